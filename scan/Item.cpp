@@ -177,27 +177,40 @@ void ScanReal(const char16_t* Text, int32_t Len, const ItemSymbolMaskTabType& Ma
   p = SkipSigns(Text, Len, p, Negative);
   if (p < 0 || p >= Len) return;
 
-  std::string Ascii;
+  // The number's characters in ASCII for from_chars; long digit runs go to the heap.
+  char Small[64];
+  std::string Large;
+  size_t Count = 0;
+  auto Put = [&](char c) {
+    if (Count < sizeof Small) {
+      Small[Count] = c;
+    } else {
+      if (Large.empty()) Large.assign(Small, sizeof Small);
+      Large.push_back(c);
+    }
+    ++Count;
+  };
   bool NonZeroWhole = false;
+  size_t Digits = 0;
   int32_t q = p;
   while (q < Len && IsDigit(Text[q])) {
     NonZeroWhole = NonZeroWhole || Text[q] != u'0';
-    Ascii.push_back(static_cast<char>(Text[q++]));
+    Put(static_cast<char>(Text[q++]));
+    ++Digits;
   }
-  size_t Digits = Ascii.size();
   if (q < Len && Text[q] == u'.') {
-    Ascii.push_back('.');
+    Put('.');
     ++q;
     while (q < Len && IsDigit(Text[q])) {
-      Ascii.push_back(static_cast<char>(Text[q++]));
+      Put(static_cast<char>(Text[q++]));
       ++Digits;
     }
   }
   if (Digits == 0) return;
 
+  const char* First = Large.empty() ? Small : Large.data();
   double Value = 0;
-  const auto r = std::from_chars(Ascii.data(), Ascii.data() + Ascii.size(), Value,
-                                 std::chars_format::fixed);
+  const auto r = std::from_chars(First, First + Count, Value, std::chars_format::fixed);
   if (r.ec == std::errc::result_out_of_range) {
     Value = NonZeroWhole ? std::numeric_limits<double>::infinity() : 0.0;
   }

@@ -1,0 +1,98 @@
+// Geomag: the table of UTC days with their Kp values, the readers of the three stored SWPC
+// documents, their processing order, and their retrieval from the network.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "DateTime.h"
+
+namespace Geomag {
+
+constexpr int8_t KpNone = -1;        // no value
+constexpr int8_t KpValueMask = 63;   // the Kp 0..9 of a value
+constexpr int8_t KpPredicted = 64;   // set on predicted values
+constexpr int32_t UTCDateTabSize = 64;
+
+struct TGeomagUTCDateRec {
+  TDateTime UTCDate;   // whole UTC day
+  int8_t Segment[8];   // Kp of the slots 00-03 .. 21-24
+  int8_t MaxKp;        // the day's maximum
+};
+
+// The day table: records 0 .. UTCDateCount-1 in strictly ascending date order.
+extern TGeomagUTCDateRec UTCDateTab[UTCDateTabSize];
+extern int32_t UTCDateCount;
+
+// Paths of the three stored documents in the data folder, set by Startup.
+extern std::string HistoryFileName, ForecastFileName, OutlookFileName;
+
+// Retrieval settings: read from the settings file's "Network" section by Startup.
+extern std::string SwpcHttpHost;  // "services.swpc.noaa.gov"; may carry ":port"
+extern std::string SwpcFtpHost;   // "ftp.swpc.noaa.gov"; may carry ":port"
+extern std::string FtpPassword;   // "guest"
+// Waits of each download, in milliseconds.
+extern long HttpConnectTimeoutMs;  // 5000
+extern long HttpReadTimeoutMs;     // 5000: no data for this long aborts the read
+extern long FtpConnectTimeoutMs;   // 5000
+extern long FtpStallTimeoutMs;     // 5000: no data for this long aborts the transfer
+extern long TransferTimeLimitMs;   // 60000: cap on one transfer's whole time
+
+constexpr const char* HistoryUrlPath = "/text/daily-geomagnetic-indices.txt";
+constexpr const char* ForecastUrlPath = "/text/3-day-forecast.txt";
+constexpr const char* OutlookFtpPath = "/pub/weekly/27DO.txt";
+
+class TGeomag {
+ public:
+  // Empties the table; always 0.
+  int Clear();
+  // Index of the record of exactly that date, or -1.
+  int32_t GetDateIndex(TDateTime DT) const;
+  // Slot TimeNdx of record DateNdx, or -1 for indexes out of range.
+  int32_t GetKp(int32_t DateNdx, int32_t TimeNdx) const;
+  // Kp of the slot containing the instant DT, or -1.
+  int32_t GetKp(TDateTime DT) const;
+  int32_t GetMaxKp(int32_t DateNdx) const;
+  int32_t GetMaxKp(TDateTime DT) const;
+  // MaxKp := -1 when a slot is missing, else the largest Kp, flagged predicted when any slot is.
+  static void AssignMaxKp(TGeomagUTCDateRec& DateRec);
+
+  // Reads history, forecast and outlook in that order; 0, or the first failing reader's 9999.
+  int ProcessFiles();
+
+  // Downloads the three documents (up to three attempts) and stores them: 0, 9999 when a
+  // download failed in every attempt, 9998 when storing the HTTP texts failed.
+  int GetInternetData();
+
+ private:
+  friend class TGeomagTestAccess;
+
+  // Adds or merges one day: 0, or 9999 when the table is full or the date is 0. A day before
+  // the last record is inserted at its place in date order.
+  int MergeDateRec(const TGeomagUTCDateRec& DateRec);
+  int ReadHistoryFile(const std::string& FileName);
+  int ReadForecastFile(const std::string& FileName);
+  int ReadOutlookFile(const std::string& FileName);
+  // GET of URL with redirects; 0 and the body in Text, or 9999 with Text unchanged.
+  int HttpGetText(const std::string& URL, std::string& Text);
+  // Anonymous FTP download into LocalFileName, replaced only by a complete transfer.
+  int FtpGetFile(const std::string& Host, const std::string& RemotePath,
+                 const std::string& LocalFileName);
+};
+
+extern TGeomag* GeomagData;
+
+// 1..12 for the English month abbreviations in any letter case, else 0.
+int MonthNameToNumber(const std::u16string& Text);
+// Splits a path at its last separator ('\' or '/') and a drive colon before it; always 0.
+int SplitPath(const std::string& Path, std::string& Drive, std::string& Dir,
+              std::string& FileName);
+// The text stored for a downloaded body: its lines joined with CR LF and a final CR LF, UTF-8.
+std::string StoredText(const std::string& Body);
+
+// Creates GeomagData, empties the table, forms the three paths from AppIni::AppDataDir and
+// reads the network settings.
+void Startup();
+void Shutdown();
+
+}  // namespace Geomag

@@ -1,0 +1,188 @@
+// The readers of the three stored documents: daily indices, three-day forecast, 27-day outlook.
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "Geomag.h"
+#include "Handy.h"
+#include "Item.h"
+#include "TextFile.h"
+
+namespace Geomag {
+
+namespace {
+
+using Item::TItemString;
+
+void ClearRec(TGeomagUTCDateRec& r) {
+  r.UTCDate = 0;
+  for (auto& s : r.Segment) s = KpNone;
+  r.MaxKp = KpNone;
+}
+
+// A Kp column of today's documents is a decimal in thirds ("2.33", "-1.00"); older documents
+// write integers. Negative: no value. Otherwise the nearest whole Kp, refused above 9.
+bool RealToKp(double Value, int8_t& Kp) {
+  if (Value < 0) {
+    Kp = KpNone;
+    return true;
+  }
+  if (!(Value < 9.5)) return false;
+  Kp = static_cast<int8_t>(std::lround(Value));
+  return true;
+}
+
+// The issue line ":Issued: <year> <month name> <day> ...". True when all four parts are there.
+bool ReadIssueLine(TItemString& Scan, const std::u16string& Line, int32_t& Year, int32_t& Month,
+                   int32_t& Day) {
+  Scan.Assign(Line, 1);
+  const std::u16string Token = Scan.GetNext(20, 20);
+  bool YearOk = false, DayOk = false;
+  Scan.GetIntNext(Year, YearOk);
+  Month = MonthNameToNumber(Scan.GetNext(10, 4));
+  Scan.GetIntNext(Day, DayOk);
+  return Token == u":Issued:" && YearOk && DayOk && Month >= 1;
+}
+
+}  // namespace
+
+int MonthNameToNumber(const std::u16string& Text) {
+  static const char16_t* const MonthNames[13] = {u"",    u"JAN", u"FEB", u"MAR", u"APR",
+                                                 u"MAY", u"JUN", u"JUL", u"AUG", u"SEP",
+                                                 u"OCT", u"NOV", u"DEC"};
+  std::u16string Upper = Text;
+  for (auto& c : Upper) {
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
+  }
+  for (int m = 12; m >= 1; --m) {
+    if (Upper == MonthNames[m]) return m;
+  }
+  return 0;
+}
+
+int TGeomag::ReadHistoryFile(const std::string& FileName) {
+  auto Scan = std::make_unique<TItemString>();
+  std::vector<std::u16string> Lines;
+  if (!TextFile::LoadLines(FileName, Lines)) return 9999;
+
+  int Result = 0;
+  TGeomagUTCDateRec Rec;
+  for (size_t LineNdx = 0; LineNdx < Lines.size() && Result == 0; ++LineNdx) {
+    Scan->Assign(Lines[LineNdx], 1);
+    const std::u16string First = Scan->PeekCurr(1, 17);
+    if (First.empty() || First == u"#" || First == u":") continue;
+
+    ClearRec(Rec);
+    bool ok = true;
+    int32_t Year, Month, Day, Dummy;
+    Scan->GetIntNext(Year, ok);
+    Scan->GetIntNext(Month, ok);
+    Scan->GetIntNext(Day, ok);
+    if (ok && !DateTime::TryEncodeDate(Year, Month, Day, Rec.UTCDate)) {
+      Result = 9999;
+      break;
+    }
+    for (int i = 0; i < 19; ++i) Scan->GetIntNext(Dummy, ok);
+    // Once any read of the line failed, the line fails: a later decimal read that happens to
+    // start where a failed integer read stopped must not make it pass.
+    bool LineOk = ok;
+    bool KpInRange = true;
+    for (int k = 0; k < 8; ++k) {
+      double Value = 0;
+      bool RealOk = false;
+      Scan->GetRealNext(Value, RealOk);
+      LineOk = LineOk && RealOk;
+      if (RealOk && !RealToKp(Value, Rec.Segment[k])) KpInRange = false;
+    }
+    AssignMaxKp(Rec);
+    if (LineOk && KpInRange) {
+      MergeDateRec(Rec);  // a day the full table refuses is dropped
+    } else {
+      Result = 9999;
+    }
+  }
+  return Result;
+}
+
+int TGeomag::ReadForecastFile(const std::string& FileName) {
+  auto Scan = std::make_unique<TItemString>();
+  std::vector<std::u16string> Lines;
+  if (!TextFile::LoadLines(FileName, Lines)) return 9999;
+  if (Lines.size() < 2) return 9999;
+
+  int32_t Year, Month, Day;
+  if (!ReadIssueLine(*Scan, Lines[1], Year, Month, Day)) return 9999;
+  TGeomagUTCDateRec Recs[3];
+  for (auto& r : Recs) ClearRec(r);
+  if (!DateTime::TryEncodeDate(Year, Month, Day, Recs[0].UTCDate)) return 9999;
+  Recs[1].UTCDate = DateTime::IncDay(Recs[0].UTCDate, 1);
+  Recs[2].UTCDate = DateTime::IncDay(Recs[1].UTCDate, 1);
+
+  size_t TableNdx = 1;
+  while (TableNdx < Lines.size() && !Handy::StartsWith(u"00-03UT", Lines[TableNdx])) ++TableNdx;
+  if (TableNdx >= Lines.size() || Lines.size() - TableNdx < 8) return 9999;
+
+  for (int j = 0; j < 8; ++j) {
+    Scan->Assign(Lines[TableNdx + static_cast<size_t>(j)], 1);
+    int32_t Label;
+    bool LabelOk = false;
+    Scan->GetIntNext(Label, LabelOk);  // the row's position alone gives its slot
+    Scan->GetNext(10, 21);
+    bool RowOk = true;
+    for (int c = 0; c < 3; ++c) {
+      double Value = 0;
+      bool RealOk = false;
+      Scan->GetRealNext(Value, RealOk);
+      RowOk = RowOk && RealOk;
+      int8_t Kp = KpNone;
+      if (RealOk && !RealToKp(Value, Kp)) return 9999;  // a Kp above 9: nothing merged
+      Recs[c].Segment[j] = Kp < 0 ? KpNone : static_cast<int8_t>(Kp | KpPredicted);
+      if (Scan->PeekNext(1, 16) == u"(") Scan->GetNext(5, 21);
+    }
+    if (!RowOk) return 9999;
+  }
+
+  int Result = 0;
+  for (auto& r : Recs) {
+    AssignMaxKp(r);
+    if (MergeDateRec(r) != 0) Result = 9999;
+  }
+  return Result;
+}
+
+int TGeomag::ReadOutlookFile(const std::string& FileName) {
+  auto Scan = std::make_unique<TItemString>();
+  std::vector<std::u16string> Lines;
+  if (!TextFile::LoadLines(FileName, Lines)) return 9999;
+  if (Lines.size() < 2) return 9999;
+  int32_t Year, Month, Day;
+  if (!ReadIssueLine(*Scan, Lines[1], Year, Month, Day)) return 9999;
+
+  TGeomagUTCDateRec Rec;
+  ClearRec(Rec);
+  int Result = 0;
+  for (size_t LineNdx = 2; LineNdx < Lines.size() && Result == 0; ++LineNdx) {
+    const std::u16string& Line = Lines[LineNdx];
+    if (Line.empty() || Handy::StartsWith(u"#", Line)) continue;
+    Scan->Assign(Line, 1);
+    bool YearOk = false, DayOk = false;
+    Scan->GetIntNext(Year, YearOk);
+    Month = MonthNameToNumber(Scan->GetNext(10, 4));
+    Scan->GetIntNext(Day, DayOk);
+    if (!DateTime::TryEncodeDate(Year, Month, Day, Rec.UTCDate)) Result = 9999;
+    if (!YearOk || !DayOk || Month == 0) Result = 9999;
+    int32_t Flux, AIndex, Kp;
+    bool FluxOk = false, AOk = false, KpOk = false;
+    Scan->GetIntNext(Flux, FluxOk);
+    Scan->GetIntNext(AIndex, AOk);
+    Scan->GetIntNext(Kp, KpOk);
+    if (!FluxOk || !AOk || !KpOk || Kp < 0 || Kp > 9) Result = 9999;
+    if (Result == 0) {
+      Rec.MaxKp = static_cast<int8_t>(Kp | KpPredicted);
+      if (MergeDateRec(Rec) != 0) Result = 9999;
+    }
+  }
+  return Result;
+}
+
+}  // namespace Geomag

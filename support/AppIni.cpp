@@ -1,0 +1,100 @@
+#include "AppIni.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "IniFile.h"
+#include "WindowsAPI.h"
+
+namespace AppIni {
+
+std::string AppDataDir;
+std::string IniFileName;
+int32_t MainUILeft = -1, MainUITop = -1, HelpUILeft = -1, HelpUITop = -1;
+
+namespace {
+
+struct TPosKey {
+  const char* Section;
+  const char* Key;
+  int32_t* Var;
+};
+
+const TPosKey PosKeys[] = {{"MainUI", "Left", &MainUILeft},
+                           {"MainUI", "Top", &MainUITop},
+                           {"HelpUI", "Left", &HelpUILeft},
+                           {"HelpUI", "Top", &HelpUITop}};
+
+}  // namespace
+
+std::string ExecutablePath() {
+  std::error_code ec;
+  auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : p.string();
+}
+
+std::string IniNameForExecutable(const std::string& ExePath) {
+  std::string Name = ExePath.substr(ExePath.find_last_of('/') + 1);
+  const auto Dot = Name.find_last_of('.');
+  if (Dot != std::string::npos) Name.erase(Dot);
+  return Name + ".ini";
+}
+
+void Startup() {
+  std::string Folder = WindowsAPI::GetSpecialFolderPath(WindowsAPI::CSIDL_LOCAL_APPDATA);
+  if (Folder.empty()) {
+    // No home folder at all: keep the files in the temporary folder rather than in "/".
+    std::error_code ec;
+    Folder = std::filesystem::temp_directory_path(ec).string();
+    while (Folder.size() > 1 && Folder.back() == '/') Folder.pop_back();
+  }
+  AppDataDir = Folder + "/" + "Tavelyn" + "/" + "Auroscope" + "/";
+  std::error_code ec;
+  std::filesystem::create_directories(AppDataDir, ec);  // failures show up as file errors later
+  IniFileName = AppDataDir + IniNameForExecutable(ExecutablePath());
+  ReadAppIni();
+}
+
+void Shutdown() {
+  WriteAppIni();
+  AppDataDir.clear();
+  IniFileName.clear();
+}
+
+int ReadAppIni() {
+  try {
+    TIniFile Ini;
+    if (!Ini.Load(IniFileName)) return 9999;
+    for (const auto& k : PosKeys) {
+      const int32_t Value = Ini.ReadInteger(k.Section, k.Key, IniMissing);
+      if (Value != IniMissing) *k.Var = Value;
+    }
+    return 0;
+  } catch (...) {
+    return 9999;
+  }
+}
+
+int WriteAppIni() {
+  try {
+    TIniFile Ini;
+    if (!Ini.Load(IniFileName)) return 9999;  // never replace a file we could not read
+    for (const auto& k : PosKeys) Ini.WriteInteger(k.Section, k.Key, *k.Var);
+    return Ini.Save(IniFileName) ? 0 : 9999;
+  } catch (...) {
+    return 9999;
+  }
+}
+
+std::string ReadIniString(const std::string& Section, const std::string& Key,
+                          const std::string& Default) {
+  try {
+    TIniFile Ini;
+    if (!Ini.Load(IniFileName)) return Default;
+    return Ini.ReadString(Section, Key, Default);
+  } catch (...) {
+    return Default;
+  }
+}
+
+}  // namespace AppIni

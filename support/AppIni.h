@@ -1,0 +1,38 @@
+// AppIni: the per-user data folder and the settings file with the two windows' positions.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace AppIni {
+
+extern std::string AppDataDir;   // data folder, ending in '/'
+extern std::string IniFileName;  // settings file in the data folder
+extern int32_t MainUILeft, MainUITop, HelpUILeft, HelpUITop;  // -1: no saved value
+
+constexpr int32_t IniMissing = INT32_MIN;  // what a missing or unreadable value reads as
+
+// Data folder = per-user local data folder + "Tavelyn/Auroscope/", created with its parents;
+// IniFileName from the running executable's name; then ReadAppIni.
+void Startup();
+// WriteAppIni, then both texts emptied.
+void Shutdown();
+
+// Reads the four positions; a missing file, section, key or a value that is no integer leaves
+// its variable as it is. 0, or 9999 when the file exists but cannot be read.
+int ReadAppIni();
+// Writes the four positions, keeping every other line; the file is replaced atomically.
+// 0, or 9999 when writing failed (the previous file is then intact).
+int WriteAppIni();
+
+// A text setting of the settings file, or Default when it is missing.
+std::string ReadIniString(const std::string& Section, const std::string& Key,
+                          const std::string& Default);
+
+// The settings-file name for an executable path: its file name with the extension replaced by
+// ".ini" (or ".ini" appended when it has none).
+std::string IniNameForExecutable(const std::string& ExePath);
+// The running executable's full path (empty when it cannot be found).
+std::string ExecutablePath();
+
+}  // namespace AppIni

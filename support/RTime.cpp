@@ -1,0 +1,48 @@
+#include "RTime.h"
+
+#include <time.h>
+
+namespace RTime {
+
+namespace {
+
+TDateTime Encode(const tm& t, int MSec) {
+  return DateTime::EncodeDateTime(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min,
+                                  t.tm_sec > 59 ? 59 : t.tm_sec, MSec);
+}
+
+timespec Now() {
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  return ts;
+}
+
+}  // namespace
+
+TDateTime UTCNow() {
+  const timespec ts = Now();
+  tm u{};
+  gmtime_r(&ts.tv_sec, &u);
+  return Encode(u, 0);
+}
+
+double LocalUTCOffset() {
+  tm u{}, l{};
+  for (int Try = 0; Try < 5; ++Try) {
+    const timespec a = Now();
+    gmtime_r(&a.tv_sec, &u);
+    const timespec b = Now();
+    localtime_r(&b.tv_sec, &l);
+    if (u.tm_sec == l.tm_sec) break;
+  }
+  return Encode(l, 0) - Encode(u, 0);
+}
+
+TDateTime LocalNow() {
+  const timespec ts = Now();
+  tm l{};
+  localtime_r(&ts.tv_sec, &l);
+  return Encode(l, static_cast<int>(ts.tv_nsec / 1000000));
+}
+
+}  // namespace RTime

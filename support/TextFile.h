@@ -1,0 +1,49 @@
+// Text files as lists of lines, and atomic replacement of stored files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace TextFile {
+
+// Decodes UTF-8 to UTF-16; a byte that is not part of valid UTF-8 is taken as its
+// Windows-1252 character, so every byte sequence decodes. A leading byte-order mark is skipped.
+std::u16string DecodeText(const std::string& Bytes);
+// Encodes UTF-16 to UTF-8 (a lone surrogate becomes U+FFFD).
+std::string Utf16ToUtf8(const std::u16string& Text);
+std::u16string Utf8ToUtf16(const std::string& Text);
+
+// Splits at CR LF, LF or CR; a final line end adds no empty line; an empty text has no lines.
+std::vector<std::u16string> SplitLines(const std::u16string& Text);
+
+// Reads a whole file; false when it is missing or unreadable.
+bool ReadFileBytes(const std::string& Path, std::string& Bytes);
+// Loads a text file as lines (DecodeText, SplitLines); false when missing or unreadable.
+bool LoadLines(const std::string& Path, std::vector<std::u16string>& Lines);
+
+// Replaces Path with Bytes atomically: a temporary file in the same folder is written, flushed
+// and renamed over Path. On any failure the previous file stays as it was and false is returned.
+bool WriteFileAtomic(const std::string& Path, const std::string& Bytes);
+
+// A file written piece by piece into a temporary file beside Path and renamed over Path only by
+// Commit; destroying it uncommitted removes the temporary file and leaves Path untouched.
+class TAtomicFileWriter {
+ public:
+  explicit TAtomicFileWriter(const std::string& Path);
+  ~TAtomicFileWriter();
+  TAtomicFileWriter(const TAtomicFileWriter&) = delete;
+  TAtomicFileWriter& operator=(const TAtomicFileWriter&) = delete;
+
+  bool IsOpen() const { return Fd_ >= 0; }
+  bool Write(const char* Data, size_t Size);
+  bool Commit();
+
+ private:
+  void Discard();
+  std::string Path_;
+  std::string TempPath_;
+  int Fd_ = -1;
+  bool Failed_ = false;
+};
+
+}  // namespace TextFile

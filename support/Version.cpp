@@ -1,0 +1,102 @@
+#include "Version.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+#include "AppIni.h"
+
+namespace Version {
+
+TProgramVersion ProgramVersion = {1, 0, 0, 0};
+const TBuildDate BuildDate = {2017, 7, 8};
+
+namespace {
+
+template <typename T>
+bool ReadAt(std::ifstream& f, uint64_t Offset, T& Out) {
+  f.seekg(static_cast<std::streamoff>(Offset));
+  f.read(reinterpret_cast<char*>(&Out), sizeof(T));
+  return static_cast<bool>(f);
+}
+
+}  // namespace
+
+bool ReadFileVersionWords(const std::string& Path, uint32_t& MS, uint32_t& LS) {
+  try {
+    std::ifstream f(Path, std::ios::binary);
+    if (!f) return false;
+    unsigned char Ident[16];
+    if (!ReadAt(f, 0, Ident) || std::memcmp(Ident, "\x7F" "ELF", 4) != 0 || Ident[4] != 2 ||
+        Ident[5] != 1)
+      return false;  // only 64-bit little-endian ELF
+    uint64_t ShOff;
+    uint16_t ShEntSize, ShNum, ShStrNdx;
+    if (!ReadAt(f, 0x28, ShOff) || !ReadAt(f, 0x3A, ShEntSize) || !ReadAt(f, 0x3C, ShNum) ||
+        !ReadAt(f, 0x3E, ShStrNdx) || ShEntSize < 64 || ShStrNdx >= ShNum)
+      return false;
+    auto Section = [&](uint16_t i, uint32_t& Name, uint64_t& Off, uint64_t& Size) {
+      const uint64_t h = ShOff + uint64_t(i) * ShEntSize;
+      return ReadAt(f, h, Name) && ReadAt(f, h + 0x18, Off) && ReadAt(f, h + 0x20, Size);
+    };
+    uint32_t StrName;
+    uint64_t StrOff, StrSize;
+    if (!Section(ShStrNdx, StrName, StrOff, StrSize) || StrSize > (1u << 24)) return false;
+    std::vector<char> Names(StrSize + 1, '\0');
+    f.seekg(static_cast<std::streamoff>(StrOff));
+    if (!f.read(Names.data(), static_cast<std::streamsize>(StrSize))) return false;
+    for (uint16_t i = 0; i < ShNum; ++i) {
+      uint32_t Name;
+      uint64_t Off, Size;
+      if (!Section(i, Name, Off, Size)) return false;
+      if (Name < StrSize && std::strcmp(&Names[Name], ".auroscope_version") == 0 && Size >= 8) {
+        uint32_t Words[2];
+        if (!ReadAt(f, Off, Words)) return false;
+        MS = Words[0];
+        LS = Words[1];
+        return true;
+      }
+    }
+  } catch (...) {
+  }
+  return false;
+}
+
+void ApplyFileVersion(uint32_t MS, uint32_t LS) {
+  const int64_t Current = (int64_t(ProgramVersion.Major) << 48) |
+                          (int64_t(ProgramVersion.Minor) << 32) |
+                          (int64_t(ProgramVersion.Release) << 16) | int64_t(ProgramVersion.Build);
+  const int64_t File = static_cast<int64_t>((uint64_t(MS) << 32) | uint64_t(LS));
+  if (File > Current) {
+    ProgramVersion.Major = static_cast<uint8_t>(MS >> 16);
+    ProgramVersion.Minor = static_cast<uint8_t>(MS);
+    ProgramVersion.Release = static_cast<uint8_t>(LS >> 16);
+    ProgramVersion.Build = static_cast<uint8_t>(LS);
+  }
+}
+
+void ReadFileVersion() {
+  uint32_t MS, LS;
+  if (ReadFileVersionWords(AppIni::ExecutablePath(), MS, LS)) ApplyFileVersion(MS, LS);
+}
+
+void Startup() { ReadFileVersion(); }
+void Shutdown() {}
+
+std::string VersionText(const std::string& SepPrm) {
+  const std::string Sep = SepPrm.empty() ? "." : SepPrm;
+  std::string Text = std::to_string(ProgramVersion.Major) + Sep +
+                     std::to_string(ProgramVersion.Minor) + Sep +
+                     std::to_string(ProgramVersion.Release);
+  if (ProgramVersion.Build != 0) Text += Sep + std::to_string(ProgramVersion.Build);
+  return Text;
+}
+
+std::string TitleText() {
+  char D[32];
+  std::snprintf(D, sizeof D, "%4d-%.2d-%.2d", BuildDate.Year, BuildDate.Month, BuildDate.Day);
+  return "Auroscope " + VersionText(".") + ", " + D;
+}
+
+}  // namespace Version

@@ -1,0 +1,116 @@
+// The day table: queries, maxima and the merge rules.
+#include <gtest/gtest.h>
+
+#include "GeomagAccess.h"
+
+using namespace Geomag;
+
+class DayTable : public ::testing::Test {
+ protected:
+  void SetUp() override { g.Clear(); }
+  TGeomag g;
+};
+
+TEST_F(DayTable, ClearedTableAnswersMinusOne) {
+  EXPECT_EQ(UTCDateCount, 0);
+  EXPECT_EQ(g.GetDateIndex(0), -1);
+  EXPECT_EQ(g.GetDateIndex(45000), -1);
+  EXPECT_EQ(g.GetKp(0, 0), -1);
+  EXPECT_EQ(g.GetKp(45000.5), -1);
+  EXPECT_EQ(g.GetMaxKp(0), -1);
+  EXPECT_EQ(g.GetMaxKp(45000.5), -1);
+  for (const auto& r : UTCDateTab) {
+    EXPECT_EQ(r.UTCDate, 0);
+    EXPECT_EQ(r.MaxKp, -1);
+    for (int8_t v : r.Segment) EXPECT_EQ(v, -1);
+  }
+}
+
+TEST_F(DayTable, InstantQueriesPickSlotAndDay) {
+  ASSERT_EQ(TGeomagTestAccess::Merge(Rec(2017, 7, 1, {0, 1, 2, 3, 4, 5, 6, 67}, 70)), 0);
+  const TDateTime Day = UTCDateTab[0].UTCDate;
+  struct {
+    int H, M, S, Slot;
+  } const Cases[] = {{0, 0, 0, 0}, {2, 59, 59, 0}, {3, 0, 0, 1}, {12, 0, 0, 4},
+                     {20, 59, 59, 6}, {21, 0, 0, 7}, {23, 59, 59, 7}};
+  for (const auto& c : Cases) {
+    TDateTime t;
+    DateTime::TryEncodeTime(c.H, c.M, c.S, 0, t);
+    const int Want = c.Slot == 7 ? 67 : c.Slot;
+    EXPECT_EQ(g.GetKp(Day + t), Want) << c.H << ":" << c.M << ":" << c.S;
+    EXPECT_EQ(g.GetMaxKp(Day + t), 70);
+  }
+  EXPECT_EQ(g.GetKp(Day + 1.5), -1);
+  EXPECT_EQ(g.GetMaxKp(Day - 0.5), -1);
+  EXPECT_EQ(g.GetKp(-1, 0), -1);
+  EXPECT_EQ(g.GetKp(0, 8), -1);
+  EXPECT_EQ(g.GetKp(0, -1), -1);
+  EXPECT_EQ(g.GetMaxKp(UTCDateCount), -1);
+  EXPECT_EQ(g.GetDateIndex(Day + 0.25), -1);  // a time part never matches
+}
+
+TEST(DayTableMax, AssignMaxKpTable) {
+  struct {
+    const char* Name;
+    int Slots[8];
+    int Want;
+  } const Cases[] = {{"observed", {2, 3, 1, 0, 5, 4, 2, 1}, 5},
+                     {"one predicted flags the maximum", {2, 3, 1, 0, 5, 4, 2, 67}, 69},
+                     {"all predicted", {64, 65, 66, 73, 64, 64, 64, 64}, 73},
+                     {"a missing slot", {2, 3, 1, 0, 5, 4, 2, -1}, -1},
+                     {"missing first", {-1, 3, 1, 0, 5, 4, 2, 1}, -1}};
+  for (const auto& c : Cases) {
+    TGeomagUTCDateRec r{};
+    for (int k = 0; k < 8; ++k) r.Segment[k] = static_cast<int8_t>(c.Slots[k]);
+    r.MaxKp = 99;
+    TGeomag::AssignMaxKp(r);
+    EXPECT_EQ(r.MaxKp, c.Want) << c.Name;
+  }
+}
+
+TEST_F(DayTable, MergeFillsOnlyEmptySlotsAndKeepsMaximum) {
+  ASSERT_EQ(TGeomagTestAccess::Merge(Rec(2017, 7, 1, {1, 2, 3, 2, -1, -1, -1, -1}, -1)), 0);
+  ASSERT_EQ(TGeomagTestAccess::Merge(Rec(2017, 7, 1, {65, 65, 65, 65, 70, 71, 66, 66}, 71)), 0);
+  EXPECT_EQ(UTCDateCount, 1);
+  const int Want[8] = {1, 2, 3, 2, 70, 71, 66, 66};
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(UTCDateTab[0].Segment[k], Want[k]);
+  EXPECT_EQ(UTCDateTab[0].MaxKp, 71);
+  // A set maximum stays, even when a merge brings higher values.
+  ASSERT_EQ(TGeomagTestAccess::Merge(Rec(2017, 7, 2, {1, 1, 1, 1, 1, 1, 1, -1}, 3)), 0);
+  ASSERT_EQ(TGeomagTestAccess::Merge(Rec(2017, 7, 2, {9, 9, 9, 9, 9, 9, 9, 9}, 9)), 0);
+  EXPECT_EQ(UTCDateTab[1].MaxKp, 3);
+  EXPECT_EQ(UTCDateTab[1].Segment[7], 9);
+  EXPECT_EQ(UTCDateTab[1].Segment[0], 1);
+}
+
+TEST_F(DayTable, FullTableAndDateZeroAreRefused) {
+  EXPECT_EQ(TGeomagTestAccess::Merge(TGeomagUTCDateRec{0, {1, 1, 1, 1, 1, 1, 1, 1}, 1}), 9999);
+  EXPECT_EQ(UTCDateCount, 0);
+  TDateTime Start;
+  DateTime::TryEncodeDate(2017, 1, 1, Start);
+  for (int i = 0; i < 64; ++i) {
+    TGeomagUTCDateRec r{Start + i, {1, 1, 1, 1, 1, 1, 1, 1}, 1};
+    ASSERT_EQ(TGeomagTestAccess::Merge(r), 0);
+    EXPECT_EQ(g.GetDateIndex(Start + i), i);
+  }
+  TGeomagUTCDateRec Later{Start + 64, {1, 1, 1, 1, 1, 1, 1, 1}, 1};
+  EXPECT_EQ(TGeomagTestAccess::Merge(Later), 9999);
+  EXPECT_EQ(UTCDateCount, 64);
+  TGeomagUTCDateRec Same{Start + 10, {2, 2, 2, 2, 2, 2, 2, 2}, 2};
+  EXPECT_EQ(TGeomagTestAccess::Merge(Same), 0);
+  TGeomagUTCDateRec Earlier{Start - 1, {2, 2, 2, 2, 2, 2, 2, 2}, 2};
+  EXPECT_EQ(TGeomagTestAccess::Merge(Earlier), 9999);
+  EXPECT_EQ(UTCDateCount, 64);
+}
+
+TEST_F(DayTable, EarlierMissingDayIsInsertedInDateOrder) {
+  ASSERT_EQ(TGeomagTestAccess::Merge(Rec(2017, 7, 1, {1, 1, 1, 1, 1, 1, 1, 1}, 1)), 0);
+  ASSERT_EQ(TGeomagTestAccess::Merge(Rec(2017, 7, 4, {4, 4, 4, 4, 4, 4, 4, 4}, 4)), 0);
+  ASSERT_EQ(TGeomagTestAccess::Merge(Rec(2017, 7, 2, {2, 2, 2, 2, 2, 2, 2, 2}, 2)), 0);
+  ASSERT_EQ(TGeomagTestAccess::Merge(Rec(2017, 6, 30, {0, 0, 0, 0, 0, 0, 0, 0}, 0)), 0);
+  EXPECT_EQ(DumpTable(),
+            "2017-06-30  0 0 0 0 0 0 0 0  0\n"
+            "2017-07-01  1 1 1 1 1 1 1 1  1\n"
+            "2017-07-02  2 2 2 2 2 2 2 2  2\n"
+            "2017-07-04  4 4 4 4 4 4 4 4  4\n");
+}

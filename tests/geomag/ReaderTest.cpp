@@ -1,0 +1,207 @@
+// The three document readers on small documents of today's and the older form.
+#include <gtest/gtest.h>
+
+#include "GeomagAccess.h"
+#include "TestUtil.h"
+
+using namespace Geomag;
+
+namespace {
+
+const char* const HistoryHead =
+    ":Product: Daily Geomagnetic Data          daily-geomagnetic-indices.txt\n"
+    ":Issued: 0230 UT 09 Oct 2023\n"
+    "#  Date        A     K-indices        A     K-indices          A     K-indices\n";
+const char* const Middle = "   5  1 1 2 2 1 1 1 1     3  0 1 1 2 0 0 0 0     6";
+
+const char* const ForecastHead =
+    ":Product: 3-Day Forecast\n"
+    ":Issued: 2017 Jul 10 0030 UTC\n"
+    "NOAA Kp index breakdown Jul 10-Jul 12 2017\n"
+    "\n"
+    "             Jul 10       Jul 11       Jul 12\n";
+
+std::string Rows(const char* First, int Count = 7) {
+  std::string s = std::string(First) + "\n";
+  const char* Labels[] = {"03-06UT", "06-09UT", "09-12UT", "12-15UT", "15-18UT", "18-21UT",
+                          "21-00UT"};
+  for (int i = 0; i < Count; ++i) s += std::string(Labels[i]) + "       1.00   1.00   1.00   \n";
+  return s;
+}
+
+const char* const OutlookHead =
+    ":Product: 27-day Space Weather Outlook Table 27DO.txt\n"
+    ":Issued: 2017 Jul 10 0151 UTC\n"
+    "#  Date       10.7 cm      A Index    Kp Index\n";
+
+struct DocCase {
+  const char* Name;
+  std::string Doc;
+  int WantResult;
+  std::string WantTable;
+};
+
+class Readers : public ::testing::Test {
+ protected:
+  void SetUp() override { TGeomag().Clear(); }
+  int Run(int (*Reader)(const std::string&), const std::string& Doc) {
+    TestUtil::WriteFile(Dir.File("doc.txt"), Doc);
+    return Reader(Dir.File("doc.txt"));
+  }
+  void RunTable(int (*Reader)(const std::string&), const std::vector<DocCase>& Cases,
+                const std::string& Before = {}) {
+    for (const auto& c : Cases) {
+      TGeomag().Clear();
+      if (!Before.empty()) {
+        ASSERT_EQ(Run(&TGeomagTestAccess::History, Before), 0);
+      }
+      EXPECT_EQ(Run(Reader, c.Doc), c.WantResult) << c.Name;
+      EXPECT_EQ(DumpTable(), c.WantTable) << c.Name;
+    }
+  }
+  TestUtil::TTempDir Dir;
+};
+
+}  // namespace
+
+TEST_F(Readers, HistoryTable) {
+  const std::string H = HistoryHead;
+  const std::string Day1 = std::string("2017 07 01") + Middle + "  2 2 2 3 2 2 2 1\n";
+  const std::vector<DocCase> Cases = {
+      {"headers and comments only", H + "  # indented comment\n\t:Issued: again\n\n   \n", 0, ""},
+      {"empty file", "", 0, ""},
+      {"older integer line", H + Day1, 0, "2017-07-01  2 2 2 3 2 2 2 1  3\n"},
+      {"missing last K", H + "2017 07 01" + Middle + "  2 2 2 3 2 2 2-1\n", 0,
+       "2017-07-01  2 2 2 3 2 2 2 -1  -1\n"},
+      {"today's decimals round to the nearest Kp",
+       H + "2017 07 01" + Middle + "   2.33  2.67  4.67  0.33  9.00  0.00 -1.00 -1.00\n", 0,
+       "2017-07-01  2 3 5 0 9 0 -1 -1  -1\n"},
+      {"29 integers stop the reader, earlier days stay",
+       H + Day1 + "2017 07 02" + Middle + "  2 2 2 3 2 2 2\n" + "2017 07 03" + Middle +
+           "  1 1 1 1 1 1 1 1\n",
+       9999, "2017-07-01  2 2 2 3 2 2 2 1  3\n"},
+      {"a letter first skips the line", H + "Fredericksburg 1 2 3\n" + Day1, 0,
+       "2017-07-01  2 2 2 3 2 2 2 1  3\n"},
+      {"minus first is a data line", H + "-1 07 01" + Middle + "  1 1 1 1 1 1 1 1\n", 9999, ""},
+      {"month 13", H + "2017 13 01" + Middle + "  1 1 1 1 1 1 1 1\n" + Day1, 9999, ""},
+      {"second line of a date fills only missing slots",
+       H + "2017 07 01" + Middle + "  2 2 2 3-1-1-1-1\n" + "2017 07 01" + Middle +
+           "  5 5 5 5 4 4 4 4\n",
+       0, "2017-07-01  2 2 2 3 4 4 4 4  5\n"},
+      {"stray decimal among integer columns fails the line",
+       H + "2017 07 01    5  1 1 2 2.5 1 1 1     3  0 1 1 2 0 0 0 0     6  1 1 1 1 1 1 1 1\n",
+       9999, ""},
+      {"Kp above 9 is refused", H + Day1 + "2017 07 02" + Middle + "  1 1 10 1 1 1 1 1\n", 9999,
+       "2017-07-01  2 2 2 3 2 2 2 1  3\n"},
+      {"decimal Kp above 9 is refused", H + "2017 07 02" + Middle + "  1 1 9.67 1 1 1 1 1\n",
+       9999, ""},
+      {"annotation text in a K column fails", H + "2017 07 02" + Middle + "  1 1 x 1 1 1 1 1\n",
+       9999, ""},
+      {"CR line ends", "#c\r2017 07 01" + std::string(Middle) + "  2 2 2 3 2 2 2 1\r", 0,
+       "2017-07-01  2 2 2 3 2 2 2 1  3\n"},
+  };
+  RunTable(&TGeomagTestAccess::History, Cases);
+  EXPECT_EQ(TGeomagTestAccess::History(Dir.File("missing.txt")), 9999);
+}
+
+TEST_F(Readers, ForecastTable) {
+  const std::string F = ForecastHead;
+  const char* const Tail = "       1.00   1.00   1.00   \n";
+  const std::string Plain = Rows("00-03UT       2.00   3.00   5.00 (G1)");
+  const std::string Three =
+      "2017-07-10  66 65 65 65 65 65 65 65  66\n"
+      "2017-07-11  67 65 65 65 65 65 65 65  67\n"
+      "2017-07-12  69 65 65 65 65 65 65 65  69\n";
+  auto Issue = [](const char* Line) {
+    return std::string(":Product: 3-Day Forecast\n") + Line + "\n\n";
+  };
+  const std::vector<DocCase> Cases = {
+      {"today's form with annotations", F + Plain, 0, Three},
+      {"older integer form", F + Rows("00-03UT        2            3            5 (G1)"), 0,
+       Three},
+      {"thirds round", F + Rows("00-03UT       2.33   2.67   4.67 (G1)"), 0,
+       "2017-07-10  66 65 65 65 65 65 65 65  66\n"
+       "2017-07-11  67 65 65 65 65 65 65 65  67\n"
+       "2017-07-12  69 65 65 65 65 65 65 65  69\n"},
+      {"upper-case month", Issue(":Issued: 2017 JUL 10 0030 UTC") + Plain, 0, Three},
+      {"lower-case month", Issue(":Issued: 2017 jul 10 0030 UTC") + Plain, 0, Three},
+      {"month in full", Issue(":Issued: 2017 July 10 0030 UTC") + Plain, 9999, ""},
+      {"bad issue token", Issue(":Issue: 2017 Jul 10 0030 UTC") + Plain, 9999, ""},
+      {"invalid issue date", Issue(":Issued: 2017 Feb 30 0030 UTC") + Plain, 9999, ""},
+      {"one line only", ":Product: 3-Day Forecast\n", 9999, ""},
+      {"table row preceded by a space", F + " " + Plain, 9999, ""},
+      {"seven rows only", F + Rows("00-03UT       2.00   3.00   5.00", 6), 9999, ""},
+      {"third value missing in the last row",
+       F + Rows("00-03UT       2.00   3.00   5.00", 6) + "21-00UT       1.00   1.00\n", 9999,
+       ""},
+      {"Kp above 9 refuses the document", F + Rows("00-03UT       2.00   10.00   5.00"), 9999,
+       ""},
+      {"missing value is no value", F + Rows("00-03UT      -1.00   3.00   5.00"), 0,
+       "2017-07-10  -1 65 65 65 65 65 65 65  -1\n"
+       "2017-07-11  67 65 65 65 65 65 65 65  67\n"
+       "2017-07-12  69 65 65 65 65 65 65 65  69\n"},
+      {"labels other than the usual are read by position",
+       F + "00-03UT       2.00   3.00   5.00\n" + "xx" + Tail + "yy" + Tail + "zz" + Tail + "a" +
+           Tail + "b" + Tail + "c" + Tail + "d" + Tail,
+       0, Three},
+  };
+  RunTable(&TGeomagTestAccess::Forecast, Cases);
+}
+
+TEST_F(Readers, ForecastFillsTheUnobservedPartOfADay) {
+  const std::string History = std::string(HistoryHead) + "2017 07 10" + Middle +
+                              "  1 2 3 2-1-1-1-1\n";
+  const std::vector<DocCase> Cases = {
+      {"issue day completed by predictions",
+       std::string(ForecastHead) + Rows("00-03UT       2.00   3.00   5.00") +
+           "",
+       0,
+       "2017-07-10  1 2 3 2 65 65 65 65  66\n"
+       "2017-07-11  67 65 65 65 65 65 65 65  67\n"
+       "2017-07-12  69 65 65 65 65 65 65 65  69\n"}};
+  RunTable(&TGeomagTestAccess::Forecast, Cases, History);
+}
+
+TEST_F(Readers, OutlookTable) {
+  const std::string O = OutlookHead;
+  const std::string Line = "2017 Jul 10      75           5          2\n";
+  const std::string Next = "2017 Jul 11      75           5          3\n";
+  const std::string Both =
+      "2017-07-10  -1 -1 -1 -1 -1 -1 -1 -1  66\n"
+      "2017-07-11  -1 -1 -1 -1 -1 -1 -1 -1  67\n";
+  const std::vector<DocCase> Cases = {
+      {"two days", O + Line + Next, 0, Both},
+      {"empty line skipped", O + Line + "\n" + Next, 0, Both},
+      {"blank line fails", O + Line + " \n" + Next, 9999,
+       "2017-07-10  -1 -1 -1 -1 -1 -1 -1 -1  66\n"},
+      {"indented comment fails", O + " # note\n" + Line, 9999, ""},
+      {"Kp 10 fails after earlier days", O + Line + "2017 Jul 11      75   5   10\n", 9999,
+       "2017-07-10  -1 -1 -1 -1 -1 -1 -1 -1  66\n"},
+      {"negative Kp fails", O + "2017 Jul 11      75   5   -1\n", 9999, ""},
+      {"month in full fails", O + "2017 July 10      75   5   2\n", 9999, ""},
+      {"missing Kp fails", O + "2017 Jul 10      75   5\n", 9999, ""},
+      {"invalid date fails", O + "2017 Feb 29      75   5   2\n", 9999, ""},
+      {"bad issue token", ":Product: x\n:Issues: 2017 Jul 10 0151 UTC\n" + Line, 9999, ""},
+      {"one line only", ":Product: x\n", 9999, ""},
+  };
+  RunTable(&TGeomagTestAccess::Outlook, Cases);
+}
+
+TEST_F(Readers, OutlookKeepsAnObservedMaximum) {
+  const std::string History =
+      std::string(HistoryHead) + "2017 07 10" + Middle + "  1 2 3 2 1 1 1 1\n";
+  const std::vector<DocCase> Cases = {
+      {"observed day unchanged",
+       std::string(OutlookHead) + "2017 Jul 10      75           5          6\n", 0,
+       "2017-07-10  1 2 3 2 1 1 1 1  3\n"}};
+  RunTable(&TGeomagTestAccess::Outlook, Cases, History);
+}
+
+TEST(MonthNames, MonthNameToNumberTable) {
+  struct {
+    std::u16string Text;
+    int Want;
+  } const Cases[] = {{u"Jan", 1}, {u"jul", 7},  {u"JUL", 7},   {u"dec", 12},  {u"Dec.", 0},
+                     {u"July", 0}, {u"Sept", 0}, {u"", 0},     {u"Ma", 0},    {u"nov", 11}};
+  for (const auto& c : Cases) EXPECT_EQ(MonthNameToNumber(c.Text), c.Want);
+}
