@@ -147,7 +147,7 @@ void TIniFile::WriteInteger(const std::string& Section, const std::string& Key, 
 void TIniFile::WriteString(const std::string& Section, const std::string& Key,
                            const std::string& Value) {
   bool In = false;
-  size_t InsertAt = std::string::npos;  // behind the last non-blank line of the section
+  size_t InsertAt = std::string::npos;  // behind the section's last key line (or its header)
   for (size_t i = 0; i < Lines_.size(); ++i) {
     const std::string& Line = Lines_[i];
     if (auto s = SectionOf(Line)) {
@@ -159,7 +159,7 @@ void TIniFile::WriteString(const std::string& Section, const std::string& Key,
         Lines_[i] = *k + "=" + Value;
         return;
       }
-      if (!Trim(Line).empty()) InsertAt = i + 1;
+      if (KeyOf(Line)) InsertAt = i + 1;
     }
   }
   if (InsertAt != std::string::npos) {
