@@ -1,0 +1,230 @@
+// The chart, pixel for pixel against its geometry, for both views.
+#include <QImage>
+
+#include "UiFixture.h"
+
+using namespace Main;
+
+namespace {
+
+constexpr TColor Detailed = FrameColorDetailed, Outlook = FrameColorOutlook;
+
+// The hatch of the bar patterns: x + y leaving 0, 6 or 7 modulo 8, except the lines' end
+// points in the top row.
+bool Hatched(int X, int Y) {
+  const int m = (X + Y) % 8;
+  return (m == 0 || m == 6 || m == 7) && !(Y == 0 && X % 8 == 0);
+}
+
+}  // namespace
+
+TEST_F(UiTest, BarPatternsFollowTheHatchRule) {
+  const TBitmap& b = Form->BarBitMap();
+  ASSERT_EQ(b.Width(), 48);
+  ASSERT_EQ(b.Height(), 224);
+  for (int y = 0; y < 224; ++y) {
+    for (int x = 0; x < 48; ++x) {
+      const int c = x / 16;
+      const TColor Base = (x % 16) < 13 ? KpClassColorTab[c] : Outlook;
+      ASSERT_EQ(b.Pixel(x, y), Hatched(x, y) ? HatchColor : Base) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(UiTest, DetailedViewGeometry) {
+  CopySet("today");
+  Cycle(0);
+  ASSERT_TRUE(Form->DataReady);
+  EXPECT_EQ(Status(), "");
+  const TColor Bg = Form->ChartBackground();
+  // Frame outline and fill; background outside it.
+  for (int y : {31, 100, 255}) EXPECT_EQ(Px(31, y), Black) << y;
+  for (int y : {31, 100, 255}) EXPECT_EQ(Px(671, y), Black) << y;
+  for (int x : {31, 300, 671}) EXPECT_EQ(Px(x, 31), Black) << x;
+  for (int x : {31, 300, 671}) EXPECT_EQ(Px(x, 255), Black) << x;
+  EXPECT_EQ(Px(30, 100), Bg);
+  EXPECT_EQ(Px(672, 100), Bg);
+  EXPECT_EQ(Px(100, 256), Bg);
+  EXPECT_EQ(Px(46, 40), Detailed);
+  // Scale lines in a gap column, the rows beside them frame fill.
+  for (int k = 0; k <= 8; k += 2) {
+    EXPECT_EQ(Px(46, 250 - 24 * k), Black) << k;
+    EXPECT_EQ(Px(46, 251 - 24 * k), Detailed) << k;
+  }
+  // Division lines at local midnights (UTC): x 159, 287, 415, 543, 671; not at 31.
+  for (int x : {159, 287, 415, 543, 671}) EXPECT_EQ(Px(x, 33), Black) << x;
+  EXPECT_EQ(Px(158, 33), Detailed);
+  EXPECT_EQ(Px(160, 33), Detailed);
+  // Observed bars of 7 Oct: slot 0 Kp 4 (yellow), slot 3 Kp 0 (green, five rows high).
+  EXPECT_EQ(Px(32, 154), 0x00FFFFu);
+  EXPECT_EQ(Px(44, 254), 0x00FFFFu);
+  EXPECT_EQ(Px(45, 160), Detailed);
+  EXPECT_EQ(Px(32, 153), Detailed);
+  EXPECT_EQ(Px(80, 250), 0x00FF00u);
+  EXPECT_EQ(Px(92, 254), 0x00FF00u);
+  EXPECT_EQ(Px(80, 249), Detailed);
+  // Predicted Kp 5 of 9 Oct, slot 6 (position 22): the top of the red column of the patterns.
+  for (int dy = 0; dy < 125; ++dy) {
+    for (int dx = 0; dx < 13; ++dx) {
+      ASSERT_EQ(Px(384 + dx, 130 + dy), Form->BarBitMap().Pixel(32 + dx, dy)) << dx << "," << dy;
+    }
+  }
+  EXPECT_EQ(Px(384, 129), Detailed);
+  // 11 Oct has only the outlook's maximum: no three-hour bars.
+  for (int Pos = 32; Pos < 40; ++Pos) EXPECT_EQ(Px(32 + 16 * Pos + 6, 254), Detailed) << Pos;
+  // The now marker at 12:00 UTC: (352, 16, 354, 268).
+  for (int y : {16, 100, 267}) {
+    EXPECT_EQ(Px(352, y), NowMarkerColor) << y;
+    EXPECT_EQ(Px(353, y), NowMarkerColor) << y;
+  }
+  EXPECT_EQ(Px(354, 100), Detailed);
+  EXPECT_NE(Px(352, 268), NowMarkerColor);
+  // The UTC clock text below the frame, from x 548.
+  bool Ink = false;
+  for (int y = 266; y < 281; ++y)
+    for (int x = 548; x < 684; ++x) Ink = Ink || Px(x, y) == Black;
+  EXPECT_TRUE(Ink);
+}
+
+TEST_F(UiTest, DivisionLinesFollowTheLocalOffset) {
+  CopySet("today");
+  struct {
+    double Hours;
+    std::vector<int> Lines;
+    std::vector<int> NoLines;
+  } const Cases[] = {{-5, {57, 185, 313, 441, 569}, {159, 287}},
+                     {2, {149, 277, 405, 533, 661}, {159, 21}},
+                     {0, {159, 287, 415, 543, 671}, {57, 149}}};
+  for (const auto& c : Cases) {
+    SetClock(2023, 10, 9, 0, 0, 0, c.Hours);
+    Cycle(0);
+    for (int x : c.Lines) EXPECT_EQ(Px(x, 33), Black) << c.Hours << " h, x " << x;
+    for (int x : c.NoLines) EXPECT_NE(Px(x, 33), Black) << c.Hours << " h, x " << x;
+    // The marker at 00:00 UTC stands on the start of today.
+    EXPECT_EQ(Px(288, 100), NowMarkerColor) << c.Hours;
+    EXPECT_EQ(Px(289, 100), NowMarkerColor) << c.Hours;
+  }
+}
+
+TEST_F(UiTest, LongOutlookViewGeometry) {
+  CopySet("today");
+  Cycle(1);
+  ASSERT_TRUE(Form->DataReady);
+  // Last day 4 Nov 2023: the view starts on Tuesday 26 Sep; Mondays from 2 Oct.
+  EXPECT_EQ(Form->UTCDateStart, DateTime::EncodeDateTime(2023, 9, 26, 0, 0, 0, 0));
+  EXPECT_EQ(Px(100, 40), Outlook);
+  for (int x : {127, 239, 351, 463, 575}) EXPECT_EQ(Px(x, 33), Black) << x;
+  // Each day's bar: observed maxima plain, predicted ones from the patterns.
+  const Geomag::TGeomag& g = *Geomag::GeomagData;
+  for (int i = 0; i < 40; ++i) {
+    const int V = g.GetMaxKp(g.GetDateIndex(Form->UTCDateStart + i));
+    const int x = 32 + 16 * i;
+    if (V < 0) {
+      EXPECT_EQ(Px(x + 6, 254), Outlook) << i;
+      continue;
+    }
+    const int K = V & 63, Top = 250 - 24 * K;
+    if (V < 64) {
+      EXPECT_EQ(Px(x, Top), KpColorTab[K]) << i;
+      EXPECT_EQ(Px(x + 12, 254), KpColorTab[K]) << i;
+    } else {
+      EXPECT_EQ(Px(x, Top), Form->BarBitMap().Pixel(16 * KpClassTab[K], 0)) << i;
+      EXPECT_EQ(Px(x + 12, 254), Form->BarBitMap().Pixel(16 * KpClassTab[K] + 12, 4 + 24 * K))
+          << i;
+    }
+    EXPECT_NE(Px(x, Top - 1), KpColorTab[K]) << i;
+  }
+  // Now, 9 Oct 12:00: day 13 of the view, half way: X = 32 + 208 + 8 = 248.
+  EXPECT_EQ(Px(248, 100), NowMarkerColor);
+  EXPECT_EQ(Px(249, 100), NowMarkerColor);
+}
+
+namespace {
+
+// Observed 29 Jul, 30 Jul and 1 Aug 2017 (31 Jul left out), and a forecast of three days from
+// ForecastIssue on; an outlook without data lines.
+void WriteGapSet(const TestUtil::TTempDir& Dir, const char* ForecastIssue) {
+  const char* Mid = "   5  1 1 2 2 1 1 1 1     3  0 1 1 2 0 0 0 0     6";
+  TestUtil::WriteFile(Dir.File("GMHistory.txt"),
+                      std::string(":Product: Daily\n2017 07 29") + Mid + "  1 1 1 1 1 1 1 1\n" +
+                          "2017 07 30" + Mid + "  2 2 2 2 2 2 2 2\n" + "2017 08 01" + Mid +
+                          "  4 4 4 4 4 4 4 4\n");
+  std::string Forecast =
+      std::string(":Product: 3-Day Forecast\n:Issued: ") + ForecastIssue + " 0030 UTC\n\n";
+  for (const char* Label : {"00-03UT", "03-06UT", "06-09UT", "09-12UT", "12-15UT", "15-18UT",
+                            "18-21UT", "21-00UT"})
+    Forecast += std::string(Label) + "       3.00         3.00         3.00\n";
+  TestUtil::WriteFile(Dir.File("GMForecast.txt"), Forecast);
+  TestUtil::WriteFile(Dir.File("GMOutlook.txt"),
+                      ":Product: 27DO\n:Issued: 2017 Aug 02 0030 UTC\n# no data lines\n");
+}
+
+}  // namespace
+
+TEST_F(UiTest, BarsArePlacedByDateAcrossAGap) {
+  WriteGapSet(Dir, "2017 Aug 02");
+  SetClock(2017, 7, 31, 6, 0, 0, 0);  // start day 29 Jul
+  Cycle(0);
+  ASSERT_TRUE(Form->DataReady);
+  auto Bottom = [this](int Pos) { return Px(32 + 16 * Pos + 6, 254); };
+  EXPECT_EQ(Bottom(0), 0x00FF00u);        // 29 Jul, Kp 1
+  EXPECT_EQ(Bottom(8), 0x00FF00u);        // 30 Jul, Kp 2
+  EXPECT_EQ(Bottom(16), Detailed);        // 31 Jul is missing: no bar
+  EXPECT_EQ(Bottom(23), Detailed);
+  EXPECT_EQ(Px(32 + 16 * 24, 154), 0x00FFFFu);  // 1 Aug, Kp 4, at its own date
+  EXPECT_NE(Bottom(32), Detailed);        // 2 Aug, predicted 3
+}
+
+TEST_F(UiTest, LongOutlookWeekLinesForAugust2017) {
+  WriteGapSet(Dir, "2017 Jul 31");  // last day Wednesday 2 Aug
+  SetClock(2017, 8, 2, 12, 0, 0, 0);
+  Cycle(1);
+  ASSERT_TRUE(Form->DataReady);
+  EXPECT_EQ(Form->UTCDateStart, DateTime::EncodeDateTime(2017, 6, 24, 0, 0, 0, 0));
+  for (int x : {63, 175, 287, 399, 511, 623}) EXPECT_EQ(Px(x, 33), Black) << x;
+  // The start day (24 Jun) is not in the table: no bar at all, frame and marker drawn.
+  for (int i = 0; i < 40; ++i) EXPECT_EQ(Px(32 + 16 * i + 6, 254), Outlook) << i;
+  EXPECT_EQ(Px(32 + 16 * 39 + 8, 100), NowMarkerColor);
+}
+
+TEST_F(UiTest, StartDayMissingDrawsNoBars) {
+  CopySet("today");
+  SetClock(2023, 9, 10, 12, 0, 0, 0);  // start day 8 Sep, before the first record
+  Cycle(0);
+  ASSERT_TRUE(Form->DataReady);
+  for (int Pos = 0; Pos < 40; ++Pos) EXPECT_EQ(Px(32 + 16 * Pos + 6, 254), Detailed) << Pos;
+  EXPECT_EQ(Px(352, 100), NowMarkerColor);
+}
+
+TEST_F(UiTest, FailedCycleShowsBackgroundOnly) {
+  CopySet("today");
+  Cycle(0);
+  ASSERT_TRUE(Form->DataReady);
+  const QString Label = Form->findChild<QLabel*>(QStringLiteral("KpLabel"))->text();
+  const QImage Sign = Form->KpSignBitmap().Image().copy();
+  const TDateTime Start = Form->UTCDateStart;
+  std::filesystem::remove(Geomag::HistoryFileName);
+  Form->Timer1->start();
+  Cycle(0);
+  EXPECT_FALSE(Form->DataReady);
+  EXPECT_FALSE(Form->Timer1->isActive());
+  EXPECT_EQ(Status(), "Error processing data");
+  const TColor Bg = Form->ChartBackground();
+  for (int y = 0; y < 281; ++y)
+    for (int x = 0; x < 684; ++x) ASSERT_EQ(Px(x, y), Bg) << x << "," << y;
+  EXPECT_EQ(Form->findChild<QLabel*>(QStringLiteral("KpLabel"))->text(), Label);
+  EXPECT_EQ(Form->KpSignBitmap().Image(), Sign);
+  EXPECT_EQ(Form->UTCDateStart, Start);
+}
+
+TEST_F(UiTest, RenderBothViewsForTheReadme) {
+  // Writes docs/ pictures when asked to (AUROSCOPE_RENDER_DOCS=folder).
+  const char* Out = std::getenv("AUROSCOPE_RENDER_DOCS");
+  if (Out == nullptr) GTEST_SKIP() << "set AUROSCOPE_RENDER_DOCS to write the pictures";
+  CopySet("today");
+  SetClock(2023, 10, 9, 14, 5, 0, 2);
+  Cycle(0);
+  Form->grab().save(QString::fromLocal8Bit(Out) + "/detailed-forecast.png");
+  Cycle(1);
+  Form->grab().save(QString::fromLocal8Bit(Out) + "/long-outlook.png");
+}

@@ -1,0 +1,266 @@
+// The window as a whole: commands, timer, keys, help window, errors in handlers.
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "AppMain.h"
+#include "LocalServers.h"
+#include "UiFixture.h"
+
+using namespace Main;
+
+TEST_F(UiTest, CreationArmsTheStartupTimerAndLaysOutTheWindow) {
+  Main::TMainForm Fresh;
+  EXPECT_TRUE(Fresh.Timer1->isActive());
+  EXPECT_EQ(Fresh.Timer1->interval(), 2000);
+  EXPECT_EQ(Fresh.Timer1Handler, TMainForm::TTimerHandler::Forecast);
+  EXPECT_FALSE(Fresh.DataReady);
+  EXPECT_EQ(Fresh.windowTitle(), "Auroscope");
+  EXPECT_EQ(Fresh.size(), QSize(689, 366));
+  EXPECT_EQ(Fresh.findChild<QLabel*>("StatusPanel")->text().left(10), "Auroscope ");
+  struct {
+    const char* Name;
+    QRect Geometry;
+  } const Layout[] = {{"ForecastButton", {32, 5, 64, 25}},  {"LoadDataButton", {102, 5, 64, 25}},
+                      {"HelpBitBtn", {172, 5, 64, 25}},     {"KpSignPaintBox", {296, 5, 125, 25}},
+                      {"TabFrame", {-1, 36, 690, 309}},     {"SolarPaintBox", {3, 24, 684, 281}},
+                      {"StatusBar1", {0, 346, 689, 20}}};
+  for (const auto& l : Layout) {
+    auto* w = Fresh.findChild<QWidget*>(l.Name);
+    ASSERT_NE(w, nullptr) << l.Name;
+    EXPECT_EQ(w->geometry(), l.Geometry) << l.Name;
+  }
+  EXPECT_EQ(Fresh.findChild<QPushButton*>("ForecastButton")->text(), "&Forecast");
+  auto* Tabs = Fresh.findChild<QTabBar*>("TabControl");
+  EXPECT_EQ(Tabs->tabText(0), "  &Detailed Forecast  ");
+  EXPECT_EQ(Tabs->tabText(1), "  Long &Outlook  ");
+  EXPECT_EQ(Tabs->currentIndex(), 0);
+}
+
+TEST_F(UiTest, SavedPositionIsUsedOnlyWhenBothValuesAreSet) {
+  struct {
+    int Left, Top;
+    QPoint Want;
+  } const Cases[] = {{300, 200, {300, 200}}, {-1, 300, {0, 0}}, {300, -1, {0, 0}},
+                     {-8, -30, {-8, -30}}};
+  for (const auto& c : Cases) {
+    AppIni::MainUILeft = c.Left;
+    AppIni::MainUITop = c.Top;
+    {
+      Main::TMainForm f;
+      EXPECT_EQ(f.pos(), c.Want) << c.Left << "," << c.Top;
+      f.move(c.Want + QPoint(5, 7));
+    }
+    // Destroying the window records its position, both values anew.
+    EXPECT_EQ(AppIni::MainUILeft, c.Want.x() + 5);
+    EXPECT_EQ(AppIni::MainUITop, c.Want.y() + 7);
+  }
+}
+
+TEST_F(UiTest, Timer1SetupArmsForTheNextWholeMinute) {
+  struct {
+    int H, M, S, Ms;
+    int Want;
+  } const Cases[] = {{10, 15, 42, 500, 17500}, {10, 15, 0, 0, 60000}, {23, 59, 30, 0, 30000},
+                     {0, 0, 59, 999, 1}};
+  Form->DataReady = true;
+  for (const auto& c : Cases) {
+    const TDateTime Local = DateTime::EncodeDateTime(2023, 10, 9, c.H, c.M, c.S, c.Ms);
+    Form->LocalNowFn = [Local] { return Local; };
+    Form->Timer1Setup();
+    EXPECT_GE(Form->Timer1->interval(), c.Want - 1) << c.H << ":" << c.M << ":" << c.S;
+    EXPECT_LE(Form->Timer1->interval(), c.Want) << c.H << ":" << c.M << ":" << c.S;
+    EXPECT_GE(Form->Timer1->interval(), 1);
+    EXPECT_TRUE(Form->Timer1->isActive());
+    EXPECT_EQ(Form->Timer1Handler, TMainForm::TTimerHandler::Minute);
+  }
+  Form->DataReady = false;
+  Form->Timer1Setup();
+  EXPECT_FALSE(Form->Timer1->isActive());
+}
+
+TEST_F(UiTest, LoadDataAndTabChangesRedrawAndRearm) {
+  CopySet("today");
+  Form->show();
+  QApplication::setActiveWindow(Form.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  QTest::mouseClick(Form->findChild<QPushButton*>("LoadDataButton"), Qt::LeftButton);
+  EXPECT_TRUE(Form->DataReady);
+  EXPECT_TRUE(Form->Timer1->isActive());
+  EXPECT_EQ(Form->Timer1Handler, TMainForm::TTimerHandler::Minute);
+  EXPECT_EQ(Px(100, 40), FrameColorDetailed);
+  // Alt+O picks the Long Outlook tab and redraws.
+  QTest::keyClick(Form.get(), Qt::Key_O, Qt::AltModifier);
+  EXPECT_EQ(Form->TabIndex(), 1);
+  EXPECT_EQ(Px(100, 40), FrameColorOutlook);
+  // Alt+O again, on the tab already selected, still runs a cycle.
+  std::filesystem::remove(Geomag::HistoryFileName);
+  QTest::keyClick(Form.get(), Qt::Key_O, Qt::AltModifier);
+  EXPECT_EQ(Status(), "Error processing data");
+  EXPECT_FALSE(Form->Timer1->isActive());
+  CopySet("today");
+  QTest::keyClick(Form.get(), Qt::Key_D, Qt::AltModifier);
+  EXPECT_EQ(Form->TabIndex(), 0);
+  EXPECT_TRUE(Form->DataReady);
+  // Alt+L is the Load Data button's accelerator (an animated click).
+  std::filesystem::remove(Geomag::HistoryFileName);
+  QSignalSpy Clicked(Form->findChild<QPushButton*>("LoadDataButton"), &QPushButton::clicked);
+  QTest::keyClick(Form.get(), Qt::Key_L, Qt::AltModifier);
+  EXPECT_TRUE(Clicked.wait(2000));
+  EXPECT_EQ(Status(), "Error processing data");
+}
+
+TEST_F(UiTest, ForecastCommandAgainstLocalServers) {
+  TestUtil::TLocalServers Servers;
+  const std::string Fx = std::string(AUROSCOPE_FIXTURES) + "/today/";
+  Servers.Http(Geomag::HistoryUrlPath, "serve", TestUtil::ReadFile(Fx + "GMHistory.txt"));
+  Servers.Http(Geomag::ForecastUrlPath, "serve", TestUtil::ReadFile(Fx + "GMForecast.txt"));
+  Servers.Ftp(Geomag::OutlookFtpPath, "serve", TestUtil::ReadFile(Fx + "GMOutlook.txt"));
+  Geomag::SwpcHttpHost = Servers.HttpHost();
+  Geomag::SwpcFtpHost = Servers.FtpHost();
+  QStringList Seen;
+  QObject::connect(Form.get(), &TMainForm::StatusWritten, [&Seen](const QString& s) { Seen << s; });
+  Form->show();
+  // The start-up timer runs the Forecast command after 2000 ms.
+  Form->Timer1->setInterval(2000);
+  Form->Timer1Handler = TMainForm::TTimerHandler::Forecast;
+  Form->Timer1->start();
+  QElapsedTimer Clock;
+  Clock.start();
+  QTRY_VERIFY_WITH_TIMEOUT(Form->DataReady, 15000);
+  EXPECT_GE(Clock.elapsed(), 1900);
+  EXPECT_EQ(Seen, QStringList({"Get NOAA forecast and history data...", ""}));
+  EXPECT_EQ(Status(), "");
+  EXPECT_TRUE(Form->Timer1->isActive());
+  EXPECT_EQ(Form->Timer1Handler, TMainForm::TTimerHandler::Minute);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(Servers.Count(std::string("GET ") + Geomag::HistoryUrlPath), 1);
+  EXPECT_EQ(Px(100, 40), FrameColorDetailed);
+}
+
+TEST_F(UiTest, FailedDownloadShowsTheBoxThenStoredData) {
+  Geomag::SwpcHttpHost = "127.0.0.1:" + std::to_string(TestUtil::FreePort());
+  Geomag::SwpcFtpHost = Geomag::SwpcHttpHost;
+  // Without stored documents: the box, then "Error processing data".
+  QString BoxText;
+  QStringList Seen;
+  QObject::connect(Form.get(), &TMainForm::StatusWritten, [&Seen](const QString& s) { Seen << s; });
+  CloseNextModal(&BoxText);
+  Form->ForecastButtonClick();
+  EXPECT_EQ(BoxText, "Unable to get Internet data, will use stored data");
+  EXPECT_EQ(Seen, QStringList({"Get NOAA forecast and history data...",
+                               "Unable to get Internet data, will use stored data",
+                               "Error processing data"}));
+  EXPECT_FALSE(Form->DataReady);
+  EXPECT_FALSE(Form->Timer1->isActive());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  // With stored documents: the box, then the chart from them.
+  CopySet("today");
+  BoxText.clear();
+  CloseNextModal(&BoxText);
+  Form->ForecastButtonClick();
+  EXPECT_EQ(BoxText, "Unable to get Internet data, will use stored data");
+  EXPECT_TRUE(Form->DataReady);
+  EXPECT_EQ(Status(), "");
+  EXPECT_TRUE(Form->Timer1->isActive());
+}
+
+TEST_F(UiTest, KeysEndTheProgramAndOpenHelp) {
+  auto& Help = *new HelpUI::THelpUIForm(Form.get());  // owned by the main window
+  HelpUI::HelpUIForm = &Help;
+  Form->show();
+  auto* Button = Form->findChild<QPushButton*>("HelpBitBtn");
+  QApplication::setActiveWindow(Form.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  Button->setFocus();
+  // X alone does nothing; F1 in any form opens help.
+  QTest::keyClick(Button, Qt::Key_X);
+  EXPECT_FALSE(Help.isVisible());
+  for (auto Mods : {Qt::NoModifier, Qt::ShiftModifier, Qt::AltModifier}) {
+    Help.hide();
+    Form->StatusBarWriteln("x");
+    QTest::keyClick(Button, Qt::Key_F1, Mods);
+    EXPECT_TRUE(Help.isVisible()) << int(Mods);
+    EXPECT_EQ(Status().left(10), "Auroscope ");
+  }
+  // Alt+X from a focused button ends the event loop.
+  Form->move(40, 50);
+  QTimer::singleShot(0, [Button] { QTest::keyClick(Button, Qt::Key_X, Qt::AltModifier); });
+  QTimer Guard;
+  Guard.setSingleShot(true);
+  QObject::connect(&Guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+  Guard.start(5000);
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  QTimer::singleShot(0, [Button] {
+    QTest::keyClick(Button, Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier);
+  });
+  Guard.start(5000);
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  HelpUI::HelpUIForm = nullptr;
+  // The window's position reaches the settings file at shutdown.
+  Form.reset();
+  Main::MainForm = nullptr;
+  ASSERT_EQ(AppIni::WriteAppIni(), 0);
+  const std::string Ini = TestUtil::ReadFile(AppIni::IniFileName);
+  EXPECT_NE(Ini.find("[MainUI]\nLeft=40\nTop=50\n"), std::string::npos) << Ini;
+}
+
+TEST_F(UiTest, HelpWindowShowsTheTextAndKeepsItsPlace) {
+  TestUtil::WriteFile(Dir.File("help.txt"), "\xEF\xBB\xBFline one\r\nline \xC3\xA9two\n");
+  {
+    HelpUI::THelpUIForm Help(Form.get());
+    EXPECT_EQ(Help.windowTitle(), "Help - Auroscope");
+    EXPECT_FALSE(Help.isVisible());
+    EXPECT_EQ(Help.HelpMemo->toPlainText(), QString::fromUtf8("line one\nline \xC3\xA9two"));
+    EXPECT_TRUE(Help.HelpMemo->isReadOnly());
+    Help.show();
+    Help.move(123, 45);
+    Help.close();
+    EXPECT_FALSE(Help.isVisible());
+    EXPECT_EQ(AppIni::HelpUILeft, 123);
+    EXPECT_EQ(AppIni::HelpUITop, 45);
+  }
+  HelpUI::THelpUIForm Again(Form.get());
+  EXPECT_EQ(Again.pos(), QPoint(123, 45));
+}
+
+TEST_F(UiTest, MissingHelpFileShowsTheErrorAndTheInitialText) {
+  std::filesystem::create_directory(Dir.File("elsewhere"));
+  QDir::setCurrent(QString::fromStdString(Dir.File("elsewhere")));
+  QString Text, Error;
+  const bool Found = HelpUI::LoadHelpText(Text, Error);
+  // The build puts help.txt beside the program; only when no place holds it is it an error.
+  if (!Found) {
+    EXPECT_TRUE(Error.startsWith("Cannot open file \"" + QDir::current().absoluteFilePath("help.txt")));
+    QString Shown;
+    CloseNextModal(&Shown);
+    HelpUI::THelpUIForm Help(Form.get());
+    EXPECT_EQ(Help.HelpMemo->toPlainText(), "HelpMemo");
+    EXPECT_EQ(Shown, Error);
+  } else {
+    EXPECT_FALSE(Text.isEmpty());
+  }
+}
+
+namespace {
+
+class TThrowing : public QObject {
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::User) throw std::runtime_error("handler failed");
+    return QObject::event(e);
+  }
+};
+
+}  // namespace
+
+TEST_F(UiTest, ErrorInAHandlerIsReportedAndTheLoopGoesOn) {
+  TThrowing Target;
+  QString Shown;
+  CloseNextModal(&Shown);
+  QCoreApplication::postEvent(&Target, new QEvent(QEvent::User));
+  QTRY_COMPARE_WITH_TIMEOUT(Shown, QString("handler failed"), 5000);
+  bool Later = false;
+  QTimer::singleShot(0, [&Later] { Later = true; });
+  QTRY_VERIFY_WITH_TIMEOUT(Later, 2000);
+}

@@ -1,0 +1,65 @@
+// A picture with a drawing surface over QImage, doing what the chart's drawing code expects:
+//  - colours are TColor numbers 0x00BBGGRR;
+//  - rectangles are (Left, Top, Right, Bottom) with the right column and bottom row excluded;
+//  - FillRect fills the rectangle with the brush colour;
+//  - Rectangle outlines it one pixel wide in the pen colour (columns Left and Right-1, rows Top
+//    and Bottom-1) and fills the inside with the brush colour, or leaves it when the brush is clear;
+//  - MoveTo/LineTo draw a one-pixel line in the pen colour without its end point;
+//  - TextOut draws text whose cell's top-left corner is (X, Y), on a cell filled with the brush
+//    colour, or on what is there when the brush is clear;
+//  - everything is clipped to the picture; lines and fills are never antialiased.
+// The brush, pen and font settings stay between calls.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <cstdint>
+
+using TColor = uint32_t;
+
+QColor ToQColor(TColor c);
+TColor FromQColor(const QColor& c);
+
+class TBitmap {
+ public:
+  TBitmap(int Width, int Height);
+
+  int Width() const { return Image_.width(); }
+  int Height() const { return Image_.height(); }
+  const QImage& Image() const { return Image_; }
+  TColor Pixel(int X, int Y) const;
+
+  void SetBrushColor(TColor c) {
+    BrushColor_ = c;
+    BrushClear_ = false;
+  }
+  void SetBrushClear() { BrushClear_ = true; }
+  void SetPenColor(TColor c) { PenColor_ = c; }
+  void SetFontSize(int Points) { Font_.setPointSize(Points); }
+  void SetFontBold(bool Bold) { Font_.setBold(Bold); }
+  void SetFontFamily(const QString& Family) { Font_.setFamily(Family); }
+  const QFont& Font() const { return Font_; }
+
+  void FillRect(int Left, int Top, int Right, int Bottom);
+  void Rectangle(int Left, int Top, int Right, int Bottom);
+  void MoveTo(int X, int Y);
+  void LineTo(int X, int Y);
+  void TextOut(int X, int Y, const QString& Text);
+  QSize TextExtent(const QString& Text) const;
+  // Copies Source's rectangle (SL, ST, SR, SB) onto this picture at (DL, DT), pixel for pixel.
+  void CopyRect(int DL, int DT, const TBitmap& Source, int SL, int ST, int SR, int SB);
+
+ private:
+  void SetPixel(int X, int Y, TColor c);
+  QImage Image_;
+  TColor BrushColor_ = 0xFFFFFF;
+  bool BrushClear_ = false;
+  TColor PenColor_ = 0;
+  int PenX_ = 0, PenY_ = 0;
+  QFont Font_;
+};
+
+// Size of Text in Font on a 96-dpi picture, as TBitmap::TextExtent measures it.
+QSize MeasureText(const QFont& Font, const QString& Text);

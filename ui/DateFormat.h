@@ -1,0 +1,18 @@
+// Date and time texts in the run-time library's pattern language, with the day and month
+// names, the long date format and the time separator of the user's locale:
+//   yyyy  four-digit year        mm    two-digit month      mmm    short month name
+//   d     day without zero       dd    two-digit day        ddd    short day name
+//   dddd  full day name          dddddd  the locale's long date format
+//   hh    two-digit hour (24 h)  nn    two-digit minute     :      the locale's time separator
+//   "..." copied unchanged; any other character is copied as it is.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+#include "DateTime.h"
+
+QString FormatDateTime(const QString& Pattern, TDateTime DT,
+                       const QLocale& Locale = QLocale::system());
+// The time separator of a locale: the character after the hours in its short time format.
+QString TimeSeparator(const QLocale& Locale);

@@ -1,0 +1,84 @@
+#include "HelpUI.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QVBoxLayout>
+#include <cerrno>
+#include <cstring>
+
+#include "AppIni.h"
+#include "TextFile.h"
+
+#ifndef AUROSCOPE_DATA_DIR
+#define AUROSCOPE_DATA_DIR "/usr/local/share/auroscope"
+#endif
+
+namespace HelpUI {
+
+THelpUIForm* HelpUIForm = nullptr;
+
+QStringList HelpFileCandidates() {
+  return {QDir::current().absoluteFilePath(QStringLiteral("help.txt")),
+          QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("help.txt")),
+          QDir(QStringLiteral(AUROSCOPE_DATA_DIR)).absoluteFilePath(QStringLiteral("help.txt"))};
+}
+
+bool LoadHelpText(QString& Text, QString& Error) {
+  for (const QString& Path : HelpFileCandidates()) {
+    std::string Bytes;
+    if (QFileInfo(Path).isFile() && TextFile::ReadFileBytes(Path.toStdString(), Bytes)) {
+      QStringList Lines;
+      for (const auto& Line : TextFile::SplitLines(TextFile::DecodeText(Bytes)))
+        Lines << QString::fromStdU16String(Line);
+      Text = Lines.join(QLatin1Char('\n'));
+      return true;
+    }
+  }
+  const QString First = HelpFileCandidates().first();
+  Error = QStringLiteral("Cannot open file \"%1\". %2")
+              .arg(QDir::toNativeSeparators(First), QString::fromLocal8Bit(std::strerror(ENOENT)));
+  return false;
+}
+
+THelpUIForm::THelpUIForm(QWidget* Owner) : QWidget(Owner, Qt::Window) {
+  setObjectName(QStringLiteral("HelpUIForm"));
+  resize(642, 348);
+  HelpMemo = new QPlainTextEdit(this);
+  HelpMemo->setObjectName(QStringLiteral("HelpMemo"));
+  HelpMemo->setReadOnly(true);
+  HelpMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  HelpMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  HelpMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  QFont f = HelpMemo->font();
+  f.setPointSize(9);
+  HelpMemo->setFont(f);
+  HelpMemo->setPlainText(QStringLiteral("HelpMemo"));
+  auto* Layout = new QVBoxLayout(this);  // the memo follows the window's size
+  Layout->setContentsMargins(0, 0, 0, 0);
+  Layout->addWidget(HelpMemo);
+  FormCreate();
+}
+
+void THelpUIForm::FormCreate() {
+  setWindowTitle(QStringLiteral("Help - Auroscope"));
+  if (AppIni::HelpUILeft != -1 && AppIni::HelpUITop != -1)
+    move(AppIni::HelpUILeft, AppIni::HelpUITop);
+  QString Text, Error;
+  if (LoadHelpText(Text, Error)) {
+    HelpMemo->setPlainText(Text);
+  } else {
+    QMessageBox::critical(nullptr, QCoreApplication::applicationName(), Error);
+  }
+}
+
+void THelpUIForm::closeEvent(QCloseEvent* e) {
+  AppIni::HelpUILeft = x();
+  AppIni::HelpUITop = y();
+  e->accept();  // a top-level widget is hidden, not destroyed
+}
+
+}  // namespace HelpUI

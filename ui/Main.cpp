@@ -1,0 +1,296 @@
+// The main window: layout, creation and destruction, commands, timer and keys.
+#include "Main.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+
+#include "AppIni.h"
+#include "Debug.h"
+#include "Geomag.h"
+#include "HelpUI.h"
+#include "RTime.h"
+#include "Version.h"
+
+namespace Main {
+
+TMainForm* MainForm = nullptr;
+int LastMouseX = 0, LastMouseY = 0;
+
+TPaintBox::TPaintBox(QWidget* Parent, const TBitmap* Picture)
+    : QWidget(Parent), Picture_(Picture) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TPaintBox::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, Picture_->Image());
+}
+
+void TPaintBox::mouseMoveEvent(QMouseEvent* e) {
+  if (OnMouseMove) OnMouseMove(e->position().toPoint().x(), e->position().toPoint().y());
+}
+
+void TPaintBox::leaveEvent(QEvent*) {
+  if (OnMouseLeave) OnMouseLeave();
+}
+
+bool TTabControl::event(QEvent* e) {
+  if (e->type() == QEvent::Shortcut) {
+    // A tab's accelerator selects that tab; when it is already selected nothing changes, and
+    // the change handler must still run.
+    const int Before = currentIndex();
+    const bool Taken = QTabBar::event(e);
+    if (Taken && currentIndex() == Before) emit Reselected(Before);
+    return Taken;
+  }
+  return QTabBar::event(e);
+}
+
+namespace {
+
+// The Help button's picture: a blue disc with a white question mark, drawn for this program.
+QIcon HelpIcon() {
+  QPixmap Normal(16, 16);
+  Normal.fill(Qt::transparent);
+  {
+    QPainter p(&Normal);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(0x1E, 0x5A, 0xC8));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(1, 1, 14, 14);
+    QFont f = QApplication::font();
+    f.setPixelSize(12);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
+  }
+  QIcon Icon(Normal);
+  Icon.addPixmap(QIcon(Normal).pixmap(16, 16, QIcon::Disabled), QIcon::Disabled);
+  return Icon;
+}
+
+}  // namespace
+
+TMainForm::TMainForm()
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+  UTCNowFn = RTime::UTCNow;
+  LocalUTCOffsetFn = RTime::LocalUTCOffset;
+  LocalNowFn = RTime::LocalNow;
+  setObjectName(QStringLiteral("MainForm"));
+  setFixedSize(689, 366);
+  move(0, 0);
+  Background_ = FromQColor(palette().color(QPalette::Window));
+  MeasureFont_ = QApplication::font();
+  MeasureFont_.setPointSize(8);
+
+  // The pictures exist before the paint boxes that show them.
+  BitMap_ = std::make_unique<TBitmap>(684, 281);
+  KpSignBitmap_ = std::make_unique<TBitmap>(125, 25);
+
+  ForecastButton = new QPushButton(QStringLiteral("&Forecast"), this);
+  ForecastButton->setObjectName(QStringLiteral("ForecastButton"));
+  ForecastButton->setGeometry(32, 5, 64, 25);
+  LoadDataButton = new QPushButton(QStringLiteral("&Load Data"), this);
+  LoadDataButton->setObjectName(QStringLiteral("LoadDataButton"));
+  LoadDataButton->setGeometry(102, 5, 64, 25);
+  HelpBitBtn = new QPushButton(HelpIcon(), QStringLiteral("Help"), this);
+  HelpBitBtn->setObjectName(QStringLiteral("HelpBitBtn"));
+  HelpBitBtn->setIconSize(QSize(16, 16));
+  HelpBitBtn->setGeometry(172, 5, 64, 25);
+
+  KpSignPaintBox = new TPaintBox(this, KpSignBitmap_.get());
+  KpSignPaintBox->setObjectName(QStringLiteral("KpSignPaintBox"));
+  KpSignPaintBox->setGeometry(296, 5, 125, 25);
+
+  KpLabel = new QLabel(QStringLiteral("Local: - Kp: -"), this);
+  KpLabel->setObjectName(QStringLiteral("KpLabel"));
+  QFont LabelFont = QApplication::font();
+  LabelFont.setPointSize(11);
+  KpLabel->setFont(LabelFont);
+  KpLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  KpLabel->setGeometry(436, 8, 84, 18);
+  KpLabel->adjustSize();
+  KpLabel->move(436, 8);
+
+  TabFrame = new QWidget(this);
+  TabFrame->setObjectName(QStringLiteral("TabFrame"));
+  TabFrame->setGeometry(-1, 36, 690, 309);
+  TabControl = new TTabControl(TabFrame);
+  TabControl->setObjectName(QStringLiteral("TabControl"));
+  TabControl->addTab(QStringLiteral("  &Detailed Forecast  "));
+  TabControl->addTab(QStringLiteral("  Long &Outlook  "));
+  TabControl->setDrawBase(true);
+  TabControl->setGeometry(0, 0, 690, 24);
+  SolarPaintBox = new TPaintBox(TabFrame, BitMap_.get());
+  SolarPaintBox->setObjectName(QStringLiteral("SolarPaintBox"));
+  SolarPaintBox->setGeometry(3, 24, 684, 281);
+
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+  StatusBar1->setSizeGripEnabled(false);
+  StatusBar1->setGeometry(0, 346, 689, 20);
+  StatusPanel = new QLabel(StatusBar1);
+  StatusPanel->setObjectName(QStringLiteral("StatusPanel"));
+  StatusPanel->setMinimumWidth(50);
+  StatusBar1->addWidget(StatusPanel, 1);
+
+  setTabOrder(ForecastButton, LoadDataButton);
+  setTabOrder(LoadDataButton, HelpBitBtn);
+  setTabOrder(HelpBitBtn, TabControl);
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  connect(Timer1, &QTimer::timeout, this, [this] {
+    if (Timer1Handler == TTimerHandler::Forecast) {
+      ForecastButtonClick();
+    } else {
+      Timer1Timer();
+    }
+  });
+  connect(ForecastButton, &QPushButton::clicked, this, [this] { ForecastButtonClick(); });
+  connect(LoadDataButton, &QPushButton::clicked, this, [this] { LoadDataButtonClick(); });
+  connect(HelpBitBtn, &QPushButton::clicked, this, [this] { HelpBitBtnClick(); });
+  connect(TabControl, &QTabBar::currentChanged, this, [this] { TabControlChange(); });
+  connect(TabControl, &TTabControl::Reselected, this, [this] { TabControlChange(); });
+  SolarPaintBox->OnMouseMove = [this](int X, int Y) { SolarPaintBoxMouseMove(X, Y); };
+  SolarPaintBox->OnMouseLeave = [this] { SolarPaintBoxMouseLeave(); };
+
+  // Key preview: the window sees the key presses of all its controls first.
+  qApp->installEventFilter(this);
+  FormCreate();
+}
+
+TMainForm::~TMainForm() {
+  qApp->removeEventFilter(this);
+  FormDestroy();
+}
+
+void TMainForm::FormCreate() {
+  BitMap_->SetBrushColor(Background_);
+  BitMap_->FillRect(0, 0, BitMap_->Width(), BitMap_->Height());
+  BitMap_->SetPenColor(Black);
+  KpSignBitmap_->SetBrushColor(Background_);
+  KpSignBitmap_->FillRect(0, 0, KpSignBitmap_->Width(), KpSignBitmap_->Height());
+  BuildBarBitMap();
+  setWindowTitle(QStringLiteral("Auroscope"));
+  StatusBarWriteln(QString::fromStdString(Version::TitleText()));
+  if (AppIni::MainUILeft != -1 && AppIni::MainUITop != -1)
+    move(AppIni::MainUILeft, AppIni::MainUITop);
+  Timer1->setInterval(2000);
+  Timer1Handler = TTimerHandler::Forecast;
+  Timer1->start();
+  DataReady = false;
+}
+
+void TMainForm::FormDestroy() {
+  AppIni::MainUILeft = x();
+  AppIni::MainUITop = y();
+  KpSignBitmap_.reset();
+  BitMap_.reset();
+  BarBitMap_.reset();
+}
+
+void TMainForm::StatusBarWriteln(const QString& s) {
+  StatusPanel->setText(s);
+  emit StatusWritten(s);
+}
+
+void TMainForm::SetTabIndexQuiet(int Index) {
+  const QSignalBlocker Block(TabControl);
+  TabControl->setCurrentIndex(Index);
+}
+
+void TMainForm::ForecastButtonClick() {
+  Timer1->stop();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  StatusBarWriteln(QStringLiteral("Get NOAA forecast and history data..."));
+  QCoreApplication::processEvents();
+  const int R = Geomag::GeomagData->GetInternetData();
+  if (R != 0) {
+    const QString Text = QStringLiteral("Unable to get Internet data, will use stored data");
+    StatusBarWriteln(Text);
+    QMessageBox Box(QMessageBox::NoIcon, QCoreApplication::applicationName(), Text,
+                    QMessageBox::Ok, this);
+    Box.setObjectName(QStringLiteral("DownloadFailedBox"));
+    Box.exec();
+  }
+  DisplayData(ForecastButton);
+}
+
+void TMainForm::LoadDataButtonClick() {
+  Timer1->stop();
+  DisplayData(LoadDataButton);
+}
+
+void TMainForm::TabControlChange() {
+  Timer1->stop();
+  DisplayData(TabControl);
+}
+
+void TMainForm::Timer1Timer() {
+  Timer1->stop();
+  DisplayData(Timer1);
+}
+
+void TMainForm::HelpBitBtnClick() {
+  if (HelpUI::HelpUIForm != nullptr) {
+    HelpUI::HelpUIForm->show();
+    HelpUI::HelpUIForm->raise();
+    HelpUI::HelpUIForm->activateWindow();
+  }
+  StatusBarWriteln(QString::fromStdString(Version::TitleText()));
+}
+
+void TMainForm::Timer1Setup() {
+  Timer1->stop();
+  const double T = DateTime::Frac(LocalNowFn());
+  const double NextMinute = DateTime::Trunc(T * 24 * 60 + 1);
+  auto Interval = static_cast<uint32_t>(DateTime::Trunc((NextMinute / 1440 - T) * 24 * 60 * 60 * 1000));
+  // Rounding can give 0 at the edge of a minute; a timer of 0 would stop the minute redraw.
+  if (Interval == 0) Interval = 1;
+  Timer1->setInterval(static_cast<int>(Interval));
+  Timer1Handler = TTimerHandler::Minute;
+  Debug::DebugWriteln("TicksToNextMinute: " + std::to_string(Interval));
+  if (DataReady) Timer1->start();
+}
+
+bool TMainForm::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
+  if (Key == Qt::Key_X && (Shift & Qt::AltModifier)) {
+    QCoreApplication::quit();
+    return true;
+  }
+  if (Key == Qt::Key_F1) {
+    HelpBitBtnClick();
+    return true;
+  }
+  return false;
+}
+
+bool TMainForm::eventFilter(QObject* Watched, QEvent* e) {
+  if (e->type() == QEvent::KeyPress) {
+    // The key presses of this window and all its controls; a key taken here does not travel
+    // on, so a press that bubbles up to the parents is seen only once.
+    auto* w = qobject_cast<QWidget*>(Watched);
+    if (w != nullptr && w->window() == this) {
+      auto* k = static_cast<QKeyEvent*>(e);
+      if (FormKeyDown(k->key(), k->modifiers())) return true;
+    }
+  }
+  return QWidget::eventFilter(Watched, e);
+}
+
+void TMainForm::closeEvent(QCloseEvent* e) {
+  // Closing the main window ends the event loop, even while the help window is open.
+  e->accept();
+  QCoreApplication::quit();
+}
+
+}  // namespace Main

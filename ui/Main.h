@@ -1,0 +1,152 @@
+// Main: the main window with the Kp chart, the present-Kp label and sign, the commands, the
+// timer and the keys.
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "Bitmap.h"
+#include "DateTime.h"
+
+namespace Main {
+
+// Kp classes: 0 QUIET (Kp 0-3), 1 UNSETTLED (Kp 4), 2 STORM (Kp 5-9).
+extern const int KpClassTab[10];
+extern const char* const KpClassNameTab[3];
+extern const TColor KpClassColorTab[3];
+extern const TColor KpColorTab[10];
+
+constexpr TColor FrameColorDetailed = 0x707070;
+constexpr TColor FrameColorOutlook = 0x808080;
+constexpr TColor HatchColor = 0x707070;
+constexpr TColor NowMarkerColor = 0xF03000;
+constexpr TColor Black = 0x000000;
+
+// The pointer position of the previous mouse-move event over the chart.
+extern int LastMouseX, LastMouseY;
+
+// A paint box: its paint handler copies a finished picture, and it reports pointer moves.
+class TPaintBox : public QWidget {
+  Q_OBJECT
+ public:
+  TPaintBox(QWidget* Parent, const TBitmap* Picture);
+  std::function<void(int X, int Y)> OnMouseMove;
+  std::function<void()> OnMouseLeave;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void leaveEvent(QEvent*) override;
+
+ private:
+  const TBitmap* Picture_;
+};
+
+// A tab bar whose accelerator also reports the tab that is already selected.
+class TTabControl : public QTabBar {
+  Q_OBJECT
+ public:
+  using QTabBar::QTabBar;
+ signals:
+  void Reselected(int Index);
+
+ protected:
+  bool event(QEvent* e) override;
+};
+
+class TMainForm : public QWidget {
+  Q_OBJECT
+ public:
+  TMainForm();
+  ~TMainForm() override;
+
+  // Replaces the status line's text (an empty text clears it).
+  void StatusBarWriteln(const QString& s);
+  // Arms Timer1 for the next whole minute of local time (on only when DataReady).
+  void Timer1Setup();
+  // One display cycle: re-reads the stored documents and draws the selected view.
+  void DisplayData(QObject* Sender);
+  // Local time of the chart position (X, Y), its Kp (-1: none) and texts; 0, or 9999 outside
+  // the plot area with the outputs untouched.
+  int CoordToKpData(int SolarPaintBoxX, int SolarPaintBoxY, TDateTime& DT, int& Kp,
+                    QString& KpNumStr, QString& KpNameStr) const;
+  // Label and sign for the present Kp; a Kp outside 0..9 shows "-".
+  void ShowPresentKp(TDateTime LocalDT, int Kp);
+
+  // Commands and handlers.
+  void ForecastButtonClick();
+  void LoadDataButtonClick();
+  void HelpBitBtnClick();
+  void TabControlChange();
+  void Timer1Timer();
+  void SolarPaintBoxMouseMove(int X, int Y);
+  void SolarPaintBoxMouseLeave();
+  // Alt+X ends the program, F1 opens help; true when the key was taken.
+  bool FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
+
+  // Fields the chart and the read-out share.
+  bool DataReady = false;
+  TDateTime UTCDateStart = 0;
+  double LocalUTCDiff = 0;
+
+  // The clock of the display cycle and of Timer1Setup; tests give fixed ones.
+  std::function<TDateTime()> UTCNowFn;
+  std::function<double()> LocalUTCOffsetFn;
+  std::function<TDateTime()> LocalNowFn;
+
+  // The pictures, for painting and for tests.
+  const TBitmap& BitMap() const { return *BitMap_; }
+  const TBitmap& KpSignBitmap() const { return *KpSignBitmap_; }
+  const TBitmap& BarBitMap() const { return *BarBitMap_; }
+  TColor ChartBackground() const { return Background_; }
+  int TabIndex() const { return TabControl->currentIndex(); }
+  // Selects a tab without running the change handler.
+  void SetTabIndexQuiet(int Index);
+  QTimer* Timer1 = nullptr;
+  // The handler Timer1 runs when it fires.
+  enum class TTimerHandler { Forecast, Minute } Timer1Handler = TTimerHandler::Forecast;
+
+ signals:
+  // Every text written to the status line.
+  void StatusWritten(const QString& s);
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* Watched, QEvent* e) override;
+
+ private:
+  void FormCreate();
+  void FormDestroy();
+  void BuildBarBitMap();
+  void DrawDetailedView(TDateTime Now, TDateTime Today, double NowFrac, int& PresentKp);
+  void DrawOutlookView(TDateTime Now, TDateTime Today, double NowFrac, int& PresentKp);
+  void DrawBar(int V, int Position);
+  void DrawNowMarker(int X, const QString& Text);
+  void DrawDivision(int X, TDateTime LabelDate);
+
+  QLabel* KpLabel = nullptr;
+  TPaintBox* KpSignPaintBox = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+  QLabel* StatusPanel = nullptr;
+  QPushButton* ForecastButton = nullptr;
+  QPushButton* LoadDataButton = nullptr;
+  QPushButton* HelpBitBtn = nullptr;
+  QWidget* TabFrame = nullptr;
+  TTabControl* TabControl = nullptr;
+  TPaintBox* SolarPaintBox = nullptr;
+
+  std::unique_ptr<TBitmap> BitMap_, KpSignBitmap_, BarBitMap_;
+  TColor Background_ = 0xF0F0F0;
+  // The window's own drawing font, used to measure division labels.
+  QFont MeasureFont_;
+};
+
+extern TMainForm* MainForm;
+
+}  // namespace Main

@@ -1,0 +1,7 @@
+#include "AppMain.h"
+#include "Version.h"
+
+AUROSCOPE_STAMP_FILE_VERSION(AUROSCOPE_VERSION_MAJOR, AUROSCOPE_VERSION_MINOR,
+                             AUROSCOPE_VERSION_PATCH, AUROSCOPE_VERSION_TWEAK);
+
+int main(int argc, char** argv) { return AppMain::Run(argc, argv); }
