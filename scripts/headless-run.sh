@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Runs the program on a virtual display: waits for its first display cycle (closing the
+# "Unable to get Internet data" box if it comes), saves a screenshot, then ends it with Alt+X.
+# Usage: headless-run.sh SCREENSHOT SECONDS_TO_WAIT PROGRAM [ARGUMENTS...]
+# (PROGRAM may be a wrapper such as faketime with the program behind it).
+set -euo pipefail
+SHOT=$1
+WAIT=$2
+shift 2
+DATA="${XDG_DATA_HOME:-$HOME/.local/share}/Tavelyn/Auroscope"
+
+for n in $(seq 90 140); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then DISP=":$n"; break; fi
+done
+Xvfb "$DISP" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+XVFB=$!
+trap 'kill "$PROG" 2>/dev/null || true; kill "$XVFB" 2>/dev/null || true' EXIT
+export DISPLAY=$DISP
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+# The visible window whose title is exactly $1 (xdotool's own search ignores letter case).
+find_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+    if [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ]; then echo "$w"; return; fi
+  done
+}
+
+START=$(date +%s)
+HISTORY_BEFORE=$(stat -c %Y "$DATA/GMHistory.txt" 2>/dev/null || echo 0)
+"$@" &
+PROG=$!
+
+# The first display cycle follows the download two seconds after start: it has run when the
+# history was stored anew, or when the failure box was closed.
+STATE=waiting
+for _ in $(seq $((WAIT * 5))); do
+  sleep 0.2
+  kill -0 "$PROG" 2>/dev/null || { echo "auroscope ended early" >&2; exit 1; }
+  BOX=$(find_window auroscope)
+  if [ -n "$BOX" ]; then
+    # A bare X server has no window manager: focus the box, then press Return until it goes.
+    for _ in $(seq 20); do
+      sleep 0.3
+      xdotool windowfocus --sync "$BOX" 2>/dev/null || true
+      xdotool key Return 2>/dev/null || true
+      xwininfo -id "$BOX" 2>/dev/null | grep -q IsViewable || break
+    done
+    STATE=box
+    echo "The download failed: closed the box \"Unable to get Internet data, will use stored data\"."
+    break
+  fi
+  NOW=$(stat -c %Y "$DATA/GMHistory.txt" 2>/dev/null || echo 0)
+  if [ "$NOW" != "$HISTORY_BEFORE" ]; then STATE=downloaded; break; fi
+done
+[ "$STATE" != waiting ] || { echo "no display cycle within $WAIT s" >&2; exit 1; }
+sleep 1.5
+import -window root -crop 689x366+0+0 "$SHOT"
+echo "Screenshot of the first display cycle: $SHOT"
+
+MAIN=$(find_window Auroscope)
+for _ in $(seq 10); do
+  xdotool windowfocus --sync "$MAIN" 2>/dev/null || true
+  xdotool key alt+x 2>/dev/null || true
+  for _ in $(seq 10); do kill -0 "$PROG" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$PROG" 2>/dev/null || break
+done
+if kill -0 "$PROG" 2>/dev/null; then echo "auroscope did not end on Alt+X" >&2; exit 1; fi
+wait "$PROG" || true
+echo "auroscope ended after $(( $(date +%s) - START )) s; settings in $DATA"
