@@ -11,6 +11,8 @@ SRC=$(realpath "$2")
 WORK=$(mktemp -d /tmp/auroscope-e2e-XXXXXX)
 trap 'kill "$SERVERS" 2>/dev/null || true; rm -rf "$WORK"' EXIT
 export HOME=$WORK/home XDG_DATA_HOME=$WORK/home/.local/share TZ=UTC LC_ALL=C
+# faketime is preloaded, so in a sanitizer build the runtime cannot come first.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 DATA=$XDG_DATA_HOME/Tavelyn/Auroscope
 mkdir -p "$DATA"
 FIX=$SRC/tests/fixtures/today
