@@ -7,14 +7,12 @@
 #include <filesystem>
 
 #include "AppIni.h"
+#include "BenchData.h"
 #include "Geomag.h"
 #include "Main.h"
 
 static void DisplayCycle(benchmark::State& State, int Tab) {
-  char Template[] = "/tmp/auroscope-bench-XXXXXX";
-  const std::string Dir = std::string(mkdtemp(Template)) + "/";
-  for (const char* f : {"GMHistory.txt", "GMForecast.txt", "GMOutlook.txt"})
-    std::filesystem::copy_file(std::string(AUROSCOPE_FIXTURES) + "/today/" + f, Dir + f);
+  const std::string Dir = MakeBenchDataFolder();
   AppIni::AppDataDir = Dir;
   Geomag::Startup();
   {

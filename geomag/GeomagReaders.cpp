@@ -44,6 +44,15 @@ bool ReadIssueLine(TItemString& Scan, const std::u16string& Line, int32_t& Year,
   return Token == u":Issued:" && YearOk && DayOk && Month >= 1;
 }
 
+// Loads a forecast or outlook document and reads its issue line (line 1): false when the file
+// cannot be loaded, has fewer than two lines or its issue line is not valid.
+bool LoadIssuedDocument(const std::string& FileName, TItemString& Scan,
+                        std::vector<std::u16string>& Lines, int32_t& Year, int32_t& Month,
+                        int32_t& Day) {
+  return TextFile::LoadLines(FileName, Lines) && Lines.size() >= 2 &&
+         ReadIssueLine(Scan, Lines[1], Year, Month, Day);
+}
+
 }  // namespace
 
 int MonthNameToNumber(const std::u16string& Text) {
@@ -107,11 +116,8 @@ int TGeomag::ReadHistoryFile(const std::string& FileName) {
 int TGeomag::ReadForecastFile(const std::string& FileName) {
   auto Scan = std::make_unique<TItemString>();
   std::vector<std::u16string> Lines;
-  if (!TextFile::LoadLines(FileName, Lines)) return 9999;
-  if (Lines.size() < 2) return 9999;
-
   int32_t Year, Month, Day;
-  if (!ReadIssueLine(*Scan, Lines[1], Year, Month, Day)) return 9999;
+  if (!LoadIssuedDocument(FileName, *Scan, Lines, Year, Month, Day)) return 9999;
   TGeomagUTCDateRec Recs[3];
   for (auto& r : Recs) ClearRec(r);
   if (!DateTime::TryEncodeDate(Year, Month, Day, Recs[0].UTCDate)) return 9999;
@@ -153,10 +159,8 @@ int TGeomag::ReadForecastFile(const std::string& FileName) {
 int TGeomag::ReadOutlookFile(const std::string& FileName) {
   auto Scan = std::make_unique<TItemString>();
   std::vector<std::u16string> Lines;
-  if (!TextFile::LoadLines(FileName, Lines)) return 9999;
-  if (Lines.size() < 2) return 9999;
   int32_t Year, Month, Day;
-  if (!ReadIssueLine(*Scan, Lines[1], Year, Month, Day)) return 9999;
+  if (!LoadIssuedDocument(FileName, *Scan, Lines, Year, Month, Day)) return 9999;
 
   TGeomagUTCDateRec Rec;
   ClearRec(Rec);
