@@ -218,13 +218,19 @@ TEST_F(UiTest, FailedCycleShowsBackgroundOnly) {
 }
 
 TEST_F(UiTest, RenderBothViewsForTheReadme) {
-  // Writes docs/ pictures when asked to (AUROSCOPE_RENDER_DOCS=folder).
-  const char* Out = std::getenv("AUROSCOPE_RENDER_DOCS");
-  if (Out == nullptr) GTEST_SKIP() << "set AUROSCOPE_RENDER_DOCS to write the pictures";
+  // The README's pictures: written to AUROSCOPE_RENDER_DOCS when it names a folder (the docs/
+  // folder to refresh them), else to the test's temporary folder.
+  const char* Env = std::getenv("AUROSCOPE_RENDER_DOCS");
+  const QString Out = Env != nullptr ? QString::fromLocal8Bit(Env) : QString::fromStdString(Dir.Dir());
   CopySet("today");
   SetClock(2023, 10, 9, 14, 5, 0, 2);
-  Cycle(0);
-  Form->grab().save(QString::fromLocal8Bit(Out) + "/detailed-forecast.png");
-  Cycle(1);
-  Form->grab().save(QString::fromLocal8Bit(Out) + "/long-outlook.png");
+  Form->show();
+  for (const auto& [Tab, Name] : {std::pair{0, "detailed-forecast.png"}, {1, "long-outlook.png"}}) {
+    Cycle(Tab);
+    const QImage Shot = Form->grab().toImage();
+    ASSERT_EQ(Shot.size(), QSize(689, 366));
+    // The chart paint box sits at (2, 60) in the window: its frame's corner is there too.
+    EXPECT_EQ(FromQColor(Shot.pixelColor(2 + 31, 60 + 31)), Black) << Name;
+    ASSERT_TRUE(Shot.save(Out + "/" + Name)) << Name;
+  }
 }
