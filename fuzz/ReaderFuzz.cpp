@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   size_t p = 0;
   for (int i = 0; i < 3; ++i) {
     const size_t e = i < 2 ? Bytes.find('\f', p) : std::string::npos;
-    Parts[i] = Bytes.substr(std::min(p, Bytes.size()), e == std::string::npos ? std::string::npos : e - p);
+    Parts[i] =
+        Bytes.substr(std::min(p, Bytes.size()), e == std::string::npos ? std::string::npos : e - p);
     p = e == std::string::npos ? Bytes.size() : e + 1;
   }
   TestUtil::WriteFile(HistoryFileName, Parts[0]);

@@ -33,10 +33,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     const int32_t Lng = static_cast<int8_t>(Data[i + 1]);
     const uint8_t Mask = Data[i + 2];
     switch (Data[i] % 10) {
-      case 0: Scan.GetNext(Lng, Mask); break;
-      case 1: Scan.PeekCurr(Lng, Mask); break;
-      case 2: Scan.PeekNext(Lng, Mask); break;
-      case 3: Scan.PeekUpdate(); break;
+      case 0:
+        Scan.GetNext(Lng, Mask);
+        break;
+      case 1:
+        Scan.PeekCurr(Lng, Mask);
+        break;
+      case 2:
+        Scan.PeekNext(Lng, Mask);
+        break;
+      case 3:
+        Scan.PeekUpdate();
+        break;
       case 4: {
         int32_t v;
         Scan.GetIntNext(v, ok);
@@ -56,9 +64,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         Check(s.size() <= Text.size());
         break;
       }
-      case 7: Scan.GetDone(); break;
-      case 8: Scan.Init(Item::ItemSymbolTab, Mask); break;
-      default: Scan.Assign(Text, Lng); break;
+      case 7:
+        Scan.GetDone();
+        break;
+      case 8:
+        Scan.Init(Item::ItemSymbolTab, Mask);
+        break;
+      default:
+        Scan.Assign(Text, Lng);
+        break;
     }
     Check(Scan.PeekNdx() >= Scan.ScanNdx());
     Check(Scan.ScanNdx() >= 0);

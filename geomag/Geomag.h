@@ -9,15 +9,15 @@
 
 namespace Geomag {
 
-constexpr int8_t KpNone = -1;        // no value
-constexpr int8_t KpValueMask = 63;   // the Kp 0..9 of a value
-constexpr int8_t KpPredicted = 64;   // set on predicted values
+constexpr int8_t KpNone = -1;       // no value
+constexpr int8_t KpValueMask = 63;  // the Kp 0..9 of a value
+constexpr int8_t KpPredicted = 64;  // set on predicted values
 constexpr int32_t UTCDateTabSize = 64;
 
 struct TGeomagUTCDateRec {
-  TDateTime UTCDate;   // whole UTC day
-  int8_t Segment[8];   // Kp of the slots 00-03 .. 21-24
-  int8_t MaxKp;        // the day's maximum
+  TDateTime UTCDate;  // whole UTC day
+  int8_t Segment[8];  // Kp of the slots 00-03 .. 21-24
+  int8_t MaxKp;       // the day's maximum
 };
 
 // The day table: records 0 .. UTCDateCount-1 in strictly ascending date order.
@@ -85,8 +85,7 @@ extern TGeomag* GeomagData;
 // 1..12 for the English month abbreviations in any letter case, else 0.
 int MonthNameToNumber(const std::u16string& Text);
 // Splits a path at its last separator ('\' or '/') and a drive colon before it; always 0.
-int SplitPath(const std::string& Path, std::string& Drive, std::string& Dir,
-              std::string& FileName);
+int SplitPath(const std::string& Path, std::string& Drive, std::string& Dir, std::string& FileName);
 // The text stored for a downloaded body: its lines joined with CR LF and a final CR LF, UTF-8.
 std::string StoredText(const std::string& Body);
 

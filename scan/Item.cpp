@@ -81,8 +81,8 @@ void BuildSymbolMaskTab(const ItemSymbolTabType& SymbolTab, ItemSymbolMaskTabTyp
 }
 
 void ScanItem(const char16_t* Text, int32_t Len, const ItemSymbolMaskTabType& MaskTab,
-              uint8_t SkipMask, int32_t Start, int32_t GetLng, uint8_t GetMask,
-              int32_t& TokStart, int32_t& TokLen) {
+              uint8_t SkipMask, int32_t Start, int32_t GetLng, uint8_t GetMask, int32_t& TokStart,
+              int32_t& TokLen) {
   TokStart = Start;
   TokLen = 0;
   if (Start >= Len) return;
@@ -349,8 +349,8 @@ void TItemString::PeekUpdate() {
 
 bool TItemString::GetDone() const {
   int32_t TokStart, TokLen;
-  ScanItem(ScanStr_.data(), Len(), SymbolMaskTab_, SkipMask_, ScanNdx_, 65535, SkipMask_,
-           TokStart, TokLen);
+  ScanItem(ScanStr_.data(), Len(), SymbolMaskTab_, SkipMask_, ScanNdx_, 65535, SkipMask_, TokStart,
+           TokLen);
   return TokStart + TokLen >= Len();
 }
 
@@ -361,8 +361,7 @@ void TItemString::GetIntNext(int32_t& OutInt, bool& ok) {
 
 std::u16string TItemString::GetStrNext(const std::u16string& DelimStr) {
   std::u16string s;
-  ScanDelimited(ScanStr_.data(), Len(), SymbolMaskTab_, SkipMask_, ScanNdx_, DelimStr, s,
-                ScanNdx_);
+  ScanDelimited(ScanStr_.data(), Len(), SymbolMaskTab_, SkipMask_, ScanNdx_, DelimStr, s, ScanNdx_);
   PeekNdx_ = ScanNdx_;
   return s;
 }

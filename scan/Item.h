@@ -25,8 +25,8 @@ void BuildSymbolMaskTab(const ItemSymbolTabType& SymbolTab, ItemSymbolMaskTabTyp
 // when GetMask and SkipMask share no bit; then up to GetLng units matching GetMask are taken.
 // An empty token is reported at Start (nothing consumed). Start at or past Len: empty at Start.
 void ScanItem(const char16_t* Text, int32_t Len, const ItemSymbolMaskTabType& MaskTab,
-              uint8_t SkipMask, int32_t Start, int32_t GetLng, uint8_t GetMask,
-              int32_t& TokStart, int32_t& TokLen);
+              uint8_t SkipMask, int32_t Start, int32_t GetLng, uint8_t GetMask, int32_t& TokStart,
+              int32_t& TokLen);
 
 // Reads a signed integer (decimal, '$'/'#'/'&H'/'0x'/'...H' hex, '&B' binary) with 32-bit
 // wrap-around. ok becomes true when a digit was read, false when no number starts there (OutInt 0,

@@ -6,8 +6,8 @@
 
 namespace AppIni {
 
-extern std::string AppDataDir;   // data folder, ending in '/'
-extern std::string IniFileName;  // settings file in the data folder
+extern std::string AppDataDir;                                // data folder, ending in '/'
+extern std::string IniFileName;                               // settings file in the data folder
 extern int32_t MainUILeft, MainUITop, HelpUILeft, HelpUITop;  // -1: no saved value
 
 constexpr int32_t IniMissing = INT32_MIN;  // what a missing or unreadable value reads as

@@ -28,8 +28,12 @@ bool ReadFileVersionWords(const std::string& Path, uint32_t& MS, uint32_t& LS) {
     std::ifstream f(Path, std::ios::binary);
     if (!f) return false;
     unsigned char Ident[16];
-    if (!ReadAt(f, 0, Ident) || std::memcmp(Ident, "\x7F" "ELF", 4) != 0 || Ident[4] != 2 ||
-        Ident[5] != 1)
+    if (!ReadAt(f, 0, Ident) ||
+        std::memcmp(Ident,
+                    "\x7F"
+                    "ELF",
+                    4) != 0 ||
+        Ident[4] != 2 || Ident[5] != 1)
       return false;  // only 64-bit little-endian ELF
     uint64_t ShOff;
     uint16_t ShEntSize, ShNum, ShStrNdx;

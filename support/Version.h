@@ -39,7 +39,7 @@ std::string TitleText();
 }  // namespace Version
 
 // Stamps the file version A.B.C.D into the executable that uses it (once, in its main file).
-#define AUROSCOPE_STAMP_FILE_VERSION(A, B, C, D)                                        \
-  extern "C" __attribute__((used, section(".auroscope_version")))                       \
-  const uint32_t AuroscopeFileVersion[2] = {(uint32_t(A) << 16) | uint32_t(B),          \
+#define AUROSCOPE_STAMP_FILE_VERSION(A, B, C, D)                               \
+  extern "C" __attribute__((used, section(".auroscope_version")))              \
+  const uint32_t AuroscopeFileVersion[2] = {(uint32_t(A) << 16) | uint32_t(B), \
                                             (uint32_t(C) << 16) | uint32_t(D)}

@@ -3,7 +3,8 @@
 //  - rectangles are (Left, Top, Right, Bottom) with the right column and bottom row excluded;
 //  - FillRect fills the rectangle with the brush colour;
 //  - Rectangle outlines it one pixel wide in the pen colour (columns Left and Right-1, rows Top
-//    and Bottom-1) and fills the inside with the brush colour, or leaves it when the brush is clear;
+//    and Bottom-1) and fills the inside with the brush colour, or leaves it when the brush is
+//    clear;
 //  - MoveTo/LineTo draw a one-pixel line in the pen colour without its end point;
 //  - TextOut draws text whose cell's top-left corner is (X, Y), on a cell filled with the brush
 //    colour, or on what is there when the brush is clear;

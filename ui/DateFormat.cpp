@@ -44,7 +44,8 @@ QString FormatDateTime(const QString& Pattern, TDateTime DT, const QLocale& Loca
     while (i + n < Pattern.size() && Pattern[i + n].toLower() == l) ++n;
     i += n;
     if (l == QLatin1Char('y')) {
-      Out += n <= 2 ? Two(f.Year % 100) : QString::number(f.Year).rightJustified(4, QLatin1Char('0'));
+      Out +=
+          n <= 2 ? Two(f.Year % 100) : QString::number(f.Year).rightJustified(4, QLatin1Char('0'));
     } else if (l == QLatin1Char('m')) {
       if (n >= 4) {
         Out += Locale.monthName(f.Month, QLocale::LongFormat);

@@ -21,8 +21,7 @@ namespace Main {
 TMainForm* MainForm = nullptr;
 int LastMouseX = 0, LastMouseY = 0;
 
-TPaintBox::TPaintBox(QWidget* Parent, const TBitmap* Picture)
-    : QWidget(Parent), Picture_(Picture) {
+TPaintBox::TPaintBox(QWidget* Parent, const TBitmap* Picture) : QWidget(Parent), Picture_(Picture) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -217,8 +216,8 @@ void TMainForm::ForecastButtonClick() {
   if (R != 0) {
     const QString Text = QStringLiteral("Unable to get Internet data, will use stored data");
     StatusBarWriteln(Text);
-    QMessageBox Box(QMessageBox::NoIcon, QCoreApplication::applicationName(), Text,
-                    QMessageBox::Ok, this);
+    QMessageBox Box(QMessageBox::NoIcon, QCoreApplication::applicationName(), Text, QMessageBox::Ok,
+                    this);
     Box.setObjectName(QStringLiteral("DownloadFailedBox"));
     Box.exec();
   }
@@ -253,7 +252,8 @@ void TMainForm::Timer1Setup() {
   Timer1->stop();
   const double T = DateTime::Frac(LocalNowFn());
   const double NextMinute = DateTime::Trunc(T * 24 * 60 + 1);
-  auto Interval = static_cast<uint32_t>(DateTime::Trunc((NextMinute / 1440 - T) * 24 * 60 * 60 * 1000));
+  auto Interval =
+      static_cast<uint32_t>(DateTime::Trunc((NextMinute / 1440 - T) * 24 * 60 * 60 * 1000));
   // Rounding can give 0 at the edge of a minute; a timer of 0 would stop the minute redraw.
   if (Interval == 0) Interval = 1;
   Timer1->setInterval(static_cast<int>(Interval));

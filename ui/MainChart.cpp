@@ -98,7 +98,8 @@ void TMainForm::DisplayData(QObject*) {
     b.SetPenColor(Black);
     b.SetFontSize(8);
     b.SetFontBold(false);
-    b.TextOut(548, 266, FormatDateTime(QStringLiteral("\"UTC: \"yyyy-mm-dd   hh\":\"nn"), UTCNowFn()));
+    b.TextOut(548, 266,
+              FormatDateTime(QStringLiteral("\"UTC: \"yyyy-mm-dd   hh\":\"nn"), UTCNowFn()));
 
     ShowPresentKp(Now + LocalUTCDiff, PresentKp);
     StatusBarWriteln(QString());
@@ -120,8 +121,7 @@ void TMainForm::DrawDivision(int X, TDateTime LabelDate) {
   if (X + MeasureText(MeasureFont_, Label).width() < ChartWidth - 4) b.TextOut(X + 2, 16, Label);
 }
 
-void TMainForm::DrawDetailedView(TDateTime Now, TDateTime Today, double NowFrac,
-                                 int& PresentKp) {
+void TMainForm::DrawDetailedView(TDateTime Now, TDateTime Today, double NowFrac, int& PresentKp) {
   const Geomag::TGeomag& g = *Geomag::GeomagData;
   UTCDateStart = Today - 2;
   const int32_t DateNdx = g.GetDateIndex(UTCDateStart);
@@ -151,8 +151,7 @@ void TMainForm::DrawDetailedView(TDateTime Now, TDateTime Today, double NowFrac,
   PresentKp = Kp >= 0 ? (Kp & Geomag::KpValueMask) : -1;
 }
 
-void TMainForm::DrawOutlookView(TDateTime Now, TDateTime Today, double NowFrac,
-                                int& PresentKp) {
+void TMainForm::DrawOutlookView(TDateTime Now, TDateTime Today, double NowFrac, int& PresentKp) {
   const Geomag::TGeomag& g = *Geomag::GeomagData;
   // An empty table has no last day: the view then ends today.
   const TDateTime Last =
@@ -276,8 +275,7 @@ void TMainForm::SolarPaintBoxMouseMove(int X, int Y) {
   if (Result != 0) return;
   StatusBarWriteln(QStringLiteral("Local: ") +
                    FormatDateTime(QStringLiteral("dddd  dddddd  hh:nn"), DT) +
-                   QStringLiteral("  ") +
-                   QStringLiteral("Kp: %1, %2").arg(KpNumStr, KpNameStr));
+                   QStringLiteral("  ") + QStringLiteral("Kp: %1, %2").arg(KpNumStr, KpNameStr));
 }
 
 void TMainForm::SolarPaintBoxMouseLeave() { StatusBarWriteln(QString()); }

@@ -65,11 +65,11 @@ class TLocalServers {
       curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE, static_cast<long>(Body.size()));
     }
     curl_easy_setopt(h, CURLOPT_TIMEOUT, 10L);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION,
-                     +[](char* d, size_t s, size_t n, void* p) {
-                       static_cast<std::string*>(p)->append(d, s * n);
-                       return s * n;
-                     });
+    curl_easy_setopt(
+        h, CURLOPT_WRITEFUNCTION, +[](char* d, size_t s, size_t n, void* p) {
+          static_cast<std::string*>(p)->append(d, s * n);
+          return s * n;
+        });
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &Out);
     curl_easy_perform(h);
     if (Status != nullptr) curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, Status);
@@ -88,8 +88,8 @@ class TRealFtpServer {
  public:
   explicit TRealFtpServer(const std::string& Root)
       : Port(FreePort()),
-        Proc_({"/usr/bin/python3", "-m", "pyftpdlib", "-i", "127.0.0.1", "-p",
-               std::to_string(Port), "-d", Root}) {
+        Proc_({"/usr/bin/python3", "-m", "pyftpdlib", "-i", "127.0.0.1", "-p", std::to_string(Port),
+               "-d", Root}) {
     if (!WaitForPort(Port)) throw std::runtime_error("pyftpdlib did not start");
   }
   std::string Host() const { return "127.0.0.1:" + std::to_string(Port); }

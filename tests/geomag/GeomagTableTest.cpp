@@ -31,8 +31,8 @@ TEST_F(DayTable, InstantQueriesPickSlotAndDay) {
   const TDateTime Day = UTCDateTab[0].UTCDate;
   struct {
     int H, M, S, Slot;
-  } const Cases[] = {{0, 0, 0, 0}, {2, 59, 59, 0}, {3, 0, 0, 1}, {12, 0, 0, 4},
-                     {20, 59, 59, 6}, {21, 0, 0, 7}, {23, 59, 59, 7}};
+  } const Cases[] = {{0, 0, 0, 0},    {2, 59, 59, 0}, {3, 0, 0, 1},   {12, 0, 0, 4},
+                     {20, 59, 59, 6}, {21, 0, 0, 7},  {23, 59, 59, 7}};
   for (const auto& c : Cases) {
     TDateTime t;
     DateTime::TryEncodeTime(c.H, c.M, c.S, 0, t);

@@ -65,8 +65,8 @@ TEST_F(Processing, MissingHistoryStopsBeforeTheOthers) {
   GeomagData->Clear();
   EXPECT_EQ(GeomagData->ProcessFiles(), 9999);
   EXPECT_EQ(UTCDateCount, 0);
-  EXPECT_EQ(Lines, (std::vector<std::string>{"-- TGeomag.ProcessFiles()",
-                                             "== TGeomag.ProcessFiles()"}));
+  EXPECT_EQ(Lines,
+            (std::vector<std::string>{"-- TGeomag.ProcessFiles()", "== TGeomag.ProcessFiles()"}));
 }
 
 TEST_F(Processing, BadForecastKeepsHistoryAndSkipsOutlook) {

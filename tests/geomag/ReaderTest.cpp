@@ -23,8 +23,8 @@ const char* const ForecastHead =
 
 std::string Rows(const char* First, int Count = 7) {
   std::string s = std::string(First) + "\n";
-  const char* Labels[] = {"03-06UT", "06-09UT", "09-12UT", "12-15UT", "15-18UT", "18-21UT",
-                          "21-00UT"};
+  const char* Labels[] = {"03-06UT", "06-09UT", "09-12UT", "12-15UT",
+                          "15-18UT", "18-21UT", "21-00UT"};
   for (int i = 0; i < Count; ++i) s += std::string(Labels[i]) + "       1.00   1.00   1.00   \n";
   return s;
 }
@@ -89,12 +89,12 @@ TEST_F(Readers, HistoryTable) {
            "  5 5 5 5 4 4 4 4\n",
        0, "2017-07-01  2 2 2 3 4 4 4 4  5\n"},
       {"stray decimal among integer columns fails the line",
-       H + "2017 07 01    5  1 1 2 2.5 1 1 1     3  0 1 1 2 0 0 0 0     6  1 1 1 1 1 1 1 1\n",
-       9999, ""},
+       H + "2017 07 01    5  1 1 2 2.5 1 1 1     3  0 1 1 2 0 0 0 0     6  1 1 1 1 1 1 1 1\n", 9999,
+       ""},
       {"Kp above 9 is refused", H + Day1 + "2017 07 02" + Middle + "  1 1 10 1 1 1 1 1\n", 9999,
        "2017-07-01  2 2 2 3 2 2 2 1  3\n"},
-      {"decimal Kp above 9 is refused", H + "2017 07 02" + Middle + "  1 1 9.67 1 1 1 1 1\n",
-       9999, ""},
+      {"decimal Kp above 9 is refused", H + "2017 07 02" + Middle + "  1 1 9.67 1 1 1 1 1\n", 9999,
+       ""},
       {"annotation text in a K column fails", H + "2017 07 02" + Middle + "  1 1 x 1 1 1 1 1\n",
        9999, ""},
       {"CR line ends", "#c\r2017 07 01" + std::string(Middle) + "  2 2 2 3 2 2 2 1\r", 0,
@@ -117,8 +117,7 @@ TEST_F(Readers, ForecastTable) {
   };
   const std::vector<DocCase> Cases = {
       {"today's form with annotations", F + Plain, 0, Three},
-      {"older integer form", F + Rows("00-03UT        2            3            5 (G1)"), 0,
-       Three},
+      {"older integer form", F + Rows("00-03UT        2            3            5 (G1)"), 0, Three},
       {"thirds round", F + Rows("00-03UT       2.33   2.67   4.67 (G1)"), 0,
        "2017-07-10  66 65 65 65 65 65 65 65  66\n"
        "2017-07-11  67 65 65 65 65 65 65 65  67\n"
@@ -132,10 +131,8 @@ TEST_F(Readers, ForecastTable) {
       {"table row preceded by a space", F + " " + Plain, 9999, ""},
       {"seven rows only", F + Rows("00-03UT       2.00   3.00   5.00", 6), 9999, ""},
       {"third value missing in the last row",
-       F + Rows("00-03UT       2.00   3.00   5.00", 6) + "21-00UT       1.00   1.00\n", 9999,
-       ""},
-      {"Kp above 9 refuses the document", F + Rows("00-03UT       2.00   10.00   5.00"), 9999,
-       ""},
+       F + Rows("00-03UT       2.00   3.00   5.00", 6) + "21-00UT       1.00   1.00\n", 9999, ""},
+      {"Kp above 9 refuses the document", F + Rows("00-03UT       2.00   10.00   5.00"), 9999, ""},
       {"missing value is no value", F + Rows("00-03UT      -1.00   3.00   5.00"), 0,
        "2017-07-10  -1 65 65 65 65 65 65 65  -1\n"
        "2017-07-11  67 65 65 65 65 65 65 65  67\n"
@@ -149,13 +146,11 @@ TEST_F(Readers, ForecastTable) {
 }
 
 TEST_F(Readers, ForecastFillsTheUnobservedPartOfADay) {
-  const std::string History = std::string(HistoryHead) + "2017 07 10" + Middle +
-                              "  1 2 3 2-1-1-1-1\n";
+  const std::string History =
+      std::string(HistoryHead) + "2017 07 10" + Middle + "  1 2 3 2-1-1-1-1\n";
   const std::vector<DocCase> Cases = {
       {"issue day completed by predictions",
-       std::string(ForecastHead) + Rows("00-03UT       2.00   3.00   5.00") +
-           "",
-       0,
+       std::string(ForecastHead) + Rows("00-03UT       2.00   3.00   5.00") + "", 0,
        "2017-07-10  1 2 3 2 65 65 65 65  66\n"
        "2017-07-11  67 65 65 65 65 65 65 65  67\n"
        "2017-07-12  69 65 65 65 65 65 65 65  69\n"}};
@@ -201,7 +196,7 @@ TEST(MonthNames, MonthNameToNumberTable) {
   struct {
     std::u16string Text;
     int Want;
-  } const Cases[] = {{u"Jan", 1}, {u"jul", 7},  {u"JUL", 7},   {u"dec", 12},  {u"Dec.", 0},
-                     {u"July", 0}, {u"Sept", 0}, {u"", 0},     {u"Ma", 0},    {u"nov", 11}};
+  } const Cases[] = {{u"Jan", 1},  {u"jul", 7},  {u"JUL", 7}, {u"dec", 12}, {u"Dec.", 0},
+                     {u"July", 0}, {u"Sept", 0}, {u"", 0},    {u"Ma", 0},   {u"nov", 11}};
   for (const auto& c : Cases) EXPECT_EQ(MonthNameToNumber(c.Text), c.Want);
 }

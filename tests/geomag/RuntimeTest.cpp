@@ -12,11 +12,11 @@ TEST(DateTimeLayer, EncodeDecodeAndWeekdays) {
     bool Valid;
     double Want;
     int DoW;
-  } const Cases[] = {{1899, 12, 30, true, 0, 6},     {1900, 1, 1, true, 2, 1},
-                     {2017, 7, 8, true, 42924, 6},   {2017, 8, 2, true, 42949, 3},
-                     {2000, 2, 29, true, 36585, 2},  {1900, 2, 29, false, 0, 0},
-                     {2023, 13, 1, false, 0, 0},     {2023, 4, 31, false, 0, 0},
-                     {0, 1, 1, false, 0, 0},         {2023, 1, 0, false, 0, 0}};
+  } const Cases[] = {{1899, 12, 30, true, 0, 6},    {1900, 1, 1, true, 2, 1},
+                     {2017, 7, 8, true, 42924, 6},  {2017, 8, 2, true, 42949, 3},
+                     {2000, 2, 29, true, 36585, 2}, {1900, 2, 29, false, 0, 0},
+                     {2023, 13, 1, false, 0, 0},    {2023, 4, 31, false, 0, 0},
+                     {0, 1, 1, false, 0, 0},        {2023, 1, 0, false, 0, 0}};
   for (const auto& c : Cases) {
     TDateTime d = -99;
     EXPECT_EQ(DateTime::TryEncodeDate(c.Y, c.M, c.D, d), c.Valid) << c.Y << "-" << c.M;
@@ -90,8 +90,11 @@ TEST(HandyLayer, StartsWithTable) {
   struct {
     std::u16string Prefix, Text;
     bool Want;
-  } const Cases[] = {{u"00-03UT", u"00-03UT  1 2 3", true}, {u"", u"abc", false},
-                     {u"abc", u"ab", false},                {u"#", u"#c", true},
-                     {u"#", u" #c", false},                 {u"a", u"A", false}};
+  } const Cases[] = {{u"00-03UT", u"00-03UT  1 2 3", true},
+                     {u"", u"abc", false},
+                     {u"abc", u"ab", false},
+                     {u"#", u"#c", true},
+                     {u"#", u" #c", false},
+                     {u"a", u"A", false}};
   for (const auto& c : Cases) EXPECT_EQ(Handy::StartsWith(c.Prefix, c.Text), c.Want);
 }

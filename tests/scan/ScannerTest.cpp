@@ -23,10 +23,10 @@ TEST(ItemClasses, DefaultTableGivesDocumentedClassBits) {
   struct {
     char16_t c;
     int bits;
-  } const Cases[] = {{u'5', 3},     {u'A', 14},    {u'f', 14},    {u'g', 12},    {u'Z', 12},
-                     {0x00E9, 8},   {u'-', 16},    {u'~', 16},    {0x20AC, 32},  {0x017E, 40},
-                     {0x0178, 40},  {0x007F, 48},  {u' ', 128},   {u'\t', 128},  {u'\r', 0},
-                     {u'\n', 0},    {0, 0},        {0x00D7, 8},   {0x0081, 32},  {0x2122, 32}};
+  } const Cases[] = {{u'5', 3},    {u'A', 14},   {u'f', 14},  {u'g', 12},   {u'Z', 12},
+                     {0x00E9, 8},  {u'-', 16},   {u'~', 16},  {0x20AC, 32}, {0x017E, 40},
+                     {0x0178, 40}, {0x007F, 48}, {u' ', 128}, {u'\t', 128}, {u'\r', 0},
+                     {u'\n', 0},   {0, 0},       {0x00D7, 8}, {0x0081, 32}, {0x2122, 32}};
   for (const auto& c : Cases) EXPECT_EQ(Tab[c.c], c.bits) << "code unit " << int(c.c);
   EXPECT_EQ(Item::ItemSymbolTab[3].size(), 124u);
   EXPECT_EQ(Item::ItemSymbolTab[4].size(), 33u);

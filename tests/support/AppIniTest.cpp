@@ -73,8 +73,8 @@ TEST_F(Settings, ReadTable) {
       {"smallest integer counts as missing", "[MainUI]\nLeft=-2147483648\nTop=1\n", -1, 1, -1, -1},
       {"out of range", "[MainUI]\nLeft=2147483648\nTop=99999999999\n", -1, -1, -1, -1},
       {"negative positions", "[MainUI]\nLeft=-8\nTop=-30\n", -8, -30, -1, -1},
-      {"other letter cases and blanks", "[mainui]\n  LEFT = 12 \ntop=13\r\n[HELPUI]\nleft=14\n",
-       12, 13, 14, -1},
+      {"other letter cases and blanks", "[mainui]\n  LEFT = 12 \ntop=13\r\n[HELPUI]\nleft=14\n", 12,
+       13, 14, -1},
       {"garbage lines", "\x01\xff garbage\n=5\n[MainUI\nLeft=9\n[MainUI]\nTop\n", -1, -1, -1, -1},
       {"empty value", "[MainUI]\nLeft=\nTop= \n", -1, -1, -1, -1},
   };

@@ -129,8 +129,7 @@ TEST_F(UiTest, LongOutlookViewGeometry) {
       EXPECT_EQ(Px(x + 12, 254), KpColorTab[K]) << i;
     } else {
       EXPECT_EQ(Px(x, Top), Form->BarBitMap().Pixel(16 * KpClassTab[K], 0)) << i;
-      EXPECT_EQ(Px(x + 12, 254), Form->BarBitMap().Pixel(16 * KpClassTab[K] + 12, 4 + 24 * K))
-          << i;
+      EXPECT_EQ(Px(x + 12, 254), Form->BarBitMap().Pixel(16 * KpClassTab[K] + 12, 4 + 24 * K)) << i;
     }
     EXPECT_NE(Px(x, Top - 1), KpColorTab[K]) << i;
   }
@@ -145,14 +144,14 @@ namespace {
 // ForecastIssue on; an outlook without data lines.
 void WriteGapSet(const TestUtil::TTempDir& Dir, const char* ForecastIssue) {
   const char* Mid = "   5  1 1 2 2 1 1 1 1     3  0 1 1 2 0 0 0 0     6";
-  TestUtil::WriteFile(Dir.File("GMHistory.txt"),
-                      std::string(":Product: Daily\n2017 07 29") + Mid + "  1 1 1 1 1 1 1 1\n" +
-                          "2017 07 30" + Mid + "  2 2 2 2 2 2 2 2\n" + "2017 08 01" + Mid +
-                          "  4 4 4 4 4 4 4 4\n");
+  TestUtil::WriteFile(Dir.File("GMHistory.txt"), std::string(":Product: Daily\n2017 07 29") + Mid +
+                                                     "  1 1 1 1 1 1 1 1\n" + "2017 07 30" + Mid +
+                                                     "  2 2 2 2 2 2 2 2\n" + "2017 08 01" + Mid +
+                                                     "  4 4 4 4 4 4 4 4\n");
   std::string Forecast =
       std::string(":Product: 3-Day Forecast\n:Issued: ") + ForecastIssue + " 0030 UTC\n\n";
-  for (const char* Label : {"00-03UT", "03-06UT", "06-09UT", "09-12UT", "12-15UT", "15-18UT",
-                            "18-21UT", "21-00UT"})
+  for (const char* Label :
+       {"00-03UT", "03-06UT", "06-09UT", "09-12UT", "12-15UT", "15-18UT", "18-21UT", "21-00UT"})
     Forecast += std::string(Label) + "       3.00         3.00         3.00\n";
   TestUtil::WriteFile(Dir.File("GMForecast.txt"), Forecast);
   TestUtil::WriteFile(Dir.File("GMOutlook.txt"),
@@ -167,12 +166,12 @@ TEST_F(UiTest, BarsArePlacedByDateAcrossAGap) {
   Cycle(0);
   ASSERT_TRUE(Form->DataReady);
   auto Bottom = [this](int Pos) { return Px(32 + 16 * Pos + 6, 254); };
-  EXPECT_EQ(Bottom(0), 0x00FF00u);        // 29 Jul, Kp 1
-  EXPECT_EQ(Bottom(8), 0x00FF00u);        // 30 Jul, Kp 2
-  EXPECT_EQ(Bottom(16), Detailed);        // 31 Jul is missing: no bar
+  EXPECT_EQ(Bottom(0), 0x00FF00u);  // 29 Jul, Kp 1
+  EXPECT_EQ(Bottom(8), 0x00FF00u);  // 30 Jul, Kp 2
+  EXPECT_EQ(Bottom(16), Detailed);  // 31 Jul is missing: no bar
   EXPECT_EQ(Bottom(23), Detailed);
   EXPECT_EQ(Px(32 + 16 * 24, 154), 0x00FFFFu);  // 1 Aug, Kp 4, at its own date
-  EXPECT_NE(Bottom(32), Detailed);        // 2 Aug, predicted 3
+  EXPECT_NE(Bottom(32), Detailed);              // 2 Aug, predicted 3
 }
 
 TEST_F(UiTest, LongOutlookWeekLinesForAugust2017) {
@@ -221,7 +220,8 @@ TEST_F(UiTest, RenderBothViewsForTheReadme) {
   // The README's pictures: written to AUROSCOPE_RENDER_DOCS when it names a folder (the docs/
   // folder to refresh them), else to the test's temporary folder.
   const char* Env = std::getenv("AUROSCOPE_RENDER_DOCS");
-  const QString Out = Env != nullptr ? QString::fromLocal8Bit(Env) : QString::fromStdString(Dir.Dir());
+  const QString Out =
+      Env != nullptr ? QString::fromLocal8Bit(Env) : QString::fromStdString(Dir.Dir());
   CopySet("today");
   SetClock(2023, 10, 9, 14, 5, 0, 2);
   Form->show();

@@ -48,8 +48,7 @@ class UiTest : public ::testing::Test {
   }
   void CopySet(const std::string& Set) {
     for (const char* f : {"GMHistory.txt", "GMForecast.txt", "GMOutlook.txt"})
-      std::filesystem::copy_file(std::string(AUROSCOPE_FIXTURES) + "/" + Set + "/" + f,
-                                 Dir.File(f),
+      std::filesystem::copy_file(std::string(AUROSCOPE_FIXTURES) + "/" + Set + "/" + f, Dir.File(f),
                                  std::filesystem::copy_options::overwrite_existing);
   }
   void Cycle(int Tab) {
@@ -57,9 +56,7 @@ class UiTest : public ::testing::Test {
     Form->DisplayData(nullptr);
   }
   TColor Px(int X, int Y) const { return Form->BitMap().Pixel(X, Y); }
-  QString Status() const {
-    return Form->findChild<QLabel*>(QStringLiteral("StatusPanel"))->text();
-  }
+  QString Status() const { return Form->findChild<QLabel*>(QStringLiteral("StatusPanel"))->text(); }
   // Closes the next modal box as soon as it appears; returns its text through Text.
   static void CloseNextModal(QString* Text = nullptr) {
     auto* t = new QTimer();

@@ -21,9 +21,9 @@ TEST_F(UiTest, CreationArmsTheStartupTimerAndLaysOutTheWindow) {
   struct {
     const char* Name;
     QRect Geometry;
-  } const Layout[] = {{"ForecastButton", {32, 5, 64, 25}},  {"LoadDataButton", {102, 5, 64, 25}},
-                      {"HelpBitBtn", {172, 5, 64, 25}},     {"KpSignPaintBox", {296, 5, 125, 25}},
-                      {"TabFrame", {-1, 36, 690, 309}},     {"SolarPaintBox", {3, 24, 684, 281}},
+  } const Layout[] = {{"ForecastButton", {32, 5, 64, 25}}, {"LoadDataButton", {102, 5, 64, 25}},
+                      {"HelpBitBtn", {172, 5, 64, 25}},    {"KpSignPaintBox", {296, 5, 125, 25}},
+                      {"TabFrame", {-1, 36, 690, 309}},    {"SolarPaintBox", {3, 24, 684, 281}},
                       {"StatusBar1", {0, 346, 689, 20}}};
   for (const auto& l : Layout) {
     auto* w = Fresh.findChild<QWidget*>(l.Name);
@@ -41,8 +41,8 @@ TEST_F(UiTest, SavedPositionIsUsedOnlyWhenBothValuesAreSet) {
   struct {
     int Left, Top;
     QPoint Want;
-  } const Cases[] = {{300, 200, {300, 200}}, {-1, 300, {0, 0}}, {300, -1, {0, 0}},
-                     {-8, -30, {-8, -30}}};
+  } const Cases[] = {
+      {300, 200, {300, 200}}, {-1, 300, {0, 0}}, {300, -1, {0, 0}}, {-8, -30, {-8, -30}}};
   for (const auto& c : Cases) {
     AppIni::MainUILeft = c.Left;
     AppIni::MainUITop = c.Top;
@@ -61,8 +61,8 @@ TEST_F(UiTest, Timer1SetupArmsForTheNextWholeMinute) {
   struct {
     int H, M, S, Ms;
     int Want;
-  } const Cases[] = {{10, 15, 42, 500, 17500}, {10, 15, 0, 0, 60000}, {23, 59, 30, 0, 30000},
-                     {0, 0, 59, 999, 1}};
+  } const Cases[] = {
+      {10, 15, 42, 500, 17500}, {10, 15, 0, 0, 60000}, {23, 59, 30, 0, 30000}, {0, 0, 59, 999, 1}};
   Form->DataReady = true;
   for (const auto& c : Cases) {
     const TDateTime Local = DateTime::EncodeDateTime(2023, 10, 9, c.H, c.M, c.S, c.Ms);
@@ -191,9 +191,8 @@ TEST_F(UiTest, KeysEndTheProgramAndOpenHelp) {
   QObject::connect(&Guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
   Guard.start(5000);
   EXPECT_EQ(QCoreApplication::exec(), 0);
-  QTimer::singleShot(0, [Button] {
-    QTest::keyClick(Button, Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier);
-  });
+  QTimer::singleShot(
+      0, [Button] { QTest::keyClick(Button, Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier); });
   Guard.start(5000);
   EXPECT_EQ(QCoreApplication::exec(), 0);
   HelpUI::HelpUIForm = nullptr;
@@ -231,7 +230,8 @@ TEST_F(UiTest, MissingHelpFileShowsTheErrorAndTheInitialText) {
   const bool Found = HelpUI::LoadHelpText(Text, Error);
   // The build puts help.txt beside the program; only when no place holds it is it an error.
   if (!Found) {
-    EXPECT_TRUE(Error.startsWith("Cannot open file \"" + QDir::current().absoluteFilePath("help.txt")));
+    EXPECT_TRUE(
+        Error.startsWith("Cannot open file \"" + QDir::current().absoluteFilePath("help.txt")));
     QString Shown;
     CloseNextModal(&Shown);
     HelpUI::THelpUIForm Help(Form.get());
