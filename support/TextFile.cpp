@@ -5,9 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 
 namespace TextFile {
 
@@ -21,16 +18,6 @@ constexpr char16_t Cp1252High[32] = {
 
 char16_t Cp1252(unsigned char b) {
   return (b >= 0x80 && b <= 0x9F) ? Cp1252High[b - 0x80] : char16_t(b);
-}
-
-void AppendCodePoint(std::u16string& Out, char32_t cp) {
-  if (cp >= 0x10000) {
-    cp -= 0x10000;
-    Out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-    Out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-  } else {
-    Out.push_back(static_cast<char16_t>(cp));
-  }
 }
 
 // Length of the valid UTF-8 sequence at i, with its code point; 0 when it is not valid.
@@ -91,23 +78,6 @@ std::u16string DecodeText(const std::string& Bytes) {
     }
   }
   Out.resize(o);
-  return Out;
-}
-
-std::u16string Utf8ToUtf16(const std::string& Text) {
-  std::u16string Out;
-  size_t i = 0;
-  while (i < Text.size()) {
-    char32_t cp;
-    const size_t n = Utf8Sequence(Text, i, cp);
-    if (n == 0) {
-      Out.push_back(0xFFFD);
-      ++i;
-    } else {
-      AppendCodePoint(Out, cp);
-      i += n;
-    }
-  }
   return Out;
 }
 

@@ -11,7 +11,6 @@ namespace TextFile {
 std::u16string DecodeText(const std::string& Bytes);
 // Encodes UTF-16 to UTF-8 (a lone surrogate becomes U+FFFD).
 std::string Utf16ToUtf8(const std::u16string& Text);
-std::u16string Utf8ToUtf16(const std::string& Text);
 
 // Splits at CR LF, LF or CR; a final line end adds no empty line; an empty text has no lines.
 std::vector<std::u16string> SplitLines(const std::u16string& Text);

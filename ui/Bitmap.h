@@ -40,8 +40,6 @@ class TBitmap {
   void SetPenColor(TColor c) { PenColor_ = c; }
   void SetFontSize(int Points) { Font_.setPointSize(Points); }
   void SetFontBold(bool Bold) { Font_.setBold(Bold); }
-  void SetFontFamily(const QString& Family) { Font_.setFamily(Family); }
-  const QFont& Font() const { return Font_; }
 
   void FillRect(int Left, int Top, int Right, int Bottom);
   void Rectangle(int Left, int Top, int Right, int Bottom);
