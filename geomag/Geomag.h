@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 #include "DateTime.h"
@@ -21,26 +22,51 @@ struct TGeomagUTCDateRec {
 };
 
 // The day table: records 0 .. UTCDateCount-1 in strictly ascending date order.
-extern TGeomagUTCDateRec UTCDateTab[UTCDateTabSize];
-extern int32_t UTCDateCount;
+extern TGeomagUTCDateRec (&UTCDateTab)[UTCDateTabSize];
+extern int32_t& UTCDateCount;
 
 // Paths of the three stored documents in the data folder, set by Startup.
 extern std::string HistoryFileName, ForecastFileName, OutlookFileName;
+// Issue times (UTC) of the stored documents as the last ProcessFiles read them; 0 when a
+// document was missing or had no readable ":Issued:" line.
+extern TDateTime HistoryIssued, ForecastIssued, OutlookIssued;
 
 // Retrieval settings: read from the settings file's "Network" section by Startup.
-extern std::string SwpcHttpHost;  // "services.swpc.noaa.gov"; may carry ":port"
-extern std::string SwpcFtpHost;   // "ftp.swpc.noaa.gov"; may carry ":port"
+extern std::string SwpcHttpHost;  // "https://services.swpc.noaa.gov"; no scheme means http://
+extern std::string SwpcFtpHost;   // "ftp.swpc.noaa.gov"; may carry ":port"; empty: no FTP
 extern std::string FtpPassword;   // "guest"
 // Waits of each download, in milliseconds.
-extern long HttpConnectTimeoutMs;  // 5000
-extern long HttpReadTimeoutMs;     // 5000: no data for this long aborts the read
+extern long HttpConnectTimeoutMs;  // 5000: name lookup, connect and TLS handshake
+extern long HttpReadTimeoutMs;     // 5000: no data for this long, once the request is sent
 extern long FtpConnectTimeoutMs;   // 5000
-extern long FtpStallTimeoutMs;     // 5000: no data for this long aborts the transfer
-extern long TransferTimeLimitMs;   // 60000: cap on one transfer's whole time
+extern long FtpReplyTimeoutMs;     // 5000: each reply of the FTP control dialogue
+extern long FtpStallTimeoutMs;     // 5000: no data for this long, once RETR is sent
+extern long TransferTimeLimitMs;   // 30000: a document not whole by then fails
+extern long RetrievalTimeLimitMs;  // 120000: all attempts of one GetInternetData together
+extern size_t MaxDocumentBytes;    // 1 MiB after decoding; a larger body fails
 
 constexpr const char* HistoryUrlPath = "/text/daily-geomagnetic-indices.txt";
 constexpr const char* ForecastUrlPath = "/text/3-day-forecast.txt";
 constexpr const char* OutlookFtpPath = "/pub/weekly/27DO.txt";
+constexpr const char* OutlookUrlPath = "/text/27-day-outlook.txt";  // the same table by HTTP
+
+// What the last GetInternetData did with each document.
+enum class TDocOutcome { NotTried, New, Unchanged, Failed };
+struct TDocReport {
+  TDocOutcome Outcome = TDocOutcome::NotTried;
+  std::string Reason;         // "" for New and Unchanged, else short: "HTTP 403", "file not found"
+  TDateTime AttemptTime = 0;  // UTC instant of the last attempt
+};
+struct TRetrievalReport {
+  TDocReport Doc[3];  // history, forecast, outlook
+};
+// Written by GetInternetData before it returns; read it after the call.
+extern TRetrievalReport LastRetrieval;
+
+// Asks a running GetInternetData to give up at once (checked every few milliseconds); the
+// transfer under way is abandoned and nothing more is stored. Cleared by passing false.
+void SetRetrievalCancelled(bool Cancelled);
+bool RetrievalCancelled();
 
 class TGeomag {
  public:
@@ -60,8 +86,10 @@ class TGeomag {
   // Reads history, forecast and outlook in that order; 0, or the first failing reader's 9999.
   int ProcessFiles();
 
-  // Downloads the three documents (up to three attempts) and stores them: 0, 9999 when a
-  // download failed in every attempt, 9998 when storing the HTTP texts failed.
+  // Downloads the three documents (up to three attempts, each fetching the documents still
+  // missing) and stores each one that arrived whole and reads as its document, atomically:
+  // 0 when all three are new or unchanged, 9999 when one is still missing after the third
+  // attempt, 9998 when storing one failed. The details go to LastRetrieval.
   int GetInternetData();
 
  private:
@@ -73,7 +101,7 @@ class TGeomag {
   int ReadHistoryFile(const std::string& FileName);
   int ReadForecastFile(const std::string& FileName);
   int ReadOutlookFile(const std::string& FileName);
-  // GET of URL with redirects; 0 and the body in Text, or 9999 with Text unchanged.
+  // GET of URL with redirects; 0 and the (decoded) body in Text, or 9999 with Text unchanged.
   int HttpGetText(const std::string& URL, std::string& Text);
   // Anonymous FTP download into LocalFileName, replaced only by a complete transfer.
   int FtpGetFile(const std::string& Host, const std::string& RemotePath,
@@ -88,6 +116,10 @@ int MonthNameToNumber(const std::u16string& Text);
 int SplitPath(const std::string& Path, std::string& Drive, std::string& Dir, std::string& FileName);
 // The text stored for a downloaded body: its lines joined with CR LF and a final CR LF, UTF-8.
 std::string StoredText(const std::string& Body);
+
+// The scheme and host part of the HTTP URLs: SwpcHttpHost, with "http://" put before a host
+// that names no scheme.
+std::string HttpBase();
 
 // Creates GeomagData, empties the table, forms the three paths from AppIni::AppDataDir and
 // reads the network settings.

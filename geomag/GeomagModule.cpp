@@ -8,7 +8,9 @@ namespace Geomag {
 TGeomag* GeomagData = nullptr;
 std::string HistoryFileName, ForecastFileName, OutlookFileName;
 
-std::string SwpcHttpHost = "services.swpc.noaa.gov";
+TDateTime HistoryIssued = 0, ForecastIssued = 0, OutlookIssued = 0;
+
+std::string SwpcHttpHost = "https://services.swpc.noaa.gov";
 std::string SwpcFtpHost = "ftp.swpc.noaa.gov";
 std::string FtpPassword = "guest";
 
@@ -18,7 +20,7 @@ void Startup() {
   HistoryFileName = AppIni::AppDataDir + "GMHistory.txt";
   ForecastFileName = AppIni::AppDataDir + "GMForecast.txt";
   OutlookFileName = AppIni::AppDataDir + "GMOutlook.txt";
-  SwpcHttpHost = AppIni::ReadIniString("Network", "HttpHost", "services.swpc.noaa.gov");
+  SwpcHttpHost = AppIni::ReadIniString("Network", "HttpHost", "https://services.swpc.noaa.gov");
   SwpcFtpHost = AppIni::ReadIniString("Network", "FtpHost", "ftp.swpc.noaa.gov");
   FtpPassword = AppIni::ReadIniString("Network", "FtpPassword", "guest");
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Geomag.h"
+#include "GeomagDocuments.h"
 #include "Handy.h"
 #include "Item.h"
 #include "TextFile.h"
@@ -44,13 +45,11 @@ bool ReadIssueLine(TItemString& Scan, const std::u16string& Line, int32_t& Year,
   return Token == u":Issued:" && YearOk && DayOk && Month >= 1;
 }
 
-// Loads a forecast or outlook document and reads its issue line (line 1): false when the file
-// cannot be loaded, has fewer than two lines or its issue line is not valid.
-bool LoadIssuedDocument(const std::string& FileName, TItemString& Scan,
-                        std::vector<std::u16string>& Lines, int32_t& Year, int32_t& Month,
-                        int32_t& Day) {
-  return TextFile::LoadLines(FileName, Lines) && Lines.size() >= 2 &&
-         ReadIssueLine(Scan, Lines[1], Year, Month, Day);
+// Reads the issue line (line 1) of a forecast or outlook document: false when the document has
+// fewer than two lines or its issue line is not valid.
+bool ReadIssuedDocument(const std::vector<std::u16string>& Lines, TItemString& Scan, int32_t& Year,
+                        int32_t& Month, int32_t& Day) {
+  return Lines.size() >= 2 && ReadIssueLine(Scan, Lines[1], Year, Month, Day);
 }
 
 }  // namespace
@@ -69,10 +68,8 @@ int MonthNameToNumber(const std::u16string& Text) {
   return 0;
 }
 
-int TGeomag::ReadHistoryFile(const std::string& FileName) {
+int ReadHistoryLines(TDayTable& Table, const std::vector<std::u16string>& Lines) {
   auto Scan = std::make_unique<TItemString>();
-  std::vector<std::u16string> Lines;
-  if (!TextFile::LoadLines(FileName, Lines)) return 9999;
 
   int Result = 0;
   TGeomagUTCDateRec Rec;
@@ -103,9 +100,9 @@ int TGeomag::ReadHistoryFile(const std::string& FileName) {
       LineOk = LineOk && RealOk;
       if (RealOk && !RealToKp(Value, Rec.Segment[k])) KpInRange = false;
     }
-    AssignMaxKp(Rec);
+    TGeomag::AssignMaxKp(Rec);
     if (LineOk && KpInRange) {
-      MergeDateRec(Rec);  // a day the full table refuses is dropped
+      Table.Merge(Rec);  // a day the full table refuses is dropped
     } else {
       Result = 9999;
     }
@@ -113,11 +110,10 @@ int TGeomag::ReadHistoryFile(const std::string& FileName) {
   return Result;
 }
 
-int TGeomag::ReadForecastFile(const std::string& FileName) {
+int ReadForecastLines(TDayTable& Table, const std::vector<std::u16string>& Lines) {
   auto Scan = std::make_unique<TItemString>();
-  std::vector<std::u16string> Lines;
   int32_t Year, Month, Day;
-  if (!LoadIssuedDocument(FileName, *Scan, Lines, Year, Month, Day)) return 9999;
+  if (!ReadIssuedDocument(Lines, *Scan, Year, Month, Day)) return 9999;
   TGeomagUTCDateRec Recs[3];
   for (auto& r : Recs) ClearRec(r);
   if (!DateTime::TryEncodeDate(Year, Month, Day, Recs[0].UTCDate)) return 9999;
@@ -150,17 +146,16 @@ int TGeomag::ReadForecastFile(const std::string& FileName) {
 
   int Result = 0;
   for (auto& r : Recs) {
-    AssignMaxKp(r);
-    if (MergeDateRec(r) != 0) Result = 9999;
+    TGeomag::AssignMaxKp(r);
+    if (Table.Merge(r) != 0) Result = 9999;
   }
   return Result;
 }
 
-int TGeomag::ReadOutlookFile(const std::string& FileName) {
+int ReadOutlookLines(TDayTable& Table, const std::vector<std::u16string>& Lines) {
   auto Scan = std::make_unique<TItemString>();
-  std::vector<std::u16string> Lines;
   int32_t Year, Month, Day;
-  if (!LoadIssuedDocument(FileName, *Scan, Lines, Year, Month, Day)) return 9999;
+  if (!ReadIssuedDocument(Lines, *Scan, Year, Month, Day)) return 9999;
 
   TGeomagUTCDateRec Rec;
   ClearRec(Rec);
@@ -183,10 +178,132 @@ int TGeomag::ReadOutlookFile(const std::string& FileName) {
     if (!FluxOk || !AOk || !KpOk || Kp < 0 || Kp > 9) Result = 9999;
     if (Result == 0) {
       Rec.MaxKp = static_cast<int8_t>(Kp | KpPredicted);
-      if (MergeDateRec(Rec) != 0) Result = 9999;
+      if (Table.Merge(Rec) != 0) Result = 9999;
     }
   }
   return Result;
+}
+
+}  // namespace Geomag
+
+namespace Geomag {
+
+namespace {
+
+// The blank-separated words of a line, as ASCII (other characters become '?').
+std::vector<std::string> Words(const std::u16string& Line) {
+  std::vector<std::string> Out;
+  std::string w;
+  for (char16_t c : Line) {
+    if (c == u' ' || c == u'\t') {
+      if (!w.empty()) Out.push_back(std::move(w));
+      w.clear();
+    } else {
+      w.push_back(c < 128 ? static_cast<char>(c) : '?');
+    }
+  }
+  if (!w.empty()) Out.push_back(std::move(w));
+  return Out;
+}
+
+bool ToInt(const std::string& s, size_t MaxDigits, int& Out) {
+  if (s.empty() || s.size() > MaxDigits) return false;
+  Out = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+    Out = Out * 10 + (c - '0');
+  }
+  return true;
+}
+
+bool EncodeIssued(int Year, int Month, int Day, int HHMM, TDateTime& Out) {
+  TDateTime Date, Time;
+  if (!DateTime::TryEncodeDate(Year, Month, Day, Date) ||
+      !DateTime::TryEncodeTime(HHMM / 100, HHMM % 100, 0, 0, Time))
+    return false;
+  Out = Date + Time;
+  return true;
+}
+
+const char* const DocumentNames[3] = {"daily geomagnetic indices document", "3-day forecast",
+                                      "27-day outlook"};
+
+}  // namespace
+
+TDateTime IssuedTime(const std::vector<std::u16string>& Lines) {
+  for (const auto& Line : Lines) {
+    if (!Handy::StartsWith(u":Issued:", Line)) continue;
+    const auto w = Words(Line);
+    int Year, Day, HHMM;
+    TDateTime DT = 0;
+    // "2026 Nov 04 1230 UTC"
+    if (w.size() >= 5 && ToInt(w[1], 4, Year) && ToInt(w[3], 2, Day) && ToInt(w[4], 4, HHMM) &&
+        EncodeIssued(Year, MonthNameToNumber(std::u16string(w[2].begin(), w[2].end())), Day, HHMM,
+                     DT))
+      return DT;
+    // "0230 UT 09 Oct 2023"
+    if (w.size() >= 6 && ToInt(w[1], 4, HHMM) && ToInt(w[3], 2, Day) && ToInt(w[5], 4, Year) &&
+        EncodeIssued(Year, MonthNameToNumber(std::u16string(w[4].begin(), w[4].end())), Day, HHMM,
+                     DT))
+      return DT;
+    return 0;
+  }
+  return 0;
+}
+
+int ReadDocumentLines(TDocKind Kind, TDayTable& Table, const std::vector<std::u16string>& Lines) {
+  switch (Kind) {
+    case TDocKind::History:
+      return ReadHistoryLines(Table, Lines);
+    case TDocKind::Forecast:
+      return ReadForecastLines(Table, Lines);
+    case TDocKind::Outlook:
+      return ReadOutlookLines(Table, Lines);
+  }
+  return 9999;
+}
+
+std::string CheckDocument(TDocKind Kind, const std::string& Bytes) {
+  const std::string NotIt = std::string("not a ") + DocumentNames[static_cast<int>(Kind)];
+  try {
+    const auto Lines = TextFile::SplitLines(TextFile::DecodeText(Bytes));
+    bool HasProduct = false, HasIssued = false;
+    for (const auto& Line : Lines) {
+      HasProduct = HasProduct || Handy::StartsWith(u":Product:", Line);
+      HasIssued = HasIssued || Handy::StartsWith(u":Issued:", Line);
+    }
+    if (!HasProduct || !HasIssued) return NotIt;
+    auto Scratch = std::make_unique<TDayTable>();
+    if (ReadDocumentLines(Kind, *Scratch, Lines) != 0 || Scratch->Count < 1) return NotIt;
+    return {};
+  } catch (...) {
+    return NotIt;
+  }
+}
+
+namespace {
+
+// Loads a stored document and reads it into the module's table; its issue time goes to Issued.
+int ReadStoredDocument(TDocKind Kind, const std::string& FileName, TDateTime& Issued) {
+  std::vector<std::u16string> Lines;
+  Issued = 0;
+  if (!TextFile::LoadLines(FileName, Lines)) return 9999;
+  Issued = IssuedTime(Lines);
+  return ReadDocumentLines(Kind, ModuleTable, Lines);
+}
+
+}  // namespace
+
+int TGeomag::ReadHistoryFile(const std::string& FileName) {
+  return ReadStoredDocument(TDocKind::History, FileName, HistoryIssued);
+}
+
+int TGeomag::ReadForecastFile(const std::string& FileName) {
+  return ReadStoredDocument(TDocKind::Forecast, FileName, ForecastIssued);
+}
+
+int TGeomag::ReadOutlookFile(const std::string& FileName) {
+  return ReadStoredDocument(TDocKind::Outlook, FileName, OutlookIssued);
 }
 
 }  // namespace Geomag

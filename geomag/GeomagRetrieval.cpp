@@ -1,9 +1,19 @@
-// Retrieval of the three documents: two by HTTP, the outlook by anonymous FTP.
-#include <chrono>
+// Retrieval of the three documents: the daily indices and the forecast by HTTP(S), the outlook by
+// anonymous FTP with the web copy as fallback. Each document is downloaded into memory, checked
+// and only then stored atomically, so a failed or wrong answer never replaces a stored document.
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <cerrno>
 #include <exception>
 
 #include "CurlEasy.h"
+#include "Debug.h"
 #include "Geomag.h"
+#include "GeomagDocuments.h"
+#include "GeomagFetch.h"
+#include "RTime.h"
 #include "TextFile.h"
 #include "Version.h"
 
@@ -12,57 +22,277 @@ namespace Geomag {
 long HttpConnectTimeoutMs = 5000;
 long HttpReadTimeoutMs = 5000;
 long FtpConnectTimeoutMs = 5000;
+long FtpReplyTimeoutMs = 5000;
 long FtpStallTimeoutMs = 5000;
-long TransferTimeLimitMs = 60000;
+long TransferTimeLimitMs = 30000;
+long RetrievalTimeLimitMs = 120000;
+size_t MaxDocumentBytes = 1u << 20;
+TRetrievalReport LastRetrieval;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr size_t MaxBodyBytes = 16u << 20;  // no SWPC text comes near this
+std::atomic<bool> Cancelled{false};
 
-// Aborts a transfer when no byte has arrived for StallMs (curl's low-speed limit averages
-// over a window and can take far longer to notice a stall).
-struct TStallGuard {
-  long StallMs;
-  Clock::time_point Last = Clock::now();
-  curl_off_t LastBytes = 0;
-};
-
-int StallCallback(void* p, curl_off_t, curl_off_t DlNow, curl_off_t, curl_off_t) {
-  auto* g = static_cast<TStallGuard*>(p);
-  const auto Now = Clock::now();
-  if (DlNow != g->LastBytes) {
-    g->LastBytes = DlNow;
-    g->Last = Now;
-    return 0;
-  }
-  return Now - g->Last > std::chrono::milliseconds(g->StallMs) ? 1 : 0;
+std::string Seconds(long Ms) {
+  return Ms % 1000 == 0 ? std::to_string(Ms / 1000) + " s" : std::to_string(Ms) + " ms";
 }
 
+// The state of one transfer: its body, and the clock that detects a stall.
+// HTTP: the clock runs once the request is out; name lookup, connect and TLS are bounded by
+// curl's connect timeout. FTP: curl counts its connect timeout from the start of the whole
+// transfer (the data connection included), which cuts off a slow but living server, so the
+// clock runs from the start instead: each step of the dialogue (connecting, every reply, the
+// data connection) may take DialogueMs, and once RETR is sent the data may pause StallMs.
+struct TTransfer {
+  bool Ftp = false;
+  long StallMs = 5000;
+  long DialogueMs = 5000;
+  long TimeLimitMs = 30000;
+  std::string Body;
+  bool TooLarge = false;
+  bool Armed = false;
+  bool RetrSent = false;
+  Clock::time_point Last = Clock::now();
+  bool Stalled = false;
+  bool WasCancelled = false;
+
+  long SilenceLimitMs() const { return Ftp && !RetrSent ? DialogueMs : StallMs; }
+};
+
 size_t AppendBody(char* Data, size_t Size, size_t Count, void* p) {
-  auto* Body = static_cast<std::string*>(p);
+  auto* t = static_cast<TTransfer*>(p);
   const size_t n = Size * Count;
-  if (Body->size() + n > MaxBodyBytes) return 0;
-  Body->append(Data, n);
+  if (t->Body.size() + n > MaxDocumentBytes) {
+    t->TooLarge = true;
+    return 0;
+  }
+  t->Body.append(Data, n);
   return n;
 }
 
-size_t WriteOutlook(char* Data, size_t Size, size_t Count, void* p) {
-  auto* w = static_cast<TextFile::TAtomicFileWriter*>(p);
-  const size_t n = Size * Count;
-  return w->Write(Data, n) ? n : 0;
+// Sees every header and command that goes out and every byte that comes in.
+int Watch(CURL*, curl_infotype Type, char* Data, size_t Size, void* p) {
+  auto* t = static_cast<TTransfer*>(p);
+  const auto Now = Clock::now();
+  if (t->Ftp) {
+    // Every step of the dialogue restarts the clock.
+    t->Last = Now;
+    if (Type == CURLINFO_HEADER_OUT && std::string_view(Data, Size).substr(0, 4) == "RETR")
+      t->RetrSent = true;
+  } else if (Type == CURLINFO_HEADER_OUT) {
+    t->Armed = true;
+    t->Last = Now;
+  } else if (Type == CURLINFO_HEADER_IN || Type == CURLINFO_DATA_IN) {
+    t->Last = Now;
+  }
+  return 0;
 }
 
-void SetCommon(CURL* h, TStallGuard& Guard, long ConnectMs) {
+// Runs the transfer through a multi handle so that a stall or a cancel is noticed within a poll
+// interval, however slowly curl itself would call back.
+CURLcode Perform(CURL* h, TTransfer& t) {
+  CURLM* m = curl_multi_init();
+  if (m == nullptr) return CURLE_OUT_OF_MEMORY;
+  CURLcode Result = CURLE_OK;
+  curl_multi_add_handle(m, h);
+  for (;;) {
+    int Running = 0;
+    if (curl_multi_perform(m, &Running) != CURLM_OK) {
+      Result = CURLE_FAILED_INIT;
+      break;
+    }
+    if (Running == 0) {
+      int Left = 0;
+      Result = CURLE_GOT_NOTHING;
+      while (CURLMsg* Msg = curl_multi_info_read(m, &Left)) {
+        if (Msg->msg == CURLMSG_DONE) Result = Msg->data.result;
+      }
+      break;
+    }
+    if (Cancelled.load()) {
+      t.WasCancelled = true;
+      Result = CURLE_ABORTED_BY_CALLBACK;
+      break;
+    }
+    if (t.Armed && Clock::now() - t.Last > std::chrono::milliseconds(t.SilenceLimitMs())) {
+      t.Stalled = true;
+      Result = CURLE_ABORTED_BY_CALLBACK;
+      break;
+    }
+    curl_multi_poll(m, nullptr, 0, 50, nullptr);
+  }
+  curl_multi_remove_handle(m, h);
+  curl_multi_cleanup(m);
+  return Result;
+}
+
+std::string ReasonFor(CURLcode Code, CURL* h, const TTransfer& t) {
+  if (t.WasCancelled) return "cancelled";
+  if (t.Stalled && t.Ftp && !t.RetrSent) {
+    curl_off_t Connect = 0;
+    curl_easy_getinfo(h, CURLINFO_CONNECT_TIME_T, &Connect);
+    return Connect == 0 ? "connection timed out" : "no answer from the server";
+  }
+  if (t.Stalled) return "no data for " + Seconds(t.StallMs);
+  if (t.TooLarge) return "larger than " + std::to_string(MaxDocumentBytes / 1024) + " KiB";
+  switch (Code) {
+    case CURLE_HTTP_RETURNED_ERROR: {
+      long Status = 0;
+      curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &Status);
+      return "HTTP " + std::to_string(Status);
+    }
+    case CURLE_COULDNT_CONNECT: {
+      long Errno = 0;
+      curl_easy_getinfo(h, CURLINFO_OS_ERRNO, &Errno);
+      return Errno == ECONNREFUSED ? "connection refused" : "cannot connect";
+    }
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+      return "host not found";
+    case CURLE_OPERATION_TIMEDOUT: {
+      curl_off_t Total = 0, Connect = 0;
+      curl_easy_getinfo(h, CURLINFO_TOTAL_TIME_T, &Total);
+      curl_easy_getinfo(h, CURLINFO_CONNECT_TIME_T, &Connect);
+      if (Total / 1000 >= t.TimeLimitMs - 100)
+        return "not complete within " + Seconds(t.TimeLimitMs);
+      if (Connect == 0) return "connection timed out";
+      return "no answer from the server";
+    }
+    case CURLE_PEER_FAILED_VERIFICATION:
+      return "certificate not trusted";
+    case CURLE_SSL_CONNECT_ERROR:
+      return "secure connection failed";
+    case CURLE_LOGIN_DENIED:
+      return "FTP login refused";
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+    case CURLE_FTP_COULDNT_RETR_FILE:
+      return "file not found";
+    case CURLE_REMOTE_ACCESS_DENIED:
+      return "folder not found";
+    case CURLE_TOO_MANY_REDIRECTS:
+      return "too many redirects";
+    case CURLE_UNSUPPORTED_PROTOCOL:
+      return "unsupported address";
+    case CURLE_PARTIAL_FILE:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+      return "transfer cut off";
+    case CURLE_BAD_CONTENT_ENCODING:
+      return "bad compressed data";
+    default:
+      return curl_easy_strerror(Code);
+  }
+}
+
+// The time one transfer may take: its own cap, cut to what is left of the whole retrieval.
+long TimeLimitMs(TDeadline Deadline) {
+  const auto Left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(Deadline - Clock::now()).count();
+  return std::min<long>(TransferTimeLimitMs, static_cast<long>(std::max<long long>(Left, 0)));
+}
+
+void SetCommon(CURL* h, TTransfer& t, long ConnectMs, time_t IfModifiedSince) {
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, ConnectMs);
-  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, TransferTimeLimitMs);
-  curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, StallCallback);
-  curl_easy_setopt(h, CURLOPT_XFERINFODATA, &Guard);
+  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, std::min(ConnectMs, t.TimeLimitMs));
+  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, t.TimeLimitMs);
+  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, AppendBody);
+  curl_easy_setopt(h, CURLOPT_WRITEDATA, &t);
+  curl_easy_setopt(h, CURLOPT_VERBOSE, 1L);  // feeds Watch; nothing is printed
+  curl_easy_setopt(h, CURLOPT_DEBUGFUNCTION, Watch);
+  curl_easy_setopt(h, CURLOPT_DEBUGDATA, &t);
+  curl_easy_setopt(h, CURLOPT_FILETIME, 1L);
+  if (IfModifiedSince > 0) {
+    curl_easy_setopt(h, CURLOPT_TIMECONDITION, static_cast<long>(CURL_TIMECOND_IFMODSINCE));
+    curl_easy_setopt(h, CURLOPT_TIMEVALUE_LARGE, static_cast<curl_off_t>(IfModifiedSince));
+  }
+}
+
+TFetch Finish(CURL* h, CURLcode Code, TTransfer& t) {
+  TFetch f;
+  if (Code != CURLE_OK) {
+    f.Reason = ReasonFor(Code, h, t);
+    return f;
+  }
+  long Unmet = 0;
+  curl_easy_getinfo(h, CURLINFO_CONDITION_UNMET, &Unmet);
+  curl_off_t FileTime = -1;
+  curl_easy_getinfo(h, CURLINFO_FILETIME_T, &FileTime);
+  f.Ok = true;
+  f.Unchanged = Unmet != 0;
+  f.FileTime = static_cast<time_t>(FileTime);
+  if (!f.Unchanged) f.Body = std::move(t.Body);
+  return f;
 }
 
 }  // namespace
+
+void SetRetrievalCancelled(bool Value) { Cancelled.store(Value); }
+bool RetrievalCancelled() { return Cancelled.load(); }
+
+std::string HttpBase() {
+  return SwpcHttpHost.find("://") == std::string::npos ? "http://" + SwpcHttpHost : SwpcHttpHost;
+}
+
+TFetch HttpFetch(const std::string& Url, time_t IfModifiedSince, TDeadline Deadline) {
+  try {
+    TTransfer t;
+    t.StallMs = HttpReadTimeoutMs;
+    t.TimeLimitMs = TimeLimitMs(Deadline);
+    if (t.TimeLimitMs <= 0) return TFetch{false, false, {}, -1, "time limit reached"};
+    TCurlEasy Curl;
+    if (!Curl) return TFetch{false, false, {}, -1, "out of memory"};
+    CURL* h = Curl.get();
+    const std::string Agent = "Auroscope/" + Version::VersionText(".");
+    SetCommon(h, t, HttpConnectTimeoutMs, IfModifiedSince);
+    curl_easy_setopt(h, CURLOPT_URL, Url.c_str());
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 15L);
+    curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(h, CURLOPT_USERAGENT, Agent.c_str());
+    curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");  // every encoding curl can decode
+    // Certificates are checked against the system's CA store (curl's default, kept explicit).
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    return Finish(h, Perform(h, t), t);
+  } catch (...) {
+    return TFetch{false, false, {}, -1, "out of memory"};
+  }
+}
+
+TFetch FtpFetch(const std::string& Host, const std::string& RemotePath, time_t IfModifiedSince,
+                TDeadline Deadline) {
+  try {
+    TTransfer t;
+    t.Ftp = true;
+    t.Armed = true;
+    t.StallMs = FtpStallTimeoutMs;
+    t.DialogueMs = std::max(FtpConnectTimeoutMs, FtpReplyTimeoutMs);
+    t.TimeLimitMs = TimeLimitMs(Deadline);
+    if (t.TimeLimitMs <= 0) return TFetch{false, false, {}, -1, "time limit reached"};
+    std::string Drive, Dir, FileName;
+    SplitPath(RemotePath, Drive, Dir, FileName);
+    TCurlEasy Curl;
+    if (!Curl) return TFetch{false, false, {}, -1, "out of memory"};
+    CURL* h = Curl.get();
+    // A leading "/" of the URL path is the separator, so "//pub/weekly/" asks for the absolute
+    // directory; with the single-CWD method curl sends one CWD to it, then RETR of the name.
+    const std::string URL = "ftp://" + Host + "/" + Dir + FileName;
+    SetCommon(h, t, t.TimeLimitMs, IfModifiedSince);  // the dialogue clock bounds connecting
+    curl_easy_setopt(h, CURLOPT_URL, URL.c_str());
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(h, CURLOPT_USERNAME, "anonymous");
+    curl_easy_setopt(h, CURLOPT_PASSWORD, FtpPassword.c_str());
+    curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
+    curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, 1L);
+    curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, (FtpReplyTimeoutMs + 999) / 1000);
+    return Finish(h, Perform(h, t), t);
+  } catch (...) {
+    return TFetch{false, false, {}, -1, "out of memory"};
+  }
+}
 
 std::string StoredText(const std::string& Body) {
   std::u16string Text;
@@ -90,82 +320,143 @@ int SplitPath(const std::string& Path, std::string& Drive, std::string& Dir,
 }
 
 int TGeomag::HttpGetText(const std::string& URL, std::string& Text) {
-  try {
-    TCurlEasy Curl;
-    if (!Curl) return 9999;
-    CURL* h = Curl.get();
-    TStallGuard Guard{HttpReadTimeoutMs};
-    std::string Body;
-    const std::string Agent = "Auroscope/" + Version::VersionText(".");
-    SetCommon(h, Guard, HttpConnectTimeoutMs);
-    curl_easy_setopt(h, CURLOPT_URL, URL.c_str());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 15L);
-    curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(h, CURLOPT_USERAGENT, Agent.c_str());
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &Body);
-    if (curl_easy_perform(h) != CURLE_OK) return 9999;
-    Text = std::move(Body);
-    return 0;
-  } catch (...) {
-    return 9999;
-  }
+  TFetch f = HttpFetch(URL, 0, Clock::now() + std::chrono::milliseconds(TransferTimeLimitMs));
+  if (!f.Ok) return 9999;
+  Text = std::move(f.Body);
+  return 0;
 }
 
 int TGeomag::FtpGetFile(const std::string& Host, const std::string& RemotePath,
                         const std::string& LocalFileName) {
-  try {
-    std::string Drive, Dir, FileName;
-    SplitPath(RemotePath, Drive, Dir, FileName);
-    TCurlEasy Curl;
-    if (!Curl) return 9999;
-    CURL* h = Curl.get();
-    // The outlook goes to a temporary file that replaces the stored one only when complete.
-    TextFile::TAtomicFileWriter Out(LocalFileName);
-    TStallGuard Guard{FtpStallTimeoutMs};
-    // A leading "/" of the URL path is the separator, so "//pub/weekly/" asks for the absolute
-    // directory; with the single-CWD method curl sends one CWD to it, then RETR of the name.
-    const std::string URL = "ftp://" + Host + "/" + Dir + FileName;
-    SetCommon(h, Guard, FtpConnectTimeoutMs);
-    curl_easy_setopt(h, CURLOPT_URL, URL.c_str());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(h, CURLOPT_USERNAME, "anonymous");
-    curl_easy_setopt(h, CURLOPT_PASSWORD, FtpPassword.c_str());
-    curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
-    curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, 1L);
-    curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, (FtpStallTimeoutMs + 999) / 1000);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, WriteOutlook);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &Out);
-    if (curl_easy_perform(h) != CURLE_OK) return 9999;
-    return Out.Commit() ? 0 : 9999;
-  } catch (...) {
-    return 9999;
-  }
+  TFetch f =
+      FtpFetch(Host, RemotePath, 0, Clock::now() + std::chrono::milliseconds(TransferTimeLimitMs));
+  if (!f.Ok) return 9999;
+  return TextFile::WriteFileAtomic(LocalFileName, f.Body) ? 0 : 9999;
 }
+
+namespace {
+
+const char* const DocNames[3] = {"GMHistory.txt", "GMForecast.txt", "GMOutlook.txt"};
+
+// The modification time of a stored document that still reads as its document, for a
+// conditional request; 0 (ask for the whole document) otherwise, so a damaged file is replaced.
+time_t StoredDocumentTime(TDocKind Kind, const std::string& FileName) {
+  struct stat st;
+  if (stat(FileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+  std::string Bytes;
+  if (!TextFile::ReadFileBytes(FileName, Bytes) || !CheckDocument(Kind, Bytes).empty()) return 0;
+  return st.st_mtime;
+}
+
+struct TSource {
+  bool Ftp;
+  std::string Where;  // URL, or the FTP remote path
+};
+
+// Fetches one document from its sources in turn until one gives it whole; stores it.
+// StoreFailed is set when it arrived but could not be stored.
+TDocReport FetchDocument(TDocKind Kind, const std::string& FileName, TDeadline Deadline,
+                         bool& StoreFailed) {
+  TDocReport Report;
+  Report.AttemptTime = RTime::UTCNow();
+  std::vector<TSource> Sources;
+  switch (Kind) {
+    case TDocKind::History:
+      Sources.push_back({false, HttpBase() + HistoryUrlPath});
+      break;
+    case TDocKind::Forecast:
+      Sources.push_back({false, HttpBase() + ForecastUrlPath});
+      break;
+    case TDocKind::Outlook:
+      if (!SwpcFtpHost.empty()) Sources.push_back({true, OutlookFtpPath});
+      Sources.push_back({false, HttpBase() + OutlookUrlPath});
+      break;
+  }
+  const time_t Since = StoredDocumentTime(Kind, FileName);
+  std::string Reasons;
+  for (const auto& Src : Sources) {
+    if (Cancelled.load()) {
+      Reasons = "cancelled";
+      break;
+    }
+    TFetch f = Src.Ftp ? FtpFetch(SwpcFtpHost, Src.Where, Since, Deadline)
+                       : HttpFetch(Src.Where, Since, Deadline);
+    if (f.Ok && !f.Unchanged) f.Reason = CheckDocument(Kind, f.Body);
+    if (f.Ok && f.Unchanged) {
+      Report.Outcome = TDocOutcome::Unchanged;
+      return Report;
+    }
+    if (f.Ok && f.Reason.empty()) {
+      // FTP's ASCII transfer already gives local text; an HTTP body is stored as CR LF lines.
+      const std::string Bytes = Src.Ftp ? f.Body : StoredText(f.Body);
+      if (!TextFile::WriteFileAtomic(FileName, Bytes)) {
+        StoreFailed = true;
+        Report.Outcome = TDocOutcome::Failed;
+        Report.Reason = "cannot store " + std::string(DocNames[static_cast<int>(Kind)]);
+        return Report;
+      }
+      if (f.FileTime > 0) {
+        // The server's time becomes the file's, for the next conditional request.
+        const timespec Times[2] = {{f.FileTime, 0}, {f.FileTime, 0}};
+        utimensat(AT_FDCWD, FileName.c_str(), Times, 0);
+      }
+      Report.Outcome = TDocOutcome::New;
+      return Report;
+    }
+    if (!Reasons.empty()) Reasons += "; then ";
+    Reasons += (Src.Ftp ? "FTP: " : "") + f.Reason;
+  }
+  Report.Outcome = TDocOutcome::Failed;
+  Report.Reason = Reasons;
+  return Report;
+}
+
+const char* OutcomeText(TDocOutcome o) {
+  switch (o) {
+    case TDocOutcome::New:
+      return "new";
+    case TDocOutcome::Unchanged:
+      return "unchanged";
+    case TDocOutcome::Failed:
+      return "failed";
+    case TDocOutcome::NotTried:
+      break;
+  }
+  return "not tried";
+}
+
+}  // namespace
 
 int TGeomag::GetInternetData() {
   try {
-    std::string HistoryText, ForecastText;
-    const std::string Base = "http://" + SwpcHttpHost;
-    int Result = 0;
-    int Attempts = 0;
-    do {
-      Result = HttpGetText(Base + HistoryUrlPath, HistoryText);
-      if (Result == 0) Result = HttpGetText(Base + ForecastUrlPath, ForecastText);
-      if (Result == 0) Result = FtpGetFile(SwpcFtpHost, OutlookFtpPath, OutlookFileName);
-      ++Attempts;
-    } while (Result != 0 && Attempts < 3);
-
-    if (Result == 0) {
-      // Each text replaces its file atomically: a failure leaves that file and the ones not yet
-      // written as they were.
-      if (!TextFile::WriteFileAtomic(HistoryFileName, StoredText(HistoryText)) ||
-          !TextFile::WriteFileAtomic(ForecastFileName, StoredText(ForecastText)))
-        Result = 9998;
+    const TDeadline Deadline = Clock::now() + std::chrono::milliseconds(RetrievalTimeLimitMs);
+    const std::string* Files[3] = {&HistoryFileName, &ForecastFileName, &OutlookFileName};
+    TRetrievalReport Report;
+    bool Done[3] = {false, false, false};
+    bool StoreFailed = false;
+    for (int Attempt = 0; Attempt < 3 && !Cancelled.load(); ++Attempt) {
+      for (int d = 0; d < 3; ++d) {
+        if (Done[d]) continue;
+        if (Cancelled.load()) break;
+        bool DocStoreFailed = false;
+        Report.Doc[d] =
+            FetchDocument(static_cast<TDocKind>(d), *Files[d], Deadline, DocStoreFailed);
+        // A document that could not be stored is not downloaded again: the disk will not
+        // have changed a moment later.
+        Done[d] = Report.Doc[d].Outcome != TDocOutcome::Failed || DocStoreFailed;
+        StoreFailed = StoreFailed || DocStoreFailed;
+      }
+      if (Done[0] && Done[1] && Done[2]) break;
     }
+    int Result = 0;
+    for (int d = 0; d < 3; ++d) {
+      const auto& r = Report.Doc[d];
+      if (r.Outcome != TDocOutcome::New && r.Outcome != TDocOutcome::Unchanged) Result = 9999;
+      Debug::DebugWriteln(std::string("GetInternetData ") + DocNames[d] + ": " +
+                          OutcomeText(r.Outcome) + (r.Reason.empty() ? "" : ", " + r.Reason));
+    }
+    if (StoreFailed) Result = 9998;
+    LastRetrieval = Report;
     return Result;
   } catch (...) {
     return 9999;

@@ -1,19 +1,44 @@
 #include <algorithm>
 
 #include "Geomag.h"
+#include "GeomagDocuments.h"
 
 namespace Geomag {
 
-TGeomagUTCDateRec UTCDateTab[UTCDateTabSize];
-int32_t UTCDateCount = 0;
+TDayTable ModuleTable;
+TGeomagUTCDateRec (&UTCDateTab)[UTCDateTabSize] = ModuleTable.Tab;
+int32_t& UTCDateCount = ModuleTable.Count;
 
-int TGeomag::Clear() {
-  UTCDateCount = 0;
-  for (auto& r : UTCDateTab) {
+void TDayTable::Clear() {
+  Count = 0;
+  for (auto& r : Tab) {
     r.UTCDate = 0;
     std::fill(std::begin(r.Segment), std::end(r.Segment), KpNone);
     r.MaxKp = KpNone;
   }
+}
+
+int TDayTable::Merge(const TGeomagUTCDateRec& DateRec) {
+  int32_t i = 0;
+  while (i < Count && Tab[i].UTCDate < DateRec.UTCDate) ++i;
+  if (i < Count && Tab[i].UTCDate == DateRec.UTCDate) {
+    TGeomagUTCDateRec& r = Tab[i];
+    for (int s = 0; s < 8; ++s) {
+      if (r.Segment[s] == KpNone) r.Segment[s] = DateRec.Segment[s];
+    }
+    if (r.MaxKp == KpNone) r.MaxKp = DateRec.MaxKp;
+    return 0;
+  }
+  if (Count >= UTCDateTabSize || DateRec.UTCDate == 0) return 9999;
+  // A new day, appended after the last record or inserted at its place in date order.
+  std::copy_backward(Tab + i, Tab + Count, Tab + Count + 1);
+  Tab[i] = DateRec;
+  ++Count;
+  return 0;
+}
+
+int TGeomag::Clear() {
+  ModuleTable.Clear();
   return 0;
 }
 
@@ -58,23 +83,6 @@ void TGeomag::AssignMaxKp(TGeomagUTCDateRec& DateRec) {
   DateRec.MaxKp = static_cast<int8_t>(Predicted ? (Max | KpPredicted) : Max);
 }
 
-int TGeomag::MergeDateRec(const TGeomagUTCDateRec& DateRec) {
-  int32_t i = 0;
-  while (i < UTCDateCount && UTCDateTab[i].UTCDate < DateRec.UTCDate) ++i;
-  if (i < UTCDateCount && UTCDateTab[i].UTCDate == DateRec.UTCDate) {
-    TGeomagUTCDateRec& r = UTCDateTab[i];
-    for (int s = 0; s < 8; ++s) {
-      if (r.Segment[s] == KpNone) r.Segment[s] = DateRec.Segment[s];
-    }
-    if (r.MaxKp == KpNone) r.MaxKp = DateRec.MaxKp;
-    return 0;
-  }
-  if (UTCDateCount >= UTCDateTabSize || DateRec.UTCDate == 0) return 9999;
-  // A new day, appended after the last record or inserted at its place in date order.
-  std::copy_backward(UTCDateTab + i, UTCDateTab + UTCDateCount, UTCDateTab + UTCDateCount + 1);
-  UTCDateTab[i] = DateRec;
-  ++UTCDateCount;
-  return 0;
-}
+int TGeomag::MergeDateRec(const TGeomagUTCDateRec& DateRec) { return ModuleTable.Merge(DateRec); }
 
 }  // namespace Geomag

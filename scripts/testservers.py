@@ -4,22 +4,35 @@
 The first line printed is "http=PORT http2=PORT ftp=PORT". The servers are steered through
 the control paths of the first HTTP server:
 
-  POST /_ctl/http?path=P&mode=M[&code=N][&location=URL]   body = the document to serve
-       modes: serve, numbered ("{n}" becomes the request's number), status (answer code N), redirect (to location), stall (headers and part of
-       the body, then silence), silent (read the request, never answer)
+  POST /_ctl/http?path=P&mode=M[&code=N][&location=URL][&interval=S]   body = the document
+       modes: serve (with Last-Modified; If-Modified-Since answered with 304), numbered ("{n}"
+       becomes the request's number), status (answer code N), redirect (to location), stall
+       (headers and half the body, then silence), silent (read the request, never answer),
+       gzip (the body gzip-compressed, unasked), slow (headers after 1 s, then lines every
+       0.5 s, in six pieces), trickle (one byte every S seconds, endlessly)
   POST /_ctl/ftp?path=P&mode=M                             body = the file to serve
        modes: serve, cut (half the file, then the data connection drops), missing,
-       fail_once (the first RETR is refused, later ones served)
-  GET  /_ctl/ftpmode?mode=M      whole-server FTP faults: normal, refuse_login, silent
-  GET  /_ctl/count?key=K         requests counted for K ("GET /path", "RETR /dir/file")
+       fail_once (the first RETR is refused, later ones served), endless (data without end)
+  GET  /_ctl/ftpmode?mode=M      whole-server FTP faults: normal, refuse_login, silent,
+                                 slow (every reply 0.75 s late)
+  GET  /_ctl/count?key=K         requests counted for K ("GET /path", "200 GET /path",
+                                 "304 GET /path", "RETR /dir/file")
+
+A third server speaks HTTPS with a self-signed certificate made at start (same documents).
   GET  /_ctl/log                 the FTP commands received, one a line
   GET  /_ctl/reset               forget every document, mode and count
 
 Every HTTP request without a User-Agent header is refused with 403, as SWPC's server does.
 The process ends by itself after a while, so a crashed test leaves nothing running.
 """
+import email.utils
+import gzip
+import os
 import socket
+import ssl
+import subprocess
 import sys
+import tempfile
 import threading
 import time
 import urllib.parse
@@ -32,6 +45,8 @@ FTP_MODE = ["normal"]
 COUNTS = {}
 FTP_LOG = []
 LIFETIME_S = 1800
+# Every served document was last modified at this instant (the FTP stub's MDTM says the same).
+MODIFIED = 1696816260  # 2023-10-09 01:51:00 UTC
 
 
 def count(key):
@@ -60,7 +75,8 @@ class Handler(BaseHTTPRequestHandler):
             if what == "http":
                 HTTP_DOCS[q["path"]] = dict(mode=q.get("mode", "serve"), body=body,
                                             code=int(q.get("code", "200")),
-                                            location=q.get("location", ""))
+                                            location=q.get("location", ""),
+                                            interval=q.get("interval", "1"))
             elif what == "ftp":
                 FTP_FILES[q["path"]] = dict(mode=q.get("mode", "serve"), body=body)
             elif what == "ftpmode":
@@ -90,7 +106,44 @@ class Handler(BaseHTTPRequestHandler):
             return self.reply(404, b"Not Found")
         mode = doc["mode"]
         if mode == "serve":
-            return self.reply(200, doc["body"], [("Content-Type", "text/plain")])
+            since = self.headers.get("If-Modified-Since")
+            if since:
+                t = email.utils.parsedate_to_datetime(since).timestamp()
+                if t >= MODIFIED:
+                    count("304 GET " + url.path)
+                    return self.reply(304)
+            count("200 GET " + url.path)
+            return self.reply(200, doc["body"], [
+                ("Content-Type", "text/plain"),
+                ("Last-Modified", email.utils.formatdate(MODIFIED, usegmt=True))])
+        if mode == "gzip":
+            return self.reply(200, gzip.compress(doc["body"]), [("Content-Encoding", "gzip")])
+        if mode == "slow":
+            time.sleep(1)
+            lines = doc["body"].splitlines(keepends=True)
+            # Six pieces of whole lines, so a document of any length takes about 3 s.
+            step = max(1, (len(lines) + 5) // 6)
+            lines = [b"".join(lines[i:i + step]) for i in range(0, len(lines), step)]
+            self.send_response(200)
+            self.send_header("Content-Length", str(len(doc["body"])))
+            self.end_headers()
+            self.wfile.flush()
+            for line in lines:
+                time.sleep(0.5)
+                self.wfile.write(line)
+                self.wfile.flush()
+            return None
+        if mode == "trickle":
+            interval = float(doc["interval"])
+            self.send_response(200)
+            self.send_header("Content-Length", "100000")
+            self.end_headers()
+            self.wfile.flush()
+            for _ in range(100000):
+                time.sleep(interval)
+                self.wfile.write(b"x")
+                self.wfile.flush()
+            return None
         if mode == "numbered":  # "{n}" in the body becomes the number of this request
             with LOCK:
                 n = COUNTS["GET " + url.path]
@@ -128,6 +181,8 @@ class FtpSession(threading.Thread):
         self.pasv = None
 
     def send(self, line):
+        if FTP_MODE[0] == "slow":
+            time.sleep(0.75)
         self.conn.sendall((line + "\r\n").encode())
 
     def run(self):
@@ -186,6 +241,14 @@ class FtpSession(threading.Thread):
                     self.send("227 Entering Passive Mode (127,0,0,1,%d,%d)" % (port >> 8, port & 255))
             elif cmd == "SIZE":
                 self.send("550 not here")
+            elif cmd == "MDTM":
+                path = arg if arg.startswith("/") else self.cwd.rstrip("/") + "/" + arg
+                with LOCK:
+                    doc = FTP_FILES.get(path)
+                if doc is None or doc["mode"] == "missing":
+                    self.send("550 no such file")
+                else:
+                    self.send(time.strftime("213 %Y%m%d%H%M%S", time.gmtime(MODIFIED)))
             elif cmd == "RETR":
                 path = self.cwd.rstrip("/") + "/" + arg
                 count("RETR " + path)
@@ -207,6 +270,14 @@ class FtpSession(threading.Thread):
                     data.sendall(doc["body"][: len(doc["body"]) // 2])
                     data.close()
                     self.send("426 connection closed; transfer aborted")
+                elif doc["mode"] == "endless":
+                    try:
+                        while True:
+                            data.sendall(b"o" * 65536)
+                    except OSError:
+                        pass
+                    data.close()
+                    self.send("426 connection closed; transfer aborted")
                 else:
                     data.sendall(doc["body"])
                     data.close()
@@ -224,18 +295,35 @@ def ftp_server(sock):
         FtpSession(conn).start()
 
 
+def https_server():
+    """An HTTPS server with a certificate nobody trusts, made with openssl for this run."""
+    d = tempfile.mkdtemp(prefix="auroscope-tls-")
+    key, cert = os.path.join(d, "key.pem"), os.path.join(d, "cert.pem")
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key,
+                    "-out", cert, "-days", "2", "-subj", "/CN=127.0.0.1",
+                    "-addext", "subjectAltName=IP:127.0.0.1"],
+                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    srv = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    ctx.load_cert_chain(cert, key)
+    srv.socket = ctx.wrap_socket(srv.socket, server_side=True)
+    return srv
+
+
 def main():
     http = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     http2 = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    https = https_server()
     ftp = socket.socket()
     ftp.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
     ftp.bind(("127.0.0.1", 0))
     ftp.listen(16)
-    for srv in (http, http2):
+    for srv in (http, http2, https):
         threading.Thread(target=srv.serve_forever, daemon=True).start()
     threading.Thread(target=ftp_server, args=(ftp,), daemon=True).start()
-    print("http=%d http2=%d ftp=%d" % (http.server_address[1], http2.server_address[1],
-                                       ftp.getsockname()[1]), flush=True)
+    print("http=%d http2=%d ftp=%d https=%d" % (http.server_address[1], http2.server_address[1],
+                                                ftp.getsockname()[1], https.server_address[1]),
+          flush=True)
     # Ends when the test program closes our standard input, or after LIFETIME_S at most.
     deadline = time.time() + LIFETIME_S
     while time.time() < deadline:

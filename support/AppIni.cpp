@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "IniFile.h"
+#include "TextFile.h"
 #include "WindowsAPI.h"
 
 namespace AppIni {
@@ -51,6 +52,8 @@ void Startup() {
   AppDataDir = Folder + "/" + "Tavelyn" + "/" + "Auroscope" + "/";
   std::error_code ec;
   std::filesystem::create_directories(AppDataDir, ec);  // failures show up as file errors later
+  // A run that was killed while it wrote a file leaves its temporary file behind.
+  TextFile::RemoveTempFiles(AppDataDir);
   IniFileName = AppDataDir + IniNameForExecutable(ExecutablePath());
   ReadAppIni();
 }

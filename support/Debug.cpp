@@ -1,8 +1,15 @@
 #include "Debug.h"
 
+#include <mutex>
+
 namespace Debug {
 
 namespace {
+// Lines may come from the download thread as well as from the window's.
+std::mutex& SinkLock() {
+  static std::mutex m;
+  return m;
+}
 TDebugSink& Sink() {
   static TDebugSink s;
   return s;
@@ -11,15 +18,19 @@ TDebugSink& Sink() {
 
 void Startup() {}
 
-void Shutdown() { Sink() = nullptr; }
+void Shutdown() { SetSink(nullptr); }
 
 void DebugWriteln(const std::string& s) {
   try {
+    std::lock_guard<std::mutex> Lock(SinkLock());
     if (Sink()) Sink()(s);
   } catch (...) {
   }
 }
 
-void SetSink(TDebugSink NewSink) { Sink() = std::move(NewSink); }
+void SetSink(TDebugSink NewSink) {
+  std::lock_guard<std::mutex> Lock(SinkLock());
+  Sink() = std::move(NewSink);
+}
 
 }  // namespace Debug

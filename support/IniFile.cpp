@@ -90,7 +90,8 @@ bool TIniFile::Load(const std::string& Path) {
   struct stat st;
   if (stat(Path.c_str(), &st) != 0) return true;  // missing: empty
   std::string Bytes;
-  if (S_ISDIR(st.st_mode) || !TextFile::ReadFileBytes(Path, Bytes)) return false;
+  // Anything but a regular file (a folder, a FIFO, a device) is unreadable, never waited on.
+  if (!S_ISREG(st.st_mode) || !TextFile::ReadFileBytes(Path, Bytes)) return false;
   SetText(Bytes);
   return true;
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 
 namespace TextFile {
 
@@ -131,11 +132,12 @@ std::vector<std::u16string> SplitLines(const std::u16string& Text) {
 
 bool ReadFileBytes(const std::string& Path, std::string& Bytes) {
   try {
-    const int Fd = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO put in a document's place cannot hold the open; anything
+    // but a regular file (a FIFO, a device, a folder) is unreadable.
+    const int Fd = open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (Fd < 0) return false;
     struct stat st;
-    // A folder opens on Linux but is no file.
-    if (fstat(Fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (fstat(Fd, &st) != 0 || !S_ISREG(st.st_mode)) {
       close(Fd);
       return false;
     }
@@ -226,6 +228,34 @@ bool TAtomicFileWriter::Commit() {
 bool WriteFileAtomic(const std::string& Path, const std::string& Bytes) {
   TAtomicFileWriter w(Path);
   return w.Write(Bytes.data(), Bytes.size()) && w.Commit();
+}
+
+}  // namespace TextFile
+
+namespace TextFile {
+
+bool IsTempFileName(const std::string& Name) {
+  const auto p = Name.rfind(".tmp-");
+  if (p == std::string::npos || p == 0 || Name.size() - p != 11) return false;
+  for (size_t i = p + 5; i < Name.size(); ++i) {
+    const char c = Name[i];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+int RemoveTempFiles(const std::string& Dir) {
+  int Removed = 0;
+  try {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(Dir, ec)) {
+      if (e.is_regular_file(ec) && IsTempFileName(e.path().filename().string()) &&
+          std::filesystem::remove(e.path(), ec))
+        ++Removed;
+    }
+  } catch (...) {
+  }
+  return Removed;
 }
 
 }  // namespace TextFile

@@ -15,7 +15,8 @@ std::string Utf16ToUtf8(const std::u16string& Text);
 // Splits at CR LF, LF or CR; a final line end adds no empty line; an empty text has no lines.
 std::vector<std::u16string> SplitLines(const std::u16string& Text);
 
-// Reads a whole file; false when it is missing or unreadable.
+// Reads a whole regular file; false when it is missing, unreadable or not a regular file (a
+// FIFO, a device or a folder is never waited on).
 bool ReadFileBytes(const std::string& Path, std::string& Bytes);
 // Loads a text file as lines (DecodeText, SplitLines); false when missing or unreadable.
 bool LoadLines(const std::string& Path, std::vector<std::u16string>& Lines);
@@ -23,6 +24,11 @@ bool LoadLines(const std::string& Path, std::vector<std::u16string>& Lines);
 // Replaces Path with Bytes atomically: a temporary file in the same folder is written, flushed
 // and renamed over Path. On any failure the previous file stays as it was and false is returned.
 bool WriteFileAtomic(const std::string& Path, const std::string& Bytes);
+
+// True for the names TAtomicFileWriter gives its temporary files: "<name>.tmp-XXXXXX".
+bool IsTempFileName(const std::string& Name);
+// Removes the temporary files that an interrupted run left in Dir; the number removed.
+int RemoveTempFiles(const std::string& Dir);
 
 // A file written piece by piece into a temporary file beside Path and renamed over Path only by
 // Commit; destroying it uncommitted removes the temporary file and leaves Path untouched.

@@ -32,13 +32,15 @@ class TLocalServers {
   TLocalServers()
       : Proc_({"/usr/bin/python3", std::string(AUROSCOPE_SOURCE_DIR) + "/scripts/testservers.py"}) {
     const std::string Line = Proc_.FirstLine();
-    if (sscanf(Line.c_str(), "http=%d http2=%d ftp=%d", &HttpPort, &Http2Port, &FtpPort) != 3)
+    if (sscanf(Line.c_str(), "http=%d http2=%d ftp=%d https=%d", &HttpPort, &Http2Port, &FtpPort,
+               &HttpsPort) != 4)
       throw std::runtime_error("test servers did not start: " + Line);
   }
 
   std::string HttpHost() const { return "127.0.0.1:" + std::to_string(HttpPort); }
   std::string Http2Host() const { return "127.0.0.1:" + std::to_string(Http2Port); }
   std::string FtpHost() const { return "127.0.0.1:" + std::to_string(FtpPort); }
+  std::string HttpsHost() const { return "https://127.0.0.1:" + std::to_string(HttpsPort); }
 
   void Reset() { Call("/_ctl/reset"); }
   void Http(const std::string& Path, const std::string& Mode, const std::string& Body = {},
@@ -77,7 +79,7 @@ class TLocalServers {
     return Out;
   }
 
-  int HttpPort = 0, Http2Port = 0, FtpPort = 0;
+  int HttpPort = 0, Http2Port = 0, FtpPort = 0, HttpsPort = 0;
 
  private:
   TServerProcess Proc_;

@@ -1,5 +1,6 @@
 // Processing of the three stored documents in their fixed order, on complete fixture sets.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <vector>
@@ -67,6 +68,14 @@ TEST_F(Processing, MissingHistoryStopsBeforeTheOthers) {
   EXPECT_EQ(UTCDateCount, 0);
   EXPECT_EQ(Lines,
             (std::vector<std::string>{"-- TGeomag.ProcessFiles()", "== TGeomag.ProcessFiles()"}));
+}
+
+TEST_F(Processing, AFifoInADocumentsPlaceIsUnreadableNotAHang) {
+  CopySet("today");
+  std::filesystem::remove(HistoryFileName);
+  ASSERT_EQ(mkfifo(HistoryFileName.c_str(), 0644), 0);
+  GeomagData->Clear();
+  EXPECT_EQ(GeomagData->ProcessFiles(), 9999);
 }
 
 TEST_F(Processing, BadForecastKeepsHistoryAndSkipsOutlook) {

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "GeomagAccess.h"
+#include "GeomagDocuments.h"
 #include "TestUtil.h"
+#include "TextFile.h"
 
 using namespace Geomag;
 
@@ -199,4 +201,78 @@ TEST(MonthNames, MonthNameToNumberTable) {
   } const Cases[] = {{u"Jan", 1},  {u"jul", 7},  {u"JUL", 7}, {u"dec", 12}, {u"Dec.", 0},
                      {u"July", 0}, {u"Sept", 0}, {u"", 0},    {u"Ma", 0},   {u"nov", 11}};
   for (const auto& c : Cases) EXPECT_EQ(MonthNameToNumber(c.Text), c.Want);
+}
+
+TEST_F(Readers, TheWebCopyOfTheOutlookReadsLikeTheFtpOne) {
+  // The outlook as served at /text/27-day-outlook.txt, stored with CR LF line ends.
+  const std::string Web =
+      TestUtil::ReadFile(std::string(AUROSCOPE_FIXTURES) + "/today/27-day-outlook.txt");
+  EXPECT_EQ(CheckDocument(TDocKind::Outlook, Web), "");
+  EXPECT_EQ(Run(&TGeomagTestAccess::Outlook, StoredText(Web)), 0);
+  EXPECT_EQ(DumpTable(),
+            "2026-11-30  -1 -1 -1 -1 -1 -1 -1 -1  67\n"
+            "2026-12-01  -1 -1 -1 -1 -1 -1 -1 -1  67\n"
+            "2026-12-02  -1 -1 -1 -1 -1 -1 -1 -1  66\n");
+}
+
+TEST(IssueTimes, BothFormsAndFaults) {
+  struct {
+    const char* Line;
+    int Y, M, D, H, Min;  // Y 0: no time
+  } const Cases[] = {{":Issued: 2026 Nov 04 1230 UTC", 2026, 11, 4, 12, 30},
+                     {":Issued: 0230 UT 09 Oct 2023", 2023, 10, 9, 2, 30},
+                     {":Issued:  2017 jul 10  0151 UTC", 2017, 7, 10, 1, 51},
+                     {":Issued: 2026 Nov 31 1230 UTC", 0, 0, 0, 0, 0},
+                     {":Issued: 2026 Nov 04 2460 UTC", 0, 0, 0, 0, 0},
+                     {":Issued: 2026 November 04 1230 UTC", 0, 0, 0, 0, 0},
+                     {":Issued: garbage", 0, 0, 0, 0, 0},
+                     {":Product: 3-Day Forecast", 0, 0, 0, 0, 0}};
+  for (const auto& c : Cases) {
+    const std::vector<std::u16string> Lines = {u":Product: x", TextFile::DecodeText(c.Line)};
+    const TDateTime Want = c.Y == 0 ? 0 : DateTime::EncodeDateTime(c.Y, c.M, c.D, c.H, c.Min, 0, 0);
+    EXPECT_EQ(IssuedTime(Lines), Want) << c.Line;
+  }
+}
+
+TEST(IssueTimes, ProcessFilesKeepsEachDocumentsIssueTime) {
+  TestUtil::TTempDir Dir;
+  const std::string Fx = std::string(AUROSCOPE_FIXTURES) + "/today/";
+  HistoryFileName = Fx + "GMHistory.txt";
+  ForecastFileName = Fx + "GMForecast.txt";
+  OutlookFileName = Dir.File("missing.txt");
+  TGeomag g;
+  g.Clear();
+  g.ProcessFiles();
+  EXPECT_EQ(HistoryIssued, DateTime::EncodeDateTime(2023, 10, 9, 2, 30, 0, 0));
+  EXPECT_EQ(ForecastIssued, DateTime::EncodeDateTime(2023, 10, 8, 12, 30, 0, 0));
+  EXPECT_EQ(OutlookIssued, 0);
+}
+
+TEST(CheckDocuments, OnlyTheRightDocumentPasses) {
+  const std::string Fx = std::string(AUROSCOPE_FIXTURES) + "/";
+  const std::string History = TestUtil::ReadFile(Fx + "today/GMHistory.txt");
+  const std::string Forecast = TestUtil::ReadFile(Fx + "today/GMForecast.txt");
+  const std::string Outlook = TestUtil::ReadFile(Fx + "older/GMOutlook.txt");
+  std::string NoProduct = Forecast.substr(Forecast.find('\n') + 1);
+  struct {
+    const char* Name;
+    TDocKind Kind;
+    std::string Bytes;
+    std::string Want;
+  } const Cases[] = {
+      {"history", TDocKind::History, History, ""},
+      {"forecast", TDocKind::Forecast, Forecast, ""},
+      {"older outlook", TDocKind::Outlook, Outlook, ""},
+      {"HTML page", TDocKind::Forecast, "<html><body>Maintenance</body></html>",
+       "not a 3-day forecast"},
+      {"NUL bytes", TDocKind::History, std::string(4096, '\0'),
+       "not a daily geomagnetic indices document"},
+      {"empty", TDocKind::Outlook, "", "not a 27-day outlook"},
+      {"forecast as history", TDocKind::History, Forecast,
+       "not a daily geomagnetic indices document"},
+      {"no product line", TDocKind::Forecast, NoProduct, "not a 3-day forecast"},
+      {"no day at all", TDocKind::History, History.substr(0, History.find("2023 09 09")),
+       "not a daily geomagnetic indices document"},
+  };
+  for (const auto& c : Cases) EXPECT_EQ(CheckDocument(c.Kind, c.Bytes), c.Want) << c.Name;
 }

@@ -1,13 +1,16 @@
-// Retrieval against real servers on 127.0.0.1: attempts, order, result codes, stored files.
+// Retrieval against real servers on 127.0.0.1: attempts, sources, checks, reasons and the
+// stored files.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "AppIni.h"
 #include "GeomagAccess.h"
+#include "GeomagFetch.h"
 #include "LocalServers.h"
 #include "TestUtil.h"
 
@@ -20,11 +23,14 @@ namespace {
 const std::string History = HistoryUrlPath;
 const std::string Forecast = ForecastUrlPath;
 const std::string Outlook = OutlookFtpPath;
-const std::string HistoryBody = "line one\nline two\n";
-const std::string ForecastBody = "forecast\n";
-const std::string OutlookBody = ":Product: 27DO\r\n:Issued: 2023 Oct 09 0151 UTC\r\n";
-// An ASCII transfer gives the local line ends.
-const std::string OutlookStored = ":Product: 27DO\n:Issued: 2023 Oct 09 0151 UTC\n";
+const std::string OutlookWeb = OutlookUrlPath;
+const std::string Fx = std::string(AUROSCOPE_FIXTURES) + "/today/";
+const std::string HistoryBody = ReadFile(Fx + "GMHistory.txt");
+const std::string ForecastBody = ReadFile(Fx + "GMForecast.txt");
+const std::string OutlookBody = ReadFile(Fx + "GMOutlook.txt");
+const std::string OldHistory = ":Product: old history\r\n";
+const std::string OldForecast = ":Product: old forecast\r\n";
+const std::string OldOutlook = ":Product: old outlook\r\n";
 
 class Retrieval : public ::testing::Test {
  protected:
@@ -40,43 +46,83 @@ class Retrieval : public ::testing::Test {
     SwpcHttpHost = Servers->HttpHost();
     SwpcFtpHost = Servers->FtpHost();
     FtpPassword = "guest";
-    // Short waits keep the fault tests quick; the worst-case test uses the real ones.
-    HttpReadTimeoutMs = HttpConnectTimeoutMs = FtpConnectTimeoutMs = FtpStallTimeoutMs = 1000;
+    // Short waits keep the fault tests quick; the slow-link tests use the real ones.
+    SetWaits(1000);
   }
   void TearDown() override {
     Geomag::Shutdown();
-    HttpReadTimeoutMs = HttpConnectTimeoutMs = FtpConnectTimeoutMs = FtpStallTimeoutMs = 5000;
+    SetWaits(5000);
+    TransferTimeLimitMs = 30000;
+    RetrievalTimeLimitMs = 120000;
+    SetRetrievalCancelled(false);
+  }
+  static void SetWaits(long Ms) {
+    HttpReadTimeoutMs = HttpConnectTimeoutMs = FtpConnectTimeoutMs = FtpStallTimeoutMs =
+        FtpReplyTimeoutMs = Ms;
   }
   void ServeAll() {
     Servers->Http(History, "serve", HistoryBody);
     Servers->Http(Forecast, "serve", ForecastBody);
     Servers->Ftp(Outlook, "serve", OutlookBody);
+    Servers->Http(OutlookWeb, "serve", OutlookBody);
   }
-  // Downloads seen by the servers: history, forecast, outlook.
-  std::array<int, 3> Downloads() {
+  // Requests seen by the servers: history, forecast, outlook by FTP, outlook by HTTP.
+  std::array<int, 4> Downloads() {
     return {Servers->Count("GET " + History), Servers->Count("GET " + Forecast),
-            Servers->Count("RETR " + Outlook)};
+            Servers->Count("RETR " + Outlook), Servers->Count("GET " + OutlookWeb)};
   }
   void WriteOld() {
-    WriteFile(HistoryFileName, "old history\r\n");
-    WriteFile(ForecastFileName, "old forecast\r\n");
-    WriteFile(OutlookFileName, "old outlook\r\n");
+    WriteFile(HistoryFileName, OldHistory);
+    WriteFile(ForecastFileName, OldForecast);
+    WriteFile(OutlookFileName, OldOutlook);
   }
+  static long FilesIn(const std::string& Folder) {
+    return std::distance(std::filesystem::directory_iterator(Folder),
+                         std::filesystem::directory_iterator());
+  }
+  static std::vector<std::string> Outcomes() {
+    std::vector<std::string> Out;
+    for (const auto& d : LastRetrieval.Doc) {
+      switch (d.Outcome) {
+        case TDocOutcome::New:
+          Out.push_back("new");
+          break;
+        case TDocOutcome::Unchanged:
+          Out.push_back("unchanged");
+          break;
+        case TDocOutcome::Failed:
+          Out.push_back(d.Reason);
+          break;
+        case TDocOutcome::NotTried:
+          Out.push_back("not tried");
+          break;
+      }
+    }
+    return Out;
+  }
+  static TDeadline Soon() { return std::chrono::steady_clock::now() + std::chrono::seconds(60); }
+
   static TestUtil::TLocalServers* Servers;
   TestUtil::TTempDir Dir;
 };
 
 TestUtil::TLocalServers* Retrieval::Servers = nullptr;
 
+using Strings = std::vector<std::string>;
+
 }  // namespace
 
-TEST_F(Retrieval, AllThreeStoredWithCrLf) {
+TEST_F(Retrieval, AllThreeStoredAndReadable) {
   ServeAll();
   ASSERT_EQ(GeomagData->GetInternetData(), 0);
-  EXPECT_EQ(Downloads(), (std::array<int, 3>{1, 1, 1}));
-  EXPECT_EQ(ReadFile(HistoryFileName), "line one\r\nline two\r\n");
-  EXPECT_EQ(ReadFile(ForecastFileName), "forecast\r\n");
-  EXPECT_EQ(ReadFile(OutlookFileName), OutlookStored);
+  EXPECT_EQ(Downloads(), (std::array<int, 4>{1, 1, 1, 0}));
+  EXPECT_EQ(Outcomes(), (Strings{"new", "new", "new"}));
+  EXPECT_EQ(ReadFile(HistoryFileName), StoredText(HistoryBody));
+  EXPECT_EQ(ReadFile(ForecastFileName), StoredText(ForecastBody));
+  EXPECT_EQ(ReadFile(OutlookFileName), OutlookBody);
+  GeomagData->Clear();
+  EXPECT_EQ(GeomagData->ProcessFiles(), 0);
+  EXPECT_EQ(DumpTable(), ReadFile(Fx + "expected.txt"));
   // One CWD to the outlook's folder, then the transfer, in ASCII, with the configured password.
   const std::string Log = Servers->FtpLog();
   EXPECT_NE(Log.find("USER anonymous\nPASS guest\n"), std::string::npos) << Log;
@@ -89,55 +135,129 @@ TEST_F(Retrieval, AllThreeStoredWithCrLf) {
 TEST_F(Retrieval, RealFtpServerAndTodaysDocuments) {
   TestUtil::TTempDir Root;
   std::filesystem::create_directories(Root.Dir() + "pub/weekly");
-  const std::string Fx = std::string(AUROSCOPE_FIXTURES) + "/today/";
   std::filesystem::copy_file(Fx + "GMOutlook.txt", Root.Dir() + "pub/weekly/27DO.txt");
   TestUtil::TRealFtpServer Ftp(Root.Dir());
   SwpcFtpHost = Ftp.Host();
-  Servers->Http(History, "serve", ReadFile(Fx + "GMHistory.txt"));
-  Servers->Http(Forecast, "serve", ReadFile(Fx + "GMForecast.txt"));
+  Servers->Http(History, "serve", HistoryBody);
+  Servers->Http(Forecast, "serve", ForecastBody);
   ASSERT_EQ(GeomagData->GetInternetData(), 0);
   GeomagData->Clear();
   EXPECT_EQ(GeomagData->ProcessFiles(), 0);
   EXPECT_EQ(DumpTable(), ReadFile(Fx + "expected.txt"));
+  // The real server's MDTM makes the second run transfer nothing.
+  ASSERT_EQ(GeomagData->GetInternetData(), 0);
+  EXPECT_EQ(Outcomes(), (Strings{"unchanged", "unchanged", "unchanged"}));
 }
 
-TEST_F(Retrieval, HistoryFailingEveryAttemptWritesNothing) {
+TEST_F(Retrieval, AnUnchangedServerCostsNoTransfer) {
   ServeAll();
-  Servers->Http(History, "status", "", "&code=500");
-  EXPECT_EQ(GeomagData->GetInternetData(), 9999);
-  EXPECT_EQ(Downloads(), (std::array<int, 3>{3, 0, 0}));
-  EXPECT_FALSE(TestUtil::Exists(HistoryFileName));
-  EXPECT_FALSE(TestUtil::Exists(ForecastFileName));
-  EXPECT_FALSE(TestUtil::Exists(OutlookFileName));
+  ASSERT_EQ(GeomagData->GetInternetData(), 0);
+  // The stored files carry the servers' modification time...
+  EXPECT_EQ(std::filesystem::last_write_time(HistoryFileName).time_since_epoch(),
+            std::filesystem::last_write_time(OutlookFileName).time_since_epoch());
+  ASSERT_EQ(GeomagData->GetInternetData(), 0);
+  // ...so the second run asks conditionally and gets no body at all.
+  EXPECT_EQ(Outcomes(), (Strings{"unchanged", "unchanged", "unchanged"}));
+  EXPECT_EQ(Servers->Count("200 GET " + History), 1);
+  EXPECT_EQ(Servers->Count("304 GET " + History), 1);
+  EXPECT_EQ(Servers->Count("200 GET " + Forecast), 1);
+  EXPECT_EQ(Servers->Count("304 GET " + Forecast), 1);
+  EXPECT_EQ(Servers->Count("RETR " + Outlook), 1);
+  // A stored document that no longer reads as one is fetched whole again.
+  WriteFile(ForecastFileName, "damaged");
+  ASSERT_EQ(GeomagData->GetInternetData(), 0);
+  EXPECT_EQ(Outcomes(), (Strings{"unchanged", "new", "unchanged"}));
+  EXPECT_EQ(ReadFile(ForecastFileName), StoredText(ForecastBody));
 }
 
-TEST_F(Retrieval, FtpFailingOnceThenEverythingFromTheSecondAttempt) {
-  Servers->Http(History, "numbered", "history of attempt {n}\n");
-  Servers->Http(Forecast, "numbered", "forecast of attempt {n}\n");
-  Servers->Ftp(Outlook, "fail_once", OutlookBody);
-  EXPECT_EQ(GeomagData->GetInternetData(), 0);
-  EXPECT_EQ(Downloads(), (std::array<int, 3>{2, 2, 2}));
-  EXPECT_EQ(ReadFile(HistoryFileName), "history of attempt 2\r\n");
-  EXPECT_EQ(ReadFile(ForecastFileName), "forecast of attempt 2\r\n");
-}
-
-TEST_F(Retrieval, ForecastFailingEveryAttemptLeavesHistory) {
+TEST_F(Retrieval, EachDocumentStandsAlone) {
   ServeAll();
   WriteOld();
-  Servers->Http(Forecast, "status", "", "&code=404");
+  Servers->Http(History, "status", "", "&code=500");
   EXPECT_EQ(GeomagData->GetInternetData(), 9999);
-  EXPECT_EQ(Downloads(), (std::array<int, 3>{3, 3, 0}));
-  EXPECT_EQ(ReadFile(HistoryFileName), "old history\r\n");
-  EXPECT_EQ(ReadFile(OutlookFileName), "old outlook\r\n");
+  // Only the missing document is asked for again; the others are stored at once.
+  EXPECT_EQ(Downloads(), (std::array<int, 4>{3, 1, 1, 0}));
+  EXPECT_EQ(Outcomes(), (Strings{"HTTP 500", "new", "new"}));
+  EXPECT_EQ(ReadFile(HistoryFileName), OldHistory);
+  EXPECT_EQ(ReadFile(ForecastFileName), StoredText(ForecastBody));
+  EXPECT_EQ(ReadFile(OutlookFileName), OutlookBody);
 }
 
-TEST_F(Retrieval, UnwritableDataFolderFailsAtTheFtpStep) {
+TEST_F(Retrieval, FailingOnceThenFromTheSecondAttempt) {
+  ServeAll();
+  Servers->Ftp(Outlook, "fail_once", OutlookBody);
+  Servers->Http(OutlookWeb, "status", "", "&code=404");
+  EXPECT_EQ(GeomagData->GetInternetData(), 0);
+  EXPECT_EQ(Downloads(), (std::array<int, 4>{1, 1, 2, 1}));
+  EXPECT_EQ(ReadFile(OutlookFileName), OutlookBody);
+}
+
+TEST_F(Retrieval, ALostFtpServiceIsReplacedByTheWebCopy) {
+  ServeAll();
+  for (const std::string& Ftp :
+       {"127.0.0.1:" + std::to_string(TestUtil::FreePort()), std::string()}) {
+    Servers->Reset();
+    ServeAll();
+    std::filesystem::remove(OutlookFileName);
+    SwpcFtpHost = Ftp;
+    EXPECT_EQ(GeomagData->GetInternetData(), 0) << Ftp;
+    EXPECT_EQ(Downloads(), (std::array<int, 4>{1, 1, 0, 1})) << Ftp;
+    EXPECT_EQ(ReadFile(OutlookFileName), StoredText(OutlookBody)) << Ftp;
+  }
+  EXPECT_EQ(Servers->FtpLog(), "");  // an empty FtpHost: no FTP at all
+  // Both sources failing names both reasons.
+  SwpcFtpHost = Servers->FtpHost();
+  Servers->Reset();
+  Servers->Http(History, "serve", HistoryBody);
+  Servers->Http(Forecast, "serve", ForecastBody);
+  Servers->FtpMode("refuse_login");
+  EXPECT_EQ(GeomagData->GetInternetData(), 9999);
+  EXPECT_EQ(LastRetrieval.Doc[2].Reason, "FTP: FTP login refused; then HTTP 404");
+}
+
+TEST_F(Retrieval, OnlyADocumentReplacesADocument) {
+  ServeAll();
+  WriteOld();
+  Servers->Http(History, "serve", std::string(1 << 20, '\0'));
+  Servers->Http(Forecast, "serve", "<html><body>Down for maintenance</body></html>\n");
+  Servers->Ftp(Outlook, "serve", ":Product: 27DO\n:Issued: 2023 Oct 09 0151 UTC\n");
+  Servers->Http(OutlookWeb, "serve", ForecastBody);  // a document, but not the outlook
+  EXPECT_EQ(GeomagData->GetInternetData(), 9999);
+  EXPECT_EQ(Outcomes(), (Strings{"not a daily geomagnetic indices document", "not a 3-day forecast",
+                                 "FTP: not a 27-day outlook; then not a 27-day outlook"}));
+  EXPECT_EQ(ReadFile(HistoryFileName), OldHistory);
+  EXPECT_EQ(ReadFile(ForecastFileName), OldForecast);
+  EXPECT_EQ(ReadFile(OutlookFileName), OldOutlook);
+  EXPECT_EQ(FilesIn(Dir.Dir()), 3);
+}
+
+TEST_F(Retrieval, SlowButLivingLinksComplete) {
+  SetWaits(5000);
+  ServeAll();
+  Servers->FtpMode("slow");                     // every FTP reply 0.75 s late
+  Servers->Http(History, "slow", HistoryBody);  // headers after 1 s, lines every 0.5 s
+  Servers->Http(Forecast, "slow", ForecastBody);
+  EXPECT_EQ(GeomagData->GetInternetData(), 0);
+  EXPECT_EQ(Outcomes(), (Strings{"new", "new", "new"}));
+  EXPECT_EQ(Downloads(), (std::array<int, 4>{1, 1, 1, 0}));
+  // A pause of more than the stall limit inside the body still fails, for that reason.
+  Servers->FtpMode("normal");
+  Servers->Http("/stall", "stall", std::string(2000, 's'));
+  const TFetch f = HttpFetch("http://" + Servers->HttpHost() + "/stall", 0, Soon());
+  EXPECT_FALSE(f.Ok);
+  EXPECT_EQ(f.Reason, "no data for 5 s");
+}
+
+TEST_F(Retrieval, UnwritableDataFolderStoresNothing) {
   ServeAll();
   HistoryFileName = Dir.Dir() + "gone/GMHistory.txt";
   ForecastFileName = Dir.Dir() + "gone/GMForecast.txt";
   OutlookFileName = Dir.Dir() + "gone/GMOutlook.txt";
-  EXPECT_EQ(GeomagData->GetInternetData(), 9999);
-  EXPECT_EQ(Downloads(), (std::array<int, 3>{3, 3, 3}));
+  EXPECT_EQ(GeomagData->GetInternetData(), 9998);
+  // Downloaded once each: a folder that refused the file will not take it a moment later.
+  EXPECT_EQ(Downloads(), (std::array<int, 4>{1, 1, 1, 0}));
+  EXPECT_EQ(Outcomes(), (Strings{"cannot store GMHistory.txt", "cannot store GMForecast.txt",
+                                 "cannot store GMOutlook.txt"}));
   EXPECT_FALSE(TestUtil::Exists(Dir.Dir() + "gone"));
 }
 
@@ -147,64 +267,66 @@ TEST_F(Retrieval, HistoryThatCannotBeReplacedGives9998) {
   std::filesystem::remove(HistoryFileName);
   std::filesystem::create_directory(HistoryFileName);  // a folder where the file should be
   EXPECT_EQ(GeomagData->GetInternetData(), 9998);
-  EXPECT_EQ(ReadFile(ForecastFileName), "old forecast\r\n");  // not written
-  EXPECT_EQ(ReadFile(OutlookFileName), OutlookStored);
+  EXPECT_TRUE(std::filesystem::is_directory(HistoryFileName));
+  EXPECT_EQ(ReadFile(ForecastFileName), StoredText(ForecastBody));
+  EXPECT_EQ(ReadFile(OutlookFileName), OutlookBody);
 }
 
-TEST_F(Retrieval, FullDiskLeavesThePreviousHistoryByteForByte) {
-  Servers->Http(History, "serve", std::string(5000, 'h') + "\n");
-  Servers->Http(Forecast, "serve", ForecastBody);
-  Servers->Ftp(Outlook, "serve", OutlookBody);
+TEST_F(Retrieval, FullDiskLeavesThePreviousFilesByteForByte) {
+  ServeAll();
   WriteOld();
   signal(SIGXFSZ, SIG_IGN);
   rlimit Old{}, Small{};
   getrlimit(RLIMIT_FSIZE, &Old);
   Small = Old;
-  Small.rlim_cur = 1000;  // the outlook fits, the new history does not
+  Small.rlim_cur = 1000;  // no document fits
   setrlimit(RLIMIT_FSIZE, &Small);
   const int Result = GeomagData->GetInternetData();
   setrlimit(RLIMIT_FSIZE, &Old);
   EXPECT_EQ(Result, 9998);
-  EXPECT_EQ(ReadFile(HistoryFileName), "old history\r\n");
-  EXPECT_EQ(ReadFile(ForecastFileName), "old forecast\r\n");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir.Dir()),
-                          std::filesystem::directory_iterator()),
-            3);  // no temporary file left behind
+  EXPECT_EQ(ReadFile(HistoryFileName), OldHistory);
+  EXPECT_EQ(ReadFile(ForecastFileName), OldForecast);
+  EXPECT_EQ(ReadFile(OutlookFileName), OldOutlook);
+  EXPECT_EQ(FilesIn(Dir.Dir()), 3);  // no temporary file left behind
 }
 
-TEST_F(Retrieval, FtpFaultsLeaveThePreviousOutlook) {
+TEST_F(Retrieval, FtpFaultsAndTheirReasons) {
   struct {
-    const char* Name;
     const char* FileMode;
     const char* ServerMode;
     std::string Path;
-  } const Cases[] = {{"transfer cut in the middle", "cut", "normal", Outlook},
-                     {"refused login", "serve", "refuse_login", Outlook},
-                     {"missing directory", "serve", "normal", "/pub/other/27DO.txt"},
-                     {"missing file", "missing", "normal", Outlook},
-                     {"server that never answers", "serve", "silent", Outlook}};
+    const char* Reason;
+  } const Cases[] = {{"cut", "normal", Outlook, "transfer cut off"},
+                     {"endless", "normal", Outlook, "larger than 1024 KiB"},
+                     {"serve", "refuse_login", Outlook, "FTP login refused"},
+                     {"serve", "normal", "/pub/other/27DO.txt", "folder not found"},
+                     {"missing", "normal", Outlook, "file not found"},
+                     {"serve", "silent", Outlook, "no answer from the server"}};
   for (const auto& c : Cases) {
     Servers->Reset();
     Servers->Ftp(c.Path, c.FileMode, std::string(4000, 'o'));
     Servers->FtpMode(c.ServerMode);
     WriteFile(OutlookFileName, "previous outlook\r\n");
-    EXPECT_EQ(TGeomagTestAccess::FtpGet(SwpcFtpHost, Outlook, OutlookFileName), 9999) << c.Name;
-    EXPECT_EQ(ReadFile(OutlookFileName), "previous outlook\r\n") << c.Name;
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir.Dir()),
-                            std::filesystem::directory_iterator()),
-              1)
-        << c.Name;
+    const TFetch f = FtpFetch(SwpcFtpHost, Outlook, 0, Soon());
+    EXPECT_FALSE(f.Ok) << c.Reason;
+    EXPECT_EQ(f.Reason, c.Reason);
+    EXPECT_EQ(TGeomagTestAccess::FtpGet(SwpcFtpHost, Outlook, OutlookFileName), 9999) << c.Reason;
+    EXPECT_EQ(ReadFile(OutlookFileName), "previous outlook\r\n") << c.Reason;
+    EXPECT_EQ(FilesIn(Dir.Dir()), 1) << c.Reason;
   }
   Servers->FtpMode("normal");
-  // The password appears nowhere but in the login itself.
+  // The password goes to the login and nowhere else: not into a reason.
   FtpPassword = "s3cret";
   Servers->Reset();
+  Servers->FtpMode("refuse_login");
   Servers->Ftp(Outlook, "serve", OutlookBody);
-  EXPECT_EQ(TGeomagTestAccess::FtpGet(SwpcFtpHost, Outlook, OutlookFileName), 0);
+  EXPECT_EQ(GeomagData->GetInternetData(), 9999);
   EXPECT_NE(Servers->FtpLog().find("PASS s3cret"), std::string::npos);
+  for (const auto& d : LastRetrieval.Doc) EXPECT_EQ(d.Reason.find("s3cret"), std::string::npos);
 }
 
 TEST_F(Retrieval, HttpBehaviours) {
+  TransferTimeLimitMs = 3000;
   Servers->Http("/doc", "serve", "the document");
   Servers->Http("/err", "status", "", "&code=503");
   Servers->Http("/moved", "redirect", "",
@@ -213,32 +335,61 @@ TEST_F(Retrieval, HttpBehaviours) {
                 "&location=" + TestUtil::UrlEncode("http://" + Servers->HttpHost() + "/loop"));
   Servers->Http("/stall", "stall", std::string(2000, 's'));
   Servers->Http("/silent", "silent");
+  Servers->Http("/gzip", "gzip", "compressed document\n");
+  Servers->Http("/big", "serve", std::string((1 << 20) + 1, 'b'));
+  Servers->Http("/trickle", "trickle", "", "&interval=0.3");
+  const std::string Web = "http://" + Servers->HttpHost();
   struct {
     const char* Name;
     std::string Url;
-    int Want;
-    std::string WantText;
+    std::string Want;  // the body, or the reason of a failure
+    bool Ok;
   } const Cases[] = {
-      {"served", "http://" + Servers->HttpHost() + "/doc", 0, "the document"},
-      {"error status", "http://" + Servers->HttpHost() + "/err", 9999, "unchanged"},
-      {"not found", "http://" + Servers->HttpHost() + "/none", 9999, "unchanged"},
-      {"redirect to a second server", "http://" + Servers->HttpHost() + "/moved", 0,
-       "the document"},
-      {"redirect loop", "http://" + Servers->HttpHost() + "/loop", 9999, "unchanged"},
-      {"stalled body", "http://" + Servers->HttpHost() + "/stall", 9999, "unchanged"},
-      {"no answer", "http://" + Servers->HttpHost() + "/silent", 9999, "unchanged"},
+      {"served", Web + "/doc", "the document", true},
+      {"redirect to a second server", Web + "/moved", "the document", true},
+      {"compressed answer, decoded", Web + "/gzip", "compressed document\n", true},
+      {"error status", Web + "/err", "HTTP 503", false},
+      {"not found", Web + "/none", "HTTP 404", false},
+      {"redirect loop", Web + "/loop", "too many redirects", false},
+      {"stalled body", Web + "/stall", "no data for 1 s", false},
+      {"no answer", Web + "/silent", "no data for 1 s", false},
+      {"body over 1 MiB", Web + "/big", "larger than 1024 KiB", false},
+      {"trickle", Web + "/trickle", "not complete within 3 s", false},
       {"connection refused", "http://127.0.0.1:" + std::to_string(TestUtil::FreePort()) + "/x",
-       9999, "unchanged"},
-      {"not http", "file:///etc/passwd", 9999, "unchanged"},
+       "connection refused", false},
+      {"self-signed certificate", Servers->HttpsHost() + "/doc", "certificate not trusted", false},
+      {"not http", "file:///etc/passwd", "unsupported address", false},
   };
   for (const auto& c : Cases) {
+    const TFetch f = HttpFetch(c.Url, 0, Soon());
+    EXPECT_EQ(f.Ok, c.Ok) << c.Name;
+    EXPECT_EQ(c.Ok ? f.Body : f.Reason, c.Want) << c.Name;
     std::string Text = "unchanged";
-    EXPECT_EQ(TGeomagTestAccess::HttpGet(c.Url, Text), c.Want) << c.Name;
-    if (!c.WantText.empty()) {
-      EXPECT_EQ(Text, c.WantText) << c.Name;
-    }
+    EXPECT_EQ(TGeomagTestAccess::HttpGet(c.Url, Text), c.Ok ? 0 : 9999) << c.Name;
+    EXPECT_EQ(Text, c.Ok ? c.Want : "unchanged") << c.Name;
   }
-  EXPECT_EQ(Servers->Count("GET /loop"), 16);  // the first request and 15 redirects
+  EXPECT_EQ(Servers->Count("GET /loop"), 32);  // twice the first request and 15 redirects
+}
+
+TEST_F(Retrieval, HostsWithAndWithoutScheme) {
+  struct {
+    std::string Host, Base;
+  } const Cases[] = {{"services.swpc.noaa.gov", "http://services.swpc.noaa.gov"},
+                     {"127.0.0.1:8080", "http://127.0.0.1:8080"},
+                     {"https://services.swpc.noaa.gov", "https://services.swpc.noaa.gov"},
+                     {"http://127.0.0.1:8080", "http://127.0.0.1:8080"}};
+  for (const auto& c : Cases) {
+    SwpcHttpHost = c.Host;
+    EXPECT_EQ(HttpBase(), c.Base) << c.Host;
+  }
+  // The built-in default is the secure one; an untrusted certificate is a failure with its reason.
+  Geomag::Startup();
+  EXPECT_EQ(SwpcHttpHost, "https://services.swpc.noaa.gov");
+  SwpcHttpHost = Servers->HttpsHost();
+  SwpcFtpHost.clear();
+  ServeAll();
+  EXPECT_EQ(GeomagData->GetInternetData(), 9999);
+  EXPECT_EQ(Outcomes()[0], "certificate not trusted");
 }
 
 TEST_F(Retrieval, RequestsWithoutUserAgentAreRefusedButOursCarryOne) {
@@ -250,16 +401,48 @@ TEST_F(Retrieval, RequestsWithoutUserAgentAreRefusedButOursCarryOne) {
   EXPECT_EQ(TGeomagTestAccess::HttpGet("http://" + Servers->HttpHost() + "/doc", Text), 0);
 }
 
-TEST_F(Retrieval, WorstCaseEveryServerSilentIsBounded) {
-  HttpReadTimeoutMs = HttpConnectTimeoutMs = FtpConnectTimeoutMs = FtpStallTimeoutMs = 5000;
+TEST_F(Retrieval, ACancelEndsTheRetrievalAtOnce) {
+  SetWaits(5000);
   Servers->Http(History, "silent");
+  std::thread Canceller([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    SetRetrievalCancelled(true);
+  });
+  WriteOld();
+  EXPECT_EQ(GeomagData->GetInternetData(), 9999);
+  Canceller.join();
+  EXPECT_EQ(Outcomes(), (Strings{"cancelled", "not tried", "not tried"}));
+  EXPECT_EQ(ReadFile(HistoryFileName), OldHistory);
+  EXPECT_EQ(FilesIn(Dir.Dir()), 3);
+}
+
+TEST_F(Retrieval, WorstCaseIsBoundedByTheRetrievalLimit) {
+  // Every source trickles: no stall is ever seen, so only the time limits end it. Scaled down
+  // from 30 s a document and 120 s in all.
+  TransferTimeLimitMs = 1500;
+  RetrievalTimeLimitMs = 4000;
+  for (const auto& p : {History, Forecast, OutlookWeb})
+    Servers->Http(p, "trickle", "", "&interval=0.3");
+  Servers->FtpMode("silent");
   const auto Start = std::chrono::steady_clock::now();
   EXPECT_EQ(GeomagData->GetInternetData(), 9999);
   const double Seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
-  EXPECT_EQ(Downloads(), (std::array<int, 3>{3, 0, 0}));
+  EXPECT_EQ(LastRetrieval.Doc[0].Reason, "time limit reached");
   RecordProperty("GetInternetDataSeconds", std::to_string(Seconds));
-  std::printf("GetInternetData with a silent server took %.1f s\n", Seconds);
+  std::printf("GetInternetData with every source trickling took %.1f s\n", Seconds);
+}
+
+// The same with the real limits; run by hand for the figure (about two minutes).
+TEST_F(Retrieval, DISABLED_WorstCaseWithTheRealLimits) {
+  SetWaits(5000);
+  for (const auto& p : {History, Forecast, OutlookWeb})
+    Servers->Http(p, "trickle", "", "&interval=4");
+  Servers->FtpMode("silent");
+  const auto Start = std::chrono::steady_clock::now();
+  EXPECT_EQ(GeomagData->GetInternetData(), 9999);
+  std::printf("GetInternetData with every source trickling took %.1f s\n",
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count());
 }
 
 TEST(RetrievalText, StoredTextTable) {

@@ -1,5 +1,8 @@
 // The run-time layer the readers stand on: dates, text files as lines, prefixes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <set>
 
 #include "DateTime.h"
 #include "Handy.h"
@@ -66,6 +69,25 @@ TEST(TextFileLayer, LinesFromEveryKindOfFile) {
   std::vector<std::u16string> Lines;
   EXPECT_FALSE(TextFile::LoadLines(Dir.File("missing.txt"), Lines));
   EXPECT_FALSE(TextFile::LoadLines(Dir.Dir(), Lines));
+  // A FIFO with no writer would block an ordinary open for ever: it is unreadable at once.
+  ASSERT_EQ(mkfifo(Dir.File("fifo").c_str(), 0644), 0);
+  EXPECT_FALSE(TextFile::LoadLines(Dir.File("fifo"), Lines));
+  EXPECT_FALSE(TextFile::LoadLines("/dev/zero", Lines));
+}
+
+TEST(TextFileLayer, TemporaryFilesOfAnEarlierRunAreRemoved) {
+  TestUtil::TTempDir Dir;
+  for (const char* f : {"GMHistory.txt", "GMHistory.txt.tmp-Ab12Cd", "auroscope.ini.tmp-000000",
+                        "notes.tmp-short", "GMOutlook.txt.tmp-Ab12Cd.bak", ".tmp-Ab12Cd"})
+    TestUtil::WriteFile(Dir.File(f), "x");
+  std::filesystem::create_directory(Dir.File("folder.tmp-Ab12Cd"));
+  EXPECT_EQ(TextFile::RemoveTempFiles(Dir.Dir()), 2);
+  std::set<std::string> Left;
+  for (const auto& e : std::filesystem::directory_iterator(Dir.Dir()))
+    Left.insert(e.path().filename().string());
+  EXPECT_EQ(Left, (std::set<std::string>{"GMHistory.txt", "notes.tmp-short",
+                                         "GMOutlook.txt.tmp-Ab12Cd.bak", ".tmp-Ab12Cd",
+                                         "folder.tmp-Ab12Cd"}));
 }
 
 TEST(TextFileLayer, AtomicReplaceKeepsOldFileOnFailure) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -130,6 +131,12 @@ TEST_F(Settings, FailedWriteLeavesThePreviousFile) {
   // An unwritable place (no folder there): 9999 as well.
   AppIni::IniFileName = Dir.Dir() + "nowhere/x.ini";
   EXPECT_EQ(AppIni::WriteAppIni(), 9999);
+  // A FIFO in the settings file's place is unreadable at once, and never replaced.
+  AppIni::IniFileName = Dir.Dir() + "fifo.ini";
+  ASSERT_EQ(mkfifo(AppIni::IniFileName.c_str(), 0644), 0);
+  EXPECT_EQ(AppIni::ReadAppIni(), 9999);
+  EXPECT_EQ(AppIni::WriteAppIni(), 9999);
+  EXPECT_EQ(AppIni::ReadIniString("Network", "HttpHost", "default"), "default");
 }
 
 TEST_F(Settings, IniFileNameFromTheExecutable) {

@@ -1,0 +1,27 @@
+// One download into memory, by HTTP(S) or anonymous FTP, with its outcome and a short reason.
+#pragma once
+
+#include <chrono>
+#include <ctime>
+#include <string>
+
+namespace Geomag {
+
+struct TFetch {
+  bool Ok = false;         // the body arrived whole (or was unchanged)
+  bool Unchanged = false;  // the server had nothing newer than IfModifiedSince
+  std::string Body;        // decoded, at most MaxDocumentBytes
+  time_t FileTime = -1;    // the server's modification time, -1 when it gave none
+  std::string Reason;      // why it failed: "HTTP 404", "no data for 5 s", ...
+};
+
+using TDeadline = std::chrono::steady_clock::time_point;
+
+// GET of Url, following redirects. With IfModifiedSince > 0 the request is conditional.
+TFetch HttpFetch(const std::string& Url, time_t IfModifiedSince, TDeadline Deadline);
+// Anonymous FTP download of RemotePath ("/pub/weekly/27DO.txt") in ASCII mode; with
+// IfModifiedSince > 0 the server's MDTM decides whether the file is transferred.
+TFetch FtpFetch(const std::string& Host, const std::string& RemotePath, time_t IfModifiedSince,
+                TDeadline Deadline);
+
+}  // namespace Geomag
