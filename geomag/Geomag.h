@@ -19,6 +19,10 @@ struct TGeomagUTCDateRec {
   TDateTime UTCDate;  // whole UTC day
   int8_t Segment[8];  // Kp of the slots 00-03 .. 21-24
   int8_t MaxKp;       // the day's maximum
+  // The same values in thirds of a Kp as SWPC publishes them (4.67 is 14): value and 63 is
+  // 0..27, KpPredicted marks a prediction, KpNone no value.
+  int8_t Thirds[8];
+  int8_t MaxThirds;
 };
 
 // The day table: records 0 .. UTCDateCount-1 in strictly ascending date order.
@@ -80,7 +84,13 @@ class TGeomag {
   int32_t GetKp(TDateTime DT) const;
   int32_t GetMaxKp(int32_t DateNdx) const;
   int32_t GetMaxKp(TDateTime DT) const;
-  // MaxKp := -1 when a slot is missing, else the largest Kp, flagged predicted when any slot is.
+  // The twins of GetKp and GetMaxKp in thirds of a Kp (0..27, flagged predicted), or -1.
+  int32_t GetKpThirds(int32_t DateNdx, int32_t TimeNdx) const;
+  int32_t GetKpThirds(TDateTime DT) const;
+  int32_t GetMaxKpThirds(int32_t DateNdx) const;
+  int32_t GetMaxKpThirds(TDateTime DT) const;
+  // MaxKp and MaxThirds := -1 when a slot is missing, else the largest value, flagged predicted
+  // when any slot is.
   static void AssignMaxKp(TGeomagUTCDateRec& DateRec);
 
   // Reads history, forecast and outlook in that order; 0, or the first failing reader's 9999.

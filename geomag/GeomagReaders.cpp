@@ -1,4 +1,5 @@
 // The readers of the three stored documents: daily indices, three-day forecast, 27-day outlook.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -19,17 +20,21 @@ void ClearRec(TGeomagUTCDateRec& r) {
   r.UTCDate = 0;
   for (auto& s : r.Segment) s = KpNone;
   r.MaxKp = KpNone;
+  for (auto& s : r.Thirds) s = KpNone;
+  r.MaxThirds = KpNone;
 }
 
 // A Kp column of today's documents is a decimal in thirds ("2.33", "-1.00"); older documents
-// write integers. Negative: no value. Otherwise the nearest whole Kp, refused above 9.
-bool RealToKp(double Value, int8_t& Kp) {
+// write integers. Negative: no value. Otherwise the nearest whole Kp and the nearest third,
+// refused above 9.
+bool RealToKp(double Value, int8_t& Kp, int8_t& Thirds) {
   if (Value < 0) {
-    Kp = KpNone;
+    Kp = Thirds = KpNone;
     return true;
   }
   if (!(Value < 9.5)) return false;
   Kp = static_cast<int8_t>(std::lround(Value));
+  Thirds = static_cast<int8_t>(std::min(27L, std::lround(Value * 3)));
   return true;
 }
 
@@ -98,7 +103,7 @@ int ReadHistoryLines(TDayTable& Table, const std::vector<std::u16string>& Lines)
       bool RealOk = false;
       Scan->GetRealNext(Value, RealOk);
       LineOk = LineOk && RealOk;
-      if (RealOk && !RealToKp(Value, Rec.Segment[k])) KpInRange = false;
+      if (RealOk && !RealToKp(Value, Rec.Segment[k], Rec.Thirds[k])) KpInRange = false;
     }
     TGeomag::AssignMaxKp(Rec);
     if (LineOk && KpInRange) {
@@ -136,9 +141,10 @@ int ReadForecastLines(TDayTable& Table, const std::vector<std::u16string>& Lines
       bool RealOk = false;
       Scan->GetRealNext(Value, RealOk);
       RowOk = RowOk && RealOk;
-      int8_t Kp = KpNone;
-      if (RealOk && !RealToKp(Value, Kp)) return 9999;  // a Kp above 9: nothing merged
+      int8_t Kp = KpNone, Thirds = KpNone;
+      if (RealOk && !RealToKp(Value, Kp, Thirds)) return 9999;  // a Kp above 9: nothing merged
       Recs[c].Segment[j] = Kp < 0 ? KpNone : static_cast<int8_t>(Kp | KpPredicted);
+      Recs[c].Thirds[j] = Thirds < 0 ? KpNone : static_cast<int8_t>(Thirds | KpPredicted);
       if (Scan->PeekNext(1, 16) == u"(") Scan->GetNext(5, 21);
     }
     if (!RowOk) return 9999;
@@ -178,6 +184,7 @@ int ReadOutlookLines(TDayTable& Table, const std::vector<std::u16string>& Lines)
     if (!FluxOk || !AOk || !KpOk || Kp < 0 || Kp > 9) Result = 9999;
     if (Result == 0) {
       Rec.MaxKp = static_cast<int8_t>(Kp | KpPredicted);
+      Rec.MaxThirds = static_cast<int8_t>((3 * Kp) | KpPredicted);
       if (Table.Merge(Rec) != 0) Result = 9999;
     }
   }

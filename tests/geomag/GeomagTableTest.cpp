@@ -75,30 +75,62 @@ TEST_F(DayTable, MergeFillsOnlyEmptySlotsAndKeepsMaximum) {
   const int Want[8] = {1, 2, 3, 2, 70, 71, 66, 66};
   for (int k = 0; k < 8; ++k) EXPECT_EQ(UTCDateTab[0].Segment[k], Want[k]);
   EXPECT_EQ(UTCDateTab[0].MaxKp, 71);
-  // A set maximum stays, even when a merge brings higher values.
-  ASSERT_EQ(TGeomagTestAccess::Merge(Rec(2017, 7, 2, {1, 1, 1, 1, 1, 1, 1, -1}, 3)), 0);
-  ASSERT_EQ(TGeomagTestAccess::Merge(Rec(2017, 7, 2, {9, 9, 9, 9, 9, 9, 9, 9}, 9)), 0);
+  // A set maximum stays while the day still has a missing slot...
+  ASSERT_EQ(TGeomagTestAccess::Merge(Rec(2017, 7, 2, {1, 1, 1, 1, 1, 1, -1, -1}, 3)), 0);
+  ASSERT_EQ(TGeomagTestAccess::Merge(Rec(2017, 7, 2, {9, 9, 9, 9, 9, 9, 9, -1}, 9)), 0);
   EXPECT_EQ(UTCDateTab[1].MaxKp, 3);
-  EXPECT_EQ(UTCDateTab[1].Segment[7], 9);
+  EXPECT_EQ(UTCDateTab[1].Segment[6], 9);
   EXPECT_EQ(UTCDateTab[1].Segment[0], 1);
+  // ...and is taken from the eight slots once a merge completes the day.
+  ASSERT_EQ(TGeomagTestAccess::Merge(Rec(2017, 7, 2, {2, 2, 2, 2, 2, 2, 2, 66}, 66)), 0);
+  EXPECT_EQ(UTCDateTab[1].MaxKp, 9 | KpPredicted);
+  EXPECT_EQ(UTCDateTab[1].MaxThirds, 27 | KpPredicted);
+  // A merge that fills nothing leaves a complete day's maximum alone.
+  ASSERT_EQ(TGeomagTestAccess::Merge(Rec(2017, 7, 2, {1, 1, 1, 1, 1, 1, 1, 1}, 1)), 0);
+  EXPECT_EQ(UTCDateTab[1].MaxKp, 9 | KpPredicted);
+}
+
+TEST_F(DayTable, TheIssueDaysMaximumIsNeverBelowAnObservedSlot) {
+  // Observed 3.33 in slots 0-3 (Kp 3, 10 thirds); the forecast's 2.00 fills the rest and brings
+  // its own maximum of 2.
+  TGeomagUTCDateRec History = Rec(2023, 10, 8, {3, 3, 3, 3, -1, -1, -1, -1}, -1);
+  for (int k = 0; k < 4; ++k) History.Thirds[k] = 10;
+  TGeomagUTCDateRec Forecast = Rec(2023, 10, 8, {66, 66, 66, 66, 66, 66, 66, 66}, 66);
+  ASSERT_EQ(TGeomagTestAccess::Merge(History), 0);
+  ASSERT_EQ(TGeomagTestAccess::Merge(Forecast), 0);
+  EXPECT_EQ(g.GetMaxKp(0), 3 | KpPredicted);
+  EXPECT_EQ(g.GetMaxKpThirds(0), 10 | KpPredicted);
+  const TDateTime Day = UTCDateTab[0].UTCDate;
+  EXPECT_EQ(g.GetMaxKpThirds(Day + 0.9), 10 | KpPredicted);
+  EXPECT_EQ(g.GetKpThirds(Day + 0.1), 10);
+  EXPECT_EQ(g.GetKpThirds(Day + 0.9), 6 | KpPredicted);
+  EXPECT_EQ(g.GetKpThirds(0, 8), -1);
+  EXPECT_EQ(g.GetKpThirds(1, 0), -1);
+  EXPECT_EQ(g.GetMaxKpThirds(-1), -1);
+  EXPECT_EQ(g.GetKpThirds(Day + 1.5), -1);
 }
 
 TEST_F(DayTable, FullTableAndDateZeroAreRefused) {
-  EXPECT_EQ(TGeomagTestAccess::Merge(TGeomagUTCDateRec{0, {1, 1, 1, 1, 1, 1, 1, 1}, 1}), 9999);
+  EXPECT_EQ(TGeomagTestAccess::Merge(Rec(1899, 12, 30, {1, 1, 1, 1, 1, 1, 1, 1}, 1)), 9999);
   EXPECT_EQ(UTCDateCount, 0);
   TDateTime Start;
   DateTime::TryEncodeDate(2017, 1, 1, Start);
+  auto Day = [](TDateTime Date, int v) {
+    TGeomagUTCDateRec r = Rec(2017, 1, 1, {v, v, v, v, v, v, v, v}, v);
+    r.UTCDate = Date;
+    return r;
+  };
   for (int i = 0; i < 64; ++i) {
-    TGeomagUTCDateRec r{Start + i, {1, 1, 1, 1, 1, 1, 1, 1}, 1};
+    const TGeomagUTCDateRec r = Day(Start + i, 1);
     ASSERT_EQ(TGeomagTestAccess::Merge(r), 0);
     EXPECT_EQ(g.GetDateIndex(Start + i), i);
   }
-  TGeomagUTCDateRec Later{Start + 64, {1, 1, 1, 1, 1, 1, 1, 1}, 1};
+  const TGeomagUTCDateRec Later = Day(Start + 64, 1);
   EXPECT_EQ(TGeomagTestAccess::Merge(Later), 9999);
   EXPECT_EQ(UTCDateCount, 64);
-  TGeomagUTCDateRec Same{Start + 10, {2, 2, 2, 2, 2, 2, 2, 2}, 2};
+  const TGeomagUTCDateRec Same = Day(Start + 10, 2);
   EXPECT_EQ(TGeomagTestAccess::Merge(Same), 0);
-  TGeomagUTCDateRec Earlier{Start - 1, {2, 2, 2, 2, 2, 2, 2, 2}, 2};
+  const TGeomagUTCDateRec Earlier = Day(Start - 1, 2);
   EXPECT_EQ(TGeomagTestAccess::Merge(Earlier), 9999);
   EXPECT_EQ(UTCDateCount, 64);
 }

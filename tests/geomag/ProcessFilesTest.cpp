@@ -50,7 +50,7 @@ TEST_P(FixtureSets, TableMatchesExpectation) {
   CopySet(GetParam());
   GeomagData->Clear();
   ASSERT_EQ(GeomagData->ProcessFiles(), 0);
-  EXPECT_EQ(DumpTable(), TestUtil::ReadFile(Fixtures + "/" + GetParam() + "/expected.txt"));
+  EXPECT_EQ(DumpTable(true), TestUtil::ReadFile(Fixtures + "/" + GetParam() + "/expected.txt"));
   // Every day once, consecutive and ascending.
   for (int32_t i = 1; i < UTCDateCount; ++i)
     EXPECT_EQ(UTCDateTab[i].UTCDate, UTCDateTab[i - 1].UTCDate + 1);

@@ -89,7 +89,7 @@ TEST_F(Readers, HistoryTable) {
       {"second line of a date fills only missing slots",
        H + "2017 07 01" + Middle + "  2 2 2 3-1-1-1-1\n" + "2017 07 01" + Middle +
            "  5 5 5 5 4 4 4 4\n",
-       0, "2017-07-01  2 2 2 3 4 4 4 4  5\n"},
+       0, "2017-07-01  2 2 2 3 4 4 4 4  4\n"},  // the maximum of the day's own slots
       {"stray decimal among integer columns fails the line",
        H + "2017 07 01    5  1 1 2 2.5 1 1 1     3  0 1 1 2 0 0 0 0     6  1 1 1 1 1 1 1 1\n", 9999,
        ""},
@@ -151,9 +151,9 @@ TEST_F(Readers, ForecastFillsTheUnobservedPartOfADay) {
   const std::string History =
       std::string(HistoryHead) + "2017 07 10" + Middle + "  1 2 3 2-1-1-1-1\n";
   const std::vector<DocCase> Cases = {
-      {"issue day completed by predictions",
+      {"issue day completed by predictions: the maximum of its slots, observed 3 included",
        std::string(ForecastHead) + Rows("00-03UT       2.00   3.00   5.00") + "", 0,
-       "2017-07-10  1 2 3 2 65 65 65 65  66\n"
+       "2017-07-10  1 2 3 2 65 65 65 65  67\n"
        "2017-07-11  67 65 65 65 65 65 65 65  67\n"
        "2017-07-12  69 65 65 65 65 65 65 65  69\n"}};
   RunTable(&TGeomagTestAccess::Forecast, Cases, History);
@@ -275,4 +275,39 @@ TEST(CheckDocuments, OnlyTheRightDocumentPasses) {
        "not a daily geomagnetic indices document"},
   };
   for (const auto& c : Cases) EXPECT_EQ(CheckDocument(c.Kind, c.Bytes), c.Want) << c.Name;
+}
+
+TEST_F(Readers, ThirdsAsPublished) {
+  struct {
+    const char* Name;
+    int (*Reader)(const std::string&);
+    std::string Doc;
+    std::string Want;  // DumpTable(true)
+  } const Cases[] = {
+      {"today's history", &TGeomagTestAccess::History,
+       std::string(HistoryHead) + "2017 07 01" + Middle +
+           "   0.33  4.67  4.33  4.00  9.00  0.00  2.67 -1.00\n",
+       "2017-07-01  0 5 4 4 9 0 3 -1  -1  | 1 14 13 12 27 0 8 -1  -1\n"},
+      {"older integer history", &TGeomagTestAccess::History,
+       std::string(HistoryHead) + "2017 07 01" + Middle + "  0 5 4 4 9 0 3 1\n",
+       "2017-07-01  0 5 4 4 9 0 3 1  9  | 0 15 12 12 27 0 9 3  27\n"},
+      {"today's forecast", &TGeomagTestAccess::Forecast,
+       std::string(ForecastHead) + Rows("00-03UT       0.33   4.67 (G1)   -1.00"),
+       "2017-07-10  64 65 65 65 65 65 65 65  65  | 65 67 67 67 67 67 67 67  67\n"
+       "2017-07-11  69 65 65 65 65 65 65 65  69  | 78 67 67 67 67 67 67 67  78\n"
+       "2017-07-12  -1 65 65 65 65 65 65 65  -1  | -1 67 67 67 67 67 67 67  -1\n"},
+      {"older integer forecast", &TGeomagTestAccess::Forecast,
+       std::string(ForecastHead) + Rows("00-03UT        2            3            5 (G1)"),
+       "2017-07-10  66 65 65 65 65 65 65 65  66  | 70 67 67 67 67 67 67 67  70\n"
+       "2017-07-11  67 65 65 65 65 65 65 65  67  | 73 67 67 67 67 67 67 67  73\n"
+       "2017-07-12  69 65 65 65 65 65 65 65  69  | 79 67 67 67 67 67 67 67  79\n"},
+      {"outlook maximum", &TGeomagTestAccess::Outlook,
+       std::string(OutlookHead) + "2017 Jul 10      75           5          5\n",
+       "2017-07-10  -1 -1 -1 -1 -1 -1 -1 -1  69  | -1 -1 -1 -1 -1 -1 -1 -1  79\n"},
+  };
+  for (const auto& c : Cases) {
+    TGeomag().Clear();
+    EXPECT_EQ(Run(c.Reader, c.Doc), 0) << c.Name;
+    EXPECT_EQ(DumpTable(true), c.Want) << c.Name;
+  }
 }

@@ -122,7 +122,7 @@ TEST_F(Retrieval, AllThreeStoredAndReadable) {
   EXPECT_EQ(ReadFile(OutlookFileName), OutlookBody);
   GeomagData->Clear();
   EXPECT_EQ(GeomagData->ProcessFiles(), 0);
-  EXPECT_EQ(DumpTable(), ReadFile(Fx + "expected.txt"));
+  EXPECT_EQ(DumpTable(true), ReadFile(Fx + "expected.txt"));
   // One CWD to the outlook's folder, then the transfer, in ASCII, with the configured password.
   const std::string Log = Servers->FtpLog();
   EXPECT_NE(Log.find("USER anonymous\nPASS guest\n"), std::string::npos) << Log;
@@ -143,7 +143,7 @@ TEST_F(Retrieval, RealFtpServerAndTodaysDocuments) {
   ASSERT_EQ(GeomagData->GetInternetData(), 0);
   GeomagData->Clear();
   EXPECT_EQ(GeomagData->ProcessFiles(), 0);
-  EXPECT_EQ(DumpTable(), ReadFile(Fx + "expected.txt"));
+  EXPECT_EQ(DumpTable(true), ReadFile(Fx + "expected.txt"));
   // The real server's MDTM makes the second run transfer nothing.
   ASSERT_EQ(GeomagData->GetInternetData(), 0);
   EXPECT_EQ(Outcomes(), (Strings{"unchanged", "unchanged", "unchanged"}));
