@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
@@ -76,8 +77,9 @@ class TMainForm : public QWidget {
   // the plot area with the outputs untouched.
   int CoordToKpData(int SolarPaintBoxX, int SolarPaintBoxY, TDateTime& DT, int& Kp,
                     QString& KpNumStr, QString& KpNameStr) const;
-  // Label and sign for the present Kp; a Kp outside 0..9 shows "-".
-  void ShowPresentKp(TDateTime LocalDT, int Kp);
+  // Label and sign for the present Kp, the value shown in thirds (Thirds, or 3 x Kp when it is
+  // -1): "Kp: 4.67 (5-)", "STORM G1"; a Kp outside 0..9 shows "-".
+  void ShowPresentKp(TDateTime LocalDT, int Kp, int Thirds = -1);
 
   // Commands and handlers.
   void ForecastButtonClick();
@@ -124,9 +126,11 @@ class TMainForm : public QWidget {
   void FormCreate();
   void FormDestroy();
   void BuildBarBitMap();
-  void DrawDetailedView(TDateTime Now, TDateTime Today, double NowFrac, int& PresentKp);
-  void DrawOutlookView(TDateTime Now, TDateTime Today, double NowFrac, int& PresentKp);
-  void DrawBar(int V, int Position);
+  void DrawDetailedView(TDateTime Now, TDateTime Today, double NowFrac, int& PresentKp,
+                        int& PresentThirds);
+  void DrawOutlookView(TDateTime Now, TDateTime Today, double NowFrac, int& PresentKp,
+                       int& PresentThirds);
+  void DrawBar(int V, int Thirds, int Position);
   void DrawNowMarker(int X, const QString& Text);
   void DrawDivision(int X, TDateTime LabelDate);
 
@@ -148,5 +152,9 @@ class TMainForm : public QWidget {
 };
 
 extern TMainForm* MainForm;
+
+// The date pattern of the pointer read-out for a locale: "dddd  dddddd  hh:nn", or
+// "dddddd  hh:nn" when the locale's long date already begins with the day name.
+QString ReadoutDatePattern(const QLocale& Locale = QLocale::system());
 
 }  // namespace Main

@@ -6,6 +6,7 @@
 #include "DateFormat.h"
 #include "Debug.h"
 #include "Geomag.h"
+#include "KpText.h"
 #include "Main.h"
 
 namespace Main {
@@ -88,11 +89,11 @@ void TMainForm::DisplayData(QObject*) {
       Debug::DebugWriteln(Line);
     }
 
-    int PresentKp = -1;
+    int PresentKp = -1, PresentThirds = -1;
     if (TabIndex() == 1) {
-      DrawOutlookView(Now, Today, NowFrac, PresentKp);
+      DrawOutlookView(Now, Today, NowFrac, PresentKp, PresentThirds);
     } else {
-      DrawDetailedView(Now, Today, NowFrac, PresentKp);
+      DrawDetailedView(Now, Today, NowFrac, PresentKp, PresentThirds);
     }
 
     b.SetPenColor(Black);
@@ -101,7 +102,7 @@ void TMainForm::DisplayData(QObject*) {
     b.TextOut(548, 266,
               FormatDateTime(QStringLiteral("\"UTC: \"yyyy-mm-dd   hh\":\"nn"), UTCNowFn()));
 
-    ShowPresentKp(Now + LocalUTCDiff, PresentKp);
+    ShowPresentKp(Now + LocalUTCDiff, PresentKp, PresentThirds);
     StatusBarWriteln(QString());
     DataReady = true;
     Timer1Setup();
@@ -121,10 +122,10 @@ void TMainForm::DrawDivision(int X, TDateTime LabelDate) {
   if (X + MeasureText(MeasureFont_, Label).width() < ChartWidth - 4) b.TextOut(X + 2, 16, Label);
 }
 
-void TMainForm::DrawDetailedView(TDateTime Now, TDateTime Today, double NowFrac, int& PresentKp) {
+void TMainForm::DrawDetailedView(TDateTime Now, TDateTime Today, double NowFrac, int& PresentKp,
+                                 int& PresentThirds) {
   const Geomag::TGeomag& g = *Geomag::GeomagData;
   UTCDateStart = Today - 2;
-  const int32_t DateNdx = g.GetDateIndex(UTCDateStart);
   int N = static_cast<int>(Trunc(LocalUTCDiff * -128)) - 1;
   TDateTime LabelDate = UTCDateStart;
   BitMap_->SetPenColor(Black);
@@ -133,15 +134,13 @@ void TMainForm::DrawDetailedView(TDateTime Now, TDateTime Today, double NowFrac,
     LabelDate += 1;
     N += 128;
   }
-  // Each day's bars come from the record of that date, so a gap in the table leaves only that
-  // day empty.
-  if (DateNdx >= 0) {
-    for (int r = 0; r < 5; ++r) {
-      const int32_t DayNdx = g.GetDateIndex(UTCDateStart + r);
-      for (int s = 0; s < 8; ++s) {
-        const int V = g.GetKp(DayNdx, s);
-        if (V >= 0) DrawBar(V, 8 * r + s);
-      }
+  // Each day's bars come from the record of that date, so a day missing from the table (the
+  // view's first day included) leaves only that day empty.
+  for (int r = 0; r < 5; ++r) {
+    const int32_t DayNdx = g.GetDateIndex(UTCDateStart + r);
+    for (int s = 0; s < 8; ++s) {
+      const int V = g.GetKp(DayNdx, s);
+      if (V >= 0) DrawBar(V, g.GetKpThirds(DayNdx, s), 8 * r + s);
     }
   }
   const int X = 32 + 128 * static_cast<int>(Trunc(Today - UTCDateStart)) +
@@ -149,15 +148,16 @@ void TMainForm::DrawDetailedView(TDateTime Now, TDateTime Today, double NowFrac,
   DrawNowMarker(X, FormatDateTime(QStringLiteral("hh:nn"), Now + LocalUTCDiff));
   const int Kp = g.GetKp(Now);
   PresentKp = Kp >= 0 ? (Kp & Geomag::KpValueMask) : -1;
+  PresentThirds = ThirdsOrWhole(Kp, g.GetKpThirds(Now));
 }
 
-void TMainForm::DrawOutlookView(TDateTime Now, TDateTime Today, double NowFrac, int& PresentKp) {
+void TMainForm::DrawOutlookView(TDateTime Now, TDateTime Today, double NowFrac, int& PresentKp,
+                                int& PresentThirds) {
   const Geomag::TGeomag& g = *Geomag::GeomagData;
   // An empty table has no last day: the view then ends today.
   const TDateTime Last =
       Geomag::UTCDateCount > 0 ? Geomag::UTCDateTab[Geomag::UTCDateCount - 1].UTCDate : Today;
   UTCDateStart = Last - 39;
-  const int32_t DateNdx = g.GetDateIndex(UTCDateStart);
   const int Shift = static_cast<int>(Trunc(LocalUTCDiff * -16)) - 1;
   const int DoW = DateTime::DayOfTheWeek(UTCDateStart);
   TDateTime WeekDate = UTCDateStart + 7 - DoW + 1;
@@ -170,29 +170,32 @@ void TMainForm::DrawOutlookView(TDateTime Now, TDateTime Today, double NowFrac, 
     Off += 112;
     WeekDate += 7;
   }
-  if (DateNdx >= 0) {
-    for (int i = 0; i < 40; ++i) {
-      const int V = g.GetMaxKp(g.GetDateIndex(UTCDateStart + i));
-      if (V >= 0) DrawBar(V, i);
-    }
+  for (int i = 0; i < 40; ++i) {
+    const int32_t DayNdx = g.GetDateIndex(UTCDateStart + i);
+    const int V = g.GetMaxKp(DayNdx);
+    if (V >= 0) DrawBar(V, g.GetMaxKpThirds(DayNdx), i);
   }
   const int X = 32 + 16 * static_cast<int>(Trunc(Today - UTCDateStart)) +
                 static_cast<int>(Trunc(NowFrac * 16));
   DrawNowMarker(X, FormatDateTime(QStringLiteral("dddd hh:nn"), Now + LocalUTCDiff));
   const int Kp = g.GetMaxKp(Now);
   PresentKp = Kp >= 0 ? (Kp & Geomag::KpValueMask) : -1;
+  PresentThirds = ThirdsOrWhole(Kp, g.GetMaxKpThirds(Now));
 }
 
-void TMainForm::DrawBar(int V, int Position) {
+void TMainForm::DrawBar(int V, int Thirds, int Position) {
   const int K = V & Geomag::KpValueMask;
   if (!IsKp(K)) return;  // never index the class tables with anything but Kp 0..9
-  const int Left = 32 + 16 * Position, Top = 250 - 24 * K;
+  // The height follows the value in thirds, 8 rows a third; the colour its whole Kp's class.
+  const int T = ThirdsOrWhole(V, Thirds) & Geomag::KpValueMask;
+  if (T > 27) return;
+  const int Left = 32 + 16 * Position, Top = 250 - 8 * T;
   if (V < 63) {
     BitMap_->SetBrushColor(KpColorTab[K]);
     BitMap_->FillRect(Left, Top, Left + 13, 255);
   } else {
     const int C = KpClassTab[K];
-    BitMap_->CopyRect(Left, Top, *BarBitMap_, 16 * C, 0, 16 * C + 13, 5 + 24 * K);
+    BitMap_->CopyRect(Left, Top, *BarBitMap_, 16 * C, 0, 16 * C + 13, 5 + 8 * T);
   }
 }
 
@@ -208,14 +211,15 @@ void TMainForm::DrawNowMarker(int X, const QString& Text) {
   b.TextOut(X + 1 - W / 2, 0, Text);
 }
 
-void TMainForm::ShowPresentKp(TDateTime LocalDT, int Kp) {
+void TMainForm::ShowPresentKp(TDateTime LocalDT, int Kp, int Thirds) {
   const QString When = FormatDateTime(QStringLiteral("yyyy-mm-dd  hh:nn"), LocalDT);
   TBitmap& s = *KpSignBitmap_;
   QString Name;
   if (IsKp(Kp)) {
-    KpLabel->setText(QStringLiteral("    Local: %1,  Kp: %2").arg(When).arg(Kp));
+    KpLabel->setText(QStringLiteral("    Local: %1,  Kp: %2")
+                         .arg(When, KpThirdsText(ThirdsOrWhole(Kp, Thirds))));
     s.SetBrushColor(KpColorTab[Kp]);
-    Name = QString::fromLatin1(KpClassNameTab[KpClassTab[Kp]]);
+    Name = KpClassText(Kp);
   } else {
     KpLabel->setText(QStringLiteral("    Local: %1,  Kp: -").arg(When));
     s.SetBrushColor(Background_);
@@ -243,18 +247,21 @@ int TMainForm::CoordToKpData(int SolarPaintBoxX, int SolarPaintBoxY, TDateTime& 
   const int dx = SolarPaintBoxX - 32, dy = SolarPaintBoxY - 32;
   if (dx < 0 || dx >= 640 || dy < 0 || dy >= 224) return 9999;
   const Geomag::TGeomag& g = *Geomag::GeomagData;
+  int Thirds = -1;
   if (TabIndex() == 0) {
     DT = UTCDateStart + dx / 128 + (dx % 128) / 128.0;
     Kp = g.GetKp(DT);
+    Thirds = g.GetKpThirds(DT);
   } else {
     DT = UTCDateStart + dx / 16 + (dx % 16) / 16.0;
     Kp = g.GetMaxKp(DT);
+    Thirds = g.GetMaxKpThirds(DT);
   }
   DT = DT + LocalUTCDiff;
   if (Kp >= 0 && IsKp(Kp & Geomag::KpValueMask)) {
     Kp &= Geomag::KpValueMask;
-    KpNumStr = QString::number(Kp);
-    KpNameStr = QString::fromLatin1(KpClassNameTab[KpClassTab[Kp]]);
+    KpNumStr = KpThirdsText(ThirdsOrWhole(Kp, Thirds));
+    KpNameStr = KpClassText(Kp);
   } else {
     Kp = -1;
     KpNumStr = QStringLiteral("-");
@@ -273,9 +280,30 @@ void TMainForm::SolarPaintBoxMouseMove(int X, int Y) {
   LastMouseX = X;
   LastMouseY = Y;
   if (Result != 0) return;
-  StatusBarWriteln(QStringLiteral("Local: ") +
-                   FormatDateTime(QStringLiteral("dddd  dddddd  hh:nn"), DT) +
-                   QStringLiteral("  ") + QStringLiteral("Kp: %1, %2").arg(KpNumStr, KpNameStr));
+  // Whether the value is observed or predicted, and its slot or the day's maximum.
+  QString Detail;
+  if (Kp >= 0) {
+    const TDateTime UTC = DT - LocalUTCDiff;
+    const Geomag::TGeomag& g = *Geomag::GeomagData;
+    const int V = TabIndex() == 0 ? g.GetKp(UTC) : g.GetMaxKp(UTC);
+    Detail = (V & Geomag::KpPredicted) != 0 ? QStringLiteral(", predicted")
+                                            : QStringLiteral(", observed");
+    Detail += TabIndex() == 0
+                  ? QStringLiteral(", ") +
+                        SlotText(static_cast<int>(DateTime::Trunc(DateTime::Frac(UTC) * 8)))
+                  : QStringLiteral(", daily maximum");
+  }
+  StatusBarWriteln(QStringLiteral("Local: ") + FormatDateTime(ReadoutDatePattern(), DT) +
+                   QStringLiteral("  ") + QStringLiteral("Kp: %1, %2").arg(KpNumStr, KpNameStr) +
+                   Detail);
+}
+
+QString ReadoutDatePattern(const QLocale& Locale) {
+  // The day name, the long date and the time; a long date that begins with the day name
+  // already ("Saturday, 7 October 2023") is not preceded by it a second time.
+  const QString Long = Locale.dateFormat(QLocale::LongFormat).trimmed();
+  return Long.startsWith(QStringLiteral("ddd")) ? QStringLiteral("dddddd  hh:nn")
+                                                : QStringLiteral("dddd  dddddd  hh:nn");
 }
 
 void TMainForm::SolarPaintBoxMouseLeave() { StatusBarWriteln(QString()); }

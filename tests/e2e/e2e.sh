@@ -34,7 +34,7 @@ check_chart() {
   expect_pixel "$1" 34 214 "255,255,0" "observed Kp 4 bar of 7 Oct, slot 0"
   expect_pixel "$1" 82 310 "0,255,0" "observed Kp 0 bar of 7 Oct, slot 3"
   expect_pixel "$1" 354 200 "0,48,240" "now marker at 12:00 UTC"
-  expect_pixel "$1" 387 191 "224,16,0" "predicted Kp 5 bar of 9 Oct (red part of the hatch)"
+  expect_pixel "$1" 387 199 "224,16,0" "predicted 4.67 bar of 9 Oct (red part of the hatch)"
 }
 
 # Local servers: HTTP and an FTP stub.

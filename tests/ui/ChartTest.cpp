@@ -63,13 +63,14 @@ TEST_F(UiTest, DetailedViewGeometry) {
   EXPECT_EQ(Px(80, 250), 0x00FF00u);
   EXPECT_EQ(Px(92, 254), 0x00FF00u);
   EXPECT_EQ(Px(80, 249), Detailed);
-  // Predicted Kp 5 of 9 Oct, slot 6 (position 22): the top of the red column of the patterns.
-  for (int dy = 0; dy < 125; ++dy) {
+  // Predicted 4.67 (Kp 5) of 9 Oct, slot 6 (position 22): 14 thirds, 8 rows each, so from row
+  // 250 - 112 = 138; the top of the red column of the patterns.
+  for (int dy = 0; dy < 117; ++dy) {
     for (int dx = 0; dx < 13; ++dx) {
-      ASSERT_EQ(Px(384 + dx, 130 + dy), Form->BarBitMap().Pixel(32 + dx, dy)) << dx << "," << dy;
+      ASSERT_EQ(Px(384 + dx, 138 + dy), Form->BarBitMap().Pixel(32 + dx, dy)) << dx << "," << dy;
     }
   }
-  EXPECT_EQ(Px(384, 129), Detailed);
+  EXPECT_EQ(Px(384, 137), Detailed);
   // 11 Oct has only the outlook's maximum: no three-hour bars.
   for (int Pos = 32; Pos < 40; ++Pos) EXPECT_EQ(Px(32 + 16 * Pos + 6, 254), Detailed) << Pos;
   // The now marker at 12:00 UTC: (352, 16, 354, 268).
@@ -123,13 +124,15 @@ TEST_F(UiTest, LongOutlookViewGeometry) {
       EXPECT_EQ(Px(x + 6, 254), Outlook) << i;
       continue;
     }
-    const int K = V & 63, Top = 250 - 24 * K;
+    const int K = V & 63;
+    const int T = g.GetMaxKpThirds(g.GetDateIndex(Form->UTCDateStart + i)) & 63;
+    const int Top = 250 - 8 * T;  // the height in thirds, the colour by the whole Kp
     if (V < 64) {
       EXPECT_EQ(Px(x, Top), KpColorTab[K]) << i;
       EXPECT_EQ(Px(x + 12, 254), KpColorTab[K]) << i;
     } else {
       EXPECT_EQ(Px(x, Top), Form->BarBitMap().Pixel(16 * KpClassTab[K], 0)) << i;
-      EXPECT_EQ(Px(x + 12, 254), Form->BarBitMap().Pixel(16 * KpClassTab[K] + 12, 4 + 24 * K)) << i;
+      EXPECT_EQ(Px(x + 12, 254), Form->BarBitMap().Pixel(16 * KpClassTab[K] + 12, 4 + 8 * T)) << i;
     }
     EXPECT_NE(Px(x, Top - 1), KpColorTab[K]) << i;
   }
@@ -181,18 +184,58 @@ TEST_F(UiTest, LongOutlookWeekLinesForAugust2017) {
   ASSERT_TRUE(Form->DataReady);
   EXPECT_EQ(Form->UTCDateStart, DateTime::EncodeDateTime(2017, 6, 24, 0, 0, 0, 0));
   for (int x : {63, 175, 287, 399, 511, 623}) EXPECT_EQ(Px(x, 33), Black) << x;
-  // The start day (24 Jun) is not in the table: no bar at all, frame and marker drawn.
-  for (int i = 0; i < 40; ++i) EXPECT_EQ(Px(32 + 16 * i + 6, 254), Outlook) << i;
+  // The start day (24 Jun) is not in the table: the days that are (29 Jul on) still stand at
+  // their dates.
+  for (int i = 0; i < 35; ++i) EXPECT_EQ(Px(32 + 16 * i + 6, 254), Outlook) << i;
+  for (int i = 35; i < 40; ++i) EXPECT_NE(Px(32 + 16 * i + 6, 254), Outlook) << i;
   EXPECT_EQ(Px(32 + 16 * 39 + 8, 100), NowMarkerColor);
 }
 
-TEST_F(UiTest, StartDayMissingDrawsNoBars) {
+TEST_F(UiTest, AMissingStartDayLeavesOnlyThatDayEmpty) {
   CopySet("today");
-  SetClock(2023, 9, 10, 12, 0, 0, 0);  // start day 8 Sep, before the first record
+  SetClock(2023, 9, 10, 12, 0, 0, 0);  // start day 8 Sep, before the first record (9 Sep)
   Cycle(0);
   ASSERT_TRUE(Form->DataReady);
-  for (int Pos = 0; Pos < 40; ++Pos) EXPECT_EQ(Px(32 + 16 * Pos + 6, 254), Detailed) << Pos;
+  for (int Pos = 0; Pos < 8; ++Pos) EXPECT_EQ(Px(32 + 16 * Pos + 6, 254), Detailed) << Pos;
+  // 9 Sep, slot 0: observed 3.33, green, 10 thirds high.
+  EXPECT_EQ(Px(32 + 128, 250 - 80), 0x00FF00u);
+  EXPECT_EQ(Px(32 + 128, 249 - 80), Detailed);
+  for (int Pos = 8; Pos < 40; ++Pos) EXPECT_NE(Px(32 + 16 * Pos + 6, 254), Detailed) << Pos;
   EXPECT_EQ(Px(352, 100), NowMarkerColor);
+}
+
+TEST_F(UiTest, BarsStandAtTheirThirds) {
+  // Observed 0.33 and 4.67 on 8 Jul 2017; the forecast's 4.67 predicted on 10 Jul.
+  const char* Mid = "   5  1 1 2 2 1 1 1 1     3  0 1 1 2 0 0 0 0     6";
+  TestUtil::WriteFile(Dir.File("GMHistory.txt"),
+                      std::string(":Product: Daily\n2017 07 08") + Mid +
+                          "   0.33  4.67  1.00  1.00  1.00  1.00  1.00  1.00\n");
+  std::string Forecast = ":Product: 3-Day Forecast\n:Issued: 2017 Jul 09 0030 UTC\n\n";
+  for (const char* Label :
+       {"00-03UT", "03-06UT", "06-09UT", "09-12UT", "12-15UT", "15-18UT", "18-21UT", "21-00UT"})
+    Forecast += std::string(Label) + "       3.00         4.67         3.00\n";
+  TestUtil::WriteFile(Dir.File("GMForecast.txt"), Forecast);
+  TestUtil::WriteFile(Dir.File("GMOutlook.txt"), ":Product: 27DO\n:Issued: 2017 Jul 09 0030 UTC\n");
+  SetClock(2017, 7, 10, 12, 0, 0, 0);  // start day 8 Jul
+  Cycle(0);
+  ASSERT_TRUE(Form->DataReady);
+  // 0.33 at position 0: one third, 8 rows above the Kp 0 row, green.
+  EXPECT_EQ(Px(32, 242), 0x00FF00u);
+  EXPECT_EQ(Px(44, 254), 0x00FF00u);
+  EXPECT_EQ(Px(32, 241), Detailed);
+  EXPECT_EQ(Px(45, 242), Detailed);
+  // 4.67 at position 1: 14 thirds, from row 138, red (the class of Kp 5), 4 2/3 units high.
+  EXPECT_EQ(Px(48, 138), 0x0010E0u);
+  EXPECT_EQ(Px(60, 254), 0x0010E0u);
+  EXPECT_EQ(Px(48, 137), Detailed);
+  // Predicted 4.67 on 10 Jul (position 16): the red pattern's top 117 rows from row 138.
+  for (int dy = 0; dy < 117; ++dy)
+    for (int dx = 0; dx < 13; ++dx)
+      ASSERT_EQ(Px(32 + 256 + dx, 138 + dy), Form->BarBitMap().Pixel(32 + dx, dy))
+          << dx << "," << dy;
+  EXPECT_EQ(Px(32 + 256, 137), Detailed);
+  // Scale lines between bars are where they were.
+  EXPECT_EQ(Px(46, 154), Black);
 }
 
 TEST_F(UiTest, FailedCycleShowsBackgroundOnly) {

@@ -1,4 +1,7 @@
 // The pointer read-out and the present-Kp label and sign.
+#include <map>
+
+#include "KpText.h"
 #include "UiFixture.h"
 
 using namespace Main;
@@ -16,17 +19,20 @@ TEST_F(UiTest, CoordToKpDataTable) {
       {"above the plot", 0, 100, 31, 9999, 0, 0, 0, "", ""},
       {"right of the plot", 0, 672, 100, 9999, 0, 0, 0, "", ""},
       {"below the plot", 0, 100, 256, 9999, 0, 0, 0, "", ""},
-      {"first slot, 7 Oct 00:00 UTC", 0, 32, 32, 0, 7, 2, 0, "4", "UNSETTLED"},
-      {"first slot, last column", 0, 47, 100, 0, 7, 4, 48, "4", "UNSETTLED"},  // 15/128 day
-      {"second slot", 0, 48, 100, 0, 7, 5, 0, "1", "QUIET"},
-      {"second day", 0, 160, 100, 0, 8, 2, 0, "4", "UNSETTLED"},
-      {"predicted 9 Oct 18-21 UTC", 0, 32 + 256 + 96, 100, 0, 9, 20, 0, "5", "STORM"},
+      {"first slot, 7 Oct 00:00 UTC", 0, 32, 32, 0, 7, 2, 0, "4.00 (4o)", "UNSETTLED"},
+      {"first slot, last column", 0, 47, 100, 0, 7, 4, 48, "4.00 (4o)", "UNSETTLED"},  // 15/128
+      {"second slot", 0, 48, 100, 0, 7, 5, 0, "1.00 (1o)", "QUIET"},
+      {"second day", 0, 160, 100, 0, 8, 2, 0, "4.33 (4+)", "UNSETTLED"},
+      {"predicted 9 Oct 18-21 UTC", 0, 32 + 256 + 96, 100, 0, 9, 20, 0, "4.67 (5-)", "STORM G1"},
       {"no value on 11 Oct", 0, 32 + 512, 100, 0, 11, 2, 0, "-", "-"},
       {"last pixel, local time on the next day", 0, 671, 255, 0, 12, 1, 48, "-", "-"},
-      {"outlook first day", 1, 32, 100, 0, 26, 2, 0, "6", "STORM"},
-      {"outlook second day", 1, 48, 100, 0, 27, 2, 0, "6", "STORM"},
-      {"outlook, a predicted maximum", 1, 32 + 16 * 16, 100, 0, 12, 2, 0, "2", "QUIET"},
+      {"outlook first day", 1, 32, 100, 0, 26, 2, 0, "5.67 (6-)", "STORM G2"},
+      {"outlook second day", 1, 48, 100, 0, 27, 2, 0, "5.67 (6-)", "STORM G2"},
+      {"outlook, a predicted maximum", 1, 32 + 16 * 16, 100, 0, 12, 2, 0, "2.00 (2o)", "QUIET"},
   };
+  const std::map<QString, int> WholeKp = {{"4.00 (4o)", 4}, {"1.00 (1o)", 1}, {"4.33 (4+)", 4},
+                                          {"4.67 (5-)", 5}, {"5.67 (6-)", 6}, {"2.00 (2o)", 2},
+                                          {"-", -1}};
   for (const auto& c : Cases) {
     Cycle(c.Tab);
     ASSERT_TRUE(Form->DataReady) << c.Name;
@@ -46,7 +52,7 @@ TEST_F(UiTest, CoordToKpDataTable) {
     EXPECT_EQ(f.Min, c.Min) << c.Name;
     EXPECT_EQ(Num, c.Num) << c.Name;
     EXPECT_EQ(Name, c.ClassName) << c.Name;
-    EXPECT_EQ(Kp, c.Num == "-" ? -1 : c.Num.toInt()) << c.Name;
+    EXPECT_EQ(Kp, WholeKp.at(c.Num)) << c.Name;
   }
 }
 
@@ -59,7 +65,28 @@ TEST_F(UiTest, MouseReadoutWritesTheStatusLine) {
   EXPECT_EQ(Status(), "title");
   Cycle(0);
   Form->SolarPaintBoxMouseMove(48, 100);
-  EXPECT_EQ(Status(), "Local: Saturday  Saturday, 7 October 2023  03:00  Kp: 1, QUIET");
+  // The C locale's long date begins with the day name: it is not written twice.
+  EXPECT_EQ(Status(),
+            "Local: Saturday, 7 October 2023  03:00  Kp: 1.00 (1o), QUIET, observed, 03-06 UTC");
+  Form->SolarPaintBoxMouseMove(32 + 256 + 48, 100);
+  EXPECT_EQ(Status(),
+            "Local: Monday, 9 October 2023  09:00  Kp: 3.33 (3+), QUIET, predicted, 09-12 UTC");
+  Form->SolarPaintBoxMouseMove(32 + 256 + 96, 100);
+  EXPECT_EQ(Status(),
+            "Local: Monday, 9 October 2023  18:00  Kp: 4.67 (5-), STORM G1, predicted, 18-21 UTC");
+  Form->SolarPaintBoxMouseMove(32 + 512, 100);
+  EXPECT_EQ(Status(), "Local: Wednesday, 11 October 2023  00:00  Kp: -, -");
+  Cycle(1);
+  Form->SolarPaintBoxMouseMove(32 + 16 * 16, 100);
+  EXPECT_EQ(
+      Status(),
+      "Local: Thursday, 12 October 2023  00:00  Kp: 2.00 (2o), QUIET, predicted, daily maximum");
+  Form->SolarPaintBoxMouseMove(32, 100);
+  EXPECT_EQ(
+      Status(),
+      "Local: Tuesday, 26 September 2023  00:00  Kp: 5.67 (6-), STORM G2, observed, daily maximum");
+  Cycle(0);
+  Form->SolarPaintBoxMouseMove(48, 100);
   // The same position again writes nothing, even after the status changed.
   Form->StatusBarWriteln("other");
   Form->SolarPaintBoxMouseMove(48, 100);
@@ -82,13 +109,17 @@ TEST_F(UiTest, PresentKpLabelAndSign) {
     int Kp;
     TColor Colour;
     QString Text;
-  } const Cases[] = {{4, 0x00FFFF, "    Local: 2017-07-08  16:05,  Kp: 4"},
-                     {0, 0x00FF00, "    Local: 2017-07-08  16:05,  Kp: 0"},
-                     {9, 0x0010E0, "    Local: 2017-07-08  16:05,  Kp: 9"},
-                     {-1, Form->ChartBackground(), "    Local: 2017-07-08  16:05,  Kp: -"},
-                     {12, Form->ChartBackground(), "    Local: 2017-07-08  16:05,  Kp: -"}};
+    int Thirds;
+  } const Cases[] = {{4, 0x00FFFF, "    Local: 2017-07-08  16:05,  Kp: 4.00 (4o)", -1},
+                     {0, 0x00FF00, "    Local: 2017-07-08  16:05,  Kp: 0.00 (0o)", -1},
+                     {9, 0x0010E0, "    Local: 2017-07-08  16:05,  Kp: 9.00 (9o)", -1},
+                     {5, 0x0010E0, "    Local: 2017-07-08  16:05,  Kp: 4.67 (5-)", 14},
+                     {0, 0x00FF00, "    Local: 2017-07-08  16:05,  Kp: 0.33 (0+)", 1},
+                     {4, 0x00FFFF, "    Local: 2017-07-08  16:05,  Kp: 3.67 (4-)", 11 | 64},
+                     {-1, Form->ChartBackground(), "    Local: 2017-07-08  16:05,  Kp: -", -1},
+                     {12, Form->ChartBackground(), "    Local: 2017-07-08  16:05,  Kp: -", 36}};
   for (const auto& c : Cases) {
-    Form->ShowPresentKp(Local, c.Kp);
+    Form->ShowPresentKp(Local, c.Kp, c.Thirds);
     EXPECT_EQ(Label->text(), c.Text);
     const TBitmap& s = Form->KpSignBitmap();
     EXPECT_EQ(s.Pixel(0, 0), c.Colour) << c.Kp;
@@ -107,12 +138,39 @@ TEST_F(UiTest, CycleShowsThePresentKpOfItsView) {
   SetClock(2023, 10, 9, 19, 30, 0, 0);  // 9 Oct 18-21 UTC: predicted 5
   Cycle(0);
   auto* Label = Form->findChild<QLabel*>(QStringLiteral("KpLabel"));
-  EXPECT_EQ(Label->text(), "    Local: 2023-10-09  19:30,  Kp: 5");
+  EXPECT_EQ(Label->text(), "    Local: 2023-10-09  19:30,  Kp: 4.67 (5-)");
   EXPECT_EQ(Form->KpSignBitmap().Pixel(0, 0), 0x0010E0u);
-  Cycle(1);  // the day's maximum, also 5
-  EXPECT_EQ(Label->text(), "    Local: 2023-10-09  19:30,  Kp: 5");
+  Cycle(1);  // the day's maximum, also 4.67
+  EXPECT_EQ(Label->text(), "    Local: 2023-10-09  19:30,  Kp: 4.67 (5-)");
   SetClock(2023, 12, 1, 0, 0, 0, 0);  // far after the documents: no present value
   Cycle(0);
   EXPECT_EQ(Label->text(), "    Local: 2023-12-01  00:00,  Kp: -");
   EXPECT_EQ(Form->KpSignBitmap().Pixel(0, 0), Form->ChartBackground());
+}
+
+TEST(KpTexts, ThirdsClassesAndSlots) {
+  struct {
+    int Thirds;
+    QString Text;
+  } const Values[] = {{0, "0.00 (0o)"},  {1, "0.33 (0+)"},  {2, "0.67 (1-)"},
+                      {6, "2.00 (2o)"},  {11, "3.67 (4-)"}, {13, "4.33 (4+)"},
+                      {14, "4.67 (5-)"}, {27, "9.00 (9o)"}, {14 | 64, "4.67 (5-)"},
+                      {-1, "-"},         {28, "-"}};
+  for (const auto& v : Values) EXPECT_EQ(KpThirdsText(v.Thirds), v.Text) << v.Thirds;
+  const QString Classes[] = {"QUIET",    "QUIET",    "QUIET",    "QUIET",    "UNSETTLED",
+                             "STORM G1", "STORM G2", "STORM G3", "STORM G4", "STORM G5"};
+  for (int Kp = 0; Kp <= 9; ++Kp) EXPECT_EQ(KpClassText(Kp), Classes[Kp]) << Kp;
+  EXPECT_EQ(KpClassText(-1), "-");
+  EXPECT_EQ(KpClassText(10), "-");
+  EXPECT_EQ(SlotText(0), "00-03 UTC");
+  EXPECT_EQ(SlotText(3), "09-12 UTC");
+  EXPECT_EQ(SlotText(7), "21-00 UTC");
+}
+
+TEST(KpTexts, ReadoutDateDoesNotRepeatTheDayName) {
+  // Long dates with the day name first (C, English, German) and one that ends with it.
+  EXPECT_EQ(ReadoutDatePattern(QLocale::c()), "dddddd  hh:nn");
+  EXPECT_EQ(ReadoutDatePattern(QLocale(QLocale::English, QLocale::UnitedStates)), "dddddd  hh:nn");
+  EXPECT_EQ(ReadoutDatePattern(QLocale(QLocale::German, QLocale::Germany)), "dddddd  hh:nn");
+  EXPECT_EQ(ReadoutDatePattern(QLocale(QLocale::Japanese, QLocale::Japan)), "dddd  dddddd  hh:nn");
 }

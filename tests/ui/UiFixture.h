@@ -16,6 +16,11 @@
 #include "Main.h"
 #include "TestUtil.h"
 
+// Failures print QStrings as text.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
 class UiTest : public ::testing::Test {
  protected:
   void SetUp() override {
