@@ -35,6 +35,13 @@ extern std::string HistoryFileName, ForecastFileName, OutlookFileName;
 // document was missing or had no readable ":Issued:" line.
 extern TDateTime HistoryIssued, ForecastIssued, OutlookIssued;
 
+// The result of each reader (history, forecast, outlook) in the last ProcessFiles, and the
+// documents' file names in that order.
+extern int DocumentResults[3];
+extern const char* const DocumentFileNames[3];
+// True when at least one of the three documents exists in the data folder.
+bool AnyDocumentStored();
+
 // Retrieval settings: read from the settings file's "Network" section by Startup.
 extern std::string SwpcHttpHost;  // "https://services.swpc.noaa.gov"; no scheme means http://
 extern std::string SwpcFtpHost;   // "ftp.swpc.noaa.gov"; may carry ":port"; empty: no FTP
@@ -93,7 +100,8 @@ class TGeomag {
   // when any slot is.
   static void AssignMaxKp(TGeomagUTCDateRec& DateRec);
 
-  // Reads history, forecast and outlook in that order; 0, or the first failing reader's 9999.
+  // Reads history, forecast and outlook in that order, each even when one before it failed;
+  // 0, or the first failing reader's 9999. Each reader's result goes to DocumentResults.
   int ProcessFiles();
 
   // Downloads the three documents (up to three attempts, each fetching the documents still

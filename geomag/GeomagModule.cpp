@@ -1,4 +1,6 @@
 // The module's state, start-up and shutdown, and the processing order of the stored documents.
+#include <sys/stat.h>
+
 #include "AppIni.h"
 #include "Debug.h"
 #include "Geomag.h"
@@ -9,6 +11,8 @@ TGeomag* GeomagData = nullptr;
 std::string HistoryFileName, ForecastFileName, OutlookFileName;
 
 TDateTime HistoryIssued = 0, ForecastIssued = 0, OutlookIssued = 0;
+int DocumentResults[3] = {0, 0, 0};
+const char* const DocumentFileNames[3] = {"GMHistory.txt", "GMForecast.txt", "GMOutlook.txt"};
 
 std::string SwpcHttpHost = "https://services.swpc.noaa.gov";
 std::string SwpcFtpHost = "ftp.swpc.noaa.gov";
@@ -36,11 +40,25 @@ void Shutdown() {
 
 int TGeomag::ProcessFiles() {
   Debug::DebugWriteln("-- TGeomag.ProcessFiles()");
-  int Result = ReadHistoryFile(HistoryFileName);
-  if (Result == 0) Result = ReadForecastFile(ForecastFileName);
-  if (Result == 0) Result = ReadOutlookFile(OutlookFileName);
+  // Every document is read even when one before it failed, so that a missing outlook does not
+  // hide a good history and forecast; the order still decides which values a slot keeps.
+  DocumentResults[0] = ReadHistoryFile(HistoryFileName);
+  DocumentResults[1] = ReadForecastFile(ForecastFileName);
+  DocumentResults[2] = ReadOutlookFile(OutlookFileName);
+  int Result = 0;
+  for (int r : DocumentResults) {
+    if (Result == 0) Result = r;
+  }
   Debug::DebugWriteln("== TGeomag.ProcessFiles()");
   return Result;
+}
+
+bool AnyDocumentStored() {
+  for (const std::string* f : {&HistoryFileName, &ForecastFileName, &OutlookFileName}) {
+    struct stat st;
+    if (stat(f->c_str(), &st) == 0) return true;
+  }
+  return false;
 }
 
 }  // namespace Geomag

@@ -336,8 +336,6 @@ int TGeomag::FtpGetFile(const std::string& Host, const std::string& RemotePath,
 
 namespace {
 
-const char* const DocNames[3] = {"GMHistory.txt", "GMForecast.txt", "GMOutlook.txt"};
-
 // The modification time of a stored document that still reads as its document, for a
 // conditional request; 0 (ask for the whole document) otherwise, so a damaged file is replaced.
 time_t StoredDocumentTime(TDocKind Kind, const std::string& FileName) {
@@ -392,7 +390,7 @@ TDocReport FetchDocument(TDocKind Kind, const std::string& FileName, TDeadline D
       if (!TextFile::WriteFileAtomic(FileName, Bytes)) {
         StoreFailed = true;
         Report.Outcome = TDocOutcome::Failed;
-        Report.Reason = "cannot store " + std::string(DocNames[static_cast<int>(Kind)]);
+        Report.Reason = "cannot store " + std::string(DocumentFileNames[static_cast<int>(Kind)]);
         return Report;
       }
       if (f.FileTime > 0) {
@@ -452,7 +450,7 @@ int TGeomag::GetInternetData() {
     for (int d = 0; d < 3; ++d) {
       const auto& r = Report.Doc[d];
       if (r.Outcome != TDocOutcome::New && r.Outcome != TDocOutcome::Unchanged) Result = 9999;
-      Debug::DebugWriteln(std::string("GetInternetData ") + DocNames[d] + ": " +
+      Debug::DebugWriteln(std::string("GetInternetData ") + DocumentFileNames[d] + ": " +
                           OutcomeText(r.Outcome) + (r.Reason.empty() ? "" : ", " + r.Reason));
     }
     if (StoreFailed) Result = 9998;

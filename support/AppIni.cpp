@@ -100,4 +100,14 @@ std::string ReadIniString(const std::string& Section, const std::string& Key,
   }
 }
 
+int32_t ReadIniInteger(const std::string& Section, const std::string& Key, int32_t Default) {
+  try {
+    TIniFile Ini;
+    if (!Ini.Load(IniFileName)) return Default;
+    return Ini.ReadInteger(Section, Key, Default);
+  } catch (...) {
+    return Default;
+  }
+}
+
 }  // namespace AppIni

@@ -28,6 +28,8 @@ int WriteAppIni();
 // A text setting of the settings file, or Default when it is missing.
 std::string ReadIniString(const std::string& Section, const std::string& Key,
                           const std::string& Default);
+// An integer setting of the settings file, or Default when it is missing or no integer.
+int32_t ReadIniInteger(const std::string& Section, const std::string& Key, int32_t Default);
 
 // The settings-file name for an executable path: its file name with the extension replaced by
 // ".ini" (or ".ini" appended when it has none).

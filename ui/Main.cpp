@@ -140,10 +140,21 @@ TMainForm::TMainForm()
   StatusPanel->setObjectName(QStringLiteral("StatusPanel"));
   StatusPanel->setMinimumWidth(50);
   StatusBar1->addWidget(StatusPanel, 1);
+  // The age of the stored forecast, always in view at the right end.
+  DataPanel = new QLabel(StatusBar1);
+  DataPanel->setObjectName(QStringLiteral("DataPanel"));
+  DataPanel->setContentsMargins(4, 0, 4, 0);
+  StatusBar1->addPermanentWidget(DataPanel);
 
   setTabOrder(ForecastButton, LoadDataButton);
   setTabOrder(LoadDataButton, HelpBitBtn);
   setTabOrder(HelpBitBtn, TabControl);
+
+  RefreshTimer = new QTimer(this);
+  RefreshTimer->setObjectName(QStringLiteral("RefreshTimer"));
+  RefreshTimer->setSingleShot(true);
+  connect(RefreshTimer, &QTimer::timeout, this, [this] { RefreshTimerTimer(); });
+  RefreshMinutes = RefreshMinutesSetting(AppIni::ReadIniInteger("Network", "RefreshMinutes", 60));
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -169,6 +180,10 @@ TMainForm::TMainForm()
 
 TMainForm::~TMainForm() {
   qApp->removeEventFilter(this);
+  // A download under way is abandoned: nothing more is stored, and no temporary file stays.
+  Geomag::SetRetrievalCancelled(true);
+  EndDownloadThread();
+  Geomag::SetRetrievalCancelled(false);
   FormDestroy();
 }
 
@@ -183,10 +198,13 @@ void TMainForm::FormCreate() {
   StatusBarWriteln(QString::fromStdString(Version::TitleText()));
   if (AppIni::MainUILeft != -1 && AppIni::MainUITop != -1)
     move(AppIni::MainUILeft, AppIni::MainUITop);
+  // The stored documents are drawn at once; the first download follows two seconds later.
+  DisplayData(this);
+  if (DataReady) StatusBarWriteln(QString::fromStdString(Version::TitleText()));
+  Timer1->stop();
   Timer1->setInterval(2000);
   Timer1Handler = TTimerHandler::Forecast;
   Timer1->start();
-  DataReady = false;
 }
 
 void TMainForm::FormDestroy() {
@@ -207,21 +225,89 @@ void TMainForm::SetTabIndexQuiet(int Index) {
   TabControl->setCurrentIndex(Index);
 }
 
+namespace {
+const char* const DownloadingText = "Get NOAA forecast and history data...";
+}  // namespace
+
 void TMainForm::ForecastButtonClick() {
   Timer1->stop();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  StatusBarWriteln(QStringLiteral("Get NOAA forecast and history data..."));
-  QCoreApplication::processEvents();
-  const int R = Geomag::GeomagData->GetInternetData();
-  if (R != 0) {
-    const QString Text = QStringLiteral("Unable to get Internet data, will use stored data");
-    StatusBarWriteln(Text);
-    QMessageBox Box(QMessageBox::NoIcon, QCoreApplication::applicationName(), Text, QMessageBox::Ok,
-                    this);
-    Box.setObjectName(QStringLiteral("DownloadFailedBox"));
-    Box.exec();
+  setCursor(Qt::BusyCursor);
+  StatusBarWriteln(QString::fromLatin1(DownloadingText));
+  if (Downloading_) {
+    // One download at a time: a refresh under way becomes this command's download.
+    ManualDownload_ = true;
+    return;
   }
-  DisplayData(ForecastButton);
+  StartDownload(true);
+}
+
+void TMainForm::RefreshTimerTimer() {
+  if (!Downloading_) StartDownload(false);
+}
+
+void TMainForm::StartDownload(bool Manual) {
+  EndDownloadThread();
+  Downloading_ = true;
+  ManualDownload_ = Manual;
+  RefreshTimer->stop();
+  // The worker only downloads and stores files; the day table and the widgets stay with this
+  // thread, which gets the result through its event queue.
+  Worker_ = std::thread([this] {
+    const int Result = Geomag::GeomagData->GetInternetData();
+    const Geomag::TRetrievalReport Report = Geomag::LastRetrieval;
+    QMetaObject::invokeMethod(
+        this, [this, Result, Report] { DownloadDone(Result, Report); }, Qt::QueuedConnection);
+  });
+}
+
+void TMainForm::EndDownloadThread() {
+  if (Worker_.joinable()) Worker_.join();
+}
+
+void TMainForm::DownloadDone(int Result, const Geomag::TRetrievalReport& Report) {
+  EndDownloadThread();
+  Downloading_ = false;
+  LastReport_ = Report;
+  HaveReport_ = true;
+  const int Delay = NextRefreshDelayMs(Result != 0);
+  if (Delay >= 0) RefreshTimer->start(Delay);
+  if (ManualDownload_) {
+    ManualDownload_ = false;
+    if (Result != 0) {
+      const QString Text = QStringLiteral("Unable to get Internet data, will use stored data");
+      StatusBarWriteln(Text);
+      QMessageBox Box(QMessageBox::NoIcon, QCoreApplication::applicationName(), Text,
+                      QMessageBox::Ok, this);
+      Box.setObjectName(QStringLiteral("DownloadFailedBox"));
+      Box.exec();
+    }
+    DisplayData(ForecastButton);
+  } else {
+    // Nobody asked for a refresh: a failure only shows in the data panel, and only new
+    // documents need a new chart.
+    bool New = false;
+    for (const auto& d : Report.Doc) New = New || d.Outcome == Geomag::TDocOutcome::New;
+    if (New) {
+      DisplayData(RefreshTimer);
+    } else {
+      UpdateDataPanel();
+    }
+  }
+  emit DownloadFinished(Result);
+}
+
+int TMainForm::RefreshMinutesSetting(int32_t Value) {
+  if (Value <= 0) return 0;
+  return Value < 15 ? 15 : Value;  // SWPC's servers are not asked more often than that
+}
+
+int TMainForm::NextRefreshDelayMs(bool Failed) {
+  if (RefreshMinutes <= 0) return -1;
+  if (Failed) return 10 * 60 * 1000;
+  // Spread over a minute, so that many copies started together do not ask at the same moment.
+  std::uniform_int_distribution<int> Spread(0, 60 * 1000);
+  const long long Ms = static_cast<long long>(RefreshMinutes) * 60 * 1000 + Spread(Random_);
+  return static_cast<int>(std::min<long long>(Ms, INT32_MAX));
 }
 
 void TMainForm::LoadDataButtonClick() {

@@ -11,9 +11,12 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <random>
+#include <thread>
 
 #include "Bitmap.h"
 #include "DateTime.h"
+#include "Geomag.h"
 
 namespace Main {
 
@@ -81,7 +84,8 @@ class TMainForm : public QWidget {
   // -1): "Kp: 4.67 (5-)", "STORM G1"; a Kp outside 0..9 shows "-".
   void ShowPresentKp(TDateTime LocalDT, int Kp, int Thirds = -1);
 
-  // Commands and handlers.
+  // Commands and handlers. The Forecast command downloads on a worker thread: it returns at
+  // once, and the result comes back to the window's thread as a queued call.
   void ForecastButtonClick();
   void LoadDataButtonClick();
   void HelpBitBtnClick();
@@ -91,6 +95,25 @@ class TMainForm : public QWidget {
   void SolarPaintBoxMouseLeave();
   // Alt+X ends the program, F1 opens help; true when the key was taken.
   bool FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
+  // The automatic refresh: a quiet download (no box, no busy cursor) unless one is running.
+  void RefreshTimerTimer();
+
+  // True while a download runs on the worker thread.
+  bool Downloading() const { return Downloading_; }
+  // Minutes between automatic downloads ("RefreshMinutes" of section "Network"): 0 never,
+  // 1 to 14 count as 15, missing 60.
+  int RefreshMinutes = 60;
+  static int RefreshMinutesSetting(int32_t Value);
+  // The wait before the next automatic download: RefreshMinutes plus 0 to 60 s at random, or
+  // 10 minutes after a failed download; -1 when refreshing is off.
+  int NextRefreshDelayMs(bool Failed);
+  QTimer* RefreshTimer = nullptr;
+
+  // How old the stored forecast is, as the data panel shows it.
+  enum class TDataAge { Fresh, Old, Stale } DataAge = TDataAge::Fresh;
+  // Redraws the data panel: the forecast's issue time, its colour by age, and the tooltip.
+  void UpdateDataPanel();
+  int DisplayCycles = 0;  // display cycles run so far
 
   // Fields the chart and the read-out share.
   bool DataReady = false;
@@ -117,6 +140,8 @@ class TMainForm : public QWidget {
  signals:
   // Every text written to the status line.
   void StatusWritten(const QString& s);
+  // A download has ended and its result has been handled.
+  void DownloadFinished(int Result);
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -133,11 +158,16 @@ class TMainForm : public QWidget {
   void DrawBar(int V, int Thirds, int Position);
   void DrawNowMarker(int X, const QString& Text);
   void DrawDivision(int X, TDateTime LabelDate);
+  void DrawCentredText(const QString& Text);
+  void StartDownload(bool Manual);
+  void DownloadDone(int Result, const Geomag::TRetrievalReport& Report);
+  void EndDownloadThread();
 
   QLabel* KpLabel = nullptr;
   TPaintBox* KpSignPaintBox = nullptr;
   QStatusBar* StatusBar1 = nullptr;
   QLabel* StatusPanel = nullptr;
+  QLabel* DataPanel = nullptr;
   QPushButton* ForecastButton = nullptr;
   QPushButton* LoadDataButton = nullptr;
   QPushButton* HelpBitBtn = nullptr;
@@ -149,6 +179,13 @@ class TMainForm : public QWidget {
   TColor Background_ = 0xF0F0F0;
   // The window's own drawing font, used to measure division labels.
   QFont MeasureFont_;
+
+  std::thread Worker_;
+  bool Downloading_ = false;
+  bool ManualDownload_ = false;  // the Forecast command: status texts, busy cursor, box
+  bool HaveReport_ = false;
+  Geomag::TRetrievalReport LastReport_;
+  std::mt19937 Random_{std::random_device{}()};
 };
 
 extern TMainForm* MainForm;

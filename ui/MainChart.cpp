@@ -1,6 +1,8 @@
 // The Kp chart: the display cycle, both views, the bars, the now marker, the present-Kp label
 // and sign, and the pointer read-out.
 #include <QApplication>
+#include <QStringList>
+#include <algorithm>
 #include <cstdio>
 
 #include "DateFormat.h"
@@ -47,9 +49,12 @@ void TMainForm::BuildBarBitMap() {
 }
 
 void TMainForm::DisplayData(QObject*) {
+  ++DisplayCycles;
   Timer1->stop();
   Geomag::GeomagData->Clear();
   const int Result = Geomag::GeomagData->ProcessFiles();
+  // A document that could not be read leaves the days of the others to draw.
+  const bool Partial = Result != 0 && Geomag::UTCDateCount > 0;
   TBitmap& b = *BitMap_;
   b.SetBrushColor(Background_);
   b.FillRect(0, 0, b.Width(), b.Height());
@@ -59,7 +64,7 @@ void TMainForm::DisplayData(QObject*) {
   const TDateTime Today = Trunc(Now);
   const double NowFrac = Now - Today;
 
-  if (Result == 0) {
+  if (Result == 0 || Partial) {
     b.SetBrushColor(TabIndex() == 1 ? FrameColorOutlook : FrameColorDetailed);
     b.SetPenColor(Black);
     b.Rectangle(31, 31, 672, 256);
@@ -74,8 +79,14 @@ void TMainForm::DisplayData(QObject*) {
     b.TextOut(12, 28, QStringLiteral("Kp"));
   }
 
-  if (Result != 0) {
-    StatusBarWriteln(QStringLiteral("Error processing data"));
+  if (Result != 0 && !Partial) {
+    if (Geomag::AnyDocumentStored()) {
+      StatusBarWriteln(QStringLiteral("Error processing data"));
+    } else {
+      StatusBarWriteln(QStringLiteral("No data yet"));
+      DrawCentredText(
+          QStringLiteral("No data yet. Connect to the internet and press Forecast (Alt+F)."));
+    }
     DataReady = false;
   } else {
     for (int32_t r = 0; r < Geomag::UTCDateCount; ++r) {
@@ -103,15 +114,95 @@ void TMainForm::DisplayData(QObject*) {
               FormatDateTime(QStringLiteral("\"UTC: \"yyyy-mm-dd   hh\":\"nn"), UTCNowFn()));
 
     ShowPresentKp(Now + LocalUTCDiff, PresentKp, PresentThirds);
-    StatusBarWriteln(QString());
+    if (Partial) {
+      QStringList Failed;
+      for (int d = 0; d < 3; ++d) {
+        if (Geomag::DocumentResults[d] != 0)
+          Failed << QString::fromLatin1(Geomag::DocumentFileNames[d]);
+      }
+      StatusBarWriteln(QStringLiteral("Error processing data: ") +
+                       Failed.join(QStringLiteral(", ")));
+    } else if (Downloading_ && ManualDownload_) {
+      // The Forecast command's text stays while its download runs.
+      StatusBarWriteln(QString::fromLatin1("Get NOAA forecast and history data..."));
+    } else {
+      StatusBarWriteln(QString());
+    }
     DataReady = true;
     Timer1Setup();
   }
+  UpdateDataPanel();
 
   while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
+  if (!(Downloading_ && ManualDownload_)) unsetCursor();
   update();
   SolarPaintBox->update();
   KpSignPaintBox->update();
+}
+
+void TMainForm::DrawCentredText(const QString& Text) {
+  TBitmap& b = *BitMap_;
+  b.SetPenColor(Black);
+  b.SetFontSize(8);
+  b.SetFontBold(false);
+  b.SetBrushClear();
+  const QSize Size = b.TextExtent(Text);
+  b.TextOut((b.Width() - Size.width()) / 2, (b.Height() - Size.height()) / 2, Text);
+}
+
+void TMainForm::UpdateDataPanel() {
+  using Geomag::TDocOutcome;
+  const double Offset = LocalUTCOffsetFn();
+  auto Local = [Offset](TDateTime UTC) {
+    return FormatDateTime(QStringLiteral("d mmm hh:nn"), UTC + Offset);
+  };
+  const TDateTime Issued = Geomag::ForecastIssued;
+  const double AgeHours = (UTCNowFn() - Issued) * 24;
+  DataAge = Issued == 0 || AgeHours > 72 ? TDataAge::Stale
+            : AgeHours > 24              ? TDataAge::Old
+                                         : TDataAge::Fresh;
+  DataPanel->setText(Issued == 0 ? QStringLiteral("No forecast")
+                                 : QStringLiteral("Forecast ") + Local(Issued));
+  // Amber once SWPC should have issued a newer forecast, red when it no longer covers today.
+  QPalette Colours = StatusBar1->palette();
+  if (DataAge == TDataAge::Old) {
+    Colours.setColor(QPalette::Window, QColor(255, 191, 0));
+    Colours.setColor(QPalette::WindowText, Qt::black);
+  } else if (DataAge == TDataAge::Stale) {
+    Colours.setColor(QPalette::Window, QColor(224, 16, 0));
+    Colours.setColor(QPalette::WindowText, Qt::white);
+  }
+  DataPanel->setAutoFillBackground(DataAge != TDataAge::Fresh);
+  DataPanel->setPalette(Colours);
+
+  const char* const Names[3] = {"Daily indices", "3-day forecast", "27-day outlook"};
+  const TDateTime IssueTimes[3] = {Geomag::HistoryIssued, Geomag::ForecastIssued,
+                                   Geomag::OutlookIssued};
+  QStringList Tip;
+  for (int d = 0; d < 3; ++d) {
+    Tip << QStringLiteral("%1: %2").arg(QString::fromLatin1(Names[d]),
+                                        IssueTimes[d] == 0
+                                            ? QStringLiteral("none")
+                                            : QStringLiteral("issued ") + Local(IssueTimes[d]));
+  }
+  if (!HaveReport_) {
+    Tip << QStringLiteral("No download yet");
+  } else {
+    TDateTime Attempt = 0;
+    for (const auto& r : LastReport_.Doc) Attempt = std::max(Attempt, r.AttemptTime);
+    Tip << QStringLiteral("Last download: ") + Local(Attempt);
+    for (int d = 0; d < 3; ++d) {
+      const auto& r = LastReport_.Doc[d];
+      const QString Outcome =
+          r.Outcome == TDocOutcome::New         ? QStringLiteral("new")
+          : r.Outcome == TDocOutcome::Unchanged ? QStringLiteral("unchanged")
+          : r.Outcome == TDocOutcome::Failed
+              ? QStringLiteral("failed (%1)").arg(QString::fromStdString(r.Reason))
+              : QStringLiteral("not tried");
+      Tip << QStringLiteral("  %1: %2").arg(QString::fromLatin1(Names[d]), Outcome);
+    }
+  }
+  DataPanel->setToolTip(Tip.join(QLatin1Char('\n')));
 }
 
 void TMainForm::DrawDivision(int X, TDateTime LabelDate) {

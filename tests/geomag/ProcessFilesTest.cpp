@@ -58,16 +58,23 @@ TEST_P(FixtureSets, TableMatchesExpectation) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, FixtureSets, ::testing::Values("today", "older"));
 
-TEST_F(Processing, MissingHistoryStopsBeforeTheOthers) {
+TEST_F(Processing, AMissingDocumentDoesNotHideTheOthers) {
   CopySet("today");
   std::filesystem::remove(HistoryFileName);
   std::vector<std::string> Lines;
   Debug::SetSink([&Lines](const std::string& s) { Lines.push_back(s); });
   GeomagData->Clear();
   EXPECT_EQ(GeomagData->ProcessFiles(), 9999);
-  EXPECT_EQ(UTCDateCount, 0);
+  EXPECT_EQ(std::vector<int>(DocumentResults, DocumentResults + 3), (std::vector<int>{9999, 0, 0}));
+  EXPECT_EQ(UTCDateCount, 28);  // the forecast's 8 to 10 Oct and the outlook to 4 Nov
+  EXPECT_TRUE(AnyDocumentStored());
   EXPECT_EQ(Lines,
             (std::vector<std::string>{"-- TGeomag.ProcessFiles()", "== TGeomag.ProcessFiles()"}));
+  for (const auto& f : {ForecastFileName, OutlookFileName}) std::filesystem::remove(f);
+  EXPECT_FALSE(AnyDocumentStored());
+  GeomagData->Clear();
+  EXPECT_EQ(GeomagData->ProcessFiles(), 9999);
+  EXPECT_EQ(UTCDateCount, 0);
 }
 
 TEST_F(Processing, AFifoInADocumentsPlaceIsUnreadableNotAHang) {
@@ -78,12 +85,13 @@ TEST_F(Processing, AFifoInADocumentsPlaceIsUnreadableNotAHang) {
   EXPECT_EQ(GeomagData->ProcessFiles(), 9999);
 }
 
-TEST_F(Processing, BadForecastKeepsHistoryAndSkipsOutlook) {
+TEST_F(Processing, BadForecastKeepsHistoryAndOutlook) {
   CopySet("today");
   TestUtil::WriteFile(ForecastFileName, ":Product: 3-Day Forecast\n:Issued: garbage\n");
   GeomagData->Clear();
   EXPECT_EQ(GeomagData->ProcessFiles(), 9999);
-  EXPECT_EQ(UTCDateCount, 30);  // the daily indices only: no forecast day, no outlook day
+  EXPECT_EQ(std::vector<int>(DocumentResults, DocumentResults + 3), (std::vector<int>{0, 9999, 0}));
+  EXPECT_EQ(UTCDateCount, 30 + 27);  // history to 8 Oct, the outlook from 9 Oct; no forecast day
 }
 
 TEST_F(Processing, BadOutlookLineKeepsWhatCameBefore) {
@@ -95,4 +103,5 @@ TEST_F(Processing, BadOutlookLineKeepsWhatCameBefore) {
   EXPECT_EQ(GeomagData->ProcessFiles(), 9999);
   // History to Oct 8, forecast to Oct 10, outlook Oct 11 to Oct 19.
   EXPECT_EQ(UTCDateCount, 30 + 2 + 9);
+  EXPECT_EQ(std::vector<int>(DocumentResults, DocumentResults + 3), (std::vector<int>{0, 0, 9999}));
 }

@@ -104,6 +104,9 @@ TEST_F(Settings, WriteKeepsEveryOtherLine) {
             "Top=40\n\n# trailing comment\n[HelpUI]\nLeft=5\nTop=6\n");
   EXPECT_EQ(AppIni::ReadIniString("network", "httphost", "x"), "127.0.0.1:8080");
   EXPECT_EQ(AppIni::ReadIniString("Network", "FtpHost", "default"), "default");
+  EXPECT_EQ(AppIni::ReadIniInteger("mainui", "Top", 7), 40);
+  EXPECT_EQ(AppIni::ReadIniInteger("MainUI", "Extra", 7), 7);  // no integer
+  EXPECT_EQ(AppIni::ReadIniInteger("Network", "RefreshMinutes", 60), 60);
   AppIni::MainUILeft = AppIni::MainUITop = -1;
   EXPECT_EQ(AppIni::ReadAppIni(), 0);
   ExpectPositions(-8, 40, 5, 6, "round trip");

@@ -245,7 +245,7 @@ TEST_F(UiTest, FailedCycleShowsBackgroundOnly) {
   const QString Label = Form->findChild<QLabel*>(QStringLiteral("KpLabel"))->text();
   const QImage Sign = Form->KpSignBitmap().Image().copy();
   const TDateTime Start = Form->UTCDateStart;
-  std::filesystem::remove(Geomag::HistoryFileName);
+  WriteUnreadableSet();
   Form->Timer1->start();
   Cycle(0);
   EXPECT_FALSE(Form->DataReady);

@@ -56,6 +56,11 @@ class UiTest : public ::testing::Test {
       std::filesystem::copy_file(std::string(AUROSCOPE_FIXTURES) + "/" + Set + "/" + f, Dir.File(f),
                                  std::filesystem::copy_options::overwrite_existing);
   }
+  // Three documents that exist but none of which reads.
+  void WriteUnreadableSet() {
+    for (const char* f : {"GMHistory.txt", "GMForecast.txt", "GMOutlook.txt"})
+      TestUtil::WriteFile(Dir.File(f), "garbage\n1 2 3\n");
+  }
   void Cycle(int Tab) {
     Form->SetTabIndexQuiet(Tab);
     Form->DisplayData(nullptr);

@@ -14,10 +14,10 @@ TEST_F(UiTest, CreationArmsTheStartupTimerAndLaysOutTheWindow) {
   EXPECT_TRUE(Fresh.Timer1->isActive());
   EXPECT_EQ(Fresh.Timer1->interval(), 2000);
   EXPECT_EQ(Fresh.Timer1Handler, TMainForm::TTimerHandler::Forecast);
-  EXPECT_FALSE(Fresh.DataReady);
+  EXPECT_FALSE(Fresh.DataReady);  // nothing stored yet
   EXPECT_EQ(Fresh.windowTitle(), "Auroscope");
   EXPECT_EQ(Fresh.size(), QSize(689, 366));
-  EXPECT_EQ(Fresh.findChild<QLabel*>("StatusPanel")->text().left(10), "Auroscope ");
+  EXPECT_EQ(Fresh.findChild<QLabel*>("StatusPanel")->text(), "No data yet");
   struct {
     const char* Name;
     QRect Geometry;
@@ -94,7 +94,7 @@ TEST_F(UiTest, LoadDataAndTabChangesRedrawAndRearm) {
   EXPECT_EQ(Form->TabIndex(), 1);
   EXPECT_EQ(Px(100, 40), FrameColorOutlook);
   // Alt+O again, on the tab already selected, still runs a cycle.
-  std::filesystem::remove(Geomag::HistoryFileName);
+  WriteUnreadableSet();
   QTest::keyClick(Form.get(), Qt::Key_O, Qt::AltModifier);
   EXPECT_EQ(Status(), "Error processing data");
   EXPECT_FALSE(Form->Timer1->isActive());
@@ -103,7 +103,7 @@ TEST_F(UiTest, LoadDataAndTabChangesRedrawAndRearm) {
   EXPECT_EQ(Form->TabIndex(), 0);
   EXPECT_TRUE(Form->DataReady);
   // Alt+L is the Load Data button's accelerator (an animated click).
-  std::filesystem::remove(Geomag::HistoryFileName);
+  WriteUnreadableSet();
   QSignalSpy Clicked(Form->findChild<QPushButton*>("LoadDataButton"), &QPushButton::clicked);
   QTest::keyClick(Form.get(), Qt::Key_L, Qt::AltModifier);
   EXPECT_TRUE(Clicked.wait(2000));
@@ -146,19 +146,24 @@ TEST_F(UiTest, FailedDownloadShowsTheBoxThenStoredData) {
   QStringList Seen;
   QObject::connect(Form.get(), &TMainForm::StatusWritten, [&Seen](const QString& s) { Seen << s; });
   CloseNextModal(&BoxText);
+  QSignalSpy Done(Form.get(), &TMainForm::DownloadFinished);
   Form->ForecastButtonClick();
+  EXPECT_EQ(Form->cursor().shape(), Qt::BusyCursor);
+  ASSERT_TRUE(Done.wait(15000));
   EXPECT_EQ(BoxText, "Unable to get Internet data, will use stored data");
   EXPECT_EQ(Seen, QStringList({"Get NOAA forecast and history data...",
                                "Unable to get Internet data, will use stored data",
-                               "Error processing data"}));
+                               "No data yet"}));
   EXPECT_FALSE(Form->DataReady);
   EXPECT_FALSE(Form->Timer1->isActive());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_NE(Form->cursor().shape(), Qt::BusyCursor);
   // With stored documents: the box, then the chart from them.
   CopySet("today");
   BoxText.clear();
   CloseNextModal(&BoxText);
   Form->ForecastButtonClick();
+  ASSERT_TRUE(Done.wait(15000));
   EXPECT_EQ(BoxText, "Unable to get Internet data, will use stored data");
   EXPECT_TRUE(Form->DataReady);
   EXPECT_EQ(Status(), "");
