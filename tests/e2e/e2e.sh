@@ -2,7 +2,9 @@
 # The built program as a user runs it, under Xvfb with a temporary home folder:
 #  1. local HTTP and FTP servers named in the settings file's "Network" section serve today's
 #     documents: the program downloads, draws, and ends on Alt+X writing its settings;
-#  2. no network but stored documents: the failure box, then the chart from the stored files.
+#  2. no network but stored documents: the failure box, then the chart from the stored files;
+#  3. a silent server: the stored chart within a second of start, Alt+O switching the view
+#     while the download hangs, and Alt+X ending the program at once.
 # The clock is set to 9 Oct 2023 12:00 UTC (faketime), the day the fixture documents cover.
 # Usage: e2e.sh PROGRAM SOURCE_DIR
 set -euo pipefail
@@ -73,6 +75,55 @@ OUT=$(bash "$SRC/scripts/headless-run.sh" "$WORK/second.png" 60 \
 echo "$OUT" | grep -v XDG_RUNTIME
 echo "$OUT" | grep -q "download failed" && echo "ok: the failure box came" || { echo "FAIL: no box"; FAIL=1; }
 check_chart "$WORK/second.png"
+cmp -s "$DATA/GMHistory.txt" <(sed 's/$/\r/' "$FIX/GMHistory.txt") && echo "ok: stored history intact" \
+  || { echo "FAIL: stored history changed"; FAIL=1; }
+
+echo "== 3: a silent server: the stored chart at once, keys during the download, Alt+X at once"
+ctl "/_ctl/reset"
+ctl "/_ctl/http?path=/text/daily-geomagnetic-indices.txt&mode=silent"
+ctl "/_ctl/ftpmode?mode=silent"
+printf '[Network]\nHttpHost=127.0.0.1:%s\nFtpHost=127.0.0.1:%s\n' "$HTTP" "$FTP" > "$DATA/auroscope.ini"
+count() { /usr/bin/python3 - "$HTTP" "$1" <<'PY'
+import sys, urllib.parse, urllib.request
+port, key = sys.argv[1], sys.argv[2]
+url = "http://127.0.0.1:%s/_ctl/count?key=%s" % (port, urllib.parse.quote(key))
+print(urllib.request.urlopen(urllib.request.Request(url, headers={"User-Agent": "e2e"}), timeout=10).read().decode())
+PY
+}
+for n in $(seq 90 140); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then DISP=":$n"; break; fi
+done
+Xvfb "$DISP" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+XVFB=$!
+export DISPLAY=$DISP
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+faketime -f '@2023-10-09 11:59:57' "$PROGRAM" >/dev/null 2>&1 &
+PROG=$!
+sleep 1
+import -window root -crop 689x366+0+0 "$WORK/third-start.png"
+check_chart "$WORK/third-start.png"
+# The download starts 2 s after start-up and hangs on the silent server.
+for _ in $(seq 50); do [ "$(count "GET /text/daily-geomagnetic-indices.txt")" -ge 1 ] && break; sleep 0.1; done
+[ "$(count "GET /text/daily-geomagnetic-indices.txt")" -ge 1 ] && echo "ok: the download hangs" \
+  || { echo "FAIL: no download started"; FAIL=1; }
+MAIN=$(xdotool search --onlyvisible --name '^Auroscope$' | head -1)
+xdotool windowfocus --sync "$MAIN" 2>/dev/null || true
+xdotool key alt+o
+sleep 0.7
+import -window root -crop 689x366+0+0 "$WORK/third-outlook.png"
+expect_pixel "$WORK/third-outlook.png" 48 100 "128,128,128" "Long Outlook during the download"
+xdotool windowfocus --sync "$MAIN" 2>/dev/null || true
+T0=$(date +%s%N)
+xdotool key alt+x
+ENDED=0
+for _ in $(seq 50); do kill -0 "$PROG" 2>/dev/null || { ENDED=1; break; }; sleep 0.02; done
+if [ "$ENDED" = 1 ]; then
+  echo "ok: Alt+X ended the program during the download after $(( ($(date +%s%N) - T0) / 1000000 )) ms"
+else
+  echo "FAIL: the program did not end on Alt+X during the download"; FAIL=1; kill "$PROG" 2>/dev/null || true
+fi
+kill "$XVFB" 2>/dev/null || true
+ls "$DATA" | grep -q '\.tmp-' && { echo "FAIL: a temporary file was left"; FAIL=1; } || echo "ok: no temporary file"
 cmp -s "$DATA/GMHistory.txt" <(sed 's/$/\r/' "$FIX/GMHistory.txt") && echo "ok: stored history intact" \
   || { echo "FAIL: stored history changed"; FAIL=1; }
 

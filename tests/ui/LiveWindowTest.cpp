@@ -1,0 +1,293 @@
+// The live window: the stored chart at once, downloads that never block the window, automatic
+// refreshes, the data panel, and the empty and partial states.
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "LocalServers.h"
+#include "UiFixture.h"
+
+using namespace Main;
+
+namespace {
+
+class LiveWindow : public UiTest {
+ protected:
+  static void SetUpTestSuite() { Servers = new TestUtil::TLocalServers(); }
+  static void TearDownTestSuite() {
+    delete Servers;
+    Servers = nullptr;
+  }
+  void SetUp() override {
+    UiTest::SetUp();
+    Servers->Reset();
+    Geomag::SwpcHttpHost = Servers->HttpHost();
+    Geomag::SwpcFtpHost = Servers->FtpHost();
+  }
+  void ServeToday() {
+    const std::string Fx = std::string(AUROSCOPE_FIXTURES) + "/today/";
+    Servers->Http(Geomag::HistoryUrlPath, "serve", TestUtil::ReadFile(Fx + "GMHistory.txt"));
+    Servers->Http(Geomag::ForecastUrlPath, "serve", TestUtil::ReadFile(Fx + "GMForecast.txt"));
+    Servers->Ftp(Geomag::OutlookFtpPath, "serve", TestUtil::ReadFile(Fx + "GMOutlook.txt"));
+  }
+  int HistoryGets() { return Servers->Count(std::string("GET ") + Geomag::HistoryUrlPath); }
+  QLabel* Panel() const { return Form->findChild<QLabel*>(QStringLiteral("DataPanel")); }
+  void ShowAndActivate() {
+    Form->show();
+    QApplication::setActiveWindow(Form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  }
+  long FilesInDataFolder() const {
+    return std::distance(std::filesystem::directory_iterator(Dir.Dir()),
+                         std::filesystem::directory_iterator());
+  }
+
+  static TestUtil::TLocalServers* Servers;
+};
+
+TestUtil::TLocalServers* LiveWindow::Servers = nullptr;
+
+// Notes whether a modal box shows up while it lives.
+class TModalWatch {
+ public:
+  TModalWatch() {
+    QObject::connect(&Timer_, &QTimer::timeout, [this] {
+      if (QWidget* w = QApplication::activeModalWidget()) {
+        Seen = true;
+        w->close();
+      }
+    });
+    Timer_.start(5);
+  }
+  bool Seen = false;
+
+ private:
+  QTimer Timer_;
+};
+
+}  // namespace
+
+TEST_F(LiveWindow, TheStoredChartIsDrawnAtCreation) {
+  CopySet("today");
+  TMainForm Fresh;
+  // Drawn before any download; the download still waits for the start-up timer.
+  EXPECT_TRUE(Fresh.DataReady);
+  EXPECT_EQ(Fresh.DisplayCycles, 1);
+  EXPECT_EQ(Fresh.BitMap().Pixel(31, 100), Black);  // the frame
+  EXPECT_FALSE(Fresh.Downloading());
+  EXPECT_TRUE(Fresh.Timer1->isActive());
+  EXPECT_EQ(Fresh.Timer1->interval(), 2000);
+  EXPECT_EQ(Fresh.Timer1Handler, TMainForm::TTimerHandler::Forecast);
+  EXPECT_EQ(Fresh.findChild<QLabel*>("StatusPanel")->text().left(10), "Auroscope ");
+  EXPECT_EQ(Fresh.findChild<QLabel*>("DataPanel")->text(), "Forecast 8 Oct 12:30");
+  EXPECT_EQ(HistoryGets(), 0);
+}
+
+TEST_F(LiveWindow, TheWindowAnswersWhileADownloadHangs) {
+  auto& Help = *new HelpUI::THelpUIForm(Form.get());  // owned by the main window
+  HelpUI::HelpUIForm = &Help;
+  CopySet("today");
+  const std::string StoredHistory = TestUtil::ReadFile(Geomag::HistoryFileName);
+  Servers->Http(Geomag::HistoryUrlPath, "silent");
+  Cycle(0);
+  ShowAndActivate();
+  QTest::mouseClick(Form->findChild<QPushButton*>("ForecastButton"), Qt::LeftButton);
+  ASSERT_TRUE(Form->Downloading());
+  EXPECT_EQ(Status(), "Get NOAA forecast and history data...");
+  EXPECT_EQ(Form->cursor().shape(), Qt::BusyCursor);
+  QTRY_COMPARE_WITH_TIMEOUT(HistoryGets(), 1, 3000);
+
+  // The longest pause between two ticks of a 10 ms timer while the server stays silent.
+  qint64 Longest = 0;
+  {
+    QElapsedTimer Since;
+    Since.start();
+    QTimer Tick;
+    QObject::connect(&Tick, &QTimer::timeout,
+                     [&] { Longest = std::max(Longest, Since.restart()); });
+    Tick.start(10);
+    QTest::qWait(1500);
+  }
+  RecordProperty("LongestEventGapMs", static_cast<int>(Longest));
+  std::printf("longest gap in event processing during a hanging download: %lld ms\n",
+              static_cast<long long>(Longest));
+
+  // Views switch, the read-out and help answer, and the command's text stays.
+  QTest::keyClick(Form.get(), Qt::Key_O, Qt::AltModifier);
+  EXPECT_EQ(Form->TabIndex(), 1);
+  EXPECT_EQ(Px(100, 40), FrameColorOutlook);
+  EXPECT_EQ(Status(), "Get NOAA forecast and history data...");
+  EXPECT_EQ(Form->cursor().shape(), Qt::BusyCursor);
+  QTest::keyClick(Form.get(), Qt::Key_D, Qt::AltModifier);
+  EXPECT_EQ(Px(100, 40), FrameColorDetailed);
+  Form->SolarPaintBoxMouseMove(48, 100);
+  EXPECT_TRUE(Status().startsWith("Local: ")) << Status().toStdString();
+  QTest::keyClick(Form.get(), Qt::Key_F1);
+  EXPECT_TRUE(Help.isVisible());
+  // Forecast again starts no second download.
+  QTest::mouseClick(Form->findChild<QPushButton*>("ForecastButton"), Qt::LeftButton);
+  QTest::qWait(300);
+  EXPECT_EQ(HistoryGets(), 1);
+  ASSERT_TRUE(Form->Downloading());
+
+  // Ending the program abandons the download at once and stores nothing.
+  HelpUI::HelpUIForm = nullptr;
+  QElapsedTimer Ending;
+  Ending.start();
+  Form.reset();
+  Main::MainForm = nullptr;
+  const qint64 EndMs = Ending.elapsed();
+  RecordProperty("EndDuringDownloadMs", static_cast<int>(EndMs));
+  std::printf("the window ended %lld ms after the close during a hanging download\n",
+              static_cast<long long>(EndMs));
+  EXPECT_EQ(TestUtil::ReadFile(Geomag::HistoryFileName), StoredHistory);
+  EXPECT_EQ(FilesInDataFolder(), 4);  // the three documents and help.txt, no temporary file
+}
+
+TEST_F(LiveWindow, ARefreshThatFindsNothingNewTransfersNothing) {
+  ServeToday();
+  QSignalSpy Done(Form.get(), &TMainForm::DownloadFinished);
+  Form->ForecastButtonClick();
+  ASSERT_TRUE(Done.wait(15000));
+  EXPECT_TRUE(Form->DataReady);
+  EXPECT_EQ(Servers->Count(std::string("200 GET ") + Geomag::HistoryUrlPath), 1);
+  // The next automatic download is an hour away, plus up to a minute.
+  EXPECT_TRUE(Form->RefreshTimer->isActive());
+  EXPECT_GE(Form->RefreshTimer->interval(), 60 * 60 * 1000);
+  EXPECT_LE(Form->RefreshTimer->interval(), 61 * 60 * 1000);
+  const int Cycles = Form->DisplayCycles;
+  Form->RefreshTimerTimer();
+  ASSERT_TRUE(Done.wait(15000));
+  EXPECT_EQ(Done.last().at(0).toInt(), 0);
+  EXPECT_EQ(Servers->Count(std::string("200 GET ") + Geomag::HistoryUrlPath), 1);
+  EXPECT_EQ(Servers->Count(std::string("304 GET ") + Geomag::HistoryUrlPath), 1);
+  EXPECT_EQ(Servers->Count(std::string("304 GET ") + Geomag::ForecastUrlPath), 1);
+  EXPECT_EQ(Servers->Count(std::string("RETR ") + Geomag::OutlookFtpPath), 1);
+  EXPECT_EQ(Form->DisplayCycles, Cycles);  // nothing new: no new chart
+  EXPECT_TRUE(Panel()->toolTip().contains("3-day forecast: unchanged"))
+      << Panel()->toolTip().toStdString();
+  // A refresh that brings a new document runs the display cycle.
+  std::filesystem::remove(Geomag::OutlookFileName);
+  Form->RefreshTimerTimer();
+  ASSERT_TRUE(Done.wait(15000));
+  EXPECT_EQ(Form->DisplayCycles, Cycles + 1);
+  EXPECT_TRUE(Panel()->toolTip().contains("27-day outlook: new"))
+      << Panel()->toolTip().toStdString();
+}
+
+TEST_F(LiveWindow, AFailedAutomaticRefreshRaisesNoBox) {
+  CopySet("today");
+  Cycle(0);
+  Geomag::SwpcFtpHost.clear();  // nothing served: HTTP 404 for all three
+  TModalWatch Watch;
+  QSignalSpy Done(Form.get(), &TMainForm::DownloadFinished);
+  const int Cycles = Form->DisplayCycles;
+  Form->RefreshTimerTimer();
+  EXPECT_EQ(Status(), "");  // nobody asked: no status text
+  ASSERT_TRUE(Done.wait(15000));
+  EXPECT_EQ(Done.last().at(0).toInt(), 9999);
+  QTest::qWait(50);
+  EXPECT_FALSE(Watch.Seen);
+  EXPECT_EQ(Status(), "");
+  EXPECT_EQ(Form->DisplayCycles, Cycles);
+  EXPECT_TRUE(Form->DataReady);
+  // Tried again in 10 minutes; the panel tells why it failed.
+  EXPECT_EQ(Form->RefreshTimer->interval(), 10 * 60 * 1000);
+  EXPECT_TRUE(Form->RefreshTimer->isActive());
+  EXPECT_TRUE(Panel()->toolTip().contains("Daily indices: failed (HTTP 404)"))
+      << Panel()->toolTip().toStdString();
+}
+
+TEST_F(LiveWindow, RefreshIntervalSetting) {
+  struct {
+    int Setting, Want;
+  } const Cases[] = {{0, 0}, {-5, 0}, {1, 15}, {14, 15}, {15, 15}, {60, 60}, {1440, 1440}};
+  for (const auto& c : Cases) EXPECT_EQ(TMainForm::RefreshMinutesSetting(c.Setting), c.Want);
+  Form->RefreshMinutes = 15;
+  for (int i = 0; i < 20; ++i) {
+    const int Delay = Form->NextRefreshDelayMs(false);
+    EXPECT_GE(Delay, 15 * 60 * 1000);
+    EXPECT_LE(Delay, 16 * 60 * 1000);
+  }
+  EXPECT_EQ(Form->NextRefreshDelayMs(true), 10 * 60 * 1000);
+  Form->RefreshMinutes = 0;
+  EXPECT_EQ(Form->NextRefreshDelayMs(false), -1);
+  EXPECT_EQ(Form->NextRefreshDelayMs(true), -1);
+  // Read from the settings file's "Network" section.
+  TestUtil::WriteFile(AppIni::IniFileName, "[Network]\nRefreshMinutes=5\n");
+  EXPECT_EQ(TMainForm().RefreshMinutes, 15);
+  TestUtil::WriteFile(AppIni::IniFileName, "[Network]\nRefreshMinutes=0\n");
+  EXPECT_EQ(TMainForm().RefreshMinutes, 0);
+  TestUtil::WriteFile(AppIni::IniFileName, "");
+  EXPECT_EQ(TMainForm().RefreshMinutes, 60);
+}
+
+TEST_F(LiveWindow, TheDataPanelShowsTheForecastsAge) {
+  CopySet("today");  // forecast issued 8 Oct 2023 12:30 UTC
+  const QColor Normal =
+      Form->findChild<QStatusBar*>("StatusBar1")->palette().color(QPalette::Window);
+  struct {
+    int Day, Hour;
+    TMainForm::TDataAge Want;
+    QColor Background;
+  } const Cases[] = {{9, 11, TMainForm::TDataAge::Fresh, Normal},                // 23 h
+                     {9, 13, TMainForm::TDataAge::Old, QColor(255, 191, 0)},     // 25 h
+                     {11, 13, TMainForm::TDataAge::Stale, QColor(224, 16, 0)}};  // 73 h
+  for (const auto& c : Cases) {
+    SetClock(2023, 10, c.Day, c.Hour, 30, 0, 2);  // two hours east
+    Cycle(0);
+    EXPECT_EQ(Panel()->text(), "Forecast 8 Oct 14:30") << c.Hour;
+    EXPECT_EQ(Form->DataAge, c.Want) << c.Day << " " << c.Hour;
+    EXPECT_EQ(Panel()->autoFillBackground(), c.Want != TMainForm::TDataAge::Fresh);
+    EXPECT_EQ(Panel()->palette().color(QPalette::Window), c.Background) << c.Day << " " << c.Hour;
+    // The text stands out from its background.
+    const QColor Text = Panel()->palette().color(QPalette::WindowText);
+    EXPECT_GT(std::abs(Text.lightness() - Panel()->palette().color(QPalette::Window).lightness()),
+              100);
+  }
+  EXPECT_EQ(Panel()->toolTip(),
+            "Daily indices: issued 9 Oct 04:30\n3-day forecast: issued 8 Oct 14:30\n"
+            "27-day outlook: issued 9 Oct 03:51\nNo download yet");
+  // The panel sits beside the status texts, which keep their own place.
+  EXPECT_EQ(Status(), "");
+  Form->StatusBarWriteln("Error processing data: GMOutlook.txt");
+  EXPECT_TRUE(Panel()->isVisibleTo(Form.get()));
+}
+
+TEST_F(LiveWindow, TheEmptyStateExplainsItself) {
+  TMainForm Fresh;
+  EXPECT_EQ(Fresh.findChild<QLabel*>("StatusPanel")->text(), "No data yet");
+  EXPECT_EQ(Fresh.findChild<QLabel*>("DataPanel")->text(), "No forecast");
+  const TBitmap& b = Fresh.BitMap();
+  // No frame; the message's ink in the middle band of the chart area only.
+  EXPECT_EQ(b.Pixel(31, 100), Fresh.ChartBackground());
+  bool MiddleInk = false, OtherInk = false;
+  for (int y = 0; y < b.Height(); ++y) {
+    for (int x = 0; x < b.Width(); ++x) {
+      if (b.Pixel(x, y) != Black) continue;
+      (std::abs(y - b.Height() / 2) < 12 ? MiddleInk : OtherInk) = true;
+    }
+  }
+  EXPECT_TRUE(MiddleInk);
+  EXPECT_FALSE(OtherInk);
+  // Documents that exist but cannot be read: the design's text and the background alone.
+  WriteUnreadableSet();
+  Cycle(0);
+  EXPECT_EQ(Status(), "Error processing data");
+  EXPECT_FALSE(Form->DataReady);
+  EXPECT_EQ(Px(b.Width() / 2, b.Height() / 2), Form->ChartBackground());
+}
+
+TEST_F(LiveWindow, AMissingOutlookStillShowsTheOthers) {
+  CopySet("today");
+  std::filesystem::remove(Geomag::OutlookFileName);
+  Cycle(0);
+  EXPECT_TRUE(Form->DataReady);
+  EXPECT_EQ(Status(), "Error processing data: GMOutlook.txt");
+  EXPECT_EQ(Px(32, 154), 0x00FFFFu);                     // 7 Oct, slot 0: observed 4.00
+  EXPECT_NE(Px(32 + 256 + 6, 254), FrameColorDetailed);  // 9 Oct, predicted
+  EXPECT_TRUE(Form->Timer1->isActive());
+  Cycle(1);  // the Long Outlook ends with the forecast's last day, 10 Oct
+  EXPECT_EQ(Form->UTCDateStart, DateTime::EncodeDateTime(2023, 9, 1, 0, 0, 0, 0));
+  EXPECT_EQ(Status(), "Error processing data: GMOutlook.txt");
+}
