@@ -1,4 +1,5 @@
 // The module's state, start-up and shutdown, and the processing order of the stored documents.
+#include <curl/curl.h>
 #include <sys/stat.h>
 
 #include "AppIni.h"
@@ -19,6 +20,8 @@ std::string SwpcFtpHost = "ftp.swpc.noaa.gov";
 std::string FtpPassword = "guest";
 
 void Startup() {
+  // libcurl's global set-up is not thread-safe: done here, before any download thread runs.
+  curl_global_init(CURL_GLOBAL_DEFAULT);
   GeomagData = new TGeomag();
   GeomagData->Clear();
   HistoryFileName = AppIni::AppDataDir + "GMHistory.txt";
@@ -36,6 +39,7 @@ void Shutdown() {
   HistoryFileName.clear();
   ForecastFileName.clear();
   OutlookFileName.clear();
+  curl_global_cleanup();
 }
 
 int TGeomag::ProcessFiles() {

@@ -202,6 +202,10 @@ void TMainForm::FormCreate() {
   DisplayData(this);
   if (DataReady) StatusBarWriteln(QString::fromStdString(Version::TitleText()));
   Timer1->stop();
+  // The automatic downloads; should the start-up download be skipped (a command given within
+  // its two seconds re-arms Timer1 for the minute redraw), this one still comes.
+  const int Refresh = NextRefreshDelayMs(false);
+  if (Refresh >= 0) RefreshTimer->start(Refresh);
   Timer1->setInterval(2000);
   Timer1Handler = TTimerHandler::Forecast;
   Timer1->start();

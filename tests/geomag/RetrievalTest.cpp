@@ -383,6 +383,7 @@ TEST_F(Retrieval, HostsWithAndWithoutScheme) {
     EXPECT_EQ(HttpBase(), c.Base) << c.Host;
   }
   // The built-in default is the secure one; an untrusted certificate is a failure with its reason.
+  Geomag::Shutdown();
   Geomag::Startup();
   EXPECT_EQ(SwpcHttpHost, "https://services.swpc.noaa.gov");
   SwpcHttpHost = Servers->HttpsHost();
