@@ -21,8 +21,12 @@ namespace HelpUI {
 THelpUIForm* HelpUIForm = nullptr;
 
 QStringList HelpFileCandidates() {
+  // The current folder, beside the program (a build), the data folder of the prefix the
+  // program stands in (an installed or unpacked package), and the one it was built for.
+  const QDir ExeDir(QCoreApplication::applicationDirPath());
   return {QDir::current().absoluteFilePath(QStringLiteral("help.txt")),
-          QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("help.txt")),
+          ExeDir.absoluteFilePath(QStringLiteral("help.txt")),
+          ExeDir.absoluteFilePath(QStringLiteral("../share/auroscope/help.txt")),
           QDir(QStringLiteral(AUROSCOPE_DATA_DIR)).absoluteFilePath(QStringLiteral("help.txt"))};
 }
 

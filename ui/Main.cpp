@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 
 #include "AppIni.h"
 #include "Debug.h"
@@ -156,6 +157,12 @@ TMainForm::TMainForm()
   connect(RefreshTimer, &QTimer::timeout, this, [this] { RefreshTimerTimer(); });
   RefreshMinutes = RefreshMinutesSetting(AppIni::ReadIniInteger("Network", "RefreshMinutes", 60));
 
+  AlertTray = AppIni::ReadIniInteger("Alert", "Tray", 1) != 0;
+  StormAlert.ThresholdKp = std::max(0, AppIni::ReadIniInteger("Alert", "Kp", 5));
+  AlertAheadHours = std::clamp(AppIni::ReadIniInteger("Alert", "AheadHours", 24), 0, 24 * 30);
+  Notifier = new TNotifier(this);
+  if (AlertTray && QSystemTrayIcon::isSystemTrayAvailable()) CreateTrayIcon();
+
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   connect(Timer1, &QTimer::timeout, this, [this] {
@@ -217,6 +224,34 @@ void TMainForm::FormDestroy() {
   KpSignBitmap_.reset();
   BitMap_.reset();
   BarBitMap_.reset();
+}
+
+void TMainForm::CreateTrayIcon() {
+  TrayIcon = new QSystemTrayIcon(this);
+  TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
+  TrayMenu = new QMenu(this);
+  TrayMenu->addAction(QStringLiteral("Show"), this, [this] { ShowAndRaise(); });
+  TrayMenu->addAction(QStringLiteral("Forecast"), this, [this] { ForecastButtonClick(); });
+  TrayMenu->addAction(QStringLiteral("Load Data"), this, [this] { LoadDataButtonClick(); });
+  TrayMenu->addSeparator();
+  // Quit ends the program as Alt+X does: the windows' places are saved on the way out.
+  TrayMenu->addAction(QStringLiteral("Quit"), this, [] { QCoreApplication::quit(); });
+  TrayIcon->setContextMenu(TrayMenu);
+  connect(TrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
+    if (r == QSystemTrayIcon::Trigger || r == QSystemTrayIcon::DoubleClick) ShowAndRaise();
+  });
+  TrayIcon->setIcon(QIcon(QPixmap::fromImage(TrayIconImage(-1))));
+  TrayIcon->show();
+  // Where there is a tray, its message is the fallback of a notification without a service.
+  Notifier->Fallback = [this](const TNotification& n) {
+    TrayIcon->showMessage(n.Summary, n.Body, QSystemTrayIcon::Warning);
+  };
+}
+
+void TMainForm::ShowAndRaise() {
+  showNormal();
+  raise();
+  activateWindow();
 }
 
 void TMainForm::StatusBarWriteln(const QString& s) {

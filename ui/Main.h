@@ -4,8 +4,10 @@
 
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QTimer>
 #include <QWidget>
@@ -17,6 +19,7 @@
 #include "Bitmap.h"
 #include "DateTime.h"
 #include "Geomag.h"
+#include "StormAlert.h"
 
 namespace Main {
 
@@ -115,6 +118,17 @@ class TMainForm : public QWidget {
   void UpdateDataPanel();
   int DisplayCycles = 0;  // display cycles run so far
 
+  // Section "Alert" of the settings: the tray icon (Tray, 1), the storm notification's
+  // threshold in whole Kp (Kp, 5; 0 off) and its look ahead (AheadHours, 24).
+  bool AlertTray = true;
+  int AlertAheadHours = 24;
+  TStormAlert StormAlert;
+  TNotifier* Notifier = nullptr;
+  QSystemTrayIcon* TrayIcon = nullptr;  // none where the desktop has no tray
+  QString TrayToolTipText;              // what the tray icon's tooltip says (also with no tray)
+  // The tray icon and the storm notification, from the table as the last cycle left it.
+  void UpdateDesktop();
+
   // Fields the chart and the read-out share.
   bool DataReady = false;
   TDateTime UTCDateStart = 0;
@@ -159,6 +173,8 @@ class TMainForm : public QWidget {
   void DrawNowMarker(int X, const QString& Text);
   void DrawDivision(int X, TDateTime LabelDate);
   void DrawCentredText(const QString& Text);
+  void CreateTrayIcon();
+  void ShowAndRaise();
   void StartDownload(bool Manual);
   void DownloadDone(int Result, const Geomag::TRetrievalReport& Report);
   void EndDownloadThread();
@@ -168,6 +184,7 @@ class TMainForm : public QWidget {
   QStatusBar* StatusBar1 = nullptr;
   QLabel* StatusPanel = nullptr;
   QLabel* DataPanel = nullptr;
+  QMenu* TrayMenu = nullptr;
   QPushButton* ForecastButton = nullptr;
   QPushButton* LoadDataButton = nullptr;
   QPushButton* HelpBitBtn = nullptr;

@@ -132,12 +132,34 @@ void TMainForm::DisplayData(QObject*) {
     Timer1Setup();
   }
   UpdateDataPanel();
+  UpdateDesktop();
 
   while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
   if (!(Downloading_ && ManualDownload_)) unsetCursor();
   update();
   SolarPaintBox->update();
   KpSignPaintBox->update();
+}
+
+void TMainForm::UpdateDesktop() {
+  const Geomag::TGeomag& g = *Geomag::GeomagData;
+  const TDateTime Now = UTCNowFn();
+  const int V = g.GetKp(Now);
+  const int Kp = V >= 0 ? (V & Geomag::KpValueMask) : -1;
+  const auto Slots = AlertSlots(g, Now, AlertAheadHours);
+  // The look ahead after the present slot.
+  std::vector<TAlertSlot> Ahead;
+  for (const auto& s : Slots) {
+    if (!s.Present) Ahead.push_back(s);
+  }
+  const QString Forecast = Geomag::ForecastIssued == 0 ? QString() : DataPanel->text();
+  TrayToolTipText =
+      TrayToolTip(Kp, g.GetKpThirds(Now), MaxThirds(Ahead), AlertAheadHours, Forecast);
+  if (TrayIcon != nullptr) {
+    TrayIcon->setIcon(QIcon(QPixmap::fromImage(TrayIconImage(Kp))));
+    TrayIcon->setToolTip(TrayToolTipText);
+  }
+  if (const auto Note = StormAlert.Check(Slots, LocalUTCOffsetFn())) Notifier->Send(*Note);
 }
 
 void TMainForm::DrawCentredText(const QString& Text) {

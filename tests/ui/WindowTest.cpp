@@ -151,9 +151,9 @@ TEST_F(UiTest, FailedDownloadShowsTheBoxThenStoredData) {
   EXPECT_EQ(Form->cursor().shape(), Qt::BusyCursor);
   ASSERT_TRUE(Done.wait(15000));
   EXPECT_EQ(BoxText, "Unable to get Internet data, will use stored data");
-  EXPECT_EQ(Seen, QStringList({"Get NOAA forecast and history data...",
-                               "Unable to get Internet data, will use stored data",
-                               "No data yet"}));
+  EXPECT_EQ(Seen,
+            QStringList({"Get NOAA forecast and history data...",
+                         "Unable to get Internet data, will use stored data", "No data yet"}));
   EXPECT_FALSE(Form->DataReady);
   EXPECT_FALSE(Form->Timer1->isActive());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: built with cpack from the build folder, its file list
+# and dependencies checked, the desktop entry and the AppStream metainfo validated, and the
+# unpacked program started under Xvfb, where it must find its help text (no error box before
+# the main window; F1 opens the help window).
+# Usage: package.sh BUILD_DIR
+set -euo pipefail
+BUILD=$(realpath "$1")
+WORK=$(mktemp -d /tmp/auroscope-package-XXXXXX)
+trap 'kill "$PROG" "$XVFB" 2>/dev/null || true; rm -rf "$WORK"' EXIT
+PROG=
+XVFB=
+FAIL=0
+ok() { echo "ok: $1"; }
+fail() { echo "FAIL: $1"; FAIL=1; }
+
+(cd "$BUILD" && cpack -G DEB -B "$WORK/out" >"$WORK/cpack.log" 2>&1) || { cat "$WORK/cpack.log"; exit 1; }
+DEB=$(ls "$WORK"/out/*.deb)
+echo "package: $(basename "$DEB")"
+dpkg-deb -c "$DEB" | awk '{print $6}' >"$WORK/files"
+for f in ./usr/bin/auroscope ./usr/share/auroscope/help.txt \
+  ./usr/share/applications/io.github.tavelyn.Auroscope.desktop \
+  ./usr/share/metainfo/io.github.tavelyn.Auroscope.metainfo.xml \
+  ./usr/share/icons/hicolor/48x48/apps/auroscope.png \
+  ./usr/share/icons/hicolor/64x64/apps/auroscope.png \
+  ./usr/share/icons/hicolor/128x128/apps/auroscope.png \
+  ./usr/share/icons/hicolor/scalable/apps/auroscope.svg; do
+  grep -qx "$f" "$WORK/files" && ok "$f" || fail "$f missing"
+done
+DEPENDS=$(dpkg-deb -f "$DEB" Depends)
+echo "Depends: $DEPENDS"
+for lib in libcurl4 libqt6widgets6 libqt6dbus6 libc6; do
+  echo "$DEPENDS" | grep -q "$lib" && ok "depends on $lib (from shlibdeps)" || fail "no $lib in Depends"
+done
+
+dpkg-deb -x "$DEB" "$WORK/root"
+desktop-file-validate "$WORK/root/usr/share/applications/io.github.tavelyn.Auroscope.desktop" \
+  && ok "desktop-file-validate" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$WORK/root/usr/share/metainfo/io.github.tavelyn.Auroscope.metainfo.xml" \
+  && ok "appstreamcli validate" || fail "appstreamcli validate"
+
+# The unpacked program, from a folder without help.txt and with no network.
+export HOME=$WORK/home XDG_DATA_HOME=$WORK/home/.local/share LC_ALL=C
+mkdir -p "$XDG_DATA_HOME/Tavelyn/Auroscope"
+printf '[Network]\nHttpHost=127.0.0.1:9\nFtpHost=\nRefreshMinutes=0\n' \
+  >"$XDG_DATA_HOME/Tavelyn/Auroscope/auroscope.ini"
+for n in $(seq 141 190); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then DISP=":$n"; break; fi
+done
+Xvfb "$DISP" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+XVFB=$!
+export DISPLAY=$DISP
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+find_window() {  # the visible window whose title is exactly $1
+  local w
+  for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+    if [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ]; then echo "$w"; return; fi
+  done
+}
+(cd / && exec "$WORK/root/usr/bin/auroscope") >/dev/null 2>&1 &
+PROG=$!
+MAIN=
+for _ in $(seq 100); do
+  sleep 0.1
+  # A missing help text shows its error box (titled with the program's name) before the main
+  # window appears.
+  if [ -n "$(find_window auroscope)" ]; then break; fi
+  MAIN=$(find_window Auroscope)
+  [ -n "$MAIN" ] && break
+done
+if [ -n "$MAIN" ]; then ok "the main window came without an error box"; else fail "no main window (help text not found?)"; fi
+if [ -n "$MAIN" ]; then
+  xdotool windowfocus --sync "$MAIN" 2>/dev/null || true
+  xdotool key F1
+  HELP=
+  for _ in $(seq 30); do sleep 0.1; HELP=$(find_window "Help - Auroscope"); [ -n "$HELP" ] && break; done
+  [ -n "$HELP" ] && ok "F1 opened the help window" || fail "no help window"
+fi
+kill "$PROG" 2>/dev/null || true
+
+if [ "$FAIL" = 0 ]; then echo "1 passed, 0 failed"; else echo "0 passed, 1 failed"; fi
+exit "$FAIL"

@@ -1,0 +1,180 @@
+// The desktop side: the tray icon's picture and tooltip, the storm alert's episodes, and the
+// notification over a real session bus to a stand-in notification service.
+#include <QDBusConnection>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include "ServerProcess.h"
+#include "UiFixture.h"
+
+using namespace Main;
+
+namespace {
+
+TDateTime At(int D, int H) { return DateTime::EncodeDateTime(2023, 11, D, H, 0, 0, 0); }
+
+// A slot of 5 Nov 2023 starting at hour H with a value in thirds, predicted unless told.
+TAlertSlot Slot(int D, int H, int Thirds, bool Predicted = true, bool Present = false) {
+  const int Kp = (Thirds + 1) / 3;  // the nearest whole Kp
+  const int Flag = Predicted ? Geomag::KpPredicted : 0;
+  return {At(D, H), Kp | Flag, Thirds | Flag, Present};
+}
+
+}  // namespace
+
+TEST(Desktop, TrayIconPictureTable) {
+  struct {
+    int Kp;
+    QColor Background;
+    QColor Ink;
+  } const Cases[] = {{0, QColor(0, 255, 0), Qt::black},     {3, QColor(0, 255, 0), Qt::black},
+                     {4, QColor(255, 255, 0), Qt::black},   {5, QColor(224, 16, 0), Qt::white},
+                     {9, QColor(224, 16, 0), Qt::white},    {-1, QColor(128, 128, 128), Qt::white},
+                     {10, QColor(128, 128, 128), Qt::white}};
+  for (const auto& c : Cases) {
+    const QImage i = TrayIconImage(c.Kp, 64);
+    ASSERT_EQ(i.size(), QSize(64, 64));
+    EXPECT_EQ(i.pixelColor(32, 2), c.Background) << c.Kp;
+    EXPECT_EQ(i.pixelColor(2, 32), c.Background) << c.Kp;
+    EXPECT_EQ(i.pixelColor(0, 0).alpha(), 0) << c.Kp;  // rounded corners
+    // The number (or "-") in the ink colour, in the middle.
+    int Ink = 0;
+    for (int y = 8; y < 56; ++y)
+      for (int x = 8; x < 56; ++x) Ink += i.pixelColor(x, y) == c.Ink;
+    EXPECT_GT(Ink, 30) << c.Kp;
+  }
+  // A different digit for each Kp.
+  EXPECT_NE(TrayIconImage(1), TrayIconImage(2));
+}
+
+TEST(Desktop, TrayToolTipTable) {
+  struct {
+    int Kp, Thirds, Ahead;
+    QString Forecast, Want;
+  } const Cases[] = {
+      {5, 14, 18, "Forecast 4 Nov 13:30",
+       "Kp 4.67 (5-) STORM G1 \u00B7 next 24 h up to 6.00 (6o) \u00B7 Forecast 4 Nov 13:30"},
+      {2, 6 | 64, 7, "Forecast 4 Nov 13:30",
+       "Kp 2.00 (2o) QUIET \u00B7 next 24 h up to 2.33 (2+) \u00B7 Forecast 4 Nov 13:30"},
+      {4, -1, -1, "", "Kp 4.00 (4o) UNSETTLED \u00B7 next 24 h: no forecast"},
+      {-1, -1, 13, "Forecast 4 Nov 13:30",
+       "Kp - \u00B7 next 24 h up to 4.33 (4+) \u00B7 Forecast 4 Nov 13:30"},
+  };
+  for (const auto& c : Cases)
+    EXPECT_EQ(TrayToolTip(c.Kp, c.Thirds, c.Ahead, 24, c.Forecast), c.Want) << c.Kp;
+}
+
+TEST(Desktop, OneNotificationPerEpisode) {
+  TStormAlert Alert;  // threshold 5 (G1)
+  struct {
+    const char* Name;
+    std::vector<TAlertSlot> Slots;
+    QString Summary;  // empty: no notification
+    QString Body;
+  } const Steps[] = {
+      {"quiet", {Slot(5, 12, 9), Slot(5, 15, 12)}, "", ""},
+      {"G2 ahead",
+       {Slot(5, 12, 9), Slot(5, 15, 18), Slot(5, 18, 16)},
+       "Geomagnetic storm G2 expected",
+       "Kp 6.00 (6o) predicted Sun 5 Nov 15:00\u201318:00 local"},
+      {"the same again, next minute", {Slot(5, 12, 9), Slot(5, 15, 18)}, "", ""},
+      {"lower within the episode", {Slot(5, 12, 9), Slot(5, 15, 14)}, "", ""},
+      {"rises to G3",
+       {Slot(5, 15, 14), Slot(5, 18, 21)},
+       "Geomagnetic storm G3 expected",
+       "Kp 7.00 (7o) predicted Sun 5 Nov 18:00\u201321:00 local"},
+      {"falls below: the episode ends", {Slot(5, 15, 12), Slot(5, 18, 12)}, "", ""},
+      {"a new episode at G1, observed now",
+       {Slot(5, 21, 16, false, true)},
+       "Geomagnetic storm G1 now",
+       "Kp 5.33 (5+) observed Sun 5 Nov 21:00\u201300:00 local"},
+  };
+  for (const auto& s : Steps) {
+    const auto Note = Alert.Check(s.Slots, 0);
+    EXPECT_EQ(Note.has_value(), !s.Summary.isEmpty()) << s.Name;
+    if (Note) {
+      EXPECT_EQ(Note->Summary, s.Summary) << s.Name;
+      EXPECT_EQ(Note->Body, s.Body) << s.Name;
+    }
+  }
+  // A lower threshold names the Kp; 0 is off.
+  TStormAlert Four;
+  Four.ThresholdKp = 4;
+  const auto Note = Four.Check({Slot(5, 12, 11)}, 2 / 24.0);
+  ASSERT_TRUE(Note.has_value());
+  EXPECT_EQ(Note->Summary, "Kp 4 expected");
+  EXPECT_EQ(Note->Body, "Kp 3.67 (4-) predicted Sun 5 Nov 14:00\u201317:00 local");
+  TStormAlert Off;
+  Off.ThresholdKp = 0;
+  EXPECT_FALSE(Off.Check({Slot(5, 12, 27)}, 0).has_value());
+}
+
+TEST_F(UiTest, TheLookAheadFollowsTheTable) {
+  CopySet("today");
+  SetClock(2023, 10, 9, 12, 0, 0, 0);
+  Cycle(0);
+  // Present 12-15 UTC: predicted 4.00; the next 24 h reach 4.67 at 18-21 UTC.
+  EXPECT_EQ(Form->TrayToolTipText,
+            "Kp 4.00 (4o) UNSETTLED \u00B7 next 24 h up to 4.67 (5-) \u00B7 Forecast 8 Oct 12:30");
+  const auto Slots = AlertSlots(*Geomag::GeomagData, Form->UTCNowFn(), 24);
+  ASSERT_EQ(Slots.size(), 8u);  // the present slot and the seven after it
+  EXPECT_TRUE(Slots.front().Present);
+  EXPECT_EQ(Slots.front().Start, DateTime::EncodeDateTime(2023, 10, 9, 12, 0, 0, 0));
+  EXPECT_EQ(Slots.back().Start, DateTime::EncodeDateTime(2023, 10, 10, 9, 0, 0, 0));
+  // The default threshold (G1) is reached by the 4.67 of 18-21 UTC: one notification so far.
+  EXPECT_EQ(Form->StormAlert.NotifiedLevel(), 5);
+  // Far from the documents: no present value.
+  SetClock(2023, 12, 1, 0, 0, 0, 0);
+  Cycle(0);
+  EXPECT_EQ(Form->TrayToolTipText,
+            "Kp - \u00B7 next 24 h: no forecast \u00B7 Forecast 8 Oct 12:30");
+  EXPECT_EQ(Form->StormAlert.NotifiedLevel(), -1);
+}
+
+TEST_F(UiTest, AlertSettings) {
+  TestUtil::WriteFile(AppIni::IniFileName, "[Alert]\nTray=0\nKp=6\nAheadHours=12\n");
+  TMainForm Set;
+  EXPECT_FALSE(Set.AlertTray);
+  EXPECT_EQ(Set.TrayIcon, nullptr);
+  EXPECT_EQ(Set.StormAlert.ThresholdKp, 6);
+  EXPECT_EQ(Set.AlertAheadHours, 12);
+  TestUtil::WriteFile(AppIni::IniFileName, "");
+  TMainForm Defaults;
+  EXPECT_TRUE(Defaults.AlertTray);
+  EXPECT_EQ(Defaults.StormAlert.ThresholdKp, 5);
+  EXPECT_EQ(Defaults.AlertAheadHours, 24);
+}
+
+// Run by its own CTest entry inside dbus-run-session (AUROSCOPE_DBUS_TEST set); skipped
+// elsewhere, so it never talks to a real desktop's notification service.
+TEST_F(UiTest, StormNotificationOverTheSessionBus) {
+  if (std::getenv("AUROSCOPE_DBUS_TEST") == nullptr) GTEST_SKIP() << "needs its own session bus";
+  ASSERT_TRUE(QDBusConnection::sessionBus().isConnected());
+  TestUtil::TServerProcess StandIn(
+      {"/usr/bin/python3", std::string(AUROSCOPE_SOURCE_DIR) + "/scripts/notification-standin.py"});
+  ASSERT_EQ(StandIn.FirstLine(10000), "ready");
+  CopySet("today");  // 9 Oct 18-21 UTC: predicted 4.67, Kp 5 (G1)
+  SetClock(2023, 10, 9, 12, 0, 0, 0);
+  for (int i = 0; i < 4; ++i) {
+    Cycle(i % 2);
+    QTest::qWait(100);
+  }
+  // Exactly one, with the level in its text; none more after further cycles.
+  const auto Read = [&StandIn](int Ms) {
+    std::string Line;
+    QElapsedTimer t;
+    t.start();
+    while (Line.empty() && t.elapsed() < Ms) {
+      QCoreApplication::processEvents();
+      Line = StandIn.FirstLine(50);
+    }
+    return Line;
+  };
+  EXPECT_EQ(Read(5000),
+            "NOTIFY Auroscope|Geomagnetic storm G1 expected|Kp 4.67 (5-) predicted Mon 9 Oct "
+            "18:00\u201321:00 local");
+  Cycle(0);
+  SetClock(2023, 10, 9, 12, 1, 0, 0);
+  Cycle(0);
+  EXPECT_EQ(Read(1000), "");
+}
