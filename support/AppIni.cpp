@@ -12,6 +12,7 @@ namespace AppIni {
 std::string AppDataDir;
 std::string IniFileName;
 int32_t MainUILeft = -1, MainUITop = -1, HelpUILeft = -1, HelpUITop = -1;
+int32_t MainUIWidth = -1, MainUIHeight = -1;
 
 namespace {
 
@@ -25,6 +26,9 @@ const TPosKey PosKeys[] = {{"MainUI", "Left", &MainUILeft},
                            {"MainUI", "Top", &MainUITop},
                            {"HelpUI", "Left", &HelpUILeft},
                            {"HelpUI", "Top", &HelpUITop}};
+// The size is newer than the positions: written only once a window has set it, so that older
+// files keep their meaning (no size: the designed one).
+const TPosKey SizeKeys[] = {{"MainUI", "Width", &MainUIWidth}, {"MainUI", "Height", &MainUIHeight}};
 
 }  // namespace
 
@@ -72,6 +76,10 @@ int ReadAppIni() {
       const int32_t Value = Ini.ReadInteger(k.Section, k.Key, IniMissing);
       if (Value != IniMissing) *k.Var = Value;
     }
+    for (const auto& k : SizeKeys) {
+      const int32_t Value = Ini.ReadInteger(k.Section, k.Key, IniMissing);
+      if (Value != IniMissing) *k.Var = Value;
+    }
     return 0;
   } catch (...) {
     return 9999;
@@ -83,6 +91,9 @@ int WriteAppIni() {
     TIniFile Ini;
     if (!Ini.Load(IniFileName)) return 9999;  // never replace a file we could not read
     for (const auto& k : PosKeys) Ini.WriteInteger(k.Section, k.Key, *k.Var);
+    for (const auto& k : SizeKeys) {
+      if (*k.Var != -1) Ini.WriteInteger(k.Section, k.Key, *k.Var);
+    }
     return Ini.Save(IniFileName) ? 0 : 9999;
   } catch (...) {
     return 9999;

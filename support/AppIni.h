@@ -9,6 +9,7 @@ namespace AppIni {
 extern std::string AppDataDir;                                // data folder, ending in '/'
 extern std::string IniFileName;                               // settings file in the data folder
 extern int32_t MainUILeft, MainUITop, HelpUILeft, HelpUITop;  // -1: no saved value
+extern int32_t MainUIWidth, MainUIHeight;  // the main window's size; -1: the designed size
 
 constexpr int32_t IniMissing = INT32_MIN;  // what a missing or unreadable value reads as
 
@@ -21,7 +22,8 @@ void Shutdown();
 // Reads the four positions; a missing file, section, key or a value that is no integer leaves
 // its variable as it is. 0, or 9999 when the file exists but cannot be read.
 int ReadAppIni();
-// Writes the four positions, keeping every other line; the file is replaced atomically.
+// Writes the four positions (and the main window's size when it is set), keeping every other
+// line; the file is replaced atomically.
 // 0, or 9999 when writing failed (the previous file is then intact).
 int WriteAppIni();
 

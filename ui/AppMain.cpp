@@ -45,6 +45,7 @@ int Run(int argc, char** argv) {
     App.setWindowIcon(QIcon(QStringLiteral(":/auroscope.png")));
     Main::MainForm = new Main::TMainForm();
     HelpUI::HelpUIForm = new HelpUI::THelpUIForm(Main::MainForm);
+    HelpUI::HelpUIForm->SetNight(Main::MainForm->Chart().Theme().IsNight);
     Main::MainForm->show();
     Code = App.exec();
     delete HelpUI::HelpUIForm;

@@ -94,7 +94,7 @@ void TBitmap::TextOut(int X, int Y, const QString& Text) {
   if (!BrushClear_) FillRect(X, Y, X + fm.horizontalAdvance(Text), Y + fm.height());
   QPainter p(&Image_);
   p.setFont(Font_);
-  p.setPen(Qt::black);
+  p.setPen(ToQColor(FontColor_));
   p.drawText(QPoint(X, Y + fm.ascent()), Text);
 }
 

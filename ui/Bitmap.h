@@ -6,8 +6,8 @@
 //    and Bottom-1) and fills the inside with the brush colour, or leaves it when the brush is
 //    clear;
 //  - MoveTo/LineTo draw a one-pixel line in the pen colour without its end point;
-//  - TextOut draws text whose cell's top-left corner is (X, Y), on a cell filled with the brush
-//    colour, or on what is there when the brush is clear;
+//  - TextOut draws text in the font colour (black unless set) whose cell's top-left corner is
+//    (X, Y), on a cell filled with the brush colour, or on what is there when the brush is clear;
 //  - everything is clipped to the picture; lines and fills are never antialiased.
 // The brush, pen and font settings stay between calls.
 #pragma once
@@ -40,6 +40,7 @@ class TBitmap {
   void SetPenColor(TColor c) { PenColor_ = c; }
   void SetFontSize(int Points) { Font_.setPointSize(Points); }
   void SetFontBold(bool Bold) { Font_.setBold(Bold); }
+  void SetFontColor(TColor c) { FontColor_ = c; }
 
   void FillRect(int Left, int Top, int Right, int Bottom);
   void Rectangle(int Left, int Top, int Right, int Bottom);
@@ -56,6 +57,7 @@ class TBitmap {
   TColor BrushColor_ = 0xFFFFFF;
   bool BrushClear_ = false;
   TColor PenColor_ = 0;
+  TColor FontColor_ = 0;
   int PenX_ = 0, PenY_ = 0;
   QFont Font_;
 };

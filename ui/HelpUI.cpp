@@ -1,15 +1,19 @@
 #include "HelpUI.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QVBoxLayout>
 #include <cerrno>
 #include <cstring>
 
 #include "AppIni.h"
+#include "Main.h"
 #include "TextFile.h"
 
 #ifndef AUROSCOPE_DATA_DIR
@@ -19,6 +23,7 @@
 namespace HelpUI {
 
 THelpUIForm* HelpUIForm = nullptr;
+bool EndingProgram = false;
 
 QStringList HelpFileCandidates() {
   // The current folder, beside the program (a build), the data folder of the prefix the
@@ -56,7 +61,8 @@ THelpUIForm::THelpUIForm(QWidget* Owner) : QWidget(Owner, Qt::Window) {
   HelpMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   HelpMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   HelpMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  QFont f = HelpMemo->font();
+  // The help text is laid out in columns: a fixed-width font keeps them.
+  QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   f.setPointSize(9);
   HelpMemo->setFont(f);
   HelpMemo->setPlainText(QStringLiteral("HelpMemo"));
@@ -68,7 +74,9 @@ THelpUIForm::THelpUIForm(QWidget* Owner) : QWidget(Owner, Qt::Window) {
 
 void THelpUIForm::FormCreate() {
   setWindowTitle(QStringLiteral("Help - Auroscope"));
-  if (AppIni::HelpUILeft != -1 && AppIni::HelpUITop != -1)
+  if (AppIni::HelpUILeft != -1 && AppIni::HelpUITop != -1 &&
+      Main::TMainForm::PlaceIsReachable(
+          QRect(AppIni::HelpUILeft, AppIni::HelpUITop, width(), height())))
     move(AppIni::HelpUILeft, AppIni::HelpUITop);
   QString Text, Error;
   if (LoadHelpText(Text, Error)) {
@@ -79,9 +87,31 @@ void THelpUIForm::FormCreate() {
 }
 
 void THelpUIForm::closeEvent(QCloseEvent* e) {
-  AppIni::HelpUILeft = x();
-  AppIni::HelpUITop = y();
+  if (!EndingProgram) {
+    AppIni::HelpUILeft = x();
+    AppIni::HelpUITop = y();
+  }
   e->accept();  // a top-level widget is hidden, not destroyed
+}
+
+void THelpUIForm::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
+void THelpUIForm::SetNight(bool Night) {
+  QPalette p = QApplication::palette();
+  if (Night) {
+    p.setColor(QPalette::Base, QColor(12, 12, 12));
+    p.setColor(QPalette::Text, QColor(122, 122, 122));
+    p.setColor(QPalette::Window, QColor(12, 12, 12));
+    p.setColor(QPalette::WindowText, QColor(122, 122, 122));
+  }
+  HelpMemo->setPalette(p);
+  setPalette(p);
 }
 
 }  // namespace HelpUI

@@ -13,10 +13,14 @@ class THelpUIForm : public QWidget {
  public:
   explicit THelpUIForm(QWidget* Owner);
   QPlainTextEdit* HelpMemo = nullptr;
+  // Dark colours for the night theme, or the palette's own.
+  void SetNight(bool Night);
 
  protected:
-  // Closing records the position and hides the window.
+  // Closing (the close box or Escape) records the position and hides the window; the end of the
+  // program does not.
   void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void FormCreate();
@@ -30,5 +34,8 @@ QStringList HelpFileCandidates();
 bool LoadHelpText(QString& Text, QString& Error);
 
 extern THelpUIForm* HelpUIForm;
+// Set by the main window when the program ends, so that closing the help window on the way out
+// records no place.
+extern bool EndingProgram;
 
 }  // namespace HelpUI

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QResizeEvent>
+#include <QScreen>
 #include <algorithm>
 
 #include "AppIni.h"
@@ -22,14 +24,18 @@ namespace Main {
 TMainForm* MainForm = nullptr;
 int LastMouseX = 0, LastMouseY = 0;
 
-TPaintBox::TPaintBox(QWidget* Parent, const TBitmap* Picture) : QWidget(Parent), Picture_(Picture) {
+TPaintBox::TPaintBox(QWidget* Parent, std::function<const TBitmap&()> Picture)
+    : QWidget(Parent), Picture_(std::move(Picture)) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TPaintBox::paintEvent(QPaintEvent*) {
+  // A plain copy: on a high-density screen each pixel becomes a block of whole device pixels,
+  // never a blurred one.
   QPainter p(this);
-  p.drawImage(0, 0, Picture_->Image());
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  p.drawImage(0, 0, Picture_().Image());
 }
 
 void TPaintBox::mouseMoveEvent(QMouseEvent* e) {
@@ -37,6 +43,10 @@ void TPaintBox::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void TPaintBox::leaveEvent(QEvent*) {
+  // A box that opens over the window takes the pointer away without it leaving: the status
+  // text (often the box's own) stays.
+  if (QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr)
+    return;
   if (OnMouseLeave) OnMouseLeave();
 }
 
@@ -80,20 +90,21 @@ QIcon HelpIcon() {
 
 TMainForm::TMainForm()
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+                           Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                           Qt::WindowCloseButtonHint) {
   UTCNowFn = RTime::UTCNow;
   LocalUTCOffsetFn = RTime::LocalUTCOffset;
   LocalNowFn = RTime::LocalNow;
   setObjectName(QStringLiteral("MainForm"));
-  setFixedSize(689, 366);
+  // The designed size is the least; the window may grow and the chart grows with it.
+  setMinimumSize(DesignedClient);
+  resize(DesignedClient);
   move(0, 0);
-  Background_ = FromQColor(palette().color(QPalette::Window));
-  MeasureFont_ = QApplication::font();
-  MeasureFont_.setPointSize(8);
 
   // The pictures exist before the paint boxes that show them.
-  BitMap_ = std::make_unique<TBitmap>(684, 281);
-  KpSignBitmap_ = std::make_unique<TBitmap>(125, 25);
+  ThemeName = QString::fromStdString(AppIni::ReadIniString("Display", "Theme", "system"));
+  Chart_ = std::make_unique<TKpChart>(TChartGeometry::DesignedWidth, TChartGeometry::DesignedHeight,
+                                      TChartTheme::Named(ThemeName, palette()));
 
   ForecastButton = new QPushButton(QStringLiteral("&Forecast"), this);
   ForecastButton->setObjectName(QStringLiteral("ForecastButton"));
@@ -106,7 +117,7 @@ TMainForm::TMainForm()
   HelpBitBtn->setIconSize(QSize(16, 16));
   HelpBitBtn->setGeometry(172, 5, 64, 25);
 
-  KpSignPaintBox = new TPaintBox(this, KpSignBitmap_.get());
+  KpSignPaintBox = new TPaintBox(this, [this]() -> const TBitmap& { return Chart_->Sign(); });
   KpSignPaintBox->setObjectName(QStringLiteral("KpSignPaintBox"));
   KpSignPaintBox->setGeometry(296, 5, 125, 25);
 
@@ -129,7 +140,7 @@ TMainForm::TMainForm()
   TabControl->addTab(QStringLiteral("  Long &Outlook  "));
   TabControl->setDrawBase(true);
   TabControl->setGeometry(0, 0, 690, 24);
-  SolarPaintBox = new TPaintBox(TabFrame, BitMap_.get());
+  SolarPaintBox = new TPaintBox(TabFrame, [this]() -> const TBitmap& { return Chart_->Picture(); });
   SolarPaintBox->setObjectName(QStringLiteral("SolarPaintBox"));
   SolarPaintBox->setGeometry(3, 24, 684, 281);
 
@@ -165,6 +176,8 @@ TMainForm::TMainForm()
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
+  // A coarse timer may fire up to 5 % early and redraw the minute that is ending.
+  Timer1->setTimerType(Qt::PreciseTimer);
   connect(Timer1, &QTimer::timeout, this, [this] {
     if (Timer1Handler == TTimerHandler::Forecast) {
       ForecastButtonClick();
@@ -195,15 +208,16 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::FormCreate() {
-  BitMap_->SetBrushColor(Background_);
-  BitMap_->FillRect(0, 0, BitMap_->Width(), BitMap_->Height());
-  BitMap_->SetPenColor(Black);
-  KpSignBitmap_->SetBrushColor(Background_);
-  KpSignBitmap_->FillRect(0, 0, KpSignBitmap_->Width(), KpSignBitmap_->Height());
-  BuildBarBitMap();
+  // The chart's pictures and patterns were made with the chart (Chart_), in its background.
   setWindowTitle(QStringLiteral("Auroscope"));
   StatusBarWriteln(QString::fromStdString(Version::TitleText()));
-  if (AppIni::MainUILeft != -1 && AppIni::MainUITop != -1)
+  QSize Size = DesignedClient;
+  if (AppIni::MainUIWidth >= DesignedClient.width() &&
+      AppIni::MainUIHeight >= DesignedClient.height())
+    Size = QSize(AppIni::MainUIWidth, AppIni::MainUIHeight);
+  resize(Size);
+  if (AppIni::MainUILeft != -1 && AppIni::MainUITop != -1 &&
+      PlaceIsReachable(QRect(AppIni::MainUILeft, AppIni::MainUITop, Size.width(), Size.height())))
     move(AppIni::MainUILeft, AppIni::MainUITop);
   // The stored documents are drawn at once; the first download follows two seconds later.
   DisplayData(this);
@@ -219,11 +233,66 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::FormDestroy() {
+  // A maximised window keeps the size it will come back to.
+  const QRect Normal = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
   AppIni::MainUILeft = x();
   AppIni::MainUITop = y();
-  KpSignBitmap_.reset();
-  BitMap_.reset();
-  BarBitMap_.reset();
+  AppIni::MainUIWidth = Normal.width();
+  AppIni::MainUIHeight = Normal.height();
+  Chart_.reset();
+}
+
+bool TMainForm::PlaceIsReachable(const QRect& Frame) {
+  // The title bar: the frame's top rows. A piece of it, wide enough to take with the pointer,
+  // must lie on one of the screens.
+  const QRect TitleBar(Frame.left(), Frame.top(), Frame.width(), 24);
+  for (const QScreen* Screen : QGuiApplication::screens()) {
+    const QRect Seen = TitleBar.intersected(Screen->availableGeometry());
+    if (Seen.width() >= 40 && Seen.height() >= 8) return true;
+  }
+  return false;
+}
+
+void TMainForm::LayOut() {
+  const int w = width(), h = height();
+  TabFrame->setGeometry(-1, 36, w + 1, h - 57);
+  TabControl->setGeometry(0, 0, w + 1, 24);
+  SolarPaintBox->setGeometry(3, 24, w - 5, h - 85);
+  StatusBar1->setGeometry(0, h - 20, w, 20);
+}
+
+void TMainForm::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (Chart_ == nullptr || SolarPaintBox == nullptr) return;
+  LayOut();
+  if (Chart_->Picture().Width() == SolarPaintBox->width() &&
+      Chart_->Picture().Height() == SolarPaintBox->height())
+    return;
+  Chart_->Resize(SolarPaintBox->width(), SolarPaintBox->height());
+  // One display cycle once the resizing settles, not one per step of a drag.
+  if (!RedrawPending_) {
+    RedrawPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+      RedrawPending_ = false;
+      if (Chart_ != nullptr) DisplayData(this);
+    });
+  }
+}
+
+void TMainForm::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  // Under the "system" theme a new palette (a dark desktop switched on) recolours the chart.
+  if (e->type() == QEvent::PaletteChange && Chart_ != nullptr &&
+      ThemeName.trimmed().toLower() != QStringLiteral("night") &&
+      ThemeName.trimmed().toLower() != QStringLiteral("light"))
+    SetTheme(ThemeName);
+}
+
+void TMainForm::SetTheme(const QString& Name) {
+  ThemeName = Name;
+  Chart_->SetTheme(TChartTheme::Named(Name, palette()));
+  if (HelpUI::HelpUIForm != nullptr) HelpUI::HelpUIForm->SetNight(Chart_->Theme().IsNight);
+  if (DisplayCycles > 0) DisplayData(this);
 }
 
 void TMainForm::CreateTrayIcon() {
@@ -235,7 +304,7 @@ void TMainForm::CreateTrayIcon() {
   TrayMenu->addAction(QStringLiteral("Load Data"), this, [this] { LoadDataButtonClick(); });
   TrayMenu->addSeparator();
   // Quit ends the program as Alt+X does: the windows' places are saved on the way out.
-  TrayMenu->addAction(QStringLiteral("Quit"), this, [] { QCoreApplication::quit(); });
+  TrayMenu->addAction(QStringLiteral("Quit"), this, [this] { EndProgram(); });
   TrayIcon->setContextMenu(TrayMenu);
   connect(TrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
     if (r == QSystemTrayIcon::Trigger || r == QSystemTrayIcon::DoubleClick) ShowAndRaise();
@@ -387,9 +456,15 @@ void TMainForm::Timer1Setup() {
   if (DataReady) Timer1->start();
 }
 
+void TMainForm::EndProgram() {
+  // The help window keeps the place it was last closed at, not where the program ends.
+  HelpUI::EndingProgram = true;
+  QCoreApplication::quit();
+}
+
 bool TMainForm::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
   if (Key == Qt::Key_X && (Shift & Qt::AltModifier)) {
-    QCoreApplication::quit();
+    EndProgram();
     return true;
   }
   if (Key == Qt::Key_F1) {
@@ -415,7 +490,7 @@ bool TMainForm::eventFilter(QObject* Watched, QEvent* e) {
 void TMainForm::closeEvent(QCloseEvent* e) {
   // Closing the main window ends the event loop, even while the help window is open.
   e->accept();
-  QCoreApplication::quit();
+  EndProgram();
 }
 
 }  // namespace Main

@@ -19,9 +19,13 @@
 #include "Bitmap.h"
 #include "DateTime.h"
 #include "Geomag.h"
+#include "KpChart.h"
 #include "StormAlert.h"
 
 namespace Main {
+
+// The window's designed client size, its least and default size.
+inline const QSize DesignedClient(689, 366);
 
 // Kp classes: 0 QUIET (Kp 0-3), 1 UNSETTLED (Kp 4), 2 STORM (Kp 5-9).
 extern const int KpClassTab[10];
@@ -38,11 +42,12 @@ constexpr TColor Black = 0x000000;
 // The pointer position of the previous mouse-move event over the chart.
 extern int LastMouseX, LastMouseY;
 
-// A paint box: its paint handler copies a finished picture, and it reports pointer moves.
+// A paint box: its paint handler copies a finished picture (which Picture names at each paint,
+// since a resize replaces it), and it reports pointer moves.
 class TPaintBox : public QWidget {
   Q_OBJECT
  public:
-  TPaintBox(QWidget* Parent, const TBitmap* Picture);
+  TPaintBox(QWidget* Parent, std::function<const TBitmap&()> Picture);
   std::function<void(int X, int Y)> OnMouseMove;
   std::function<void()> OnMouseLeave;
 
@@ -52,7 +57,7 @@ class TPaintBox : public QWidget {
   void leaveEvent(QEvent*) override;
 
  private:
-  const TBitmap* Picture_;
+  std::function<const TBitmap&()> Picture_;
 };
 
 // A tab bar whose accelerator also reports the tab that is already selected.
@@ -139,11 +144,19 @@ class TMainForm : public QWidget {
   std::function<double()> LocalUTCOffsetFn;
   std::function<TDateTime()> LocalNowFn;
 
-  // The pictures, for painting and for tests.
-  const TBitmap& BitMap() const { return *BitMap_; }
-  const TBitmap& KpSignBitmap() const { return *KpSignBitmap_; }
-  const TBitmap& BarBitMap() const { return *BarBitMap_; }
-  TColor ChartBackground() const { return Background_; }
+  // The pictures, for painting and for tests; the chart owns them.
+  const TBitmap& BitMap() const { return Chart_->Picture(); }
+  const TBitmap& KpSignBitmap() const { return Chart_->Sign(); }
+  const TBitmap& BarBitMap() const { return Chart_->BarPatterns(); }
+  TColor ChartBackground() const { return Chart_->Theme().Background; }
+  const TKpChart& Chart() const { return *Chart_; }
+  // The theme of section "Display", key "Theme": "system" (the default), "light" or "night".
+  void SetTheme(const QString& Name);
+  QString ThemeName;
+  // A saved place is used only when the window's title bar would then be on a present screen.
+  static bool PlaceIsReachable(const QRect& Frame);
+  // Ends the program as Alt+X does.
+  void EndProgram();
   int TabIndex() const { return TabControl->currentIndex(); }
   // Selects a tab without running the change handler.
   void SetTabIndexQuiet(int Index);
@@ -159,20 +172,15 @@ class TMainForm : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
   bool eventFilter(QObject* Watched, QEvent* e) override;
 
  private:
   void FormCreate();
   void FormDestroy();
-  void BuildBarBitMap();
-  void DrawDetailedView(TDateTime Now, TDateTime Today, double NowFrac, int& PresentKp,
-                        int& PresentThirds);
-  void DrawOutlookView(TDateTime Now, TDateTime Today, double NowFrac, int& PresentKp,
-                       int& PresentThirds);
-  void DrawBar(int V, int Thirds, int Position);
-  void DrawNowMarker(int X, const QString& Text);
-  void DrawDivision(int X, TDateTime LabelDate);
-  void DrawCentredText(const QString& Text);
+  void FitKpLabel();
+  void LayOut();
   void CreateTrayIcon();
   void ShowAndRaise();
   void StartDownload(bool Manual);
@@ -192,10 +200,8 @@ class TMainForm : public QWidget {
   TTabControl* TabControl = nullptr;
   TPaintBox* SolarPaintBox = nullptr;
 
-  std::unique_ptr<TBitmap> BitMap_, KpSignBitmap_, BarBitMap_;
-  TColor Background_ = 0xF0F0F0;
-  // The window's own drawing font, used to measure division labels.
-  QFont MeasureFont_;
+  std::unique_ptr<TKpChart> Chart_;
+  bool RedrawPending_ = false;  // a resize asks for one display cycle once events settle
 
   std::thread Worker_;
   bool Downloading_ = false;

@@ -21,32 +21,9 @@ const TColor KpColorTab[10] = {0x00FF00, 0x00FF00, 0x00FF00, 0x00FF00, 0x00FFFF,
 
 namespace {
 
-using DateTime::Trunc;
-
-constexpr int ChartWidth = 684;  // division labels must end before ChartWidth - 4
-
 bool IsKp(int Kp) { return Kp >= 0 && Kp <= 9; }
 
 }  // namespace
-
-void TMainForm::BuildBarBitMap() {
-  BarBitMap_ = std::make_unique<TBitmap>(48, 224);
-  TBitmap& b = *BarBitMap_;
-  b.SetBrushColor(FrameColorOutlook);
-  b.FillRect(0, 0, 48, 224);
-  for (int c = 0; c < 3; ++c) {
-    b.SetBrushColor(KpClassColorTab[c]);
-    b.FillRect(16 * c, 0, 16 * c + 13, 224);
-  }
-  // Diagonals rising to the right: every pixel whose x + y leaves 0, 6 or 7 modulo 8.
-  b.SetPenColor(HatchColor);
-  for (int i = 0; i <= 40; ++i) {
-    for (int j = 0; j <= 2; ++j) {
-      b.MoveTo(0, 8 * i - j);
-      b.LineTo(8 * i, -j);
-    }
-  }
-}
 
 void TMainForm::DisplayData(QObject*) {
   ++DisplayCycles;
@@ -55,36 +32,16 @@ void TMainForm::DisplayData(QObject*) {
   const int Result = Geomag::GeomagData->ProcessFiles();
   // A document that could not be read leaves the days of the others to draw.
   const bool Partial = Result != 0 && Geomag::UTCDateCount > 0;
-  TBitmap& b = *BitMap_;
-  b.SetBrushColor(Background_);
-  b.FillRect(0, 0, b.Width(), b.Height());
-
   const TDateTime Now = UTCNowFn();
   LocalUTCDiff = LocalUTCOffsetFn();
-  const TDateTime Today = Trunc(Now);
-  const double NowFrac = Now - Today;
-
-  if (Result == 0 || Partial) {
-    b.SetBrushColor(TabIndex() == 1 ? FrameColorOutlook : FrameColorDetailed);
-    b.SetPenColor(Black);
-    b.Rectangle(31, 31, 672, 256);
-    b.SetPenColor(Black);
-    b.SetBrushClear();
-    for (int k = 0; k <= 8; k += 2) {
-      const int y = 250 - 24 * k;
-      b.MoveTo(31, y);
-      b.LineTo(672, y);
-      b.TextOut(12, y - 8, QString::number(k));
-    }
-    b.TextOut(12, 28, QStringLiteral("Kp"));
-  }
 
   if (Result != 0 && !Partial) {
+    Chart_->Clear();
     if (Geomag::AnyDocumentStored()) {
       StatusBarWriteln(QStringLiteral("Error processing data"));
     } else {
       StatusBarWriteln(QStringLiteral("No data yet"));
-      DrawCentredText(
+      Chart_->DrawMessage(
           QStringLiteral("No data yet. Connect to the internet and press Forecast (Alt+F)."));
     }
     DataReady = false;
@@ -99,21 +56,10 @@ void TMainForm::DisplayData(QObject*) {
                     Slots.c_str());
       Debug::DebugWriteln(Line);
     }
-
-    int PresentKp = -1, PresentThirds = -1;
-    if (TabIndex() == 1) {
-      DrawOutlookView(Now, Today, NowFrac, PresentKp, PresentThirds);
-    } else {
-      DrawDetailedView(Now, Today, NowFrac, PresentKp, PresentThirds);
-    }
-
-    b.SetPenColor(Black);
-    b.SetFontSize(8);
-    b.SetFontBold(false);
-    b.TextOut(548, 266,
-              FormatDateTime(QStringLiteral("\"UTC: \"yyyy-mm-dd   hh\":\"nn"), UTCNowFn()));
-
-    ShowPresentKp(Now + LocalUTCDiff, PresentKp, PresentThirds);
+    const TChartView View =
+        Chart_->Draw(TabIndex(), *Geomag::GeomagData, Now, LocalUTCDiff, UTCNowFn());
+    UTCDateStart = View.UTCDateStart;
+    ShowPresentKp(Now + LocalUTCDiff, View.PresentKp, View.PresentThirds);
     if (Partial) {
       QStringList Failed;
       for (int d = 0; d < 3; ++d) {
@@ -156,20 +102,10 @@ void TMainForm::UpdateDesktop() {
   TrayToolTipText =
       TrayToolTip(Kp, g.GetKpThirds(Now), MaxThirds(Ahead), AlertAheadHours, Forecast);
   if (TrayIcon != nullptr) {
-    TrayIcon->setIcon(QIcon(QPixmap::fromImage(TrayIconImage(Kp))));
+    TrayIcon->setIcon(QIcon(QPixmap::fromImage(TrayIconImage(Kp, 64, Chart_->Theme()))));
     TrayIcon->setToolTip(TrayToolTipText);
   }
   if (const auto Note = StormAlert.Check(Slots, LocalUTCOffsetFn())) Notifier->Send(*Note);
-}
-
-void TMainForm::DrawCentredText(const QString& Text) {
-  TBitmap& b = *BitMap_;
-  b.SetPenColor(Black);
-  b.SetFontSize(8);
-  b.SetFontBold(false);
-  b.SetBrushClear();
-  const QSize Size = b.TextExtent(Text);
-  b.TextOut((b.Width() - Size.width()) / 2, (b.Height() - Size.height()) / 2, Text);
 }
 
 void TMainForm::UpdateDataPanel() {
@@ -227,117 +163,16 @@ void TMainForm::UpdateDataPanel() {
   DataPanel->setToolTip(Tip.join(QLatin1Char('\n')));
 }
 
-void TMainForm::DrawDivision(int X, TDateTime LabelDate) {
-  TBitmap& b = *BitMap_;
-  b.MoveTo(X, 32);
-  b.LineTo(X, 256);
-  const QString Label = FormatDateTime(QStringLiteral("ddd d mmm"), LabelDate);
-  if (X + MeasureText(MeasureFont_, Label).width() < ChartWidth - 4) b.TextOut(X + 2, 16, Label);
-}
-
-void TMainForm::DrawDetailedView(TDateTime Now, TDateTime Today, double NowFrac, int& PresentKp,
-                                 int& PresentThirds) {
-  const Geomag::TGeomag& g = *Geomag::GeomagData;
-  UTCDateStart = Today - 2;
-  int N = static_cast<int>(Trunc(LocalUTCDiff * -128)) - 1;
-  TDateTime LabelDate = UTCDateStart;
-  BitMap_->SetPenColor(Black);
-  for (int k = 0; k <= 5; ++k) {
-    if (N >= 0 && N < 640) DrawDivision(N + 32, LabelDate);
-    LabelDate += 1;
-    N += 128;
-  }
-  // Each day's bars come from the record of that date, so a day missing from the table (the
-  // view's first day included) leaves only that day empty.
-  for (int r = 0; r < 5; ++r) {
-    const int32_t DayNdx = g.GetDateIndex(UTCDateStart + r);
-    for (int s = 0; s < 8; ++s) {
-      const int V = g.GetKp(DayNdx, s);
-      if (V >= 0) DrawBar(V, g.GetKpThirds(DayNdx, s), 8 * r + s);
-    }
-  }
-  const int X = 32 + 128 * static_cast<int>(Trunc(Today - UTCDateStart)) +
-                static_cast<int>(Trunc(NowFrac * 128));
-  DrawNowMarker(X, FormatDateTime(QStringLiteral("hh:nn"), Now + LocalUTCDiff));
-  const int Kp = g.GetKp(Now);
-  PresentKp = Kp >= 0 ? (Kp & Geomag::KpValueMask) : -1;
-  PresentThirds = ThirdsOrWhole(Kp, g.GetKpThirds(Now));
-}
-
-void TMainForm::DrawOutlookView(TDateTime Now, TDateTime Today, double NowFrac, int& PresentKp,
-                                int& PresentThirds) {
-  const Geomag::TGeomag& g = *Geomag::GeomagData;
-  // An empty table has no last day: the view then ends today.
-  const TDateTime Last =
-      Geomag::UTCDateCount > 0 ? Geomag::UTCDateTab[Geomag::UTCDateCount - 1].UTCDate : Today;
-  UTCDateStart = Last - 39;
-  const int Shift = static_cast<int>(Trunc(LocalUTCDiff * -16)) - 1;
-  const int DoW = DateTime::DayOfTheWeek(UTCDateStart);
-  TDateTime WeekDate = UTCDateStart + 7 - DoW + 1;
-  int Off = 16 * static_cast<int>(Trunc(WeekDate - UTCDateStart));
-  BitMap_->SetPenColor(Black);
-  MeasureFont_.setPointSize(11);
-  MeasureFont_.setBold(false);
-  while (Off < 640) {
-    DrawDivision(Shift + Off + 32, WeekDate);
-    Off += 112;
-    WeekDate += 7;
-  }
-  for (int i = 0; i < 40; ++i) {
-    const int32_t DayNdx = g.GetDateIndex(UTCDateStart + i);
-    const int V = g.GetMaxKp(DayNdx);
-    if (V >= 0) DrawBar(V, g.GetMaxKpThirds(DayNdx), i);
-  }
-  const int X = 32 + 16 * static_cast<int>(Trunc(Today - UTCDateStart)) +
-                static_cast<int>(Trunc(NowFrac * 16));
-  DrawNowMarker(X, FormatDateTime(QStringLiteral("dddd hh:nn"), Now + LocalUTCDiff));
-  const int Kp = g.GetMaxKp(Now);
-  PresentKp = Kp >= 0 ? (Kp & Geomag::KpValueMask) : -1;
-  PresentThirds = ThirdsOrWhole(Kp, g.GetMaxKpThirds(Now));
-}
-
-void TMainForm::DrawBar(int V, int Thirds, int Position) {
-  const int K = V & Geomag::KpValueMask;
-  if (!IsKp(K)) return;  // never index the class tables with anything but Kp 0..9
-  // The height follows the value in thirds, 8 rows a third; the colour its whole Kp's class.
-  const int T = ThirdsOrWhole(V, Thirds) & Geomag::KpValueMask;
-  if (T > 27) return;
-  const int Left = 32 + 16 * Position, Top = 250 - 8 * T;
-  if (V < 63) {
-    BitMap_->SetBrushColor(KpColorTab[K]);
-    BitMap_->FillRect(Left, Top, Left + 13, 255);
-  } else {
-    const int C = KpClassTab[K];
-    BitMap_->CopyRect(Left, Top, *BarBitMap_, 16 * C, 0, 16 * C + 13, 5 + 8 * T);
-  }
-}
-
-void TMainForm::DrawNowMarker(int X, const QString& Text) {
-  TBitmap& b = *BitMap_;
-  b.SetBrushColor(NowMarkerColor);
-  b.FillRect(X, 16, X + 2, 268);
-  b.SetBrushColor(Background_);
-  b.SetPenColor(Black);
-  b.SetFontSize(8);
-  b.SetFontBold(false);
-  const int W = b.TextExtent(Text).width();
-  b.TextOut(X + 1 - W / 2, 0, Text);
-}
-
 void TMainForm::ShowPresentKp(TDateTime LocalDT, int Kp, int Thirds) {
   const QString When = FormatDateTime(QStringLiteral("yyyy-mm-dd  hh:nn"), LocalDT);
-  TBitmap& s = *KpSignBitmap_;
-  QString Name;
-  if (IsKp(Kp)) {
-    KpLabel->setText(QStringLiteral("    Local: %1,  Kp: %2")
-                         .arg(When, KpThirdsText(ThirdsOrWhole(Kp, Thirds))));
-    s.SetBrushColor(KpColorTab[Kp]);
-    Name = KpClassText(Kp);
-  } else {
-    KpLabel->setText(QStringLiteral("    Local: %1,  Kp: -").arg(When));
-    s.SetBrushColor(Background_);
-    Name = QStringLiteral("-");
-  }
+  KpLabel->setText(IsKp(Kp) ? QStringLiteral("    Local: %1,  Kp: %2")
+                                  .arg(When, KpThirdsText(ThirdsOrWhole(Kp, Thirds)))
+                            : QStringLiteral("    Local: %1,  Kp: -").arg(When));
+  FitKpLabel();
+  Chart_->DrawSign(IsKp(Kp) ? Kp : -1);
+}
+
+void TMainForm::FitKpLabel() {
   // The label runs to the window's right edge; a wide interface font steps down from 11 points
   // until the whole text fits there.
   QFont LabelFont = KpLabel->font();
@@ -347,26 +182,19 @@ void TMainForm::ShowPresentKp(TDateTime LocalDT, int Kp, int Thirds) {
     KpLabel->adjustSize();
     if (KpLabel->x() + KpLabel->width() <= width() - 2) break;
   }
-  s.FillRect(0, 0, s.Width(), s.Height());
-  s.SetPenColor(Black);
-  s.SetFontSize(11);
-  s.SetFontBold(true);
-  const QSize Size = s.TextExtent(Name);
-  s.TextOut((125 - Size.width()) / 2, (25 - Size.height()) / 2, Name);
 }
 
 int TMainForm::CoordToKpData(int SolarPaintBoxX, int SolarPaintBoxY, TDateTime& DT, int& Kp,
                              QString& KpNumStr, QString& KpNameStr) const {
-  const int dx = SolarPaintBoxX - 32, dy = SolarPaintBoxY - 32;
-  if (dx < 0 || dx >= 640 || dy < 0 || dy >= 224) return 9999;
+  const TChartGeometry Geometry = Chart_->Geometry(TabIndex());
+  if (!Geometry.InPlot(SolarPaintBoxX, SolarPaintBoxY)) return 9999;
   const Geomag::TGeomag& g = *Geomag::GeomagData;
   int Thirds = -1;
+  DT = Geometry.XToInstant(SolarPaintBoxX, UTCDateStart);
   if (TabIndex() == 0) {
-    DT = UTCDateStart + dx / 128 + (dx % 128) / 128.0;
     Kp = g.GetKp(DT);
     Thirds = g.GetKpThirds(DT);
   } else {
-    DT = UTCDateStart + dx / 16 + (dx % 16) / 16.0;
     Kp = g.GetMaxKp(DT);
     Thirds = g.GetMaxKpThirds(DT);
   }

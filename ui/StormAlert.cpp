@@ -13,20 +13,14 @@
 
 namespace Main {
 
-namespace {
-
-QColor ToQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-}  // namespace
-
-QImage TrayIconImage(int Kp, int Size) {
+QImage TrayIconImage(int Kp, int Size, const TChartTheme& Theme) {
   QImage Image(Size, Size, QImage::Format_ARGB32);
   Image.fill(Qt::transparent);
   const bool Valid = Kp >= 0 && Kp <= 9;
   QPainter p(&Image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(Qt::NoPen);
-  p.setBrush(Valid ? ToQColor(KpColorTab[Kp]) : QColor(128, 128, 128));
+  p.setBrush(ToQColor(Theme.KpColor(Valid ? Kp : -1)));
   p.drawRoundedRect(QRectF(0, 0, Size, Size), Size / 8.0, Size / 8.0);
   QFont f = QApplication::font();
   f.setBold(true);

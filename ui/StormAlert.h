@@ -12,12 +12,13 @@
 
 #include "DateTime.h"
 #include "Geomag.h"
+#include "KpChart.h"
 
 namespace Main {
 
 // The tray icon's picture: the present whole Kp drawn large on its class colour, or "-" on
-// grey when Kp is outside 0..9.
-QImage TrayIconImage(int Kp, int Size = 64);
+// grey when Kp is outside 0..9; in the theme's colours (dimmed at night).
+QImage TrayIconImage(int Kp, int Size = 64, const TChartTheme& Theme = TChartTheme());
 // "Kp 4.67 (5-) STORM G1 · next 24 h up to 6.00 (6o) · Forecast 4 Nov 13:30"; a missing value
 // reads "Kp -", a missing look ahead "next 24 h: no forecast", and an empty ForecastText is
 // left out.

@@ -38,11 +38,14 @@ TEST_F(UiTest, CreationArmsTheStartupTimerAndLaysOutTheWindow) {
 }
 
 TEST_F(UiTest, SavedPositionIsUsedOnlyWhenBothValuesAreSet) {
+  // The offscreen screen is 800 x 600: a place is used only when the title bar is on it.
   struct {
     int Left, Top;
     QPoint Want;
-  } const Cases[] = {
-      {300, 200, {300, 200}}, {-1, 300, {0, 0}}, {300, -1, {0, 0}}, {-8, -30, {-8, -30}}};
+  } const Cases[] = {{300, 200, {300, 200}},   {-1, 300, {0, 0}},     {300, -1, {0, 0}},
+                     {-8, 20, {-8, 20}},       {-8, -30, {0, 0}},     {5000, 3000, {0, 0}},
+                     {100000, 100000, {0, 0}}, {-700, 100, {0, 0}},   {-600, 100, {-600, 100}},
+                     {770, 595, {0, 0}},       {700, 580, {700, 580}}};
   for (const auto& c : Cases) {
     AppIni::MainUILeft = c.Left;
     AppIni::MainUITop = c.Top;

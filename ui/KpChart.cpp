@@ -1,0 +1,314 @@
+#include "KpChart.h"
+
+#include <QApplication>
+#include <algorithm>
+
+#include "DateFormat.h"
+#include "KpText.h"
+
+namespace Main {
+
+namespace {
+
+using DateTime::Trunc;
+
+bool IsKp(int Kp) { return Kp >= 0 && Kp <= 9; }
+
+// A colour scaled toward black.
+TColor Dim(TColor c, double f) {
+  auto Part = [&](int Shift) {
+    return static_cast<TColor>(static_cast<int>(((c >> Shift) & 0xFF) * f + 0.5)) << Shift;
+  };
+  return Part(0) | Part(8) | Part(16);
+}
+
+}  // namespace
+
+TChartGeometry TChartGeometry::For(int View, int Width, int Height) {
+  TChartGeometry g;
+  g.View = View;
+  g.Width = Width;
+  g.Height = Height;
+  // Whole pixels only, so that bars stay crisp; never below the designed size.
+  g.Slot = std::max(16, (Width - (DesignedWidth - Positions * 16)) / Positions);
+  g.KpStep = std::max(24, (Height - (DesignedHeight - 9 * 24)) / 9 / 3 * 3);
+  return g;
+}
+
+TDateTime TChartGeometry::XToInstant(int X, TDateTime Start) const {
+  const int dx = X - PlotLeft, Ppd = PixelsPerDay();
+  return Start + dx / Ppd + static_cast<double>(dx % Ppd) / Ppd;
+}
+
+int TChartGeometry::InstantToX(TDateTime T, TDateTime Start) const {
+  const double Days = T - Start;
+  return PlotLeft + PixelsPerDay() * static_cast<int>(Trunc(Days)) +
+         static_cast<int>(Trunc((Days - Trunc(Days)) * PixelsPerDay()));
+}
+
+TColor TChartTheme::KpColor(int Kp) const {
+  static const int KpClass[10] = {0, 0, 0, 0, 1, 2, 2, 2, 2, 2};
+  return IsKp(Kp) ? Class[KpClass[Kp]] : Neutral;
+}
+
+TChartTheme TChartTheme::Light(TColor Background) {
+  TChartTheme t;
+  t.Background = Background;
+  return t;
+}
+
+TChartTheme TChartTheme::System(const QPalette& Palette) {
+  TChartTheme t = Light(FromQColor(Palette.color(QPalette::Window)));
+  t.Text = FromQColor(Palette.color(QPalette::WindowText));
+  // Under a dark palette the plot's grey stays, but the class colours keep their brightness.
+  return t;
+}
+
+TChartTheme TChartTheme::Night() {
+  TChartTheme t;
+  t.IsNight = true;
+  t.Background = 0x0C0C0C;
+  t.Text = 0x7A7A7A;
+  t.FrameDetailed = 0x1E1E1E;
+  t.FrameOutlook = 0x262626;
+  t.Hatch = 0x1E1E1E;
+  t.NowMarker = 0x8C2400;
+  for (int c = 0; c < 3; ++c) t.Class[c] = Dim(t.Class[c], 0.5);
+  t.Neutral = 0x404040;
+  return t;
+}
+
+TChartTheme TChartTheme::Named(const QString& Name, const QPalette& Palette) {
+  const QString n = Name.trimmed().toLower();
+  if (n == QStringLiteral("night")) return Night();
+  if (n == QStringLiteral("light")) return Light(FromQColor(Palette.color(QPalette::Window)));
+  return System(Palette);
+}
+
+TKpChart::TKpChart(int Width, int Height, const TChartTheme& Theme) : Theme_(Theme) {
+  Sign_ = std::make_unique<TBitmap>(125, 25);
+  Resize(Width, Height);
+  Sign_->SetBrushColor(Theme_.Background);
+  Sign_->FillRect(0, 0, Sign_->Width(), Sign_->Height());
+}
+
+void TKpChart::Resize(int Width, int Height) {
+  Picture_ = std::make_unique<TBitmap>(std::max(Width, 1), std::max(Height, 1));
+  Picture_->SetPenColor(Theme_.Text);
+  Picture_->SetFontColor(Theme_.Text);
+  BuildPatterns();
+  Clear();
+}
+
+void TKpChart::SetTheme(const TChartTheme& Theme) {
+  Theme_ = Theme;
+  Picture_->SetPenColor(Theme_.Text);
+  Picture_->SetFontColor(Theme_.Text);
+  BuildPatterns();
+  Clear();
+  Sign_->SetBrushColor(Theme_.Background);
+  Sign_->FillRect(0, 0, Sign_->Width(), Sign_->Height());
+}
+
+QFont TKpChart::MeasureFont(int View) const {
+  // The Long Outlook measures its week labels at 11 points, the Detailed Forecast its day labels
+  // at 8, whichever view was drawn before.
+  QFont f = QApplication::font();
+  f.setPointSize(View == 1 ? 11 : 8);
+  f.setBold(false);
+  return f;
+}
+
+void TKpChart::BuildPatterns() {
+  const TChartGeometry g = Geometry(0);
+  Patterns_ = std::make_unique<TBitmap>(g.PatternWidth(), g.PatternHeight());
+  TBitmap& b = *Patterns_;
+  b.SetBrushColor(Theme_.FrameOutlook);
+  b.FillRect(0, 0, b.Width(), b.Height());
+  for (int c = 0; c < 3; ++c) {
+    b.SetBrushColor(Theme_.Class[c]);
+    b.FillRect(g.Slot * c, 0, g.Slot * c + g.BarWidth(), b.Height());
+  }
+  // Diagonals rising to the right: every pixel whose x + y leaves 0, 6 or 7 modulo 8.
+  b.SetPenColor(Theme_.Hatch);
+  const int Lines = (b.Width() + b.Height()) / 8 + 1;
+  for (int i = 0; i <= Lines; ++i) {
+    for (int j = 0; j <= 2; ++j) {
+      b.MoveTo(0, 8 * i - j);
+      b.LineTo(8 * i, -j);
+    }
+  }
+}
+
+void TKpChart::Clear() {
+  TBitmap& b = *Picture_;
+  b.SetBrushColor(Theme_.Background);
+  b.FillRect(0, 0, b.Width(), b.Height());
+}
+
+void TKpChart::DrawMessage(const QString& Text) {
+  Clear();
+  TBitmap& b = *Picture_;
+  b.SetFontSize(8);
+  b.SetFontBold(false);
+  b.SetBrushClear();
+  const QSize Size = b.TextExtent(Text);
+  b.TextOut((b.Width() - Size.width()) / 2, (b.Height() - Size.height()) / 2, Text);
+}
+
+void TKpChart::DrawFrame(const TChartGeometry& g) {
+  TBitmap& b = *Picture_;
+  b.SetBrushColor(g.View == 1 ? Theme_.FrameOutlook : Theme_.FrameDetailed);
+  b.SetPenColor(Theme_.Text);
+  b.Rectangle(g.PlotLeft - 1, g.PlotTop - 1, g.PlotRight(), g.PlotBottom());
+  b.SetBrushClear();
+  for (int k = 0; k <= 8; k += 2) {
+    const int y = g.KpY(k);
+    b.MoveTo(g.PlotLeft - 1, y);
+    b.LineTo(g.PlotRight(), y);
+    b.TextOut(12, y - 8, QString::number(k));
+  }
+  b.TextOut(12, g.PlotTop - 4, QStringLiteral("Kp"));
+}
+
+void TKpChart::DrawDivision(const TChartGeometry& g, int X, TDateTime LabelDate, int LabelLimit) {
+  TBitmap& b = *Picture_;
+  b.MoveTo(X, g.PlotTop);
+  b.LineTo(X, g.PlotBottom());
+  const QString Label = FormatDateTime(QStringLiteral("ddd d mmm"), LabelDate);
+  if (X + MeasureText(MeasureFont(g.View), Label).width() < LabelLimit)
+    b.TextOut(X + 2, g.LabelRow(), Label);
+}
+
+TChartView TKpChart::Draw(int View, const Geomag::TGeomag& Table, TDateTime Now, double LocalOffset,
+                          TDateTime ClockNow) {
+  const TChartGeometry g = Geometry(View);
+  const TDateTime Today = Trunc(Now);
+  const double NowFrac = Now - Today;
+  const int Ppd = g.PixelsPerDay();
+  TChartView v;
+  Clear();
+  DrawFrame(g);
+  TBitmap& b = *Picture_;
+  b.SetPenColor(Theme_.Text);
+  const int LabelLimit = g.Width - 4;
+
+  if (View == 0) {
+    // Five days from the day before yesterday; a line at each local midnight.
+    v.UTCDateStart = Today - 2;
+    int N = static_cast<int>(Trunc(LocalOffset * -Ppd)) - 1;
+    TDateTime LabelDate = v.UTCDateStart;
+    int FirstX = -1;
+    TDateTime FirstDate = 0;
+    for (int k = 0; k <= 5; ++k) {
+      if (N >= 0 && N < g.Positions * g.Slot) {
+        DrawDivision(g, N + g.PlotLeft, LabelDate, LabelLimit);
+        if (FirstX < 0) {
+          FirstX = N + g.PlotLeft;
+          FirstDate = LabelDate;
+        }
+      }
+      LabelDate += 1;
+      N += Ppd;
+    }
+    // The local day already under way at the left edge is named there when its label fits
+    // before the first line.
+    if (FirstX > 0) {
+      const QString Label = FormatDateTime(QStringLiteral("ddd d mmm"), FirstDate - 1);
+      if (g.PlotLeft + 2 + MeasureText(MeasureFont(View), Label).width() < FirstX)
+        b.TextOut(g.PlotLeft + 2, g.LabelRow(), Label);
+    }
+  } else {
+    // Forty days up to the last day in the table (or today when it is empty); a line at the
+    // local midnight that begins each Monday.
+    const TDateTime Last =
+        Geomag::UTCDateCount > 0 ? Geomag::UTCDateTab[Geomag::UTCDateCount - 1].UTCDate : Today;
+    v.UTCDateStart = Last - 39;
+    const int Shift = static_cast<int>(Trunc(LocalOffset * -Ppd)) - 1;
+    const int DoW = DateTime::DayOfTheWeek(v.UTCDateStart);
+    TDateTime WeekDate = v.UTCDateStart + 7 - DoW + 1;
+    int Off = Ppd * static_cast<int>(Trunc(WeekDate - v.UTCDateStart));
+    while (Off < g.Positions * g.Slot) {
+      DrawDivision(g, Shift + Off + g.PlotLeft, WeekDate, LabelLimit);
+      Off += 7 * Ppd;
+      WeekDate += 7;
+    }
+  }
+
+  // Bars by date: a day missing from the table leaves only its own place empty.
+  for (int d = 0; d < g.Days(); ++d) {
+    const int32_t DayNdx = Table.GetDateIndex(v.UTCDateStart + d);
+    if (View == 0) {
+      for (int s = 0; s < 8; ++s) {
+        const int V = Table.GetKp(DayNdx, s);
+        if (V >= 0) DrawBar(g, V, Table.GetKpThirds(DayNdx, s), 8 * d + s);
+      }
+    } else {
+      const int V = Table.GetMaxKp(DayNdx);
+      if (V >= 0) DrawBar(g, V, Table.GetMaxKpThirds(DayNdx), d);
+    }
+  }
+
+  const int X = g.PlotLeft + Ppd * static_cast<int>(Trunc(Today - v.UTCDateStart)) +
+                static_cast<int>(Trunc(NowFrac * Ppd));
+  DrawNowMarker(g, X,
+                FormatDateTime(View == 0 ? QStringLiteral("hh:nn") : QStringLiteral("dddd hh:nn"),
+                               Now + LocalOffset));
+  const int Kp = View == 0 ? Table.GetKp(Now) : Table.GetMaxKp(Now);
+  const int Thirds = View == 0 ? Table.GetKpThirds(Now) : Table.GetMaxKpThirds(Now);
+  v.PresentKp = Kp >= 0 ? (Kp & Geomag::KpValueMask) : -1;
+  v.PresentThirds = ThirdsOrWhole(Kp, Thirds);
+
+  b.SetPenColor(Theme_.Text);
+  b.SetFontSize(8);
+  b.SetFontBold(false);
+  b.TextOut(g.ClockX(), g.ClockY(),
+            FormatDateTime(QStringLiteral("\"UTC: \"yyyy-mm-dd   hh\":\"nn"), ClockNow));
+  return v;
+}
+
+void TKpChart::DrawBar(const TChartGeometry& g, int V, int Thirds, int Position) {
+  const int K = V & Geomag::KpValueMask;
+  if (!IsKp(K)) return;  // never index the class tables with anything but Kp 0..9
+  // The height follows the value in thirds; the colour its whole Kp's class.
+  const int T = ThirdsOrWhole(V, Thirds) & Geomag::KpValueMask;
+  if (T > 27) return;
+  const int Left = g.PositionX(Position), Top = g.ThirdsY(T);
+  const int Bottom = g.Kp0Row() + 5;
+  if (V < 63) {
+    Picture_->SetBrushColor(Theme_.KpColor(K));
+    Picture_->FillRect(Left, Top, Left + g.BarWidth(), Bottom);
+  } else {
+    static const int KpClass[10] = {0, 0, 0, 0, 1, 2, 2, 2, 2, 2};
+    const int C = KpClass[K];
+    Picture_->CopyRect(Left, Top, *Patterns_, g.Slot * C, 0, g.Slot * C + g.BarWidth(),
+                       Bottom - Top);
+  }
+}
+
+void TKpChart::DrawNowMarker(const TChartGeometry& g, int X, const QString& Text) {
+  TBitmap& b = *Picture_;
+  b.SetBrushColor(Theme_.NowMarker);
+  b.FillRect(X, g.MarkerTop(), X + 2, g.MarkerBottom());
+  b.SetBrushColor(Theme_.Background);
+  b.SetPenColor(Theme_.Text);
+  b.SetFontSize(8);
+  b.SetFontBold(false);
+  const int W = b.TextExtent(Text).width();
+  b.TextOut(X + 1 - W / 2, 0, Text);
+}
+
+void TKpChart::DrawSign(int Kp) {
+  TBitmap& s = *Sign_;
+  s.SetBrushColor(IsKp(Kp) ? Theme_.KpColor(Kp) : Theme_.Background);
+  s.FillRect(0, 0, s.Width(), s.Height());
+  // Black on the class colours (dimmed at night too); the theme's text on the background.
+  s.SetFontColor(IsKp(Kp) ? 0x000000 : Theme_.Text);
+  s.SetFontSize(11);
+  s.SetFontBold(true);
+  const QString Name = IsKp(Kp) ? KpClassText(Kp) : QStringLiteral("-");
+  const QSize Size = s.TextExtent(Name);
+  s.TextOut((s.Width() - Size.width()) / 2, (s.Height() - Size.height()) / 2, Name);
+}
+
+}  // namespace Main

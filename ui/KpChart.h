@@ -1,0 +1,130 @@
+// The Kp chart as a part of its own: its geometry, its colours, and TKpChart, which owns the
+// chart picture, the bar patterns and the sign picture and draws a view from the day table.
+#pragma once
+
+#include <QFont>
+#include <QPalette>
+#include <QString>
+#include <memory>
+
+#include "Bitmap.h"
+#include "DateTime.h"
+#include "Geomag.h"
+
+namespace Main {
+
+// The geometry of one view on a picture of a given size. At the designed size (684 x 281) it is
+// the designed one: 40 bar positions of 16 pixels from x 32, Kp 0 at row 250 and 24 rows per Kp.
+// A larger picture widens the positions and raises the Kp step in whole pixels (the step stays
+// a multiple of 3, so that a third of a Kp is a whole number of rows); the margins stay.
+struct TChartGeometry {
+  static constexpr int PlotLeft = 32, PlotTop = 32, Positions = 40, BarGap = 3;
+  static constexpr int DesignedWidth = 684, DesignedHeight = 281;
+
+  int View = 0;  // 0 Detailed Forecast (five days of eight slots), 1 Long Outlook (40 days)
+  int Width = DesignedWidth, Height = DesignedHeight;  // the picture
+  int Slot = 16;                                       // pixels per bar position
+  int KpStep = 24;                                     // rows per Kp
+
+  static TChartGeometry For(int View, int Width, int Height);
+
+  int PlotRight() const { return PlotLeft + Positions * Slot; }  // first column after the plot
+  int Kp0Row() const { return PlotTop + 9 * KpStep + 2; }
+  int PlotBottom() const { return Kp0Row() + 6; }  // first row after the plot
+  int BarWidth() const { return Slot - BarGap; }
+  int PixelsPerDay() const { return View == 0 ? 8 * Slot : Slot; }
+  int Days() const { return View == 0 ? 5 : 40; }
+  // Forward: a bar position to its left column, a value in thirds or whole Kp to its row.
+  int PositionX(int Position) const { return PlotLeft + Slot * Position; }
+  int ThirdsY(int Thirds) const { return Kp0Row() - KpStep / 3 * Thirds; }
+  int KpY(int Kp) const { return Kp0Row() - KpStep * Kp; }
+  // The UTC instant at column X of a view that starts at Start; the column of an instant.
+  TDateTime XToInstant(int X, TDateTime Start) const;
+  int InstantToX(TDateTime T, TDateTime Start) const;
+  bool InPlot(int X, int Y) const {
+    return X >= PlotLeft && X < PlotRight() && Y >= PlotTop && Y < PlotBottom();
+  }
+  // Rows of the texts: the division labels, the now marker, the UTC clock.
+  int LabelRow() const { return PlotTop - 16; }
+  int MarkerTop() const { return PlotTop - 16; }
+  int MarkerBottom() const { return Kp0Row() + 18; }
+  int ClockX() const { return PlotRight() - 124; }
+  int ClockY() const { return Kp0Row() + 16; }
+  // The bar patterns' picture: one column of Slot pixels per class, the whole plot high.
+  int PatternWidth() const { return 3 * Slot; }
+  int PatternHeight() const { return 9 * KpStep + 8; }
+};
+
+// The colours of the chart, its sign and its patterns.
+struct TChartTheme {
+  TColor Background = 0xF0F0F0;
+  TColor Text = 0x000000;  // text, frame outline, scale and division lines
+  TColor FrameDetailed = 0x707070;
+  TColor FrameOutlook = 0x808080;  // also the patterns' background
+  TColor Hatch = 0x707070;
+  TColor NowMarker = 0xF03000;
+  TColor Class[3] = {0x00FF00, 0x00FFFF, 0x0010E0};  // QUIET, UNSETTLED, STORM
+  TColor Neutral = 0x808080;                         // the tray icon without a value
+
+  TColor KpColor(int Kp) const;
+  // The designed colours on the given window colour.
+  static TChartTheme Light(TColor Background);
+  // The designed colours, with the background, text and lines of the window's palette.
+  static TChartTheme System(const QPalette& Palette);
+  // Dark and dim for use outdoors at night: near-black, dim grey text, darkened classes.
+  static TChartTheme Night();
+  // "system" (also anything unknown), "light" or "night".
+  static TChartTheme Named(const QString& Name, const QPalette& Palette);
+  bool IsNight = false;
+};
+
+// What a drawn view gives the label, the sign and the read-out.
+struct TChartView {
+  TDateTime UTCDateStart = 0;
+  int PresentKp = -1;      // whole Kp 0..9 of the present slot (or day), -1 for none
+  int PresentThirds = -1;  // its value in thirds
+};
+
+class TKpChart {
+ public:
+  TKpChart(int Width, int Height, const TChartTheme& Theme);
+
+  const TBitmap& Picture() const { return *Picture_; }
+  const TBitmap& BarPatterns() const { return *Patterns_; }
+  const TBitmap& Sign() const { return *Sign_; }
+  const TChartTheme& Theme() const { return Theme_; }
+  TChartGeometry Geometry(int View) const {
+    return TChartGeometry::For(View, Picture_->Width(), Picture_->Height());
+  }
+
+  // A new picture size (the patterns follow the geometry); the picture is cleared.
+  void Resize(int Width, int Height);
+  // New colours; the patterns are rebuilt, the pictures cleared.
+  void SetTheme(const TChartTheme& Theme);
+
+  // The whole picture in the background colour.
+  void Clear();
+  // A sentence centred on the cleared picture.
+  void DrawMessage(const QString& Text);
+  // A whole view from the table: frame, scale, divisions, bars, the now marker and the UTC
+  // clock (ClockNow, the instant it shows). Days missing from the table leave their place empty.
+  TChartView Draw(int View, const Geomag::TGeomag& Table, TDateTime Now, double LocalOffset,
+                  TDateTime ClockNow);
+  // The sign: the class name (with the storm level) in bold on the Kp's colour, or "-" on the
+  // background for a Kp outside 0..9.
+  void DrawSign(int Kp);
+  // The font that measures division labels, its size chosen per view here only.
+  QFont MeasureFont(int View) const;
+
+ private:
+  void BuildPatterns();
+  void DrawFrame(const TChartGeometry& g);
+  void DrawDivision(const TChartGeometry& g, int X, TDateTime LabelDate, int LabelLimit);
+  void DrawBar(const TChartGeometry& g, int V, int Thirds, int Position);
+  void DrawNowMarker(const TChartGeometry& g, int X, const QString& Text);
+
+  TChartTheme Theme_;
+  std::unique_ptr<TBitmap> Picture_, Patterns_, Sign_;
+};
+
+}  // namespace Main
