@@ -270,10 +270,18 @@ TEST_F(UiTest, RenderBothViewsForTheReadme) {
   Form->show();
   for (const auto& [Tab, Name] : {std::pair{0, "detailed-forecast.png"}, {1, "long-outlook.png"}}) {
     Cycle(Tab);
+    QCoreApplication::processEvents();  // the status bar lays out its panel
     const QImage Shot = Form->grab().toImage();
     ASSERT_EQ(Shot.size(), QSize(689, 366));
     // The chart paint box sits at (2, 60) in the window: its frame's corner is there too.
     EXPECT_EQ(FromQColor(Shot.pixelColor(2 + 31, 60 + 31)), Black) << Name;
     ASSERT_TRUE(Shot.save(Out + "/" + Name)) << Name;
   }
+  // The night theme, for the README too.
+  Form->SetTheme("night");
+  Cycle(0);
+  QCoreApplication::processEvents();
+  const QImage Night = Form->grab().toImage();
+  EXPECT_EQ(FromQColor(Night.pixelColor(2 + 31, 60 + 31)), TChartTheme::Night().Text);
+  ASSERT_TRUE(Night.save(Out + "/night-theme.png"));
 }

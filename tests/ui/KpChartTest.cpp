@@ -1,0 +1,293 @@
+// The chart as a part of its own: drawn from a table and an instant without a window, its
+// geometry forward and back, larger sizes, themes, and the small faults of the window.
+#include <QKeyEvent>
+#include <QStatusBar>
+#include <QTest>
+
+#include "UiFixture.h"
+
+using namespace Main;
+
+namespace {
+
+// The today fixture set read into the module's table, without a window.
+class ChartAlone : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AppIni::AppDataDir = Dir.Dir();
+    Geomag::Startup();
+    for (const char* f : {"GMHistory.txt", "GMForecast.txt", "GMOutlook.txt"})
+      std::filesystem::copy_file(std::string(AUROSCOPE_FIXTURES) + "/today/" + f, Dir.File(f));
+    Geomag::GeomagData->Clear();
+    ASSERT_EQ(Geomag::GeomagData->ProcessFiles(), 0);
+  }
+  void TearDown() override { Geomag::Shutdown(); }
+  static TDateTime Noon() { return DateTime::EncodeDateTime(2023, 10, 9, 12, 0, 0, 0); }
+  TestUtil::TTempDir Dir;
+};
+
+int Lightness(TColor c) { return ToQColor(c).lightness(); }
+
+}  // namespace
+
+TEST_F(ChartAlone, DrawsAViewFromTheTableAndAnInstant) {
+  TKpChart Chart(684, 281, TChartTheme::Light(0xF0F0F0));
+  const TChartView v = Chart.Draw(0, *Geomag::GeomagData, Noon(), 0, Noon());
+  EXPECT_EQ(v.UTCDateStart, DateTime::EncodeDateTime(2023, 10, 7, 0, 0, 0, 0));
+  EXPECT_EQ(v.PresentKp, 4);  // 9 Oct 12-15 UTC, predicted 4.00
+  EXPECT_EQ(v.PresentThirds, 12 | Geomag::KpPredicted);
+  const TBitmap& b = Chart.Picture();
+  EXPECT_EQ(b.Pixel(31, 100), Black);
+  EXPECT_EQ(b.Pixel(32, 154), 0x00FFFFu);  // 7 Oct slot 0: observed 4.00
+  EXPECT_EQ(b.Pixel(352, 100), NowMarkerColor);
+  const TChartView o = Chart.Draw(1, *Geomag::GeomagData, Noon(), 0, Noon());
+  EXPECT_EQ(o.UTCDateStart, DateTime::EncodeDateTime(2023, 9, 26, 0, 0, 0, 0));
+  EXPECT_EQ(o.PresentThirds, 14 | Geomag::KpPredicted);  // the day's maximum, 4.67
+  EXPECT_EQ(b.Pixel(100, 40), FrameColorOutlook);
+}
+
+TEST_F(ChartAlone, GeometryForwardAndBack) {
+  struct {
+    int Width, Height, Slot, KpStep;
+  } const Sizes[] = {{684, 281, 16, 24},
+                     {683, 280, 16, 24},
+                     {1204, 500, 29, 48},
+                     {995, 515, 23, 48},
+                     {2000, 1200, 48, 126}};
+  const TDateTime Start = DateTime::EncodeDateTime(2023, 10, 7, 0, 0, 0, 0);
+  for (const auto& s : Sizes) {
+    for (int View : {0, 1}) {
+      const auto g = TChartGeometry::For(View, s.Width, s.Height);
+      EXPECT_EQ(g.Slot, s.Slot) << s.Width;
+      EXPECT_EQ(g.KpStep, s.KpStep) << s.Height;
+      EXPECT_EQ(g.KpStep % 3, 0);
+      EXPECT_LE(g.PlotRight(), std::max(s.Width, 684) - 12) << s.Width;
+      EXPECT_EQ(g.ThirdsY(27), g.KpY(9));
+      EXPECT_EQ(g.KpY(0) - g.ThirdsY(1), g.KpStep / 3);
+      // Each bar position's columns read back as that position's slot (or day).
+      for (int i = 0; i < 40; ++i) {
+        for (int dx : {0, g.Slot - 1}) {
+          const TDateTime T = g.XToInstant(g.PositionX(i) + dx, Start);
+          const double Units = (T - Start) * (View == 0 ? 8 : 1);
+          EXPECT_EQ(static_cast<int>(DateTime::Trunc(Units + 1e-9)), i) << View << " " << i;
+        }
+        EXPECT_EQ(g.InstantToX(g.XToInstant(g.PositionX(i), Start), Start), g.PositionX(i));
+      }
+      EXPECT_TRUE(g.InPlot(32, 32));
+      EXPECT_TRUE(g.InPlot(g.PlotRight() - 1, g.PlotBottom() - 1));
+      EXPECT_FALSE(g.InPlot(31, 100));
+      EXPECT_FALSE(g.InPlot(g.PlotRight(), 100));
+      EXPECT_FALSE(g.InPlot(100, g.PlotBottom()));
+    }
+  }
+  // The designed numbers.
+  const auto d = TChartGeometry::For(0, 684, 281);
+  EXPECT_EQ(d.PlotRight(), 672);
+  EXPECT_EQ(d.Kp0Row(), 250);
+  EXPECT_EQ(d.PlotBottom(), 256);
+  EXPECT_EQ(d.MarkerBottom(), 268);
+  EXPECT_EQ(d.ClockX(), 548);
+  EXPECT_EQ(d.ClockY(), 266);
+  EXPECT_EQ(d.PixelsPerDay(), 128);
+}
+
+TEST_F(ChartAlone, ALargerChartGrowsInWholePixels) {
+  TKpChart Chart(1204, 500, TChartTheme::Light(0xF0F0F0));  // 29-pixel slots, 48 rows a Kp
+  Chart.Draw(0, *Geomag::GeomagData, Noon(), 0, Noon());
+  const auto g = Chart.Geometry(0);
+  const TBitmap& b = Chart.Picture();
+  // 7 Oct slot 0, observed 4.00: 26 columns wide, from row Kp0Row - 4 x 48.
+  const int Top = g.Kp0Row() - 4 * 48;
+  EXPECT_EQ(b.Pixel(32, Top), 0x00FFFFu);
+  EXPECT_EQ(b.Pixel(32 + 25, g.Kp0Row() + 4), 0x00FFFFu);
+  EXPECT_EQ(b.Pixel(32 + 26, Top + 10), FrameColorDetailed);  // the gap
+  EXPECT_EQ(b.Pixel(32, Top - 1), FrameColorDetailed);
+  // 9 Oct 18-21 UTC, predicted 4.67: position 22, 14 thirds of 16 rows, from the patterns.
+  const int X = g.PositionX(22), PTop = g.ThirdsY(14);
+  for (int dy = 0; dy < g.Kp0Row() + 5 - PTop; dy += 7)
+    for (int dx = 0; dx < g.BarWidth(); ++dx)
+      ASSERT_EQ(b.Pixel(X + dx, PTop + dy), Chart.BarPatterns().Pixel(2 * g.Slot + dx, dy));
+  EXPECT_EQ(b.Pixel(X, PTop - 1), FrameColorDetailed);
+  // Scale lines and the frame follow the geometry.
+  EXPECT_EQ(b.Pixel(g.PositionX(0) + g.Slot - 2, g.KpY(8)), Black);
+  EXPECT_EQ(b.Pixel(g.PlotRight() - 1, 100), Black);
+  // The patterns keep the hatch rule at any width.
+  const TBitmap& p = Chart.BarPatterns();
+  EXPECT_EQ(p.Width(), 3 * 29);
+  for (int y = 1; y < p.Height(); y += 5)
+    for (int x = 0; x < p.Width(); ++x) {
+      const int m = (x + y) % 8;
+      if (m == 0 || m == 6 || m == 7) ASSERT_EQ(p.Pixel(x, y), HatchColor) << x << "," << y;
+    }
+}
+
+TEST_F(ChartAlone, ThemesKeepTheTextReadable) {
+  // Night: near-black, dim text, darkened classes; the sign and the tray follow.
+  TKpChart Night(684, 281, TChartTheme::Night());
+  Night.Draw(0, *Geomag::GeomagData, Noon(), 0, Noon());
+  const TChartTheme& t = Night.Theme();
+  EXPECT_EQ(Night.Picture().Pixel(5, 5), t.Background);
+  EXPECT_LT(Lightness(t.Background), 20);
+  EXPECT_GT(Lightness(t.Text) - Lightness(t.Background), 80);
+  EXPECT_LT(Lightness(t.Text), 160);  // dim, not dazzling
+  EXPECT_EQ(Night.Picture().Pixel(32, 154), t.Class[1]);
+  EXPECT_LT(Lightness(t.Class[1]), Lightness(0x00FFFF));
+  EXPECT_EQ(Night.Picture().Pixel(31, 100), t.Text);
+  Night.DrawSign(5);
+  EXPECT_EQ(Night.Sign().Pixel(0, 0), t.Class[2]);
+  EXPECT_EQ(TrayIconImage(5, 64, t).pixelColor(32, 2), ToQColor(t.Class[2]));
+  // System under a dark palette: the palette's light text on its dark window colour.
+  QPalette Dark;
+  Dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+  Dark.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+  TKpChart System(684, 281, TChartTheme::Named("system", Dark));
+  System.Draw(0, *Geomag::GeomagData, Noon(), 0, Noon());
+  const TBitmap& b = System.Picture();
+  EXPECT_EQ(b.Pixel(5, 5), 0x202020u);
+  EXPECT_EQ(b.Pixel(31, 100), 0xE0E0E0u);  // the frame line
+  // The scale labels' ink: the brightest pixel left of the frame is the text colour's.
+  int Brightest = 0;
+  for (int y = 240; y < 256; ++y)
+    for (int x = 10; x < 30; ++x) Brightest = std::max(Brightest, Lightness(b.Pixel(x, y)));
+  EXPECT_GT(Brightest - Lightness(0x202020), 100);
+  // Light: the designed colours whatever the palette's text.
+  EXPECT_EQ(TChartTheme::Named("light", Dark).Text, 0x000000u);
+  EXPECT_EQ(TChartTheme::Named("anything else", Dark).Text, 0xE0E0E0u);
+}
+
+TEST_F(UiTest, TheWindowGrowsAndTheChartWithIt) {
+  CopySet("today");
+  Cycle(0);
+  Form->show();
+  const int Cycles = Form->DisplayCycles;
+  Form->resize(100, 100);
+  EXPECT_EQ(Form->size(), QSize(689, 366));  // the designed size is the least
+  Form->resize(1000, 600);
+  QTRY_COMPARE_WITH_TIMEOUT(Form->BitMap().Width(), 995, 2000);
+  QTRY_VERIFY_WITH_TIMEOUT(Form->DisplayCycles > Cycles, 2000);  // one redraw after the resize
+  EXPECT_TRUE(Form->DataReady);
+  auto* Box = Form->findChild<QWidget*>("SolarPaintBox");
+  EXPECT_EQ(Box->size(), QSize(995, 515));
+  EXPECT_EQ(Form->findChild<QStatusBar*>("StatusBar1")->geometry(), QRect(0, 580, 1000, 20));
+  const auto g = Form->Chart().Geometry(0);
+  EXPECT_EQ(g.Slot, 23);
+  EXPECT_EQ(Px(32, g.ThirdsY(12)), 0x00FFFFu);  // 7 Oct slot 0, 4.00
+  // The read-out's inverse agrees with the drawing: each bar reads its own slot.
+  const QString Expect[] = {"4.00 (4o)", "1.00 (1o)", "2.00 (2o)"};
+  for (int i = 0; i < 3; ++i) {
+    TDateTime DT;
+    int Kp;
+    QString Num, Name;
+    ASSERT_EQ(Form->CoordToKpData(g.PositionX(i) + g.Slot - 1, 100, DT, Kp, Num, Name), 0);
+    EXPECT_EQ(Num, Expect[i]) << i;
+  }
+  // The size goes to the settings and comes back.
+  Form.reset();
+  Main::MainForm = nullptr;
+  EXPECT_EQ(AppIni::MainUIWidth, 1000);
+  EXPECT_EQ(AppIni::MainUIHeight, 600);
+  Form = std::make_unique<TMainForm>();
+  Main::MainForm = Form.get();
+  EXPECT_EQ(Form->size(), QSize(1000, 600));
+  // Older settings without a size, or a size below the least: the designed size.
+  AppIni::MainUIWidth = AppIni::MainUIHeight = -1;
+  EXPECT_EQ(TMainForm().size(), QSize(689, 366));
+  AppIni::MainUIWidth = 300;
+  AppIni::MainUIHeight = 200;
+  EXPECT_EQ(TMainForm().size(), QSize(689, 366));
+}
+
+TEST_F(UiTest, HighDensityScreensStayCrisp) {
+  // Run twice: by the discovered test at scale 1, and by its own CTest entry at
+  // QT_SCALE_FACTOR=2. Each chart pixel becomes a whole block of device pixels.
+  CopySet("today");
+  Cycle(0);
+  Form->show();
+  auto* Box = Form->findChild<QWidget*>("SolarPaintBox");
+  const QImage Shot = Box->grab().toImage();
+  const int f = qRound(Shot.devicePixelRatio());
+  ASSERT_EQ(Shot.width(), 684 * f);
+  for (int y : {100, 200}) {
+    for (int x = 0; x < 80 * f; ++x) {
+      const TColor Want = Px(x / f, y);
+      ASSERT_EQ(FromQColor(Shot.pixelColor(x, y * f)), Want) << x << "," << y << " factor " << f;
+    }
+  }
+  RecordProperty("ScaleFactor", f);
+}
+
+TEST_F(UiTest, NightThemeFromTheSettings) {
+  TestUtil::WriteFile(AppIni::IniFileName, "[Display]\nTheme=night\n");
+  CopySet("today");
+  TMainForm Night;
+  EXPECT_EQ(Night.ThemeName, "night");
+  EXPECT_TRUE(Night.Chart().Theme().IsNight);
+  EXPECT_EQ(Night.BitMap().Pixel(5, 5), TChartTheme::Night().Background);
+  HelpUI::THelpUIForm Help(&Night);
+  Help.SetNight(true);
+  EXPECT_LT(Help.HelpMemo->palette().color(QPalette::Base).lightness(), 20);
+  // Switching back to the system theme redraws in the palette's colours.
+  Night.SetTheme("system");
+  EXPECT_EQ(Night.BitMap().Pixel(5, 5), FromQColor(Night.palette().color(QPalette::Window)));
+}
+
+TEST_F(UiTest, TheHelpWindowsPlaceKeysAndFont) {
+  HelpUI::THelpUIForm Help(Form.get());
+  EXPECT_TRUE(QFontInfo(Help.HelpMemo->font()).fixedPitch());
+  Help.show();
+  Help.move(123, 45);
+  // The end of the program records no place...
+  HelpUI::EndingProgram = true;
+  Help.close();
+  HelpUI::EndingProgram = false;
+  EXPECT_EQ(AppIni::HelpUILeft, -1);
+  // ...closing it does, and Escape closes it.
+  Help.show();
+  Help.move(130, 50);
+  QTest::keyClick(Help.HelpMemo, Qt::Key_Escape);
+  EXPECT_FALSE(Help.isVisible());
+  EXPECT_EQ(AppIni::HelpUILeft, 130);
+  EXPECT_EQ(AppIni::HelpUITop, 50);
+  // A saved place off every screen is not used.
+  AppIni::HelpUILeft = 5000;
+  AppIni::HelpUITop = 3000;
+  HelpUI::THelpUIForm Away(Form.get());
+  EXPECT_NE(Away.pos(), QPoint(5000, 3000));
+}
+
+TEST_F(UiTest, SmallFaultsMended) {
+  // The minute timer is precise.
+  EXPECT_EQ(Form->Timer1->timerType(), Qt::PreciseTimer);
+  // The leftmost day is named when its label fits before the first line: at UTC the first
+  // line is at 159, so "Sat 7 Oct" stands at 34; five hours west the first line is at 57.
+  CopySet("today");
+  auto InkBetween = [this](int From, int To) {
+    int Darkest = 255;
+    for (int y = 16; y < 30; ++y)
+      for (int x = From; x < To; ++x) Darkest = std::min(Darkest, ToQColor(Px(x, y)).lightness());
+    return Darkest < 100;
+  };
+  SetClock(2023, 10, 9, 0, 30, 0, 0);
+  Cycle(0);
+  EXPECT_TRUE(InkBetween(34, 150));
+  SetClock(2023, 10, 9, 0, 30, 0, -5);
+  Cycle(0);
+  EXPECT_FALSE(InkBetween(32, 56));
+  // A box over the chart does not clear the status text by the leave event it causes.
+  Form->show();
+  Form->StatusBarWriteln("Unable to get Internet data, will use stored data");
+  QString During;
+  QTimer::singleShot(0, [this, &During] {
+    QEvent Leave(QEvent::Leave);
+    QApplication::sendEvent(Form->findChild<QWidget*>("SolarPaintBox"), &Leave);
+    During = Status();
+    if (QWidget* w = QApplication::activeModalWidget()) w->close();
+  });
+  QMessageBox Box(QMessageBox::NoIcon, "auroscope", "box", QMessageBox::Ok, Form.get());
+  Box.exec();
+  EXPECT_EQ(During, "Unable to get Internet data, will use stored data");
+  // Without a box the pointer leaving still clears it.
+  QEvent Leave(QEvent::Leave);
+  QApplication::sendEvent(Form->findChild<QWidget*>("SolarPaintBox"), &Leave);
+  EXPECT_EQ(Status(), "");
+}
