@@ -1,5 +1,8 @@
 #include "AppIni.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -118,6 +121,78 @@ int32_t ReadIniInteger(const std::string& Section, const std::string& Key, int32
     return Ini.ReadInteger(Section, Key, Default);
   } catch (...) {
     return Default;
+  }
+}
+
+namespace {
+
+// A decimal number filling the whole (trimmed) text; a decimal comma counts as a point.
+bool ParseDegrees(std::string Text, double& Value) {
+  const auto b = Text.find_first_not_of(" \t");
+  if (b == std::string::npos) return false;
+  Text = Text.substr(b, Text.find_last_not_of(" \t") - b + 1);
+  for (char& c : Text) {
+    if (c == ',') c = '.';
+  }
+  const char* First = Text.data();
+  if (!Text.empty() && Text[0] == '+') ++First;
+  const auto [End, Error] = std::from_chars(First, Text.data() + Text.size(), Value);
+  return Error == std::errc() && End == Text.data() + Text.size() && std::isfinite(Value);
+}
+
+bool Blank(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
+
+}  // namespace
+
+std::string ParsePlace(const std::string& LatitudeText, const std::string& LongitudeText,
+                       TPlace& Place) {
+  Place.Set = false;
+  if (Blank(LatitudeText) && Blank(LongitudeText)) return {};
+  double Lat = 0, Lon = 0;
+  if (!ParseDegrees(LatitudeText, Lat) || Lat < -90 || Lat > 90)
+    return "Latitude must be a number from -90 to 90 (degrees, north positive).";
+  if (!ParseDegrees(LongitudeText, Lon) || Lon < -180 || Lon > 180)
+    return "Longitude must be a number from -180 to 180 (degrees, east positive).";
+  Place.Set = true;
+  Place.Latitude = Lat;
+  Place.Longitude = Lon;
+  return {};
+}
+
+TPlace ReadPlace() {
+  TPlace Place;
+  try {
+    TIniFile Ini;
+    if (!Ini.Load(IniFileName)) return Place;
+    ParsePlace(Ini.ReadString("Location", "Latitude", ""),
+               Ini.ReadString("Location", "Longitude", ""), Place);
+    Place.Name = Ini.ReadString("Location", "Name", "");
+  } catch (...) {
+    Place = TPlace();
+  }
+  return Place;
+}
+
+int WritePlace(const TPlace& Place) {
+  try {
+    TIniFile Ini;
+    if (!Ini.Load(IniFileName)) return 9999;  // never replace a file we could not read
+    auto Degrees = [](double v) {
+      char Buf[32];
+      std::snprintf(Buf, sizeof Buf, "%.4f", v);
+      return std::string(Buf);
+    };
+    Ini.WriteString("Location", "Latitude", Place.Set ? Degrees(Place.Latitude) : "");
+    Ini.WriteString("Location", "Longitude", Place.Set ? Degrees(Place.Longitude) : "");
+    // A name is one line of text: a line break in it must not start a key of its own.
+    std::string Name = Place.Name;
+    for (char& c : Name) {
+      if (static_cast<unsigned char>(c) < 32) c = ' ';
+    }
+    Ini.WriteString("Location", "Name", Name);
+    return Ini.Save(IniFileName) ? 0 : 9999;
+  } catch (...) {
+    return 9999;
   }
 }
 

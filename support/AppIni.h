@@ -33,6 +33,24 @@ std::string ReadIniString(const std::string& Section, const std::string& Key,
 // An integer setting of the settings file, or Default when it is missing or no integer.
 int32_t ReadIniInteger(const std::string& Section, const std::string& Key, int32_t Default);
 
+// The user's place, section "Location": Latitude and Longitude in decimal degrees (north and
+// east positive), and an optional Name.
+struct TPlace {
+  bool Set = false;
+  double Latitude = 0, Longitude = 0;
+  std::string Name;
+};
+// The place of the settings file; not Set when a coordinate is missing, no number or out of
+// range.
+TPlace ReadPlace();
+// Writes the place (an unset one as empty values), keeping every other line, atomically:
+// 0, or 9999 with the previous file intact.
+int WritePlace(const TPlace& Place);
+// Reads the dialog's texts: "" and the two numbers when both are valid, else the message to
+// show. Both texts empty is a valid "no place" (Set false). A decimal comma is accepted.
+std::string ParsePlace(const std::string& LatitudeText, const std::string& LongitudeText,
+                       TPlace& Place);
+
 // The settings-file name for an executable path: its file name with the extension replaced by
 // ".ini" (or ".ini" appended when it has none).
 std::string IniNameForExecutable(const std::string& ExePath);

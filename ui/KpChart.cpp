@@ -75,6 +75,7 @@ TChartTheme TChartTheme::Night() {
   t.NowMarker = 0x8C2400;
   for (int c = 0; c < 3; ++c) t.Class[c] = Dim(t.Class[c], 0.5);
   t.Neutral = 0x404040;
+  t.PlaceLine = 0x800080;
   return t;
 }
 
@@ -249,6 +250,8 @@ TChartView TKpChart::Draw(int View, const Geomag::TGeomag& Table, TDateTime Now,
     }
   }
 
+  if (PlaceThirds_ >= 0 && PlaceThirds_ <= 27) DrawPlaceLine(g, Table, v.UTCDateStart);
+
   const int X = g.PlotLeft + Ppd * static_cast<int>(Trunc(Today - v.UTCDateStart)) +
                 static_cast<int>(Trunc(NowFrac * Ppd));
   DrawNowMarker(g, X,
@@ -284,6 +287,43 @@ void TKpChart::DrawBar(const TChartGeometry& g, int V, int Thirds, int Position)
     Picture_->CopyRect(Left, Top, *Patterns_, g.Slot * C, 0, g.Slot * C + g.BarWidth(),
                        Bottom - Top);
   }
+}
+
+void TKpChart::DrawPlaceLine(const TChartGeometry& g, const Geomag::TGeomag& Table,
+                             TDateTime Start) {
+  TBitmap& b = *Picture_;
+  const int Y = g.ThirdsY(PlaceThirds_);
+  // Dashes of 6 pixels every 10 across the plot, over the bars, which show between them.
+  b.SetBrushColor(Theme_.PlaceLine);
+  for (int x = g.PlotLeft; x < g.PlotRight() - 1; x += 10)
+    b.FillRect(x, Y, std::min(x + 6, g.PlotRight() - 1), Y + 1);
+  // The label just above the line's right end, moved left to where no bar reaches its rows.
+  b.SetFontSize(8);
+  b.SetFontBold(false);
+  const QSize Size = b.TextExtent(PlaceLabel_);
+  const int Top = Y - Size.height();
+  auto BarTop = [&](int Position) {  // the top row of the bar at a position, or past the plot
+    const int Day = g.View == 0 ? Position / 8 : Position;
+    const int32_t DayNdx = Table.GetDateIndex(Start + Day);
+    const int V = g.View == 0 ? Table.GetKp(DayNdx, Position % 8) : Table.GetMaxKp(DayNdx);
+    if (V < 0) return g.PlotBottom();
+    const int T =
+        g.View == 0 ? Table.GetKpThirds(DayNdx, Position % 8) : Table.GetMaxKpThirds(DayNdx);
+    return g.ThirdsY(ThirdsOrWhole(V, T) & Geomag::KpValueMask);
+  };
+  int Right = g.PlotRight() - 3;
+  for (; Right - Size.width() >= g.PlotLeft + 2; Right -= g.Slot) {
+    bool Free = true;
+    for (int p = (Right - Size.width() - g.PlotLeft) / g.Slot;
+         p <= (Right - 1 - g.PlotLeft) / g.Slot && Free; ++p)
+      Free = BarTop(p) >= Y;
+    if (Free) break;
+  }
+  if (Right - Size.width() < g.PlotLeft + 2) Right = g.PlotRight() - 3;  // no free place
+  b.SetBrushClear();
+  b.SetFontColor(Theme_.PlaceLine);
+  b.TextOut(Right - Size.width(), Top, PlaceLabel_);
+  b.SetFontColor(Theme_.Text);
 }
 
 void TKpChart::DrawNowMarker(const TChartGeometry& g, int X, const QString& Text) {

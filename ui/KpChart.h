@@ -65,6 +65,7 @@ struct TChartTheme {
   TColor NowMarker = 0xF03000;
   TColor Class[3] = {0x00FF00, 0x00FFFF, 0x0010E0};  // QUIET, UNSETTLED, STORM
   TColor Neutral = 0x808080;                         // the tray icon without a value
+  TColor PlaceLine = 0xFF00FF;  // the user's place: the Kp at which aurora can be overhead
 
   TColor KpColor(int Kp) const;
   // The designed colours on the given window colour.
@@ -110,6 +111,11 @@ class TKpChart {
   // clock (ClockNow, the instant it shows). Days missing from the table leave their place empty.
   TChartView Draw(int View, const Geomag::TGeomag& Table, TDateTime Now, double LocalOffset,
                   TDateTime ClockNow);
+  // The dashed line of the user's place at a Kp in thirds (0..27), with its label; -1 for none.
+  void SetPlaceLine(int Thirds, const QString& Label) {
+    PlaceThirds_ = Thirds;
+    PlaceLabel_ = Label;
+  }
   // The sign: the class name (with the storm level) in bold on the Kp's colour, or "-" on the
   // background for a Kp outside 0..9.
   void DrawSign(int Kp);
@@ -122,9 +128,12 @@ class TKpChart {
   void DrawDivision(const TChartGeometry& g, int X, TDateTime LabelDate, int LabelLimit);
   void DrawBar(const TChartGeometry& g, int V, int Thirds, int Position);
   void DrawNowMarker(const TChartGeometry& g, int X, const QString& Text);
+  void DrawPlaceLine(const TChartGeometry& g, const Geomag::TGeomag& Table, TDateTime Start);
 
   TChartTheme Theme_;
   std::unique_ptr<TBitmap> Picture_, Patterns_, Sign_;
+  int PlaceThirds_ = -1;
+  QString PlaceLabel_;
 };
 
 }  // namespace Main

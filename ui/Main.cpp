@@ -169,10 +169,19 @@ TMainForm::TMainForm()
   RefreshMinutes = RefreshMinutesSetting(AppIni::ReadIniInteger("Network", "RefreshMinutes", 60));
 
   AlertTray = AppIni::ReadIniInteger("Alert", "Tray", 1) != 0;
-  StormAlert.ThresholdKp = std::max(0, AppIni::ReadIniInteger("Alert", "Kp", 5));
+  AlertKpSetting_ = std::max(-1, AppIni::ReadIniInteger("Alert", "Kp", -1));
+  StormAlert.ThresholdKp = AlertKpSetting_ >= 0 ? AlertKpSetting_ : 5;
   AlertAheadHours = std::clamp(AppIni::ReadIniInteger("Alert", "AheadHours", 24), 0, 24 * 30);
   Notifier = new TNotifier(this);
   if (AlertTray && QSystemTrayIcon::isSystemTrayAvailable()) CreateTrayIcon();
+  SetPlace(AppIni::ReadPlace());
+  // A right click on the chart offers the user's place.
+  ChartMenu = new QMenu(this);
+  ChartMenu->setObjectName(QStringLiteral("ChartMenu"));
+  ChartMenu->addAction(QStringLiteral("My place\u2026"), this, [this] { MyPlaceDialog(); });
+  SolarPaintBox->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(SolarPaintBox, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& p) { ChartMenu->popup(SolarPaintBox->mapToGlobal(p)); });
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -302,6 +311,7 @@ void TMainForm::CreateTrayIcon() {
   TrayMenu->addAction(QStringLiteral("Show"), this, [this] { ShowAndRaise(); });
   TrayMenu->addAction(QStringLiteral("Forecast"), this, [this] { ForecastButtonClick(); });
   TrayMenu->addAction(QStringLiteral("Load Data"), this, [this] { LoadDataButtonClick(); });
+  TrayMenu->addAction(QStringLiteral("My place\u2026"), this, [this] { MyPlaceDialog(); });
   TrayMenu->addSeparator();
   // Quit ends the program as Alt+X does: the windows' places are saved on the way out.
   TrayMenu->addAction(QStringLiteral("Quit"), this, [this] { EndProgram(); });

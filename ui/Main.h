@@ -16,6 +16,7 @@
 #include <random>
 #include <thread>
 
+#include "AppIni.h"
 #include "Bitmap.h"
 #include "DateTime.h"
 #include "Geomag.h"
@@ -134,6 +135,19 @@ class TMainForm : public QWidget {
   // The tray icon and the storm notification, from the table as the last cycle left it.
   void UpdateDesktop();
 
+  // The user's place (section "Location") and the Kp in thirds at which aurora can be overhead
+  // there (-1: no place, or beyond Kp 9).
+  AppIni::TPlace Place;
+  int PlaceThirds = -1;
+  // Takes a place: the chart's line, the texts and, unless "Alert" has its own Kp, the alert's
+  // threshold follow it.
+  void SetPlace(const AppIni::TPlace& NewPlace);
+  // "aurora overhead possible here from Kp 4.33 (4+)", with ", at this Kp" when Thirds reaches
+  // it; "aurora overhead beyond Kp 9 here"; "" without a place.
+  QString PlaceText(int Thirds) const;
+  // The dialog "My place…"; true when a new place was saved.
+  bool MyPlaceDialog();
+
   // Fields the chart and the read-out share.
   bool DataReady = false;
   TDateTime UTCDateStart = 0;
@@ -193,6 +207,8 @@ class TMainForm : public QWidget {
   QLabel* StatusPanel = nullptr;
   QLabel* DataPanel = nullptr;
   QMenu* TrayMenu = nullptr;
+  QMenu* ChartMenu = nullptr;
+  int AlertKpSetting_ = -1;  // "Kp" of section "Alert", -1 when the key is missing
   QPushButton* ForecastButton = nullptr;
   QPushButton* LoadDataButton = nullptr;
   QPushButton* HelpBitBtn = nullptr;

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Aurora.h"
 #include "DateFormat.h"
 #include "Debug.h"
 #include "Geomag.h"
 #include "KpText.h"
 #include "Main.h"
+#include "PlaceDialog.h"
 
 namespace Main {
 
@@ -87,6 +89,41 @@ void TMainForm::DisplayData(QObject*) {
   KpSignPaintBox->update();
 }
 
+void TMainForm::SetPlace(const AppIni::TPlace& NewPlace) {
+  Place = NewPlace;
+  PlaceThirds =
+      Place.Set
+          ? Geomag::AuroraKpThirds(Geomag::GeomagneticLatitude(Place.Latitude, Place.Longitude))
+          : -1;
+  Chart_->SetPlaceLine(
+      PlaceThirds, Place.Name.empty() ? QStringLiteral("You") : QString::fromStdString(Place.Name));
+  // Without a threshold of its own the alert watches for aurora over the place: the whole Kp
+  // that reaches its edge (at least 1, so that a polar place is not told of every Kp 0).
+  StormAlert.ForPlace = AlertKpSetting_ < 0 && PlaceThirds >= 0;
+  StormAlert.PlaceName = QString::fromStdString(Place.Name);
+  StormAlert.ThresholdKp = AlertKpSetting_ >= 0  ? AlertKpSetting_
+                           : StormAlert.ForPlace ? std::max(1, (PlaceThirds + 2) / 3)
+                                                 : 5;
+}
+
+QString TMainForm::PlaceText(int Thirds) const {
+  if (!Place.Set) return {};
+  if (PlaceThirds < 0) return QStringLiteral("aurora overhead beyond Kp 9 here");
+  QString Text =
+      QStringLiteral("aurora overhead possible here from Kp ") + KpThirdsText(PlaceThirds);
+  if (Thirds >= 0 && (Thirds & Geomag::KpValueMask) >= PlaceThirds)
+    Text += QStringLiteral(", at this Kp");
+  return Text;
+}
+
+bool TMainForm::MyPlaceDialog() {
+  TPlaceDialog Dialog(this, Place);
+  if (Dialog.exec() != QDialog::Accepted) return false;
+  SetPlace(Dialog.Place);
+  DisplayData(this);
+  return true;
+}
+
 void TMainForm::UpdateDesktop() {
   const Geomag::TGeomag& g = *Geomag::GeomagData;
   const TDateTime Now = UTCNowFn();
@@ -99,8 +136,9 @@ void TMainForm::UpdateDesktop() {
     if (!s.Present) Ahead.push_back(s);
   }
   const QString Forecast = Geomag::ForecastIssued == 0 ? QString() : DataPanel->text();
-  TrayToolTipText =
-      TrayToolTip(Kp, g.GetKpThirds(Now), MaxThirds(Ahead), AlertAheadHours, Forecast);
+  const int Thirds = ThirdsOrWhole(V, g.GetKpThirds(Now));
+  TrayToolTipText = TrayToolTip(Kp, Thirds, MaxThirds(Ahead), AlertAheadHours, Forecast);
+  if (Place.Set) TrayToolTipText += QStringLiteral(" \u00B7 ") + PlaceText(Thirds);
   if (TrayIcon != nullptr) {
     TrayIcon->setIcon(QIcon(QPixmap::fromImage(TrayIconImage(Kp, 64, Chart_->Theme()))));
     TrayIcon->setToolTip(TrayToolTipText);
@@ -233,6 +271,13 @@ void TMainForm::SolarPaintBoxMouseMove(int X, int Y) {
                   ? QStringLiteral(", ") +
                         SlotText(static_cast<int>(DateTime::Trunc(DateTime::Frac(UTC) * 8)))
                   : QStringLiteral(", daily maximum");
+  }
+  if (Place.Set) {
+    const TDateTime UTC = DT - LocalUTCDiff;
+    const Geomag::TGeomag& g = *Geomag::GeomagData;
+    const int Thirds = TabIndex() == 0 ? ThirdsOrWhole(g.GetKp(UTC), g.GetKpThirds(UTC))
+                                       : ThirdsOrWhole(g.GetMaxKp(UTC), g.GetMaxKpThirds(UTC));
+    Detail += QStringLiteral("; ") + PlaceText(Kp >= 0 ? Thirds : -1);
   }
   StatusBarWriteln(QStringLiteral("Local: ") + FormatDateTime(ReadoutDatePattern(), DT) +
                    QStringLiteral("  ") + QStringLiteral("Kp: %1, %2").arg(KpNumStr, KpNameStr) +

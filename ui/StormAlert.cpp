@@ -94,8 +94,13 @@ std::optional<TNotification> TStormAlert::Check(const std::vector<TAlertSlot>& S
   TNotification n;
   const QString When =
       Peak->Present && !Predicted ? QStringLiteral("now") : QStringLiteral("expected");
-  n.Summary = Level >= 5 ? QStringLiteral("Geomagnetic storm G%1 %2").arg(Level - 4).arg(When)
-                         : QStringLiteral("Kp %1 %2").arg(Level).arg(When);
+  if (ForPlace) {
+    n.Summary = QStringLiteral("Aurora possible overhead at %1")
+                    .arg(PlaceName.isEmpty() ? QStringLiteral("your place") : PlaceName);
+  } else {
+    n.Summary = Level >= 5 ? QStringLiteral("Geomagnetic storm G%1 %2").arg(Level - 4).arg(When)
+                           : QStringLiteral("Kp %1 %2").arg(Level).arg(When);
+  }
   n.Body = QStringLiteral("Kp %1 %2 %3\u2013%4 local")
                .arg(KpThirdsText(ThirdsOrWhole(Peak->Kp, Peak->Thirds)),
                     Predicted ? QStringLiteral("predicted") : QStringLiteral("observed"),

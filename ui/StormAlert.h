@@ -49,6 +49,9 @@ struct TNotification {
 class TStormAlert {
  public:
   int ThresholdKp = 5;  // whole Kp; 0 means never
+  // When the threshold comes from the user's place, the summary names the place instead.
+  bool ForPlace = false;
+  QString PlaceName;
   // The notification due for these slots, if any; LocalOffset (days) gives the local times.
   std::optional<TNotification> Check(const std::vector<TAlertSlot>& Slots, double LocalOffset);
   int NotifiedLevel() const { return NotifiedLevel_; }

@@ -167,3 +167,72 @@ TEST_F(Settings, LocalDataFolderLookup) {
   EXPECT_EQ(WindowsAPI::GetSpecialFolderPath(26), "");
   if (!OldHome.empty()) setenv("HOME", OldHome.c_str(), 1);
 }
+
+TEST_F(Settings, PlaceTextsAreChecked) {
+  struct {
+    std::string Lat, Lon;
+    std::string Error;  // "" when valid
+    bool Set;
+    double WantLat, WantLon;
+  } const Cases[] = {
+      {"55.95", "-3.19", "", true, 55.95, -3.19},
+      {" +55,95 ", "-3,19", "", true, 55.95, -3.19},  // blanks, a plus sign, a decimal comma
+      {"-90", "180", "", true, -90, 180},
+      {"", "", "", false, 0, 0},  // no place
+      {"90.01", "0", "Latitude must be a number from -90 to 90 (degrees, north positive).", false,
+       0, 0},
+      {"north", "0", "Latitude must be a number from -90 to 90 (degrees, north positive).", false,
+       0, 0},
+      {"55.95", "", "Longitude must be a number from -180 to 180 (degrees, east positive).", false,
+       0, 0},
+      {"55.95", "-180.5", "Longitude must be a number from -180 to 180 (degrees, east positive).",
+       false, 0, 0},
+      {"55.95", "3 W", "Longitude must be a number from -180 to 180 (degrees, east positive).",
+       false, 0, 0},
+      {"nan", "0", "Latitude must be a number from -90 to 90 (degrees, north positive).", false, 0,
+       0},
+  };
+  for (const auto& c : Cases) {
+    AppIni::TPlace p;
+    EXPECT_EQ(AppIni::ParsePlace(c.Lat, c.Lon, p), c.Error) << c.Lat << " " << c.Lon;
+    EXPECT_EQ(p.Set, c.Set) << c.Lat << " " << c.Lon;
+    if (c.Set) {
+      EXPECT_DOUBLE_EQ(p.Latitude, c.WantLat);
+      EXPECT_DOUBLE_EQ(p.Longitude, c.WantLon);
+    }
+  }
+}
+
+TEST_F(Settings, PlaceIsWrittenAtomicallyAndReadBack) {
+  AppIni::Startup();
+  TestUtil::WriteFile(AppIni::IniFileName, "[MainUI]\nLeft=1\n; notes\n");
+  EXPECT_FALSE(AppIni::ReadPlace().Set);
+  AppIni::TPlace Edinburgh{true, 55.95, -3.19, "Edin\nburgh=[x]"};
+  ASSERT_EQ(AppIni::WritePlace(Edinburgh), 0);
+  EXPECT_EQ(TestUtil::ReadFile(AppIni::IniFileName),
+            "[MainUI]\nLeft=1\n; notes\n[Location]\nLatitude=55.9500\nLongitude=-3.1900\n"
+            "Name=Edin burgh=[x]\n");
+  const AppIni::TPlace Back = AppIni::ReadPlace();
+  EXPECT_TRUE(Back.Set);
+  EXPECT_DOUBLE_EQ(Back.Latitude, 55.95);
+  EXPECT_DOUBLE_EQ(Back.Longitude, -3.19);
+  EXPECT_EQ(Back.Name, "Edin burgh=[x]");
+  // A failed write (a full disk) leaves the previous file byte for byte.
+  const std::string Before = TestUtil::ReadFile(AppIni::IniFileName);
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit Old{}, Small{};
+  getrlimit(RLIMIT_FSIZE, &Old);
+  Small = Old;
+  Small.rlim_cur = 16;
+  setrlimit(RLIMIT_FSIZE, &Small);
+  const int Result = AppIni::WritePlace(AppIni::TPlace{true, 1, 2, "Somewhere else"});
+  setrlimit(RLIMIT_FSIZE, &Old);
+  EXPECT_EQ(Result, 9999);
+  EXPECT_EQ(TestUtil::ReadFile(AppIni::IniFileName), Before);
+  // No place: empty values, read as none.
+  ASSERT_EQ(AppIni::WritePlace(AppIni::TPlace()), 0);
+  EXPECT_FALSE(AppIni::ReadPlace().Set);
+  // Values out of range in a hand-edited file: no place.
+  TestUtil::WriteFile(AppIni::IniFileName, "[Location]\nLatitude=95\nLongitude=10\n");
+  EXPECT_FALSE(AppIni::ReadPlace().Set);
+}

@@ -117,7 +117,9 @@ TEST_F(ChartAlone, ALargerChartGrowsInWholePixels) {
   for (int y = 1; y < p.Height(); y += 5)
     for (int x = 0; x < p.Width(); ++x) {
       const int m = (x + y) % 8;
-      if (m == 0 || m == 6 || m == 7) ASSERT_EQ(p.Pixel(x, y), HatchColor) << x << "," << y;
+      if (m == 0 || m == 6 || m == 7) {
+        ASSERT_EQ(p.Pixel(x, y), HatchColor) << x << "," << y;
+      }
     }
 }
 

@@ -1,0 +1,173 @@
+// The user's place: the dialog, the line on the chart, the words in the read-out and the tray,
+// and the alert's threshold.
+#include <QMenu>
+#include <QTest>
+
+#include "PlaceDialog.h"
+#include "UiFixture.h"
+
+using namespace Main;
+
+namespace {
+
+constexpr TColor Magenta = 0xFF00FF;
+
+AppIni::TPlace PlaceAt(double Lat, double Lon, const std::string& Name = "") {
+  return AppIni::TPlace{true, Lat, Lon, Name};
+}
+
+// The columns of a row that hold the line's colour.
+std::vector<int> LineColumns(const TBitmap& b, int Row, int From, int To) {
+  std::vector<int> x;
+  for (int c = From; c < To; ++c)
+    if (b.Pixel(c, Row) == Magenta) x.push_back(c);
+  return x;
+}
+
+}  // namespace
+
+TEST_F(UiTest, PlaceDialogChecksAndWritesTheSettings) {
+  TestUtil::WriteFile(AppIni::IniFileName, "[MainUI]\nLeft=3\n");
+  TPlaceDialog Dialog(Form.get(), AppIni::TPlace());
+  Dialog.LatitudeEdit->setText("95");
+  Dialog.LongitudeEdit->setText("-3.19");
+  Dialog.accept();
+  EXPECT_NE(Dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(Dialog.MessageLabel->text(),
+            "Latitude must be a number from -90 to 90 (degrees, north positive).");
+  EXPECT_EQ(TestUtil::ReadFile(AppIni::IniFileName), "[MainUI]\nLeft=3\n");
+  Dialog.LatitudeEdit->setText("55,95");
+  Dialog.LongitudeEdit->setText("west");
+  Dialog.accept();
+  EXPECT_EQ(Dialog.MessageLabel->text(),
+            "Longitude must be a number from -180 to 180 (degrees, east positive).");
+  // A valid place is written (atomically, as every settings write) and the dialog closes.
+  Dialog.LongitudeEdit->setText("-3.19");
+  Dialog.NameEdit->setText(" Edinburgh ");
+  Dialog.accept();
+  EXPECT_EQ(Dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(TestUtil::ReadFile(AppIni::IniFileName),
+            "[MainUI]\nLeft=3\n[Location]\nLatitude=55.9500\nLongitude=-3.1900\nName=Edinburgh\n");
+  EXPECT_EQ(Dialog.Place.Name, "Edinburgh");
+  // A settings file that cannot be written: the dialog says so and stays.
+  AppIni::IniFileName = Dir.File("missing/auroscope.ini");
+  TPlaceDialog Again(Form.get(), Dialog.Place);
+  EXPECT_EQ(Again.LatitudeEdit->text(), "55.9500");
+  Again.accept();
+  EXPECT_NE(Again.result(), QDialog::Accepted);
+  EXPECT_EQ(Again.MessageLabel->text(), "The settings file could not be written; it is unchanged.");
+  // The chart's right-click menu and the form open it.
+  auto* Menu = Form->findChild<QMenu*>("ChartMenu");
+  ASSERT_NE(Menu, nullptr);
+  EXPECT_EQ(Menu->actions().value(0)->text(), QString::fromUtf8("My place\u2026"));
+}
+
+TEST_F(UiTest, ThePlacesLineOnBothViews) {
+  CopySet("today");
+  Cycle(0);
+  EXPECT_TRUE(LineColumns(Form->BitMap(), 146, 32, 671).empty());  // no place, no line
+  Form->SetPlace(PlaceAt(55.95, -3.19, "Edinburgh"));              // 13 thirds: row 250 - 8 x 13
+  ASSERT_EQ(Form->PlaceThirds, 13);
+  for (int View : {0, 1}) {
+    Cycle(View);
+    const TBitmap& b = Form->BitMap();
+    const auto Cols = LineColumns(b, 146, 32, 671);
+    ASSERT_FALSE(Cols.empty()) << View;
+    EXPECT_EQ(Cols.front(), 32);
+    // Dashes: 6 on, 4 off.
+    for (int x : {32, 37, 42, 662}) EXPECT_EQ(b.Pixel(x, 146), Magenta) << View << " " << x;
+    for (int x : {38, 41, 48}) EXPECT_NE(b.Pixel(x, 146), Magenta) << View << " " << x;
+    EXPECT_TRUE(LineColumns(b, 145, 32, 100).empty());
+    EXPECT_TRUE(LineColumns(b, 147, 32, 100).empty());
+    // The name above the line, in the line's colour (its glyphs' edges blended).
+    int Ink = 0;
+    for (int y = 130; y < 146; ++y)
+      for (int x = 32; x < 671; ++x) {
+        const QColor c = ToQColor(b.Pixel(x, y));
+        Ink += c.red() > 150 && c.blue() > 150 && c.green() < 100;
+      }
+    EXPECT_GT(Ink, 20) << View;
+  }
+  // Everything else is as without a place: the frame and a bar's own pixels.
+  EXPECT_EQ(Px(31, 146), Black);
+  EXPECT_EQ(Px(671, 146), Black);
+  // Beyond Kp 9 (Madrid): no line.
+  Form->SetPlace(PlaceAt(40.42, -3.70));
+  Cycle(0);
+  for (int y = 32; y < 256; ++y) ASSERT_TRUE(LineColumns(Form->BitMap(), y, 32, 671).empty()) << y;
+}
+
+TEST_F(UiTest, ThePlacesLineOnALargerChart) {
+  CopySet("today");
+  Form->SetPlace(PlaceAt(55.95, -3.19));
+  Form->show();
+  Form->resize(1000, 600);
+  QTRY_COMPARE_WITH_TIMEOUT(Form->BitMap().Width(), 995, 2000);
+  Cycle(0);
+  const auto g = Form->Chart().Geometry(0);
+  const int Row = g.ThirdsY(13);  // 16 rows a third at this size
+  EXPECT_EQ(Row, g.Kp0Row() - 16 * 13);
+  EXPECT_EQ(Px(32, Row), Magenta);
+  EXPECT_EQ(Px(g.PlotRight() - 10, Row), Magenta);
+  EXPECT_NE(Px(32, Row - 1), Magenta);
+}
+
+TEST_F(UiTest, ThePlaceInWords) {
+  CopySet("today");
+  SetClock(2023, 10, 9, 19, 0, 0, 0);  // present: 9 Oct 18-21 UTC, predicted 4.67
+  Form->SetPlace(PlaceAt(55.95, -3.19, "Edinburgh"));
+  Cycle(0);
+  Form->SolarPaintBoxMouseMove(32 + 256 + 96, 100);  // 9 Oct 18-21 UTC, 4.67 >= 4.33
+  EXPECT_EQ(Status(),
+            "Local: Monday, 9 October 2023  18:00  Kp: 4.67 (5-), STORM G1, predicted, 18-21 UTC; "
+            "aurora overhead possible here from Kp 4.33 (4+), at this Kp");
+  Form->SolarPaintBoxMouseMove(48, 100);  // 7 Oct 03-06 UTC, 1.00
+  EXPECT_EQ(Status(),
+            "Local: Saturday, 7 October 2023  03:00  Kp: 1.00 (1o), QUIET, observed, 03-06 UTC; "
+            "aurora overhead possible here from Kp 4.33 (4+)");
+  EXPECT_TRUE(Form->TrayToolTipText.endsWith(
+      "\u00B7 aurora overhead possible here from Kp 4.33 (4+), at this Kp"))
+      << Form->TrayToolTipText.toStdString();
+  Form->SetPlace(PlaceAt(40.42, -3.70));
+  Cycle(0);
+  Form->SolarPaintBoxMouseMove(49, 100);
+  EXPECT_TRUE(Status().endsWith("; aurora overhead beyond Kp 9 here")) << Status().toStdString();
+  // No place: the texts as before.
+  Form->SetPlace(AppIni::TPlace());
+  Cycle(0);
+  Form->SolarPaintBoxMouseMove(48, 101);
+  EXPECT_EQ(Status(),
+            "Local: Saturday, 7 October 2023  03:00  Kp: 1.00 (1o), QUIET, observed, 03-06 UTC");
+}
+
+TEST_F(UiTest, TheAlertThresholdFollowsThePlace) {
+  struct {
+    const char* Name;
+    double Lat, Lon;
+    int Want;
+    bool ForPlace;
+  } const Cases[] = {{"Edinburgh, 13 thirds", 55.95, -3.19, 5, true},
+                     {"Oslo, 11 thirds", 59.91, 10.75, 4, true},
+                     {"Minneapolis, 20 thirds", 44.98, -93.27, 7, true},
+                     {"Tromsø, 0 thirds", 69.65, 18.96, 1, true},
+                     {"Madrid, beyond Kp 9", 40.42, -3.70, 5, false}};
+  for (const auto& c : Cases) {
+    Form->SetPlace(PlaceAt(c.Lat, c.Lon, "Here"));
+    EXPECT_EQ(Form->StormAlert.ThresholdKp, c.Want) << c.Name;
+    EXPECT_EQ(Form->StormAlert.ForPlace, c.ForPlace) << c.Name;
+  }
+  // The notification names the place.
+  Form->SetPlace(PlaceAt(55.95, -3.19, "Edinburgh"));
+  const TDateTime Start = DateTime::EncodeDateTime(2023, 11, 5, 15, 0, 0, 0);
+  const auto Note = Form->StormAlert.Check({{Start, 5 | 64, 14 | 64, false}}, 0);
+  ASSERT_TRUE(Note.has_value());
+  EXPECT_EQ(Note->Summary, "Aurora possible overhead at Edinburgh");
+  EXPECT_EQ(Note->Body, "Kp 4.67 (5-) predicted Sun 5 Nov 15:00\u201318:00 local");
+  // An "Alert" section with its own Kp keeps it.
+  TestUtil::WriteFile(AppIni::IniFileName,
+                      "[Alert]\nKp=6\n[Location]\nLatitude=55.95\nLongitude=-3.19\n");
+  TMainForm Own;
+  EXPECT_EQ(Own.PlaceThirds, 13);
+  EXPECT_EQ(Own.StormAlert.ThresholdKp, 6);
+  EXPECT_FALSE(Own.StormAlert.ForPlace);
+}

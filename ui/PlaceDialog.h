@@ -1,0 +1,30 @@
+// The dialog "My place…": latitude, longitude and an optional name, checked before they are
+// saved to the settings file.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "AppIni.h"
+
+namespace Main {
+
+class TPlaceDialog : public QDialog {
+  Q_OBJECT
+ public:
+  TPlaceDialog(QWidget* Parent, const AppIni::TPlace& Place);
+  QLineEdit* LatitudeEdit = nullptr;
+  QLineEdit* LongitudeEdit = nullptr;
+  QLineEdit* NameEdit = nullptr;
+  QLabel* MessageLabel = nullptr;
+  // The place as entered, once accepted.
+  AppIni::TPlace Place;
+
+  // OK: a place with a coordinate that is no number or out of range stays open with a clear
+  // message; a valid one (or two empty coordinates: no place) is written to the settings file
+  // atomically, and the dialog closes only when that succeeded.
+  void accept() override;
+};
+
+}  // namespace Main
