@@ -9,22 +9,9 @@ WAIT=$2
 shift 2
 DATA="${XDG_DATA_HOME:-$HOME/.local/share}/Tavelyn/Auroscope"
 
-for n in $(seq 90 140); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then DISP=":$n"; break; fi
-done
-Xvfb "$DISP" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-XVFB=$!
+source "$(dirname "$0")/xvfb-lib.sh"
+start_xvfb 90 140
 trap 'kill "$PROG" 2>/dev/null || true; kill "$XVFB" 2>/dev/null || true' EXIT
-export DISPLAY=$DISP
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-# The visible window whose title is exactly $1 (xdotool's own search ignores letter case).
-find_window() {
-  local w
-  for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-    if [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ]; then echo "$w"; return; fi
-  done
-}
 
 START=$(date +%s)
 HISTORY_BEFORE=$(stat -c %Y "$DATA/GMHistory.txt" 2>/dev/null || echo 0)

@@ -75,14 +75,14 @@ int ReadAppIni() {
   try {
     TIniFile Ini;
     if (!Ini.Load(IniFileName)) return 9999;
-    for (const auto& k : PosKeys) {
-      const int32_t Value = Ini.ReadInteger(k.Section, k.Key, IniMissing);
-      if (Value != IniMissing) *k.Var = Value;
-    }
-    for (const auto& k : SizeKeys) {
-      const int32_t Value = Ini.ReadInteger(k.Section, k.Key, IniMissing);
-      if (Value != IniMissing) *k.Var = Value;
-    }
+    auto ReadKeys = [&Ini](const auto& Keys) {
+      for (const auto& k : Keys) {
+        const int32_t Value = Ini.ReadInteger(k.Section, k.Key, IniMissing);
+        if (Value != IniMissing) *k.Var = Value;
+      }
+    };
+    ReadKeys(PosKeys);
+    ReadKeys(SizeKeys);
     return 0;
   } catch (...) {
     return 9999;

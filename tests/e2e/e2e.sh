@@ -90,13 +90,8 @@ url = "http://127.0.0.1:%s/_ctl/count?key=%s" % (port, urllib.parse.quote(key))
 print(urllib.request.urlopen(urllib.request.Request(url, headers={"User-Agent": "e2e"}), timeout=10).read().decode())
 PY
 }
-for n in $(seq 90 140); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then DISP=":$n"; break; fi
-done
-Xvfb "$DISP" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-XVFB=$!
-export DISPLAY=$DISP
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$SRC/scripts/xvfb-lib.sh"
+start_xvfb 90 140
 faketime -f '@2023-10-09 11:59:57' "$PROGRAM" >/dev/null 2>&1 &
 PROG=$!
 sleep 1
@@ -106,7 +101,7 @@ check_chart "$WORK/third-start.png"
 for _ in $(seq 50); do [ "$(count "GET /text/daily-geomagnetic-indices.txt")" -ge 1 ] && break; sleep 0.1; done
 [ "$(count "GET /text/daily-geomagnetic-indices.txt")" -ge 1 ] && echo "ok: the download hangs" \
   || { echo "FAIL: no download started"; FAIL=1; }
-MAIN=$(xdotool search --onlyvisible --name '^Auroscope$' | head -1)
+MAIN=$(find_window Auroscope)
 xdotool windowfocus --sync "$MAIN" 2>/dev/null || true
 xdotool key alt+o
 sleep 0.7

@@ -44,19 +44,8 @@ export HOME=$WORK/home XDG_DATA_HOME=$WORK/home/.local/share LC_ALL=C
 mkdir -p "$XDG_DATA_HOME/Tavelyn/Auroscope"
 printf '[Network]\nHttpHost=127.0.0.1:9\nFtpHost=\nRefreshMinutes=0\n' \
   >"$XDG_DATA_HOME/Tavelyn/Auroscope/auroscope.ini"
-for n in $(seq 141 190); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then DISP=":$n"; break; fi
-done
-Xvfb "$DISP" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-XVFB=$!
-export DISPLAY=$DISP
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-find_window() {  # the visible window whose title is exactly $1
-  local w
-  for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-    if [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ]; then echo "$w"; return; fi
-  done
-}
+source "$(dirname "$(realpath "$0")")/../../scripts/xvfb-lib.sh"
+start_xvfb 141 190
 (cd / && exec "$WORK/root/usr/bin/auroscope") >/dev/null 2>&1 &
 PROG=$!
 MAIN=
