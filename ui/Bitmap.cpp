@@ -99,10 +99,15 @@ void TBitmap::TextOut(int X, int Y, const QString& Text) {
 }
 
 void TBitmap::CopyRect(int DL, int DT, const TBitmap& Source, int SL, int ST, int SR, int SB) {
-  for (int y = ST; y < SB; ++y) {
-    for (int x = SL; x < SR; ++x) {
-      if (x < 0 || y < 0 || x >= Source.Width() || y >= Source.Height()) continue;
-      SetPixel(DL + x - SL, DT + y - ST, Source.Pixel(x, y));
-    }
+  // Clip the source rectangle to both pictures, then copy whole rows of pixels.
+  const int Dx = DL - SL, Dy = DT - ST;
+  const int l = std::max({SL, 0, -Dx}), t = std::max({ST, 0, -Dy});
+  const int r = std::min({SR, Source.Width(), Width() - Dx});
+  const int b = std::min({SB, Source.Height(), Height() - Dy});
+  if (l >= r || t >= b) return;
+  for (int y = t; y < b; ++y) {
+    const auto* From = reinterpret_cast<const QRgb*>(Source.Image_.constScanLine(y));
+    auto* To = reinterpret_cast<QRgb*>(Image_.scanLine(y + Dy));
+    std::copy(From + l, From + r, To + l + Dx);
   }
 }
