@@ -28,6 +28,7 @@ class UiTest : public ::testing::Test {
     AppIni::IniFileName = Dir.File("auroscope.ini");
     AppIni::MainUILeft = AppIni::MainUITop = AppIni::HelpUILeft = AppIni::HelpUITop = -1;
     AppIni::MainUIWidth = AppIni::MainUIHeight = -1;
+    HelpUI::EndingProgram = false;
     Geomag::Startup();
     // A help text in the current folder, where the help window looks first.
     TestUtil::WriteFile(Dir.File("help.txt"), "help text\n");
