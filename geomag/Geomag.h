@@ -71,6 +71,8 @@ struct TDocReport {
 struct TRetrievalReport {
   TDocReport Doc[3];  // history, forecast, outlook
 };
+// "new", "unchanged", "failed" or "not tried".
+const char* OutcomeText(TDocOutcome Outcome);
 // Written by GetInternetData before it returns; read it after the call.
 extern TRetrievalReport LastRetrieval;
 

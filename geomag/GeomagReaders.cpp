@@ -191,37 +191,7 @@ int ReadOutlookLines(TDayTable& Table, const std::vector<std::u16string>& Lines)
   return Result;
 }
 
-}  // namespace Geomag
-
-namespace Geomag {
-
 namespace {
-
-// The blank-separated words of a line, as ASCII (other characters become '?').
-std::vector<std::string> Words(const std::u16string& Line) {
-  std::vector<std::string> Out;
-  std::string w;
-  for (char16_t c : Line) {
-    if (c == u' ' || c == u'\t') {
-      if (!w.empty()) Out.push_back(std::move(w));
-      w.clear();
-    } else {
-      w.push_back(c < 128 ? static_cast<char>(c) : '?');
-    }
-  }
-  if (!w.empty()) Out.push_back(std::move(w));
-  return Out;
-}
-
-bool ToInt(const std::string& s, size_t MaxDigits, int& Out) {
-  if (s.empty() || s.size() > MaxDigits) return false;
-  Out = 0;
-  for (char c : s) {
-    if (c < '0' || c > '9') return false;
-    Out = Out * 10 + (c - '0');
-  }
-  return true;
-}
 
 bool EncodeIssued(int Year, int Month, int Day, int HHMM, TDateTime& Out) {
   TDateTime Date, Time;
@@ -238,22 +208,27 @@ const char* const DocumentNames[3] = {"daily geomagnetic indices document", "3-d
 }  // namespace
 
 TDateTime IssuedTime(const std::vector<std::u16string>& Lines) {
+  TItemString Scan;
   for (const auto& Line : Lines) {
     if (!Handy::StartsWith(u":Issued:", Line)) continue;
-    const auto w = Words(Line);
-    int Year, Day, HHMM;
+    int32_t Year = 0, Month = 0, Day = 0, HHMM = 0;
+    bool Ok = false;
     TDateTime DT = 0;
-    // "2026 Nov 04 1230 UTC"
-    if (w.size() >= 5 && ToInt(w[1], 4, Year) && ToInt(w[3], 2, Day) && ToInt(w[4], 4, HHMM) &&
-        EncodeIssued(Year, MonthNameToNumber(std::u16string(w[2].begin(), w[2].end())), Day, HHMM,
-                     DT))
-      return DT;
-    // "0230 UT 09 Oct 2023"
-    if (w.size() >= 6 && ToInt(w[1], 4, HHMM) && ToInt(w[3], 2, Day) && ToInt(w[5], 4, Year) &&
-        EncodeIssued(Year, MonthNameToNumber(std::u16string(w[4].begin(), w[4].end())), Day, HHMM,
-                     DT))
-      return DT;
-    return 0;
+    // "2026 Nov 04 1230 UTC", the forecast's and the outlook's form.
+    if (ReadIssueLine(Scan, Line, Year, Month, Day)) {
+      Scan.GetIntNext(HHMM, Ok);
+      return Ok && EncodeIssued(Year, Month, Day, HHMM, DT) ? DT : 0;
+    }
+    // "0230 UT 09 Oct 2023", the daily indices' form.
+    Scan.Assign(Line, 1);
+    Scan.GetNext(20, 20);
+    bool HOk = false, DOk = false, YOk = false;
+    Scan.GetIntNext(HHMM, HOk);
+    Scan.GetNext(10, 4);
+    Scan.GetIntNext(Day, DOk);
+    Month = MonthNameToNumber(Scan.GetNext(10, 4));
+    Scan.GetIntNext(Year, YOk);
+    return HOk && DOk && YOk && EncodeIssued(Year, Month, Day, HHMM, DT) ? DT : 0;
   }
   return 0;
 }

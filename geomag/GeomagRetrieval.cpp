@@ -208,6 +208,8 @@ void SetCommon(CURL* h, TTransfer& t, long ConnectMs, time_t IfModifiedSince) {
   }
 }
 
+TFetch Failed(const std::string& Reason) { return TFetch{false, false, {}, -1, Reason}; }
+
 TFetch Finish(CURL* h, CURLcode Code, TTransfer& t) {
   TFetch f;
   if (Code != CURLE_OK) {
@@ -239,9 +241,9 @@ TFetch HttpFetch(const std::string& Url, time_t IfModifiedSince, TDeadline Deadl
     TTransfer t;
     t.StallMs = HttpReadTimeoutMs;
     t.TimeLimitMs = TimeLimitMs(Deadline);
-    if (t.TimeLimitMs <= 0) return TFetch{false, false, {}, -1, "time limit reached"};
+    if (t.TimeLimitMs <= 0) return Failed("time limit reached");
     TCurlEasy Curl;
-    if (!Curl) return TFetch{false, false, {}, -1, "out of memory"};
+    if (!Curl) return Failed("out of memory");
     CURL* h = Curl.get();
     const std::string Agent = "Auroscope/" + Version::VersionText(".");
     SetCommon(h, t, HttpConnectTimeoutMs, IfModifiedSince);
@@ -258,7 +260,7 @@ TFetch HttpFetch(const std::string& Url, time_t IfModifiedSince, TDeadline Deadl
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     return Finish(h, Perform(h, t), t);
   } catch (...) {
-    return TFetch{false, false, {}, -1, "out of memory"};
+    return Failed("out of memory");
   }
 }
 
@@ -271,11 +273,11 @@ TFetch FtpFetch(const std::string& Host, const std::string& RemotePath, time_t I
     t.StallMs = FtpStallTimeoutMs;
     t.DialogueMs = std::max(FtpConnectTimeoutMs, FtpReplyTimeoutMs);
     t.TimeLimitMs = TimeLimitMs(Deadline);
-    if (t.TimeLimitMs <= 0) return TFetch{false, false, {}, -1, "time limit reached"};
+    if (t.TimeLimitMs <= 0) return Failed("time limit reached");
     std::string Drive, Dir, FileName;
     SplitPath(RemotePath, Drive, Dir, FileName);
     TCurlEasy Curl;
-    if (!Curl) return TFetch{false, false, {}, -1, "out of memory"};
+    if (!Curl) return Failed("out of memory");
     CURL* h = Curl.get();
     // A leading "/" of the URL path is the separator, so "//pub/weekly/" asks for the absolute
     // directory; with the single-CWD method curl sends one CWD to it, then RETR of the name.
@@ -290,7 +292,7 @@ TFetch FtpFetch(const std::string& Host, const std::string& RemotePath, time_t I
     curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, (FtpReplyTimeoutMs + 999) / 1000);
     return Finish(h, Perform(h, t), t);
   } catch (...) {
-    return TFetch{false, false, {}, -1, "out of memory"};
+    return Failed("out of memory");
   }
 }
 
@@ -409,6 +411,8 @@ TDocReport FetchDocument(TDocKind Kind, const std::string& FileName, TDeadline D
   return Report;
 }
 
+}  // namespace
+
 const char* OutcomeText(TDocOutcome o) {
   switch (o) {
     case TDocOutcome::New:
@@ -422,8 +426,6 @@ const char* OutcomeText(TDocOutcome o) {
   }
   return "not tried";
 }
-
-}  // namespace
 
 int TGeomag::GetInternetData() {
   try {

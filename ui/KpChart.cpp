@@ -46,10 +46,7 @@ int TChartGeometry::InstantToX(TDateTime T, TDateTime Start) const {
          static_cast<int>(Trunc((Days - Trunc(Days)) * PixelsPerDay()));
 }
 
-TColor TChartTheme::KpColor(int Kp) const {
-  static const int KpClass[10] = {0, 0, 0, 0, 1, 2, 2, 2, 2, 2};
-  return IsKp(Kp) ? Class[KpClass[Kp]] : Neutral;
-}
+TColor TChartTheme::KpColor(int Kp) const { return IsKp(Kp) ? Class[KpClassTab[Kp]] : Neutral; }
 
 TChartTheme TChartTheme::Light(TColor Background) {
   TChartTheme t;
@@ -86,11 +83,10 @@ TChartTheme TChartTheme::Named(const QString& Name, const QPalette& Palette) {
   return System(Palette);
 }
 
-TKpChart::TKpChart(int Width, int Height, const TChartTheme& Theme) : Theme_(Theme) {
-  Sign_ = std::make_unique<TBitmap>(125, 25);
-  Resize(Width, Height);
-  Sign_->SetBrushColor(Theme_.Background);
-  Sign_->FillRect(0, 0, Sign_->Width(), Sign_->Height());
+TKpChart::TKpChart(int Width, int Height, const TChartTheme& Theme)
+    : Picture_(std::make_unique<TBitmap>(std::max(Width, 1), std::max(Height, 1))),
+      Sign_(std::make_unique<TBitmap>(125, 25)) {
+  SetTheme(Theme);
 }
 
 void TKpChart::Resize(int Width, int Height) {
@@ -103,10 +99,7 @@ void TKpChart::Resize(int Width, int Height) {
 
 void TKpChart::SetTheme(const TChartTheme& Theme) {
   Theme_ = Theme;
-  Picture_->SetPenColor(Theme_.Text);
-  Picture_->SetFontColor(Theme_.Text);
-  BuildPatterns();
-  Clear();
+  Resize(Picture_->Width(), Picture_->Height());
   Sign_->SetBrushColor(Theme_.Background);
   Sign_->FillRect(0, 0, Sign_->Width(), Sign_->Height());
 }
@@ -282,8 +275,7 @@ void TKpChart::DrawBar(const TChartGeometry& g, int V, int Thirds, int Position)
     Picture_->SetBrushColor(Theme_.KpColor(K));
     Picture_->FillRect(Left, Top, Left + g.BarWidth(), Bottom);
   } else {
-    static const int KpClass[10] = {0, 0, 0, 0, 1, 2, 2, 2, 2, 2};
-    const int C = KpClass[K];
+    const int C = KpClassTab[K];
     Picture_->CopyRect(Left, Top, *Patterns_, g.Slot * C, 0, g.Slot * C + g.BarWidth(),
                        Bottom - Top);
   }

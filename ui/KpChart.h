@@ -13,6 +13,19 @@
 
 namespace Main {
 
+// Kp classes: 0 QUIET (Kp 0-3), 1 UNSETTLED (Kp 4), 2 STORM (Kp 5-9), and the designed colours.
+inline constexpr int KpClassTab[10] = {0, 0, 0, 0, 1, 2, 2, 2, 2, 2};
+inline constexpr const char* KpClassNameTab[3] = {"QUIET", "UNSETTLED", "STORM"};
+inline constexpr TColor KpClassColorTab[3] = {0x00FF00, 0x00FFFF, 0x0010E0};
+inline constexpr TColor KpColorTab[10] = {0x00FF00, 0x00FF00, 0x00FF00, 0x00FF00, 0x00FFFF,
+                                          0x0010E0, 0x0010E0, 0x0010E0, 0x0010E0, 0x0010E0};
+
+constexpr TColor FrameColorDetailed = 0x707070;
+constexpr TColor FrameColorOutlook = 0x808080;
+constexpr TColor HatchColor = 0x707070;
+constexpr TColor NowMarkerColor = 0xF03000;
+constexpr TColor Black = 0x000000;
+
 // The geometry of one view on a picture of a given size. At the designed size (684 x 281) it is
 // the designed one: 40 bar positions of 16 pixels from x 32, Kp 0 at row 250 and 24 rows per Kp.
 // A larger picture widens the positions and raises the Kp step in whole pixels (the step stays
@@ -58,13 +71,13 @@ struct TChartGeometry {
 // The colours of the chart, its sign and its patterns.
 struct TChartTheme {
   TColor Background = 0xF0F0F0;
-  TColor Text = 0x000000;  // text, frame outline, scale and division lines
-  TColor FrameDetailed = 0x707070;
-  TColor FrameOutlook = 0x808080;  // also the patterns' background
-  TColor Hatch = 0x707070;
-  TColor NowMarker = 0xF03000;
-  TColor Class[3] = {0x00FF00, 0x00FFFF, 0x0010E0};  // QUIET, UNSETTLED, STORM
-  TColor Neutral = 0x808080;                         // the tray icon without a value
+  TColor Text = Black;  // text, frame outline, scale and division lines
+  TColor FrameDetailed = FrameColorDetailed;
+  TColor FrameOutlook = FrameColorOutlook;  // also the patterns' background
+  TColor Hatch = HatchColor;
+  TColor NowMarker = NowMarkerColor;
+  TColor Class[3] = {KpClassColorTab[0], KpClassColorTab[1], KpClassColorTab[2]};
+  TColor Neutral = 0x808080;    // the tray icon without a value
   TColor PlaceLine = 0xFF00FF;  // the user's place: the Kp at which aurora can be overhead
 
   TColor KpColor(int Kp) const;

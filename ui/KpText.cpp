@@ -1,7 +1,7 @@
 #include "KpText.h"
 
 #include "Geomag.h"
-#include "Main.h"
+#include "KpChart.h"
 
 namespace Main {
 

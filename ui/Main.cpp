@@ -219,7 +219,6 @@ TMainForm::~TMainForm() {
 void TMainForm::FormCreate() {
   // The chart's pictures and patterns were made with the chart (Chart_), in its background.
   setWindowTitle(QStringLiteral("Auroscope"));
-  StatusBarWriteln(QString::fromStdString(Version::TitleText()));
   QSize Size = DesignedClient;
   if (AppIni::MainUIWidth >= DesignedClient.width() &&
       AppIni::MainUIHeight >= DesignedClient.height())
@@ -228,7 +227,8 @@ void TMainForm::FormCreate() {
   if (AppIni::MainUILeft != -1 && AppIni::MainUITop != -1 &&
       PlaceIsReachable(QRect(AppIni::MainUILeft, AppIni::MainUITop, Size.width(), Size.height())))
     move(AppIni::MainUILeft, AppIni::MainUITop);
-  // The stored documents are drawn at once; the first download follows two seconds later.
+  // The stored documents are drawn at once (the first download follows two seconds later);
+  // the title text then stands in the status line unless the cycle has something to say.
   DisplayData(this);
   if (DataReady) StatusBarWriteln(QString::fromStdString(Version::TitleText()));
   Timer1->stop();
@@ -290,11 +290,8 @@ void TMainForm::resizeEvent(QResizeEvent* e) {
 
 void TMainForm::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
-  // Under the "system" theme a new palette (a dark desktop switched on) recolours the chart.
-  if (e->type() == QEvent::PaletteChange && Chart_ != nullptr &&
-      ThemeName.trimmed().toLower() != QStringLiteral("night") &&
-      ThemeName.trimmed().toLower() != QStringLiteral("light"))
-    SetTheme(ThemeName);
+  // A new palette (a dark desktop switched on) recolours the chart; the night theme ignores it.
+  if (e->type() == QEvent::PaletteChange && Chart_ != nullptr) SetTheme(ThemeName);
 }
 
 void TMainForm::SetTheme(const QString& Name) {
@@ -342,10 +339,6 @@ void TMainForm::SetTabIndexQuiet(int Index) {
   const QSignalBlocker Block(TabControl);
   TabControl->setCurrentIndex(Index);
 }
-
-namespace {
-const char* const DownloadingText = "Get NOAA forecast and history data...";
-}  // namespace
 
 void TMainForm::ForecastButtonClick() {
   Timer1->stop();

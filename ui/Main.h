@@ -25,20 +25,11 @@
 
 namespace Main {
 
+// The Forecast command's status text while its download runs.
+inline constexpr const char* DownloadingText = "Get NOAA forecast and history data...";
+
 // The window's designed client size, its least and default size.
 inline const QSize DesignedClient(689, 366);
-
-// Kp classes: 0 QUIET (Kp 0-3), 1 UNSETTLED (Kp 4), 2 STORM (Kp 5-9).
-extern const int KpClassTab[10];
-extern const char* const KpClassNameTab[3];
-extern const TColor KpClassColorTab[3];
-extern const TColor KpColorTab[10];
-
-constexpr TColor FrameColorDetailed = 0x707070;
-constexpr TColor FrameColorOutlook = 0x808080;
-constexpr TColor HatchColor = 0x707070;
-constexpr TColor NowMarkerColor = 0xF03000;
-constexpr TColor Black = 0x000000;
 
 // The pointer position of the previous mouse-move event over the chart.
 extern int LastMouseX, LastMouseY;

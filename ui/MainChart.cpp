@@ -15,12 +15,6 @@
 
 namespace Main {
 
-const int KpClassTab[10] = {0, 0, 0, 0, 1, 2, 2, 2, 2, 2};
-const char* const KpClassNameTab[3] = {"QUIET", "UNSETTLED", "STORM"};
-const TColor KpClassColorTab[3] = {0x00FF00, 0x00FFFF, 0x0010E0};
-const TColor KpColorTab[10] = {0x00FF00, 0x00FF00, 0x00FF00, 0x00FF00, 0x00FFFF,
-                               0x0010E0, 0x0010E0, 0x0010E0, 0x0010E0, 0x0010E0};
-
 namespace {
 
 bool IsKp(int Kp) { return Kp >= 0 && Kp <= 9; }
@@ -72,7 +66,7 @@ void TMainForm::DisplayData(QObject*) {
                        Failed.join(QStringLiteral(", ")));
     } else if (Downloading_ && ManualDownload_) {
       // The Forecast command's text stays while its download runs.
-      StatusBarWriteln(QString::fromLatin1("Get NOAA forecast and history data..."));
+      StatusBarWriteln(QString::fromLatin1(DownloadingText));
     } else {
       StatusBarWriteln(QString());
     }
@@ -190,11 +184,9 @@ void TMainForm::UpdateDataPanel() {
     for (int d = 0; d < 3; ++d) {
       const auto& r = LastReport_.Doc[d];
       const QString Outcome =
-          r.Outcome == TDocOutcome::New         ? QStringLiteral("new")
-          : r.Outcome == TDocOutcome::Unchanged ? QStringLiteral("unchanged")
-          : r.Outcome == TDocOutcome::Failed
-              ? QStringLiteral("failed (%1)").arg(QString::fromStdString(r.Reason))
-              : QStringLiteral("not tried");
+          QString::fromLatin1(Geomag::OutcomeText(r.Outcome)) +
+          (r.Reason.empty() ? QString()
+                            : QStringLiteral(" (%1)").arg(QString::fromStdString(r.Reason)));
       Tip << QStringLiteral("  %1: %2").arg(QString::fromLatin1(Names[d]), Outcome);
     }
   }
@@ -259,12 +251,13 @@ void TMainForm::SolarPaintBoxMouseMove(int X, int Y) {
   LastMouseX = X;
   LastMouseY = Y;
   if (Result != 0) return;
-  // Whether the value is observed or predicted, and its slot or the day's maximum.
+  // Whether the value is observed or predicted, its slot or the day's maximum, and what it
+  // means at the user's place.
+  const TDateTime UTC = DT - LocalUTCDiff;
+  const Geomag::TGeomag& g = *Geomag::GeomagData;
+  const int V = TabIndex() == 0 ? g.GetKp(UTC) : g.GetMaxKp(UTC);
   QString Detail;
   if (Kp >= 0) {
-    const TDateTime UTC = DT - LocalUTCDiff;
-    const Geomag::TGeomag& g = *Geomag::GeomagData;
-    const int V = TabIndex() == 0 ? g.GetKp(UTC) : g.GetMaxKp(UTC);
     Detail = (V & Geomag::KpPredicted) != 0 ? QStringLiteral(", predicted")
                                             : QStringLiteral(", observed");
     Detail += TabIndex() == 0
@@ -273,10 +266,8 @@ void TMainForm::SolarPaintBoxMouseMove(int X, int Y) {
                   : QStringLiteral(", daily maximum");
   }
   if (Place.Set) {
-    const TDateTime UTC = DT - LocalUTCDiff;
-    const Geomag::TGeomag& g = *Geomag::GeomagData;
-    const int Thirds = TabIndex() == 0 ? ThirdsOrWhole(g.GetKp(UTC), g.GetKpThirds(UTC))
-                                       : ThirdsOrWhole(g.GetMaxKp(UTC), g.GetMaxKpThirds(UTC));
+    const int Thirds =
+        ThirdsOrWhole(V, TabIndex() == 0 ? g.GetKpThirds(UTC) : g.GetMaxKpThirds(UTC));
     Detail += QStringLiteral("; ") + PlaceText(Kp >= 0 ? Thirds : -1);
   }
   StatusBarWriteln(QStringLiteral("Local: ") + FormatDateTime(ReadoutDatePattern(), DT) +

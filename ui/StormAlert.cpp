@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "DateFormat.h"
+#include "KpChart.h"
 #include "KpText.h"
-#include "Main.h"
 
 namespace Main {
 

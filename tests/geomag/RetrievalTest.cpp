@@ -80,24 +80,11 @@ class Retrieval : public ::testing::Test {
     return std::distance(std::filesystem::directory_iterator(Folder),
                          std::filesystem::directory_iterator());
   }
+  // Per document: "new", "unchanged", "not tried", or the reason of its failure.
   static std::vector<std::string> Outcomes() {
     std::vector<std::string> Out;
-    for (const auto& d : LastRetrieval.Doc) {
-      switch (d.Outcome) {
-        case TDocOutcome::New:
-          Out.push_back("new");
-          break;
-        case TDocOutcome::Unchanged:
-          Out.push_back("unchanged");
-          break;
-        case TDocOutcome::Failed:
-          Out.push_back(d.Reason);
-          break;
-        case TDocOutcome::NotTried:
-          Out.push_back("not tried");
-          break;
-      }
-    }
+    for (const auto& d : LastRetrieval.Doc)
+      Out.push_back(d.Outcome == TDocOutcome::Failed ? d.Reason : OutcomeText(d.Outcome));
     return Out;
   }
   static TDeadline Soon() { return std::chrono::steady_clock::now() + std::chrono::seconds(60); }
