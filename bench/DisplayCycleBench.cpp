@@ -6,31 +6,27 @@
 #include <QApplication>
 #include <filesystem>
 
-#include "AppIni.h"
-#include "BenchData.h"
-#include "Geomag.h"
-#include "Main.h"
+#include "bench/BenchData.h"
+#include "geomag/Geomag.h"
+#include "support/Clock.h"
+#include "support/Settings.h"
+#include "ui/Main.h"
 
 static void DisplayCycle(benchmark::State& State, int Tab) {
   const std::string Dir = MakeBenchDataFolder();
-  AppIni::AppDataDir = Dir;
-  Geomag::Startup();
   {
-    Main::TMainForm Form;
-    Main::MainForm = &Form;
+    AppIni::TSettings Settings(Dir + "bench.ini");
+    const TFixedClock Clock(DateTime::EncodeDateTime(2023, 10, 9, 12, 0, 0, 0), 2);
+    const Geomag::TDocumentSet Docs(Dir);
+    const Geomag::TRetriever Retriever(Geomag::TRetrievalSettings(), Docs, Clock);
+    Main::TMainForm Form(Settings, Clock, Docs, Retriever);
     Form.Timer1->stop();
-    const TDateTime Now = DateTime::EncodeDateTime(2023, 10, 9, 12, 0, 0, 0);
-    Form.UTCNowFn = [Now] { return Now; };
-    Form.LocalUTCOffsetFn = [] { return 2.0 / 24; };
-    Form.LocalNowFn = [Now] { return Now; };
-    Form.SetTabIndexQuiet(Tab);
+    Form.SetViewQuiet(static_cast<Main::TView>(Tab));
     for (auto _ : State) {
-      Form.DisplayData(nullptr);
+      Form.DisplayData();
       benchmark::DoNotOptimize(Form.DataReady);
     }
-    Main::MainForm = nullptr;
   }
-  Geomag::Shutdown();
   std::filesystem::remove_all(Dir);
 }
 BENCHMARK_CAPTURE(DisplayCycle, DetailedForecast, 0)->Unit(benchmark::kMicrosecond);

@@ -1,22 +1,16 @@
-// One Clear plus ProcessFiles over today's-size documents in the page cache.
+// One reading of the three stored documents of today's size, in the page cache.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
 
-#include "AppIni.h"
-#include "BenchData.h"
-#include "Geomag.h"
+#include "bench/BenchData.h"
+#include "geomag/Geomag.h"
 
-static void BM_ClearAndProcessFiles(benchmark::State& State) {
+static void BM_LoadDocuments(benchmark::State& State) {
   const std::string Dir = MakeBenchDataFolder();
-  AppIni::AppDataDir = Dir;
-  Geomag::Startup();
-  for (auto _ : State) {
-    Geomag::GeomagData->Clear();
-    benchmark::DoNotOptimize(Geomag::GeomagData->ProcessFiles());
-  }
-  Geomag::Shutdown();
+  const Geomag::TDocumentSet Docs(Dir);
+  for (auto _ : State) benchmark::DoNotOptimize(Docs.Load().Result);
   std::filesystem::remove_all(Dir);
 }
-BENCHMARK(BM_ClearAndProcessFiles);
+BENCHMARK(BM_LoadDocuments);

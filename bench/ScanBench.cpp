@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "Item.h"
+#include "scan/Item.h"
 
 static void BM_CreateItemString(benchmark::State& State) {
   for (auto _ : State) {

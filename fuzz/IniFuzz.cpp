@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "IniFile.h"
+#include "support/IniFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   const std::string Text(reinterpret_cast<const char*>(Data), Size);

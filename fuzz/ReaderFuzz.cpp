@@ -7,9 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "AppIni.h"
-#include "GeomagAccess.h"
-#include "TestUtil.h"
+#include "tests/common/TestUtil.h"
+#include "tests/geomag/GeomagAccess.h"
 
 namespace {
 
@@ -32,17 +31,11 @@ const std::string& Folder() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   using namespace Geomag;
   const std::string Bytes(reinterpret_cast<const char*>(Data), Size);
-  TGeomag g;
-  g.Clear();
+  TDayTable Table;
   int Result;
 #if defined(FUZZ_READER_process)
   // Three documents separated by form feeds: history, forecast, outlook.
-  static bool Started = [] {
-    AppIni::AppDataDir = Folder();
-    Geomag::Startup();
-    return true;
-  }();
-  (void)Started;
+  const TDocumentSet Docs(Folder());
   std::string Parts[3];
   size_t p = 0;
   for (int i = 0; i < 3; ++i) {
@@ -51,27 +44,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         Bytes.substr(std::min(p, Bytes.size()), e == std::string::npos ? std::string::npos : e - p);
     p = e == std::string::npos ? Bytes.size() : e + 1;
   }
-  TestUtil::WriteFile(HistoryFileName, Parts[0]);
-  TestUtil::WriteFile(ForecastFileName, Parts[1]);
-  TestUtil::WriteFile(OutlookFileName, Parts[2]);
-  Result = GeomagData->ProcessFiles();
+  for (int i = 0; i < 3; ++i) TestUtil::WriteFile(Docs.Path(DocKinds[i]), Parts[i]);
+  const TDocumentsRead Read = Docs.Load();
+  Result = Read.Result;
+  Table = Read.Table;
 #else
   const std::string Path = Folder() + "doc.txt";
   TestUtil::WriteFile(Path, Bytes);
 #if defined(FUZZ_READER_history)
-  Result = TGeomagTestAccess::History(Path);
+  Result = ReadHistory(Table, Path);
 #elif defined(FUZZ_READER_forecast)
-  Result = TGeomagTestAccess::Forecast(Path);
+  Result = ReadForecast(Table, Path);
 #else
-  Result = TGeomagTestAccess::Outlook(Path);
+  Result = ReadOutlook(Table, Path);
 #endif
 #endif
   Check(Result == 0 || Result == 9999);
-  Check(UTCDateCount >= 0 && UTCDateCount <= UTCDateTabSize);
-  for (int32_t i = 0; i < UTCDateCount; ++i) {
-    const auto& r = UTCDateTab[i];
+  Check(Table.UTCDateCount >= 0 && Table.UTCDateCount <= UTCDateTabSize);
+  for (int32_t i = 0; i < Table.UTCDateCount; ++i) {
+    const auto& r = Table.UTCDateTab[i];
     Check(r.UTCDate != 0 && r.UTCDate == DateTime::Trunc(r.UTCDate));
-    if (i > 0) Check(UTCDateTab[i - 1].UTCDate < r.UTCDate);
+    if (i > 0) Check(Table.UTCDateTab[i - 1].UTCDate < r.UTCDate);
     for (int8_t v : r.Segment) Check(ValidKp(v));
     Check(ValidKp(r.MaxKp));
   }

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "Item.h"
+#include "scan/Item.h"
 
 namespace {
 

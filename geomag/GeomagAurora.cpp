@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "Aurora.h"
+#include "geomag/Aurora.h"
 
 namespace Geomag {
 

@@ -1,4 +1,4 @@
-#include "Item.h"
+#include "scan/Item.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "Debug.h"
+#include "support/Debug.h"
 
 #include <mutex>
 

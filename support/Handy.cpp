@@ -1,4 +1,4 @@
-#include "Handy.h"
+#include "support/Handy.h"
 
 namespace Handy {
 

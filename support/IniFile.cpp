@@ -1,8 +1,10 @@
-#include "IniFile.h"
+#include "support/IniFile.h"
 
 #include <sys/stat.h>
 
-#include "TextFile.h"
+#include <string_view>
+
+#include "support/TextFile.h"
 
 namespace {
 
@@ -96,20 +98,23 @@ bool TIniFile::Load(const std::string& Path) {
   return true;
 }
 
-void TIniFile::SetText(const std::string& Text) {
+void TIniFile::SetText(const std::string& Input) {
   Lines_.clear();
+  // An editor's UTF-8 byte-order mark would hide the first section header.
+  const std::string_view Text =
+      std::string_view(Input).substr(Input.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0);
   LineEnd_ = Text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
   size_t Start = 0, i = 0;
   while (i < Text.size()) {
     if (Text[i] == '\r' || Text[i] == '\n') {
-      Lines_.push_back(Text.substr(Start, i - Start));
+      Lines_.emplace_back(Text.substr(Start, i - Start));
       if (Text[i] == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n') ++i;
       Start = ++i;
     } else {
       ++i;
     }
   }
-  if (Start < Text.size()) Lines_.push_back(Text.substr(Start));
+  if (Start < Text.size()) Lines_.emplace_back(Text.substr(Start));
 }
 
 std::optional<std::string> TIniFile::ReadValue(const std::string& Section,

@@ -1,4 +1,4 @@
-#include "RTime.h"
+#include "support/RTime.h"
 
 #include <time.h>
 

@@ -1,7 +1,7 @@
 // RTime: the present instant in UTC and the local offset from UTC.
 #pragma once
 
-#include "DateTime.h"
+#include "support/DateTime.h"
 
 namespace RTime {
 

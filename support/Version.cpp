@@ -1,15 +1,20 @@
-#include "Version.h"
+#include "support/Version.h"
 
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <vector>
 
-#include "AppIni.h"
+#include "support/AppIni.h"
 
 namespace Version {
 
-TProgramVersion ProgramVersion = {1, 0, 0, 0};
+namespace {
+TProgramVersion CurrentVersion = {1, 0, 0, 0};
+}  // namespace
+
+const TProgramVersion& ProgramVersion() { return CurrentVersion; }
+void ResetProgramVersion() { CurrentVersion = {1, 0, 0, 0}; }
 const TBuildDate BuildDate = {2017, 7, 8};
 
 namespace {
@@ -68,15 +73,15 @@ bool ReadFileVersionWords(const std::string& Path, uint32_t& MS, uint32_t& LS) {
 }
 
 void ApplyFileVersion(uint32_t MS, uint32_t LS) {
-  const int64_t Current = (int64_t(ProgramVersion.Major) << 48) |
-                          (int64_t(ProgramVersion.Minor) << 32) |
-                          (int64_t(ProgramVersion.Release) << 16) | int64_t(ProgramVersion.Build);
+  const int64_t Current = (int64_t(CurrentVersion.Major) << 48) |
+                          (int64_t(CurrentVersion.Minor) << 32) |
+                          (int64_t(CurrentVersion.Release) << 16) | int64_t(CurrentVersion.Build);
   const int64_t File = static_cast<int64_t>((uint64_t(MS) << 32) | uint64_t(LS));
   if (File > Current) {
-    ProgramVersion.Major = static_cast<uint8_t>(MS >> 16);
-    ProgramVersion.Minor = static_cast<uint8_t>(MS);
-    ProgramVersion.Release = static_cast<uint8_t>(LS >> 16);
-    ProgramVersion.Build = static_cast<uint8_t>(LS);
+    CurrentVersion.Major = static_cast<uint8_t>(MS >> 16);
+    CurrentVersion.Minor = static_cast<uint8_t>(MS);
+    CurrentVersion.Release = static_cast<uint8_t>(LS >> 16);
+    CurrentVersion.Build = static_cast<uint8_t>(LS);
   }
 }
 
@@ -90,10 +95,10 @@ void Shutdown() {}
 
 std::string VersionText(const std::string& SepPrm) {
   const std::string Sep = SepPrm.empty() ? "." : SepPrm;
-  std::string Text = std::to_string(ProgramVersion.Major) + Sep +
-                     std::to_string(ProgramVersion.Minor) + Sep +
-                     std::to_string(ProgramVersion.Release);
-  if (ProgramVersion.Build != 0) Text += Sep + std::to_string(ProgramVersion.Build);
+  std::string Text = std::to_string(CurrentVersion.Major) + Sep +
+                     std::to_string(CurrentVersion.Minor) + Sep +
+                     std::to_string(CurrentVersion.Release);
+  if (CurrentVersion.Build != 0) Text += Sep + std::to_string(CurrentVersion.Build);
   return Text;
 }
 

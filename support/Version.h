@@ -15,8 +15,11 @@ struct TBuildDate {
   uint8_t Month, Day;
 };
 
-extern TProgramVersion ProgramVersion;  // built in: 1.0.0.0
-extern const TBuildDate BuildDate;      // 2017-07-08
+// The version in force: built in 1.0.0.0, raised by ApplyFileVersion.
+const TProgramVersion& ProgramVersion();
+// Back to the built-in version (for tests).
+void ResetProgramVersion();
+extern const TBuildDate BuildDate;  // 2017-07-08
 
 // Runs ReadFileVersion.
 void Startup();

@@ -1,4 +1,4 @@
-#include "WindowsAPI.h"
+#include "support/WindowsAPI.h"
 
 #include <pwd.h>
 #include <unistd.h>

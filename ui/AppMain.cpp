@@ -1,15 +1,16 @@
-#include "AppMain.h"
+#include "ui/AppMain.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
 #include <exception>
 
-#include "AppIni.h"
-#include "Debug.h"
-#include "Geomag.h"
-#include "HelpUI.h"
-#include "Main.h"
-#include "Version.h"
+#include "geomag/Geomag.h"
+#include "support/AppIni.h"
+#include "support/Clock.h"
+#include "support/Debug.h"
+#include "support/Settings.h"
+#include "support/Version.h"
+#include "ui/Main.h"
 
 namespace AppMain {
 
@@ -35,27 +36,29 @@ QString ApplicationTitle() {
 int Run(int argc, char** argv) {
   Debug::Startup();
   Version::Startup();
-  AppIni::Startup();
+  const AppIni::TAppFolder Folder = AppIni::Startup();
   Geomag::Startup();
 
   int Code = 0;
   {
+    // The objects the program runs on, built once and handed to the window.
+    AppIni::TSettings Settings(Folder.IniFileName);
+    const TSystemClock Clock;
+    const Geomag::TDocumentSet Documents(Folder.DataDir);
+    const Geomag::TRetriever Retriever(Geomag::TRetrievalSettings::From(Settings), Documents,
+                                       Clock);
     TApplication App(argc, argv);
     App.setApplicationName(ApplicationTitle());
     App.setWindowIcon(QIcon(QStringLiteral(":/auroscope.png")));
-    Main::MainForm = new Main::TMainForm();
-    HelpUI::HelpUIForm = new HelpUI::THelpUIForm(Main::MainForm);
-    HelpUI::HelpUIForm->SetNight(Main::MainForm->Chart().Theme().IsNight);
-    Main::MainForm->show();
-    Code = App.exec();
-    delete HelpUI::HelpUIForm;
-    HelpUI::HelpUIForm = nullptr;
-    delete Main::MainForm;  // records the window's position
-    Main::MainForm = nullptr;
+    {
+      Main::TMainForm Form(Settings, Clock, Documents, Retriever);
+      Form.show();
+      Code = App.exec();
+    }  // the window records its size and place on the way out
+    Settings.Save();
   }
 
   Geomag::Shutdown();
-  AppIni::Shutdown();
   Version::Shutdown();
   Debug::Shutdown();
   return Code;

@@ -1,4 +1,4 @@
-#include "Bitmap.h"
+#include "ui/Bitmap.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

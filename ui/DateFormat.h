@@ -10,7 +10,7 @@
 #include <QLocale>
 #include <QString>
 
-#include "DateTime.h"
+#include "support/DateTime.h"
 
 QString FormatDateTime(const QString& Pattern, TDateTime DT,
                        const QLocale& Locale = QLocale::system());

@@ -1,4 +1,4 @@
-#include "HelpUI.h"
+#include "ui/HelpUI.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,18 +12,15 @@
 #include <cerrno>
 #include <cstring>
 
-#include "AppIni.h"
-#include "Main.h"
-#include "TextFile.h"
+#include "support/AppIni.h"
+#include "support/TextFile.h"
+#include "ui/Placement.h"
 
 #ifndef AUROSCOPE_DATA_DIR
 #define AUROSCOPE_DATA_DIR "/usr/local/share/auroscope"
 #endif
 
 namespace HelpUI {
-
-THelpUIForm* HelpUIForm = nullptr;
-bool EndingProgram = false;
 
 QStringList HelpFileCandidates() {
   // The current folder, beside the program (a build), the data folder of the prefix the
@@ -52,7 +49,8 @@ bool LoadHelpText(QString& Text, QString& Error) {
   return false;
 }
 
-THelpUIForm::THelpUIForm(QWidget* Owner) : QWidget(Owner, Qt::Window) {
+THelpUIForm::THelpUIForm(QWidget* Owner, AppIni::TSettings& Settings)
+    : QWidget(Owner, Qt::Window), Settings_(Settings) {
   setObjectName(QStringLiteral("HelpUIForm"));
   resize(642, 348);
   HelpMemo = new QPlainTextEdit(this);
@@ -74,10 +72,10 @@ THelpUIForm::THelpUIForm(QWidget* Owner) : QWidget(Owner, Qt::Window) {
 
 void THelpUIForm::FormCreate() {
   setWindowTitle(QStringLiteral("Help - Auroscope"));
-  if (AppIni::HelpUILeft != -1 && AppIni::HelpUITop != -1 &&
-      Main::TMainForm::PlaceIsReachable(
-          QRect(AppIni::HelpUILeft, AppIni::HelpUITop, width(), height())))
-    move(AppIni::HelpUILeft, AppIni::HelpUITop);
+  using AppIni::TKey;
+  const int Left = Settings_.Int(TKey::HelpUILeft), Top = Settings_.Int(TKey::HelpUITop);
+  if (Left != -1 && Top != -1 && Main::PlaceIsReachable(QRect(Left, Top, width(), height())))
+    move(Left, Top);
   QString Text, Error;
   if (LoadHelpText(Text, Error)) {
     HelpMemo->setPlainText(Text);
@@ -88,8 +86,8 @@ void THelpUIForm::FormCreate() {
 
 void THelpUIForm::closeEvent(QCloseEvent* e) {
   if (!EndingProgram) {
-    AppIni::HelpUILeft = x();
-    AppIni::HelpUITop = y();
+    Settings_.Set(AppIni::TKey::HelpUILeft, x());
+    Settings_.Set(AppIni::TKey::HelpUITop, y());
   }
   e->accept();  // a top-level widget is hidden, not destroyed
 }

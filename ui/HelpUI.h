@@ -6,15 +6,20 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "support/Settings.h"
+
 namespace HelpUI {
 
 class THelpUIForm : public QWidget {
   Q_OBJECT
  public:
-  explicit THelpUIForm(QWidget* Owner);
+  // Its place is kept in Settings (section "HelpUI").
+  THelpUIForm(QWidget* Owner, AppIni::TSettings& Settings);
   QPlainTextEdit* HelpMemo = nullptr;
   // Dark colours for the night theme, or the palette's own.
   void SetNight(bool Night);
+  // Set when the program ends, so that closing the window on the way out records no place.
+  bool EndingProgram = false;
 
  protected:
   // Closing (the close box or Escape) records the position and hides the window; the end of the
@@ -24,6 +29,7 @@ class THelpUIForm : public QWidget {
 
  private:
   void FormCreate();
+  AppIni::TSettings& Settings_;
 };
 
 // Where "help.txt" is looked for, in this order: the current folder, the executable's folder,
@@ -32,10 +38,5 @@ QStringList HelpFileCandidates();
 // Reads the first candidate that exists as UTF-8 (a byte-order mark skipped); false with an
 // error text naming the current folder's file when none can be read.
 bool LoadHelpText(QString& Text, QString& Error);
-
-extern THelpUIForm* HelpUIForm;
-// Set by the main window when the program ends, so that closing the help window on the way out
-// records no place.
-extern bool EndingProgram;
 
 }  // namespace HelpUI

@@ -1,10 +1,10 @@
-#include "KpChart.h"
+#include "ui/KpChart.h"
 
 #include <QApplication>
 #include <algorithm>
 
-#include "DateFormat.h"
-#include "KpText.h"
+#include "ui/DateFormat.h"
+#include "ui/KpText.h"
 
 namespace Main {
 
@@ -24,7 +24,7 @@ TColor Dim(TColor c, double f) {
 
 }  // namespace
 
-TChartGeometry TChartGeometry::For(int View, int Width, int Height) {
+TChartGeometry TChartGeometry::For(TView View, int Width, int Height) {
   TChartGeometry g;
   g.View = View;
   g.Width = Width;
@@ -104,17 +104,17 @@ void TKpChart::SetTheme(const TChartTheme& Theme) {
   Sign_->FillRect(0, 0, Sign_->Width(), Sign_->Height());
 }
 
-QFont TKpChart::MeasureFont(int View) const {
+QFont TKpChart::MeasureFont(TView View) const {
   // The Long Outlook measures its week labels at 11 points, the Detailed Forecast its day labels
   // at 8, whichever view was drawn before.
   QFont f = QApplication::font();
-  f.setPointSize(View == 1 ? 11 : 8);
+  f.setPointSize(View == TView::Outlook ? 11 : 8);
   f.setBold(false);
   return f;
 }
 
 void TKpChart::BuildPatterns() {
-  const TChartGeometry g = Geometry(0);
+  const TChartGeometry g = Geometry(TView::Detailed);
   Patterns_ = std::make_unique<TBitmap>(g.PatternWidth(), g.PatternHeight());
   TBitmap& b = *Patterns_;
   b.SetBrushColor(Theme_.FrameOutlook);
@@ -152,7 +152,7 @@ void TKpChart::DrawMessage(const QString& Text) {
 
 void TKpChart::DrawFrame(const TChartGeometry& g) {
   TBitmap& b = *Picture_;
-  b.SetBrushColor(g.View == 1 ? Theme_.FrameOutlook : Theme_.FrameDetailed);
+  b.SetBrushColor(g.View == TView::Outlook ? Theme_.FrameOutlook : Theme_.FrameDetailed);
   b.SetPenColor(Theme_.Text);
   b.Rectangle(g.PlotLeft - 1, g.PlotTop - 1, g.PlotRight(), g.PlotBottom());
   b.SetBrushClear();
@@ -174,20 +174,20 @@ void TKpChart::DrawDivision(const TChartGeometry& g, int X, TDateTime LabelDate,
     b.TextOut(X + 2, g.LabelRow(), Label);
 }
 
-TChartView TKpChart::Draw(int View, const Geomag::TGeomag& Table, TDateTime Now, double LocalOffset,
-                          TDateTime ClockNow) {
+TDrawnView TKpChart::Draw(TView View, const Geomag::TDayTable& Table, TDateTime Now,
+                          double LocalOffset, TDateTime ClockNow) {
   const TChartGeometry g = Geometry(View);
   const TDateTime Today = Trunc(Now);
   const double NowFrac = Now - Today;
   const int Ppd = g.PixelsPerDay();
-  TChartView v;
+  TDrawnView v;
   Clear();
   DrawFrame(g);
   TBitmap& b = *Picture_;
   b.SetPenColor(Theme_.Text);
   const int LabelLimit = g.Width - 4;
 
-  if (View == 0) {
+  if (View == TView::Detailed) {
     // Five days from the day before yesterday; a line at each local midnight.
     v.UTCDateStart = Today - 2;
     int N = static_cast<int>(Trunc(LocalOffset * -Ppd)) - 1;
@@ -216,7 +216,7 @@ TChartView TKpChart::Draw(int View, const Geomag::TGeomag& Table, TDateTime Now,
     // Forty days up to the last day in the table (or today when it is empty); a line at the
     // local midnight that begins each Monday.
     const TDateTime Last =
-        Geomag::UTCDateCount > 0 ? Geomag::UTCDateTab[Geomag::UTCDateCount - 1].UTCDate : Today;
+        Table.UTCDateCount > 0 ? Table.UTCDateTab[Table.UTCDateCount - 1].UTCDate : Today;
     v.UTCDateStart = Last - 39;
     const int Shift = static_cast<int>(Trunc(LocalOffset * -Ppd)) - 1;
     const int DoW = DateTime::DayOfTheWeek(v.UTCDateStart);
@@ -232,14 +232,10 @@ TChartView TKpChart::Draw(int View, const Geomag::TGeomag& Table, TDateTime Now,
   // Bars by date: a day missing from the table leaves only its own place empty.
   for (int d = 0; d < g.Days(); ++d) {
     const int32_t DayNdx = Table.GetDateIndex(v.UTCDateStart + d);
-    if (View == 0) {
-      for (int s = 0; s < 8; ++s) {
-        const int V = Table.GetKp(DayNdx, s);
-        if (V >= 0) DrawBar(g, V, Table.GetKpThirds(DayNdx, s), 8 * d + s);
-      }
-    } else {
-      const int V = Table.GetMaxKp(DayNdx);
-      if (V >= 0) DrawBar(g, V, Table.GetMaxKpThirds(DayNdx), d);
+    const int Slots = View == TView::Detailed ? 8 : 1;
+    for (int s = 0; s < Slots; ++s) {
+      const Geomag::TKpValue V = Table.ValueAt(View, DayNdx, s);
+      if (V.Has()) DrawBar(g, V.Kp, V.Thirds, Slots * d + s);
     }
   }
 
@@ -248,12 +244,12 @@ TChartView TKpChart::Draw(int View, const Geomag::TGeomag& Table, TDateTime Now,
   const int X = g.PlotLeft + Ppd * static_cast<int>(Trunc(Today - v.UTCDateStart)) +
                 static_cast<int>(Trunc(NowFrac * Ppd));
   DrawNowMarker(g, X,
-                FormatDateTime(View == 0 ? QStringLiteral("hh:nn") : QStringLiteral("dddd hh:nn"),
+                FormatDateTime(View == TView::Detailed ? QStringLiteral("hh:nn")
+                                                       : QStringLiteral("dddd hh:nn"),
                                Now + LocalOffset));
-  const int Kp = View == 0 ? Table.GetKp(Now) : Table.GetMaxKp(Now);
-  const int Thirds = View == 0 ? Table.GetKpThirds(Now) : Table.GetMaxKpThirds(Now);
-  v.PresentKp = Kp >= 0 ? (Kp & Geomag::KpValueMask) : -1;
-  v.PresentThirds = ThirdsOrWhole(Kp, Thirds);
+  const Geomag::TKpValue Present = Table.ValueAt(View, Now);
+  v.PresentKp = Present.Whole();
+  v.PresentThirds = ThirdsOrWhole(Present.Kp, Present.Thirds);
 
   b.SetPenColor(Theme_.Text);
   b.SetFontSize(8);
@@ -281,7 +277,7 @@ void TKpChart::DrawBar(const TChartGeometry& g, int V, int Thirds, int Position)
   }
 }
 
-void TKpChart::DrawPlaceLine(const TChartGeometry& g, const Geomag::TGeomag& Table,
+void TKpChart::DrawPlaceLine(const TChartGeometry& g, const Geomag::TDayTable& Table,
                              TDateTime Start) {
   TBitmap& b = *Picture_;
   const int Y = g.ThirdsY(PlaceThirds_);
@@ -295,13 +291,10 @@ void TKpChart::DrawPlaceLine(const TChartGeometry& g, const Geomag::TGeomag& Tab
   const QSize Size = b.TextExtent(PlaceLabel_);
   const int Top = Y - Size.height();
   auto BarTop = [&](int Position) {  // the top row of the bar at a position, or past the plot
-    const int Day = g.View == 0 ? Position / 8 : Position;
-    const int32_t DayNdx = Table.GetDateIndex(Start + Day);
-    const int V = g.View == 0 ? Table.GetKp(DayNdx, Position % 8) : Table.GetMaxKp(DayNdx);
-    if (V < 0) return g.PlotBottom();
-    const int T =
-        g.View == 0 ? Table.GetKpThirds(DayNdx, Position % 8) : Table.GetMaxKpThirds(DayNdx);
-    return g.ThirdsY(ThirdsOrWhole(V, T) & Geomag::KpValueMask);
+    const int Day = g.View == TView::Detailed ? Position / 8 : Position;
+    const Geomag::TKpValue V = Table.ValueAt(g.View, Table.GetDateIndex(Start + Day), Position % 8);
+    if (!V.Has()) return g.PlotBottom();
+    return g.ThirdsY(ThirdsOrWhole(V.Kp, V.Thirds) & Geomag::KpValueMask);
   };
   int Right = g.PlotRight() - 3;
   for (; Right - Size.width() >= g.PlotLeft + 2; Right -= g.Slot) {

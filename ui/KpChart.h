@@ -7,11 +7,13 @@
 #include <QString>
 #include <memory>
 
-#include "Bitmap.h"
-#include "DateTime.h"
-#include "Geomag.h"
+#include "geomag/DayTable.h"
+#include "support/DateTime.h"
+#include "ui/Bitmap.h"
 
 namespace Main {
+
+using Geomag::TView;
 
 // Kp classes: 0 QUIET (Kp 0-3), 1 UNSETTLED (Kp 4), 2 STORM (Kp 5-9), and the designed colours.
 inline constexpr int KpClassTab[10] = {0, 0, 0, 0, 1, 2, 2, 2, 2, 2};
@@ -34,19 +36,19 @@ struct TChartGeometry {
   static constexpr int PlotLeft = 32, PlotTop = 32, Positions = 40, BarGap = 3;
   static constexpr int DesignedWidth = 684, DesignedHeight = 281;
 
-  int View = 0;  // 0 Detailed Forecast (five days of eight slots), 1 Long Outlook (40 days)
+  TView View = TView::Detailed;                        // five days of eight slots, or forty days
   int Width = DesignedWidth, Height = DesignedHeight;  // the picture
   int Slot = 16;                                       // pixels per bar position
   int KpStep = 24;                                     // rows per Kp
 
-  static TChartGeometry For(int View, int Width, int Height);
+  static TChartGeometry For(TView View, int Width, int Height);
 
   int PlotRight() const { return PlotLeft + Positions * Slot; }  // first column after the plot
   int Kp0Row() const { return PlotTop + 9 * KpStep + 2; }
   int PlotBottom() const { return Kp0Row() + 6; }  // first row after the plot
   int BarWidth() const { return Slot - BarGap; }
-  int PixelsPerDay() const { return View == 0 ? 8 * Slot : Slot; }
-  int Days() const { return View == 0 ? 5 : 40; }
+  int PixelsPerDay() const { return View == TView::Detailed ? 8 * Slot : Slot; }
+  int Days() const { return View == TView::Detailed ? 5 : 40; }
   // Forward: a bar position to its left column, a value in thirds or whole Kp to its row.
   int PositionX(int Position) const { return PlotLeft + Slot * Position; }
   int ThirdsY(int Thirds) const { return Kp0Row() - KpStep / 3 * Thirds; }
@@ -93,7 +95,7 @@ struct TChartTheme {
 };
 
 // What a drawn view gives the label, the sign and the read-out.
-struct TChartView {
+struct TDrawnView {
   TDateTime UTCDateStart = 0;
   int PresentKp = -1;      // whole Kp 0..9 of the present slot (or day), -1 for none
   int PresentThirds = -1;  // its value in thirds
@@ -107,7 +109,7 @@ class TKpChart {
   const TBitmap& BarPatterns() const { return *Patterns_; }
   const TBitmap& Sign() const { return *Sign_; }
   const TChartTheme& Theme() const { return Theme_; }
-  TChartGeometry Geometry(int View) const {
+  TChartGeometry Geometry(TView View) const {
     return TChartGeometry::For(View, Picture_->Width(), Picture_->Height());
   }
 
@@ -122,7 +124,7 @@ class TKpChart {
   void DrawMessage(const QString& Text);
   // A whole view from the table: frame, scale, divisions, bars, the now marker and the UTC
   // clock (ClockNow, the instant it shows). Days missing from the table leave their place empty.
-  TChartView Draw(int View, const Geomag::TGeomag& Table, TDateTime Now, double LocalOffset,
+  TDrawnView Draw(TView View, const Geomag::TDayTable& Table, TDateTime Now, double LocalOffset,
                   TDateTime ClockNow);
   // The dashed line of the user's place at a Kp in thirds (0..27), with its label; -1 for none.
   void SetPlaceLine(int Thirds, const QString& Label) {
@@ -133,7 +135,7 @@ class TKpChart {
   // background for a Kp outside 0..9.
   void DrawSign(int Kp);
   // The font that measures division labels, its size chosen per view here only.
-  QFont MeasureFont(int View) const;
+  QFont MeasureFont(TView View) const;
 
  private:
   void BuildPatterns();
@@ -141,7 +143,7 @@ class TKpChart {
   void DrawDivision(const TChartGeometry& g, int X, TDateTime LabelDate, int LabelLimit);
   void DrawBar(const TChartGeometry& g, int V, int Thirds, int Position);
   void DrawNowMarker(const TChartGeometry& g, int X, const QString& Text);
-  void DrawPlaceLine(const TChartGeometry& g, const Geomag::TGeomag& Table, TDateTime Start);
+  void DrawPlaceLine(const TChartGeometry& g, const Geomag::TDayTable& Table, TDateTime Start);
 
   TChartTheme Theme_;
   std::unique_ptr<TBitmap> Picture_, Patterns_, Sign_;

@@ -1,7 +1,7 @@
-#include "KpText.h"
+#include "ui/KpText.h"
 
-#include "Geomag.h"
-#include "KpChart.h"
+#include "geomag/Geomag.h"
+#include "ui/KpChart.h"
 
 namespace Main {
 

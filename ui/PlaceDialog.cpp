@@ -1,4 +1,4 @@
-#include "PlaceDialog.h"
+#include "ui/PlaceDialog.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -6,7 +6,9 @@
 
 namespace Main {
 
-TPlaceDialog::TPlaceDialog(QWidget* Parent, const AppIni::TPlace& Current) : QDialog(Parent) {
+TPlaceDialog::TPlaceDialog(QWidget* Parent, AppIni::TSettings& Settings)
+    : QDialog(Parent), Settings_(Settings) {
+  const AppIni::TPlace Current = Settings.Place();
   setObjectName(QStringLiteral("PlaceDialog"));
   setWindowTitle(QStringLiteral("My place"));
   auto Degrees = [](double v) { return QString::number(v, 'f', 4); };
@@ -48,7 +50,7 @@ void TPlaceDialog::accept() {
     return;
   }
   Entered.Name = NameEdit->text().trimmed().toStdString();
-  if (AppIni::WritePlace(Entered) != 0) {
+  if (Settings_.SetPlace(Entered) != 0) {
     MessageLabel->setText(
         QStringLiteral("The settings file could not be written; it is unchanged."));
     return;

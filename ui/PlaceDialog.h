@@ -6,14 +6,15 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "AppIni.h"
+#include "support/Settings.h"
 
 namespace Main {
 
 class TPlaceDialog : public QDialog {
   Q_OBJECT
  public:
-  TPlaceDialog(QWidget* Parent, const AppIni::TPlace& Place);
+  // Shows the place of Settings, and saves the new one there.
+  TPlaceDialog(QWidget* Parent, AppIni::TSettings& Settings);
   QLineEdit* LatitudeEdit = nullptr;
   QLineEdit* LongitudeEdit = nullptr;
   QLineEdit* NameEdit = nullptr;
@@ -25,6 +26,9 @@ class TPlaceDialog : public QDialog {
   // message; a valid one (or two empty coordinates: no place) is written to the settings file
   // atomically, and the dialog closes only when that succeeded.
   void accept() override;
+
+ private:
+  AppIni::TSettings& Settings_;
 };
 
 }  // namespace Main

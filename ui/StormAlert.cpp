@@ -1,4 +1,4 @@
-#include "StormAlert.h"
+#include "ui/StormAlert.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -7,9 +7,9 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "DateFormat.h"
-#include "KpChart.h"
-#include "KpText.h"
+#include "ui/DateFormat.h"
+#include "ui/KpChart.h"
+#include "ui/KpText.h"
 
 namespace Main {
 
@@ -48,7 +48,7 @@ QString TrayToolTip(int Kp, int Thirds, int AheadThirds, int AheadHours,
   return Tip;
 }
 
-std::vector<TAlertSlot> AlertSlots(const Geomag::TGeomag& Table, TDateTime Now, int AheadHours) {
+std::vector<TAlertSlot> AlertSlots(const Geomag::TDayTable& Table, TDateTime Now, int AheadHours) {
   std::vector<TAlertSlot> Slots;
   // From the start of the present slot, in three-hour steps, while a slot starts before the
   // end of the look ahead.

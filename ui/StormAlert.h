@@ -10,9 +10,9 @@
 #include <optional>
 #include <vector>
 
-#include "DateTime.h"
-#include "Geomag.h"
-#include "KpChart.h"
+#include "geomag/DayTable.h"
+#include "support/DateTime.h"
+#include "ui/KpChart.h"
 
 namespace Main {
 
@@ -34,7 +34,7 @@ struct TAlertSlot {
 };
 // The slot that contains Now and every slot that starts within AheadHours after it, with a
 // value; from the day table.
-std::vector<TAlertSlot> AlertSlots(const Geomag::TGeomag& Table, TDateTime Now, int AheadHours);
+std::vector<TAlertSlot> AlertSlots(const Geomag::TDayTable& Table, TDateTime Now, int AheadHours);
 // The highest value in thirds among the slots (-1 when none has one).
 int MaxThirds(const std::vector<TAlertSlot>& Slots);
 

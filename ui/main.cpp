@@ -1,5 +1,5 @@
-#include "AppMain.h"
-#include "Version.h"
+#include "support/Version.h"
+#include "ui/AppMain.h"
 
 AUROSCOPE_STAMP_FILE_VERSION(AUROSCOPE_VERSION_MAJOR, AUROSCOPE_VERSION_MINOR,
                              AUROSCOPE_VERSION_PATCH, AUROSCOPE_VERSION_TWEAK);

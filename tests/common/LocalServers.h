@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "ServerProcess.h"
+#include "tests/common/ServerProcess.h"
 
 namespace TestUtil {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "Aurora.h"
+#include "geomag/Aurora.h"
 
 using namespace Geomag;
 

@@ -1,33 +1,34 @@
-// Test access to TGeomag's private readers and merge, and a text dump of the day table.
+// The readers as the tests call them, a text dump of a day table, and a record maker.
 #pragma once
 
 #include <cstdio>
 #include <string>
 
-#include "Geomag.h"
+#include "geomag/Geomag.h"
 
 namespace Geomag {
 
-class TGeomagTestAccess {
- public:
-  static int Merge(const TGeomagUTCDateRec& r) { return TGeomag().MergeDateRec(r); }
-  static int History(const std::string& f) { return TGeomag().ReadHistoryFile(f); }
-  static int Forecast(const std::string& f) { return TGeomag().ReadForecastFile(f); }
-  static int Outlook(const std::string& f) { return TGeomag().ReadOutlookFile(f); }
-  static int HttpGet(const std::string& Url, std::string& Text) {
-    return TGeomag().HttpGetText(Url, Text);
-  }
-  static int FtpGet(const std::string& Host, const std::string& Path, const std::string& Local) {
-    return TGeomag().FtpGetFile(Host, Path, Local);
-  }
-};
+// The readers over a stored file, in the form the test tables name them.
+using TReader = int (*)(TDayTable&, const std::string&);
+inline int ReadHistory(TDayTable& t, const std::string& f) {
+  TDateTime Issued;
+  return ReadDocumentFile(TDocKind::History, f, t, Issued);
+}
+inline int ReadForecast(TDayTable& t, const std::string& f) {
+  TDateTime Issued;
+  return ReadDocumentFile(TDocKind::Forecast, f, t, Issued);
+}
+inline int ReadOutlook(TDayTable& t, const std::string& f) {
+  TDateTime Issued;
+  return ReadDocumentFile(TDocKind::Outlook, f, t, Issued);
+}
 
 // One line per record: "yyyy-mm-dd  s0 s1 ... s7  max", with the thirds added after " | "
 // ("t0 ... t7  maxthirds") when WithThirds.
-inline std::string DumpTable(bool WithThirds = false) {
+inline std::string DumpTable(const TDayTable& Table, bool WithThirds = false) {
   std::string s;
-  for (int32_t i = 0; i < UTCDateCount; ++i) {
-    const auto& r = UTCDateTab[i];
+  for (int32_t i = 0; i < Table.UTCDateCount; ++i) {
+    const auto& r = Table.UTCDateTab[i];
     const auto f = DateTime::DecodeDateTime(r.UTCDate);
     char Buf[160];
     int n = std::snprintf(Buf, sizeof Buf, "%04d-%02d-%02d ", f.Year, f.Month, f.Day);

@@ -1,25 +1,25 @@
 // The day table: queries, maxima and the merge rules.
 #include <gtest/gtest.h>
 
-#include "GeomagAccess.h"
+#include "tests/geomag/GeomagAccess.h"
 
 using namespace Geomag;
 
 class DayTable : public ::testing::Test {
  protected:
   void SetUp() override { g.Clear(); }
-  TGeomag g;
+  TDayTable g;
 };
 
 TEST_F(DayTable, ClearedTableAnswersMinusOne) {
-  EXPECT_EQ(UTCDateCount, 0);
+  EXPECT_EQ(g.UTCDateCount, 0);
   EXPECT_EQ(g.GetDateIndex(0), -1);
   EXPECT_EQ(g.GetDateIndex(45000), -1);
   EXPECT_EQ(g.GetKp(0, 0), -1);
   EXPECT_EQ(g.GetKp(45000.5), -1);
   EXPECT_EQ(g.GetMaxKp(0), -1);
   EXPECT_EQ(g.GetMaxKp(45000.5), -1);
-  for (const auto& r : UTCDateTab) {
+  for (const auto& r : g.UTCDateTab) {
     EXPECT_EQ(r.UTCDate, 0);
     EXPECT_EQ(r.MaxKp, -1);
     for (int8_t v : r.Segment) EXPECT_EQ(v, -1);
@@ -27,8 +27,8 @@ TEST_F(DayTable, ClearedTableAnswersMinusOne) {
 }
 
 TEST_F(DayTable, InstantQueriesPickSlotAndDay) {
-  ASSERT_EQ(TGeomagTestAccess::Merge(Rec(2017, 7, 1, {0, 1, 2, 3, 4, 5, 6, 67}, 70)), 0);
-  const TDateTime Day = UTCDateTab[0].UTCDate;
+  ASSERT_EQ(g.MergeDateRec(Rec(2017, 7, 1, {0, 1, 2, 3, 4, 5, 6, 67}, 70)), 0);
+  const TDateTime Day = g.UTCDateTab[0].UTCDate;
   struct {
     int H, M, S, Slot;
   } const Cases[] = {{0, 0, 0, 0},    {2, 59, 59, 0}, {3, 0, 0, 1},   {12, 0, 0, 4},
@@ -45,7 +45,7 @@ TEST_F(DayTable, InstantQueriesPickSlotAndDay) {
   EXPECT_EQ(g.GetKp(-1, 0), -1);
   EXPECT_EQ(g.GetKp(0, 8), -1);
   EXPECT_EQ(g.GetKp(0, -1), -1);
-  EXPECT_EQ(g.GetMaxKp(UTCDateCount), -1);
+  EXPECT_EQ(g.GetMaxKp(g.UTCDateCount), -1);
   EXPECT_EQ(g.GetDateIndex(Day + 0.25), -1);  // a time part never matches
 }
 
@@ -63,31 +63,31 @@ TEST(DayTableMax, AssignMaxKpTable) {
     TGeomagUTCDateRec r{};
     for (int k = 0; k < 8; ++k) r.Segment[k] = static_cast<int8_t>(c.Slots[k]);
     r.MaxKp = 99;
-    TGeomag::AssignMaxKp(r);
+    TDayTable::AssignMaxKp(r);
     EXPECT_EQ(r.MaxKp, c.Want) << c.Name;
   }
 }
 
 TEST_F(DayTable, MergeFillsOnlyEmptySlotsAndKeepsMaximum) {
-  ASSERT_EQ(TGeomagTestAccess::Merge(Rec(2017, 7, 1, {1, 2, 3, 2, -1, -1, -1, -1}, -1)), 0);
-  ASSERT_EQ(TGeomagTestAccess::Merge(Rec(2017, 7, 1, {65, 65, 65, 65, 70, 71, 66, 66}, 71)), 0);
-  EXPECT_EQ(UTCDateCount, 1);
+  ASSERT_EQ(g.MergeDateRec(Rec(2017, 7, 1, {1, 2, 3, 2, -1, -1, -1, -1}, -1)), 0);
+  ASSERT_EQ(g.MergeDateRec(Rec(2017, 7, 1, {65, 65, 65, 65, 70, 71, 66, 66}, 71)), 0);
+  EXPECT_EQ(g.UTCDateCount, 1);
   const int Want[8] = {1, 2, 3, 2, 70, 71, 66, 66};
-  for (int k = 0; k < 8; ++k) EXPECT_EQ(UTCDateTab[0].Segment[k], Want[k]);
-  EXPECT_EQ(UTCDateTab[0].MaxKp, 71);
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(g.UTCDateTab[0].Segment[k], Want[k]);
+  EXPECT_EQ(g.UTCDateTab[0].MaxKp, 71);
   // A set maximum stays while the day still has a missing slot...
-  ASSERT_EQ(TGeomagTestAccess::Merge(Rec(2017, 7, 2, {1, 1, 1, 1, 1, 1, -1, -1}, 3)), 0);
-  ASSERT_EQ(TGeomagTestAccess::Merge(Rec(2017, 7, 2, {9, 9, 9, 9, 9, 9, 9, -1}, 9)), 0);
-  EXPECT_EQ(UTCDateTab[1].MaxKp, 3);
-  EXPECT_EQ(UTCDateTab[1].Segment[6], 9);
-  EXPECT_EQ(UTCDateTab[1].Segment[0], 1);
+  ASSERT_EQ(g.MergeDateRec(Rec(2017, 7, 2, {1, 1, 1, 1, 1, 1, -1, -1}, 3)), 0);
+  ASSERT_EQ(g.MergeDateRec(Rec(2017, 7, 2, {9, 9, 9, 9, 9, 9, 9, -1}, 9)), 0);
+  EXPECT_EQ(g.UTCDateTab[1].MaxKp, 3);
+  EXPECT_EQ(g.UTCDateTab[1].Segment[6], 9);
+  EXPECT_EQ(g.UTCDateTab[1].Segment[0], 1);
   // ...and is taken from the eight slots once a merge completes the day.
-  ASSERT_EQ(TGeomagTestAccess::Merge(Rec(2017, 7, 2, {2, 2, 2, 2, 2, 2, 2, 66}, 66)), 0);
-  EXPECT_EQ(UTCDateTab[1].MaxKp, 9 | KpPredicted);
-  EXPECT_EQ(UTCDateTab[1].MaxThirds, 27 | KpPredicted);
+  ASSERT_EQ(g.MergeDateRec(Rec(2017, 7, 2, {2, 2, 2, 2, 2, 2, 2, 66}, 66)), 0);
+  EXPECT_EQ(g.UTCDateTab[1].MaxKp, 9 | KpPredicted);
+  EXPECT_EQ(g.UTCDateTab[1].MaxThirds, 27 | KpPredicted);
   // A merge that fills nothing leaves a complete day's maximum alone.
-  ASSERT_EQ(TGeomagTestAccess::Merge(Rec(2017, 7, 2, {1, 1, 1, 1, 1, 1, 1, 1}, 1)), 0);
-  EXPECT_EQ(UTCDateTab[1].MaxKp, 9 | KpPredicted);
+  ASSERT_EQ(g.MergeDateRec(Rec(2017, 7, 2, {1, 1, 1, 1, 1, 1, 1, 1}, 1)), 0);
+  EXPECT_EQ(g.UTCDateTab[1].MaxKp, 9 | KpPredicted);
 }
 
 TEST_F(DayTable, TheIssueDaysMaximumIsNeverBelowAnObservedSlot) {
@@ -96,11 +96,11 @@ TEST_F(DayTable, TheIssueDaysMaximumIsNeverBelowAnObservedSlot) {
   TGeomagUTCDateRec History = Rec(2023, 10, 8, {3, 3, 3, 3, -1, -1, -1, -1}, -1);
   for (int k = 0; k < 4; ++k) History.Thirds[k] = 10;
   TGeomagUTCDateRec Forecast = Rec(2023, 10, 8, {66, 66, 66, 66, 66, 66, 66, 66}, 66);
-  ASSERT_EQ(TGeomagTestAccess::Merge(History), 0);
-  ASSERT_EQ(TGeomagTestAccess::Merge(Forecast), 0);
+  ASSERT_EQ(g.MergeDateRec(History), 0);
+  ASSERT_EQ(g.MergeDateRec(Forecast), 0);
   EXPECT_EQ(g.GetMaxKp(0), 3 | KpPredicted);
   EXPECT_EQ(g.GetMaxKpThirds(0), 10 | KpPredicted);
-  const TDateTime Day = UTCDateTab[0].UTCDate;
+  const TDateTime Day = g.UTCDateTab[0].UTCDate;
   EXPECT_EQ(g.GetMaxKpThirds(Day + 0.9), 10 | KpPredicted);
   EXPECT_EQ(g.GetKpThirds(Day + 0.1), 10);
   EXPECT_EQ(g.GetKpThirds(Day + 0.9), 6 | KpPredicted);
@@ -111,8 +111,8 @@ TEST_F(DayTable, TheIssueDaysMaximumIsNeverBelowAnObservedSlot) {
 }
 
 TEST_F(DayTable, FullTableAndDateZeroAreRefused) {
-  EXPECT_EQ(TGeomagTestAccess::Merge(Rec(1899, 12, 30, {1, 1, 1, 1, 1, 1, 1, 1}, 1)), 9999);
-  EXPECT_EQ(UTCDateCount, 0);
+  EXPECT_EQ(g.MergeDateRec(Rec(1899, 12, 30, {1, 1, 1, 1, 1, 1, 1, 1}, 1)), 9999);
+  EXPECT_EQ(g.UTCDateCount, 0);
   TDateTime Start;
   DateTime::TryEncodeDate(2017, 1, 1, Start);
   auto Day = [](TDateTime Date, int v) {
@@ -122,25 +122,25 @@ TEST_F(DayTable, FullTableAndDateZeroAreRefused) {
   };
   for (int i = 0; i < 64; ++i) {
     const TGeomagUTCDateRec r = Day(Start + i, 1);
-    ASSERT_EQ(TGeomagTestAccess::Merge(r), 0);
+    ASSERT_EQ(g.MergeDateRec(r), 0);
     EXPECT_EQ(g.GetDateIndex(Start + i), i);
   }
   const TGeomagUTCDateRec Later = Day(Start + 64, 1);
-  EXPECT_EQ(TGeomagTestAccess::Merge(Later), 9999);
-  EXPECT_EQ(UTCDateCount, 64);
+  EXPECT_EQ(g.MergeDateRec(Later), 9999);
+  EXPECT_EQ(g.UTCDateCount, 64);
   const TGeomagUTCDateRec Same = Day(Start + 10, 2);
-  EXPECT_EQ(TGeomagTestAccess::Merge(Same), 0);
+  EXPECT_EQ(g.MergeDateRec(Same), 0);
   const TGeomagUTCDateRec Earlier = Day(Start - 1, 2);
-  EXPECT_EQ(TGeomagTestAccess::Merge(Earlier), 9999);
-  EXPECT_EQ(UTCDateCount, 64);
+  EXPECT_EQ(g.MergeDateRec(Earlier), 9999);
+  EXPECT_EQ(g.UTCDateCount, 64);
 }
 
 TEST_F(DayTable, EarlierMissingDayIsInsertedInDateOrder) {
-  ASSERT_EQ(TGeomagTestAccess::Merge(Rec(2017, 7, 1, {1, 1, 1, 1, 1, 1, 1, 1}, 1)), 0);
-  ASSERT_EQ(TGeomagTestAccess::Merge(Rec(2017, 7, 4, {4, 4, 4, 4, 4, 4, 4, 4}, 4)), 0);
-  ASSERT_EQ(TGeomagTestAccess::Merge(Rec(2017, 7, 2, {2, 2, 2, 2, 2, 2, 2, 2}, 2)), 0);
-  ASSERT_EQ(TGeomagTestAccess::Merge(Rec(2017, 6, 30, {0, 0, 0, 0, 0, 0, 0, 0}, 0)), 0);
-  EXPECT_EQ(DumpTable(),
+  ASSERT_EQ(g.MergeDateRec(Rec(2017, 7, 1, {1, 1, 1, 1, 1, 1, 1, 1}, 1)), 0);
+  ASSERT_EQ(g.MergeDateRec(Rec(2017, 7, 4, {4, 4, 4, 4, 4, 4, 4, 4}, 4)), 0);
+  ASSERT_EQ(g.MergeDateRec(Rec(2017, 7, 2, {2, 2, 2, 2, 2, 2, 2, 2}, 2)), 0);
+  ASSERT_EQ(g.MergeDateRec(Rec(2017, 6, 30, {0, 0, 0, 0, 0, 0, 0, 0}, 0)), 0);
+  EXPECT_EQ(DumpTable(g),
             "2017-06-30  0 0 0 0 0 0 0 0  0\n"
             "2017-07-01  1 1 1 1 1 1 1 1  1\n"
             "2017-07-02  2 2 2 2 2 2 2 2  2\n"

@@ -1,14 +1,13 @@
-// Processing of the three stored documents in their fixed order, on complete fixture sets.
+// The document set: the three stored documents read in their fixed order into one table.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <vector>
 
-#include "AppIni.h"
-#include "Debug.h"
-#include "GeomagAccess.h"
-#include "TestUtil.h"
+#include "support/Debug.h"
+#include "tests/common/TestUtil.h"
+#include "tests/geomag/GeomagAccess.h"
 
 using namespace Geomag;
 
@@ -18,29 +17,29 @@ const std::string Fixtures = AUROSCOPE_FIXTURES;
 
 class Processing : public ::testing::Test {
  protected:
-  void SetUp() override {
-    AppIni::AppDataDir = Dir.Dir();
-    Geomag::Startup();
-  }
-  void TearDown() override {
-    Geomag::Shutdown();
-    Debug::SetSink(nullptr);
-  }
+  void TearDown() override { Debug::SetSink(nullptr); }
   void CopySet(const std::string& Set) {
-    for (const char* f : {"GMHistory.txt", "GMForecast.txt", "GMOutlook.txt"})
+    for (const char* f : DocumentFileNames)
       std::filesystem::copy_file(Fixtures + "/" + Set + "/" + f, Dir.File(f));
   }
+  std::string File(TDocKind Kind) const { return Docs.Path(Kind); }
   TestUtil::TTempDir Dir;
+  TDocumentSet Docs{Dir.Dir()};
 };
+
+std::vector<int> Results(const TDocumentsRead& r) {
+  return {r.Results[0], r.Results[1], r.Results[2]};
+}
 
 }  // namespace
 
 TEST_F(Processing, PathsFollowTheDataFolder) {
-  EXPECT_EQ(HistoryFileName, Dir.Dir() + "GMHistory.txt");
-  EXPECT_EQ(ForecastFileName, Dir.Dir() + "GMForecast.txt");
-  EXPECT_EQ(OutlookFileName, Dir.Dir() + "GMOutlook.txt");
-  ASSERT_NE(GeomagData, nullptr);
-  EXPECT_EQ(UTCDateCount, 0);
+  EXPECT_EQ(File(TDocKind::History), Dir.Dir() + "GMHistory.txt");
+  EXPECT_EQ(File(TDocKind::Forecast), Dir.Dir() + "GMForecast.txt");
+  EXPECT_EQ(File(TDocKind::Outlook), Dir.Dir() + "GMOutlook.txt");
+  const TDocumentsRead r = Docs.Load();
+  EXPECT_EQ(r.Table.UTCDateCount, 0);
+  EXPECT_FALSE(r.AnyStored);
 }
 
 // Each fixture set, read in full, gives the table checked in beside it.
@@ -48,60 +47,71 @@ class FixtureSets : public Processing, public ::testing::WithParamInterface<cons
 
 TEST_P(FixtureSets, TableMatchesExpectation) {
   CopySet(GetParam());
-  GeomagData->Clear();
-  ASSERT_EQ(GeomagData->ProcessFiles(), 0);
-  EXPECT_EQ(DumpTable(true), TestUtil::ReadFile(Fixtures + "/" + GetParam() + "/expected.txt"));
+  const TDocumentsRead r = Docs.Load();
+  ASSERT_EQ(r.Result, 0);
+  EXPECT_EQ(DumpTable(r.Table, true),
+            TestUtil::ReadFile(Fixtures + "/" + GetParam() + "/expected.txt"));
   // Every day once, consecutive and ascending.
-  for (int32_t i = 1; i < UTCDateCount; ++i)
-    EXPECT_EQ(UTCDateTab[i].UTCDate, UTCDateTab[i - 1].UTCDate + 1);
+  for (int32_t i = 1; i < r.Table.UTCDateCount; ++i)
+    EXPECT_EQ(r.Table.UTCDateTab[i].UTCDate, r.Table.UTCDateTab[i - 1].UTCDate + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, FixtureSets, ::testing::Values("today", "older"));
 
 TEST_F(Processing, AMissingDocumentDoesNotHideTheOthers) {
   CopySet("today");
-  std::filesystem::remove(HistoryFileName);
+  std::filesystem::remove(File(TDocKind::History));
   std::vector<std::string> Lines;
   Debug::SetSink([&Lines](const std::string& s) { Lines.push_back(s); });
-  GeomagData->Clear();
-  EXPECT_EQ(GeomagData->ProcessFiles(), 9999);
-  EXPECT_EQ(std::vector<int>(DocumentResults, DocumentResults + 3), (std::vector<int>{9999, 0, 0}));
-  EXPECT_EQ(UTCDateCount, 28);  // the forecast's 8 to 10 Oct and the outlook to 4 Nov
-  EXPECT_TRUE(AnyDocumentStored());
-  EXPECT_EQ(Lines,
-            (std::vector<std::string>{"-- TGeomag.ProcessFiles()", "== TGeomag.ProcessFiles()"}));
-  for (const auto& f : {ForecastFileName, OutlookFileName}) std::filesystem::remove(f);
-  EXPECT_FALSE(AnyDocumentStored());
-  GeomagData->Clear();
-  EXPECT_EQ(GeomagData->ProcessFiles(), 9999);
-  EXPECT_EQ(UTCDateCount, 0);
+  TDocumentsRead r = Docs.Load();
+  EXPECT_EQ(r.Result, 9999);
+  EXPECT_EQ(Results(r), (std::vector<int>{9999, 0, 0}));
+  EXPECT_EQ(r.Table.UTCDateCount, 28);  // the forecast's 8 to 10 Oct and the outlook to 4 Nov
+  EXPECT_TRUE(r.AnyStored);
+  EXPECT_EQ(Lines, (std::vector<std::string>{"-- TDocumentSet.Load()", "== TDocumentSet.Load()"}));
+  // Each document's issue time, 0 for the missing one.
+  EXPECT_EQ(r.HistoryIssued(), 0);
+  EXPECT_EQ(r.ForecastIssued(), DateTime::EncodeDateTime(2023, 10, 8, 12, 30, 0, 0));
+  for (TDocKind k : {TDocKind::Forecast, TDocKind::Outlook}) std::filesystem::remove(File(k));
+  r = Docs.Load();
+  EXPECT_FALSE(r.AnyStored);
+  EXPECT_EQ(r.Result, 9999);
+  EXPECT_EQ(r.Table.UTCDateCount, 0);
+}
+
+TEST_F(Processing, IssueTimesOfEachDocument) {
+  CopySet("today");
+  std::filesystem::remove(File(TDocKind::Outlook));
+  const TDocumentsRead r = Docs.Load();
+  EXPECT_EQ(r.HistoryIssued(), DateTime::EncodeDateTime(2023, 10, 9, 2, 30, 0, 0));
+  EXPECT_EQ(r.ForecastIssued(), DateTime::EncodeDateTime(2023, 10, 8, 12, 30, 0, 0));
+  EXPECT_EQ(r.OutlookIssued(), 0);
 }
 
 TEST_F(Processing, AFifoInADocumentsPlaceIsUnreadableNotAHang) {
   CopySet("today");
-  std::filesystem::remove(HistoryFileName);
-  ASSERT_EQ(mkfifo(HistoryFileName.c_str(), 0644), 0);
-  GeomagData->Clear();
-  EXPECT_EQ(GeomagData->ProcessFiles(), 9999);
+  std::filesystem::remove(File(TDocKind::History));
+  ASSERT_EQ(mkfifo(File(TDocKind::History).c_str(), 0644), 0);
+  EXPECT_EQ(Docs.Load().Result, 9999);
 }
 
 TEST_F(Processing, BadForecastKeepsHistoryAndOutlook) {
   CopySet("today");
-  TestUtil::WriteFile(ForecastFileName, ":Product: 3-Day Forecast\n:Issued: garbage\n");
-  GeomagData->Clear();
-  EXPECT_EQ(GeomagData->ProcessFiles(), 9999);
-  EXPECT_EQ(std::vector<int>(DocumentResults, DocumentResults + 3), (std::vector<int>{0, 9999, 0}));
-  EXPECT_EQ(UTCDateCount, 30 + 27);  // history to 8 Oct, the outlook from 9 Oct; no forecast day
+  TestUtil::WriteFile(File(TDocKind::Forecast), ":Product: 3-Day Forecast\n:Issued: garbage\n");
+  const TDocumentsRead r = Docs.Load();
+  EXPECT_EQ(r.Result, 9999);
+  EXPECT_EQ(Results(r), (std::vector<int>{0, 9999, 0}));
+  EXPECT_EQ(r.Table.UTCDateCount, 30 + 27);  // history to 8 Oct, the outlook from 9 Oct
 }
 
 TEST_F(Processing, BadOutlookLineKeepsWhatCameBefore) {
   CopySet("today");
-  std::string Outlook = TestUtil::ReadFile(OutlookFileName);
+  std::string Outlook = TestUtil::ReadFile(File(TDocKind::Outlook));
   Outlook.insert(Outlook.find("2023 Oct 20"), "2023 Oct 20  1  2  11\n");
-  TestUtil::WriteFile(OutlookFileName, Outlook);
-  GeomagData->Clear();
-  EXPECT_EQ(GeomagData->ProcessFiles(), 9999);
+  TestUtil::WriteFile(File(TDocKind::Outlook), Outlook);
+  const TDocumentsRead r = Docs.Load();
+  EXPECT_EQ(r.Result, 9999);
   // History to Oct 8, forecast to Oct 10, outlook Oct 11 to Oct 19.
-  EXPECT_EQ(UTCDateCount, 30 + 2 + 9);
-  EXPECT_EQ(std::vector<int>(DocumentResults, DocumentResults + 3), (std::vector<int>{0, 0, 9999}));
+  EXPECT_EQ(r.Table.UTCDateCount, 30 + 2 + 9);
+  EXPECT_EQ(Results(r), (std::vector<int>{0, 0, 9999}));
 }

@@ -1,10 +1,10 @@
 // The three document readers on small documents of today's and the older form.
 #include <gtest/gtest.h>
 
-#include "GeomagAccess.h"
-#include "GeomagDocuments.h"
-#include "TestUtil.h"
-#include "TextFile.h"
+#include "geomag/Documents.h"
+#include "support/TextFile.h"
+#include "tests/common/TestUtil.h"
+#include "tests/geomag/GeomagAccess.h"
 
 using namespace Geomag;
 
@@ -45,23 +45,23 @@ struct DocCase {
 
 class Readers : public ::testing::Test {
  protected:
-  void SetUp() override { TGeomag().Clear(); }
-  int Run(int (*Reader)(const std::string&), const std::string& Doc) {
+  void SetUp() override { Table.Clear(); }
+  int Run(TReader Reader, const std::string& Doc) {
     TestUtil::WriteFile(Dir.File("doc.txt"), Doc);
-    return Reader(Dir.File("doc.txt"));
+    return Reader(Table, Dir.File("doc.txt"));
   }
-  void RunTable(int (*Reader)(const std::string&), const std::vector<DocCase>& Cases,
-                const std::string& Before = {}) {
+  void RunTable(TReader Reader, const std::vector<DocCase>& Cases, const std::string& Before = {}) {
     for (const auto& c : Cases) {
-      TGeomag().Clear();
+      Table.Clear();
       if (!Before.empty()) {
-        ASSERT_EQ(Run(&TGeomagTestAccess::History, Before), 0);
+        ASSERT_EQ(Run(&ReadHistory, Before), 0);
       }
       EXPECT_EQ(Run(Reader, c.Doc), c.WantResult) << c.Name;
-      EXPECT_EQ(DumpTable(), c.WantTable) << c.Name;
+      EXPECT_EQ(DumpTable(Table), c.WantTable) << c.Name;
     }
   }
   TestUtil::TTempDir Dir;
+  TDayTable Table;
 };
 
 }  // namespace
@@ -102,8 +102,8 @@ TEST_F(Readers, HistoryTable) {
       {"CR line ends", "#c\r2017 07 01" + std::string(Middle) + "  2 2 2 3 2 2 2 1\r", 0,
        "2017-07-01  2 2 2 3 2 2 2 1  3\n"},
   };
-  RunTable(&TGeomagTestAccess::History, Cases);
-  EXPECT_EQ(TGeomagTestAccess::History(Dir.File("missing.txt")), 9999);
+  RunTable(&ReadHistory, Cases);
+  EXPECT_EQ(ReadHistory(Table, Dir.File("missing.txt")), 9999);
 }
 
 TEST_F(Readers, ForecastTable) {
@@ -144,7 +144,7 @@ TEST_F(Readers, ForecastTable) {
            Tail + "b" + Tail + "c" + Tail + "d" + Tail,
        0, Three},
   };
-  RunTable(&TGeomagTestAccess::Forecast, Cases);
+  RunTable(&ReadForecast, Cases);
 }
 
 TEST_F(Readers, ForecastFillsTheUnobservedPartOfADay) {
@@ -156,7 +156,7 @@ TEST_F(Readers, ForecastFillsTheUnobservedPartOfADay) {
        "2017-07-10  1 2 3 2 65 65 65 65  67\n"
        "2017-07-11  67 65 65 65 65 65 65 65  67\n"
        "2017-07-12  69 65 65 65 65 65 65 65  69\n"}};
-  RunTable(&TGeomagTestAccess::Forecast, Cases, History);
+  RunTable(&ReadForecast, Cases, History);
 }
 
 TEST_F(Readers, OutlookTable) {
@@ -181,7 +181,7 @@ TEST_F(Readers, OutlookTable) {
       {"bad issue token", ":Product: x\n:Issues: 2017 Jul 10 0151 UTC\n" + Line, 9999, ""},
       {"one line only", ":Product: x\n", 9999, ""},
   };
-  RunTable(&TGeomagTestAccess::Outlook, Cases);
+  RunTable(&ReadOutlook, Cases);
 }
 
 TEST_F(Readers, OutlookKeepsAnObservedMaximum) {
@@ -191,7 +191,7 @@ TEST_F(Readers, OutlookKeepsAnObservedMaximum) {
       {"observed day unchanged",
        std::string(OutlookHead) + "2017 Jul 10      75           5          6\n", 0,
        "2017-07-10  1 2 3 2 1 1 1 1  3\n"}};
-  RunTable(&TGeomagTestAccess::Outlook, Cases, History);
+  RunTable(&ReadOutlook, Cases, History);
 }
 
 TEST(MonthNames, MonthNameToNumberTable) {
@@ -208,8 +208,8 @@ TEST_F(Readers, TheWebCopyOfTheOutlookReadsLikeTheFtpOne) {
   const std::string Web =
       TestUtil::ReadFile(std::string(AUROSCOPE_FIXTURES) + "/today/27-day-outlook.txt");
   EXPECT_EQ(CheckDocument(TDocKind::Outlook, Web), "");
-  EXPECT_EQ(Run(&TGeomagTestAccess::Outlook, StoredText(Web)), 0);
-  EXPECT_EQ(DumpTable(),
+  EXPECT_EQ(Run(&ReadOutlook, StoredText(Web)), 0);
+  EXPECT_EQ(DumpTable(Table),
             "2026-11-30  -1 -1 -1 -1 -1 -1 -1 -1  67\n"
             "2026-12-01  -1 -1 -1 -1 -1 -1 -1 -1  67\n"
             "2026-12-02  -1 -1 -1 -1 -1 -1 -1 -1  66\n");
@@ -232,20 +232,6 @@ TEST(IssueTimes, BothFormsAndFaults) {
     const TDateTime Want = c.Y == 0 ? 0 : DateTime::EncodeDateTime(c.Y, c.M, c.D, c.H, c.Min, 0, 0);
     EXPECT_EQ(IssuedTime(Lines), Want) << c.Line;
   }
-}
-
-TEST(IssueTimes, ProcessFilesKeepsEachDocumentsIssueTime) {
-  TestUtil::TTempDir Dir;
-  const std::string Fx = std::string(AUROSCOPE_FIXTURES) + "/today/";
-  HistoryFileName = Fx + "GMHistory.txt";
-  ForecastFileName = Fx + "GMForecast.txt";
-  OutlookFileName = Dir.File("missing.txt");
-  TGeomag g;
-  g.Clear();
-  g.ProcessFiles();
-  EXPECT_EQ(HistoryIssued, DateTime::EncodeDateTime(2023, 10, 9, 2, 30, 0, 0));
-  EXPECT_EQ(ForecastIssued, DateTime::EncodeDateTime(2023, 10, 8, 12, 30, 0, 0));
-  EXPECT_EQ(OutlookIssued, 0);
 }
 
 TEST(CheckDocuments, OnlyTheRightDocumentPasses) {
@@ -280,34 +266,34 @@ TEST(CheckDocuments, OnlyTheRightDocumentPasses) {
 TEST_F(Readers, ThirdsAsPublished) {
   struct {
     const char* Name;
-    int (*Reader)(const std::string&);
+    TReader Reader;
     std::string Doc;
-    std::string Want;  // DumpTable(true)
+    std::string Want;  // DumpTable(Table, true)
   } const Cases[] = {
-      {"today's history", &TGeomagTestAccess::History,
+      {"today's history", &ReadHistory,
        std::string(HistoryHead) + "2017 07 01" + Middle +
            "   0.33  4.67  4.33  4.00  9.00  0.00  2.67 -1.00\n",
        "2017-07-01  0 5 4 4 9 0 3 -1  -1  | 1 14 13 12 27 0 8 -1  -1\n"},
-      {"older integer history", &TGeomagTestAccess::History,
+      {"older integer history", &ReadHistory,
        std::string(HistoryHead) + "2017 07 01" + Middle + "  0 5 4 4 9 0 3 1\n",
        "2017-07-01  0 5 4 4 9 0 3 1  9  | 0 15 12 12 27 0 9 3  27\n"},
-      {"today's forecast", &TGeomagTestAccess::Forecast,
+      {"today's forecast", &ReadForecast,
        std::string(ForecastHead) + Rows("00-03UT       0.33   4.67 (G1)   -1.00"),
        "2017-07-10  64 65 65 65 65 65 65 65  65  | 65 67 67 67 67 67 67 67  67\n"
        "2017-07-11  69 65 65 65 65 65 65 65  69  | 78 67 67 67 67 67 67 67  78\n"
        "2017-07-12  -1 65 65 65 65 65 65 65  -1  | -1 67 67 67 67 67 67 67  -1\n"},
-      {"older integer forecast", &TGeomagTestAccess::Forecast,
+      {"older integer forecast", &ReadForecast,
        std::string(ForecastHead) + Rows("00-03UT        2            3            5 (G1)"),
        "2017-07-10  66 65 65 65 65 65 65 65  66  | 70 67 67 67 67 67 67 67  70\n"
        "2017-07-11  67 65 65 65 65 65 65 65  67  | 73 67 67 67 67 67 67 67  73\n"
        "2017-07-12  69 65 65 65 65 65 65 65  69  | 79 67 67 67 67 67 67 67  79\n"},
-      {"outlook maximum", &TGeomagTestAccess::Outlook,
+      {"outlook maximum", &ReadOutlook,
        std::string(OutlookHead) + "2017 Jul 10      75           5          5\n",
        "2017-07-10  -1 -1 -1 -1 -1 -1 -1 -1  69  | -1 -1 -1 -1 -1 -1 -1 -1  79\n"},
   };
   for (const auto& c : Cases) {
-    TGeomag().Clear();
+    Table.Clear();
     EXPECT_EQ(Run(c.Reader, c.Doc), 0) << c.Name;
-    EXPECT_EQ(DumpTable(true), c.Want) << c.Name;
+    EXPECT_EQ(DumpTable(Table, true), c.Want) << c.Name;
   }
 }

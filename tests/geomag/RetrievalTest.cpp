@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <thread>
 
-#include "AppIni.h"
-#include "GeomagAccess.h"
-#include "GeomagFetch.h"
-#include "LocalServers.h"
-#include "TestUtil.h"
+#include "geomag/Fetch.h"
+#include "support/Settings.h"
+#include "tests/common/LocalServers.h"
+#include "tests/common/TestUtil.h"
+#include "tests/geomag/GeomagAccess.h"
 
 using namespace Geomag;
 using TestUtil::ReadFile;
@@ -41,24 +41,27 @@ class Retrieval : public ::testing::Test {
   }
   void SetUp() override {
     Servers->Reset();
-    AppIni::AppDataDir = Dir.Dir();
-    Geomag::Startup();
-    SwpcHttpHost = Servers->HttpHost();
-    SwpcFtpHost = Servers->FtpHost();
-    FtpPassword = "guest";
+    Net.HttpHost = Servers->HttpHost();
+    Net.FtpHost = Servers->FtpHost();
     // Short waits keep the fault tests quick; the slow-link tests use the real ones.
     SetWaits(1000);
   }
-  void TearDown() override {
-    Geomag::Shutdown();
-    SetWaits(5000);
-    TransferTimeLimitMs = 30000;
-    RetrievalTimeLimitMs = 120000;
-    SetRetrievalCancelled(false);
+  void SetWaits(long Ms) {
+    Net.HttpReadTimeoutMs = Net.HttpConnectTimeoutMs = Net.FtpConnectTimeoutMs =
+        Net.FtpStallTimeoutMs = Net.FtpReplyTimeoutMs = Ms;
   }
-  static void SetWaits(long Ms) {
-    HttpReadTimeoutMs = HttpConnectTimeoutMs = FtpConnectTimeoutMs = FtpStallTimeoutMs =
-        FtpReplyTimeoutMs = Ms;
+  // One retrieval with the test's settings into the test's folder.
+  int Get() {
+    Last = TRetriever(Net, Docs, Clock).Fetch(Cancel);
+    return Last.Result;
+  }
+  TFetchContext Context() { return {Net, Soon(), Cancel}; }
+  // Stores into another folder from now on.
+  void UseFolder(const std::string& Folder) {
+    Docs = TDocumentSet(Folder);
+    HistoryFileName = Docs.Path(TDocKind::History);
+    ForecastFileName = Docs.Path(TDocKind::Forecast);
+    OutlookFileName = Docs.Path(TDocKind::Outlook);
   }
   void ServeAll() {
     Servers->Http(History, "serve", HistoryBody);
@@ -81,9 +84,9 @@ class Retrieval : public ::testing::Test {
                          std::filesystem::directory_iterator());
   }
   // Per document: "new", "unchanged", "not tried", or the reason of its failure.
-  static std::vector<std::string> Outcomes() {
+  std::vector<std::string> Outcomes() const {
     std::vector<std::string> Out;
-    for (const auto& d : LastRetrieval.Doc)
+    for (const auto& d : Last.Doc)
       Out.push_back(d.Outcome == TDocOutcome::Failed ? d.Reason : OutcomeText(d.Outcome));
     return Out;
   }
@@ -91,6 +94,14 @@ class Retrieval : public ::testing::Test {
 
   static TestUtil::TLocalServers* Servers;
   TestUtil::TTempDir Dir;
+  TRetrievalSettings Net;
+  TFixedClock Clock{DateTime::EncodeDateTime(2023, 10, 9, 12, 0, 0, 0)};
+  TDocumentSet Docs{Dir.Dir()};
+  std::string HistoryFileName = Docs.Path(TDocKind::History);
+  std::string ForecastFileName = Docs.Path(TDocKind::Forecast);
+  std::string OutlookFileName = Docs.Path(TDocKind::Outlook);
+  std::atomic<bool> Cancel{false};
+  TRetrievalReport Last;
 };
 
 TestUtil::TLocalServers* Retrieval::Servers = nullptr;
@@ -101,15 +112,14 @@ using Strings = std::vector<std::string>;
 
 TEST_F(Retrieval, AllThreeStoredAndReadable) {
   ServeAll();
-  ASSERT_EQ(GeomagData->GetInternetData(), 0);
+  ASSERT_EQ(Get(), 0);
   EXPECT_EQ(Downloads(), (std::array<int, 4>{1, 1, 1, 0}));
   EXPECT_EQ(Outcomes(), (Strings{"new", "new", "new"}));
   EXPECT_EQ(ReadFile(HistoryFileName), StoredText(HistoryBody));
   EXPECT_EQ(ReadFile(ForecastFileName), StoredText(ForecastBody));
   EXPECT_EQ(ReadFile(OutlookFileName), OutlookBody);
-  GeomagData->Clear();
-  EXPECT_EQ(GeomagData->ProcessFiles(), 0);
-  EXPECT_EQ(DumpTable(true), ReadFile(Fx + "expected.txt"));
+  EXPECT_EQ(Docs.Load().Result, 0);
+  EXPECT_EQ(DumpTable(Docs.Load().Table, true), ReadFile(Fx + "expected.txt"));
   // One CWD to the outlook's folder, then the transfer, in ASCII, with the configured password.
   const std::string Log = Servers->FtpLog();
   EXPECT_NE(Log.find("USER anonymous\nPASS guest\n"), std::string::npos) << Log;
@@ -124,25 +134,24 @@ TEST_F(Retrieval, RealFtpServerAndTodaysDocuments) {
   std::filesystem::create_directories(Root.Dir() + "pub/weekly");
   std::filesystem::copy_file(Fx + "GMOutlook.txt", Root.Dir() + "pub/weekly/27DO.txt");
   TestUtil::TRealFtpServer Ftp(Root.Dir());
-  SwpcFtpHost = Ftp.Host();
+  Net.FtpHost = Ftp.Host();
   Servers->Http(History, "serve", HistoryBody);
   Servers->Http(Forecast, "serve", ForecastBody);
-  ASSERT_EQ(GeomagData->GetInternetData(), 0);
-  GeomagData->Clear();
-  EXPECT_EQ(GeomagData->ProcessFiles(), 0);
-  EXPECT_EQ(DumpTable(true), ReadFile(Fx + "expected.txt"));
+  ASSERT_EQ(Get(), 0);
+  EXPECT_EQ(Docs.Load().Result, 0);
+  EXPECT_EQ(DumpTable(Docs.Load().Table, true), ReadFile(Fx + "expected.txt"));
   // The real server's MDTM makes the second run transfer nothing.
-  ASSERT_EQ(GeomagData->GetInternetData(), 0);
+  ASSERT_EQ(Get(), 0);
   EXPECT_EQ(Outcomes(), (Strings{"unchanged", "unchanged", "unchanged"}));
 }
 
 TEST_F(Retrieval, AnUnchangedServerCostsNoTransfer) {
   ServeAll();
-  ASSERT_EQ(GeomagData->GetInternetData(), 0);
+  ASSERT_EQ(Get(), 0);
   // The stored files carry the servers' modification time...
   EXPECT_EQ(std::filesystem::last_write_time(HistoryFileName).time_since_epoch(),
             std::filesystem::last_write_time(OutlookFileName).time_since_epoch());
-  ASSERT_EQ(GeomagData->GetInternetData(), 0);
+  ASSERT_EQ(Get(), 0);
   // ...so the second run asks conditionally and gets no body at all.
   EXPECT_EQ(Outcomes(), (Strings{"unchanged", "unchanged", "unchanged"}));
   EXPECT_EQ(Servers->Count("200 GET " + History), 1);
@@ -152,7 +161,7 @@ TEST_F(Retrieval, AnUnchangedServerCostsNoTransfer) {
   EXPECT_EQ(Servers->Count("RETR " + Outlook), 1);
   // A stored document that no longer reads as one is fetched whole again.
   WriteFile(ForecastFileName, "damaged");
-  ASSERT_EQ(GeomagData->GetInternetData(), 0);
+  ASSERT_EQ(Get(), 0);
   EXPECT_EQ(Outcomes(), (Strings{"unchanged", "new", "unchanged"}));
   EXPECT_EQ(ReadFile(ForecastFileName), StoredText(ForecastBody));
 }
@@ -161,7 +170,7 @@ TEST_F(Retrieval, EachDocumentStandsAlone) {
   ServeAll();
   WriteOld();
   Servers->Http(History, "status", "", "&code=500");
-  EXPECT_EQ(GeomagData->GetInternetData(), 9999);
+  EXPECT_EQ(Get(), 9999);
   // Only the missing document is asked for again; the others are stored at once.
   EXPECT_EQ(Downloads(), (std::array<int, 4>{3, 1, 1, 0}));
   EXPECT_EQ(Outcomes(), (Strings{"HTTP 500", "new", "new"}));
@@ -174,7 +183,7 @@ TEST_F(Retrieval, FailingOnceThenFromTheSecondAttempt) {
   ServeAll();
   Servers->Ftp(Outlook, "fail_once", OutlookBody);
   Servers->Http(OutlookWeb, "status", "", "&code=404");
-  EXPECT_EQ(GeomagData->GetInternetData(), 0);
+  EXPECT_EQ(Get(), 0);
   EXPECT_EQ(Downloads(), (std::array<int, 4>{1, 1, 2, 1}));
   EXPECT_EQ(ReadFile(OutlookFileName), OutlookBody);
 }
@@ -186,20 +195,20 @@ TEST_F(Retrieval, ALostFtpServiceIsReplacedByTheWebCopy) {
     Servers->Reset();
     ServeAll();
     std::filesystem::remove(OutlookFileName);
-    SwpcFtpHost = Ftp;
-    EXPECT_EQ(GeomagData->GetInternetData(), 0) << Ftp;
+    Net.FtpHost = Ftp;
+    EXPECT_EQ(Get(), 0) << Ftp;
     EXPECT_EQ(Downloads(), (std::array<int, 4>{1, 1, 0, 1})) << Ftp;
     EXPECT_EQ(ReadFile(OutlookFileName), StoredText(OutlookBody)) << Ftp;
   }
   EXPECT_EQ(Servers->FtpLog(), "");  // an empty FtpHost: no FTP at all
   // Both sources failing names both reasons.
-  SwpcFtpHost = Servers->FtpHost();
+  Net.FtpHost = Servers->FtpHost();
   Servers->Reset();
   Servers->Http(History, "serve", HistoryBody);
   Servers->Http(Forecast, "serve", ForecastBody);
   Servers->FtpMode("refuse_login");
-  EXPECT_EQ(GeomagData->GetInternetData(), 9999);
-  EXPECT_EQ(LastRetrieval.Doc[2].Reason, "FTP: FTP login refused; then HTTP 404");
+  EXPECT_EQ(Get(), 9999);
+  EXPECT_EQ(Last.Doc[2].Reason, "FTP: FTP login refused; then HTTP 404");
 }
 
 TEST_F(Retrieval, OnlyADocumentReplacesADocument) {
@@ -209,7 +218,7 @@ TEST_F(Retrieval, OnlyADocumentReplacesADocument) {
   Servers->Http(Forecast, "serve", "<html><body>Down for maintenance</body></html>\n");
   Servers->Ftp(Outlook, "serve", ":Product: 27DO\n:Issued: 2023 Oct 09 0151 UTC\n");
   Servers->Http(OutlookWeb, "serve", ForecastBody);  // a document, but not the outlook
-  EXPECT_EQ(GeomagData->GetInternetData(), 9999);
+  EXPECT_EQ(Get(), 9999);
   EXPECT_EQ(Outcomes(), (Strings{"not a daily geomagnetic indices document", "not a 3-day forecast",
                                  "FTP: not a 27-day outlook; then not a 27-day outlook"}));
   EXPECT_EQ(ReadFile(HistoryFileName), OldHistory);
@@ -224,23 +233,21 @@ TEST_F(Retrieval, SlowButLivingLinksComplete) {
   Servers->FtpMode("slow");                     // every FTP reply 0.75 s late
   Servers->Http(History, "slow", HistoryBody);  // headers after 1 s, lines every 0.5 s
   Servers->Http(Forecast, "slow", ForecastBody);
-  EXPECT_EQ(GeomagData->GetInternetData(), 0);
+  EXPECT_EQ(Get(), 0);
   EXPECT_EQ(Outcomes(), (Strings{"new", "new", "new"}));
   EXPECT_EQ(Downloads(), (std::array<int, 4>{1, 1, 1, 0}));
   // A pause of more than the stall limit inside the body still fails, for that reason.
   Servers->FtpMode("normal");
   Servers->Http("/stall", "stall", std::string(2000, 's'));
-  const TFetch f = HttpFetch("http://" + Servers->HttpHost() + "/stall", 0, Soon());
+  const TFetch f = HttpFetch(Context(), "http://" + Servers->HttpHost() + "/stall", 0);
   EXPECT_FALSE(f.Ok);
   EXPECT_EQ(f.Reason, "no data for 5 s");
 }
 
 TEST_F(Retrieval, UnwritableDataFolderStoresNothing) {
   ServeAll();
-  HistoryFileName = Dir.Dir() + "gone/GMHistory.txt";
-  ForecastFileName = Dir.Dir() + "gone/GMForecast.txt";
-  OutlookFileName = Dir.Dir() + "gone/GMOutlook.txt";
-  EXPECT_EQ(GeomagData->GetInternetData(), 9998);
+  UseFolder(Dir.Dir() + "gone/");
+  EXPECT_EQ(Get(), 9998);
   // Downloaded once each: a folder that refused the file will not take it a moment later.
   EXPECT_EQ(Downloads(), (std::array<int, 4>{1, 1, 1, 0}));
   EXPECT_EQ(Outcomes(), (Strings{"cannot store GMHistory.txt", "cannot store GMForecast.txt",
@@ -253,7 +260,7 @@ TEST_F(Retrieval, HistoryThatCannotBeReplacedGives9998) {
   WriteOld();
   std::filesystem::remove(HistoryFileName);
   std::filesystem::create_directory(HistoryFileName);  // a folder where the file should be
-  EXPECT_EQ(GeomagData->GetInternetData(), 9998);
+  EXPECT_EQ(Get(), 9998);
   EXPECT_TRUE(std::filesystem::is_directory(HistoryFileName));
   EXPECT_EQ(ReadFile(ForecastFileName), StoredText(ForecastBody));
   EXPECT_EQ(ReadFile(OutlookFileName), OutlookBody);
@@ -268,7 +275,7 @@ TEST_F(Retrieval, FullDiskLeavesThePreviousFilesByteForByte) {
   Small = Old;
   Small.rlim_cur = 1000;  // no document fits
   setrlimit(RLIMIT_FSIZE, &Small);
-  const int Result = GeomagData->GetInternetData();
+  const int Result = Get();
   setrlimit(RLIMIT_FSIZE, &Old);
   EXPECT_EQ(Result, 9998);
   EXPECT_EQ(ReadFile(HistoryFileName), OldHistory);
@@ -294,26 +301,25 @@ TEST_F(Retrieval, FtpFaultsAndTheirReasons) {
     Servers->Ftp(c.Path, c.FileMode, std::string(4000, 'o'));
     Servers->FtpMode(c.ServerMode);
     WriteFile(OutlookFileName, "previous outlook\r\n");
-    const TFetch f = FtpFetch(SwpcFtpHost, Outlook, 0, Soon());
+    const TFetch f = FtpFetch(Context(), Outlook, 0);
     EXPECT_FALSE(f.Ok) << c.Reason;
     EXPECT_EQ(f.Reason, c.Reason);
-    EXPECT_EQ(TGeomagTestAccess::FtpGet(SwpcFtpHost, Outlook, OutlookFileName), 9999) << c.Reason;
     EXPECT_EQ(ReadFile(OutlookFileName), "previous outlook\r\n") << c.Reason;
     EXPECT_EQ(FilesIn(Dir.Dir()), 1) << c.Reason;
   }
   Servers->FtpMode("normal");
   // The password goes to the login and nowhere else: not into a reason.
-  FtpPassword = "s3cret";
+  Net.FtpPassword = "s3cret";
   Servers->Reset();
   Servers->FtpMode("refuse_login");
   Servers->Ftp(Outlook, "serve", OutlookBody);
-  EXPECT_EQ(GeomagData->GetInternetData(), 9999);
+  EXPECT_EQ(Get(), 9999);
   EXPECT_NE(Servers->FtpLog().find("PASS s3cret"), std::string::npos);
-  for (const auto& d : LastRetrieval.Doc) EXPECT_EQ(d.Reason.find("s3cret"), std::string::npos);
+  for (const auto& d : Last.Doc) EXPECT_EQ(d.Reason.find("s3cret"), std::string::npos);
 }
 
 TEST_F(Retrieval, HttpBehaviours) {
-  TransferTimeLimitMs = 3000;
+  Net.TransferTimeLimitMs = 3000;
   Servers->Http("/doc", "serve", "the document");
   Servers->Http("/err", "status", "", "&code=503");
   Servers->Http("/moved", "redirect", "",
@@ -348,14 +354,11 @@ TEST_F(Retrieval, HttpBehaviours) {
       {"not http", "file:///etc/passwd", "unsupported address", false},
   };
   for (const auto& c : Cases) {
-    const TFetch f = HttpFetch(c.Url, 0, Soon());
+    const TFetch f = HttpFetch(Context(), c.Url, 0);
     EXPECT_EQ(f.Ok, c.Ok) << c.Name;
     EXPECT_EQ(c.Ok ? f.Body : f.Reason, c.Want) << c.Name;
-    std::string Text = "unchanged";
-    EXPECT_EQ(TGeomagTestAccess::HttpGet(c.Url, Text), c.Ok ? 0 : 9999) << c.Name;
-    EXPECT_EQ(Text, c.Ok ? c.Want : "unchanged") << c.Name;
   }
-  EXPECT_EQ(Servers->Count("GET /loop"), 32);  // twice the first request and 15 redirects
+  EXPECT_EQ(Servers->Count("GET /loop"), 16);  // the first request and 15 redirects
 }
 
 TEST_F(Retrieval, HostsWithAndWithoutScheme) {
@@ -366,17 +369,22 @@ TEST_F(Retrieval, HostsWithAndWithoutScheme) {
                      {"https://services.swpc.noaa.gov", "https://services.swpc.noaa.gov"},
                      {"http://127.0.0.1:8080", "http://127.0.0.1:8080"}};
   for (const auto& c : Cases) {
-    SwpcHttpHost = c.Host;
-    EXPECT_EQ(HttpBase(), c.Base) << c.Host;
+    Net.HttpHost = c.Host;
+    EXPECT_EQ(Net.HttpBase(), c.Base) << c.Host;
   }
-  // The built-in default is the secure one; an untrusted certificate is a failure with its reason.
-  Geomag::Shutdown();
-  Geomag::Startup();
-  EXPECT_EQ(SwpcHttpHost, "https://services.swpc.noaa.gov");
-  SwpcHttpHost = Servers->HttpsHost();
-  SwpcFtpHost.clear();
+  // The settings file names the hosts and the password; the built-in default is the secure one.
+  TestUtil::WriteFile(Dir.File("a.ini"), "[Network]\nFtpHost=\nFtpPassword=pw\n");
+  const TRetrievalSettings FromFile =
+      TRetrievalSettings::From(AppIni::TSettings(Dir.File("a.ini")));
+  EXPECT_EQ(FromFile.HttpHost, "https://services.swpc.noaa.gov");
+  EXPECT_EQ(FromFile.FtpHost, "");
+  EXPECT_EQ(FromFile.FtpPassword, "pw");
+  std::filesystem::remove(Dir.File("a.ini"));
+  // An untrusted certificate is a failure with its reason.
+  Net.HttpHost = Servers->HttpsHost();
+  Net.FtpHost.clear();
   ServeAll();
-  EXPECT_EQ(GeomagData->GetInternetData(), 9999);
+  EXPECT_EQ(Get(), 9999);
   EXPECT_EQ(Outcomes()[0], "certificate not trusted");
 }
 
@@ -385,19 +393,18 @@ TEST_F(Retrieval, RequestsWithoutUserAgentAreRefusedButOursCarryOne) {
   long Status = 0;
   Servers->Call("/doc", "", false, &Status, nullptr);
   EXPECT_EQ(Status, 403);
-  std::string Text;
-  EXPECT_EQ(TGeomagTestAccess::HttpGet("http://" + Servers->HttpHost() + "/doc", Text), 0);
+  EXPECT_TRUE(HttpFetch(Context(), "http://" + Servers->HttpHost() + "/doc", 0).Ok);
 }
 
 TEST_F(Retrieval, ACancelEndsTheRetrievalAtOnce) {
   SetWaits(5000);
   Servers->Http(History, "silent");
-  std::thread Canceller([] {
+  std::thread Canceller([this] {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    SetRetrievalCancelled(true);
+    Cancel.store(true);
   });
   WriteOld();
-  EXPECT_EQ(GeomagData->GetInternetData(), 9999);
+  EXPECT_EQ(Get(), 9999);
   Canceller.join();
   EXPECT_EQ(Outcomes(), (Strings{"cancelled", "not tried", "not tried"}));
   EXPECT_EQ(ReadFile(HistoryFileName), OldHistory);
@@ -407,16 +414,16 @@ TEST_F(Retrieval, ACancelEndsTheRetrievalAtOnce) {
 TEST_F(Retrieval, WorstCaseIsBoundedByTheRetrievalLimit) {
   // Every source trickles: no stall is ever seen, so only the time limits end it. Scaled down
   // from 30 s a document and 120 s in all.
-  TransferTimeLimitMs = 1500;
-  RetrievalTimeLimitMs = 4000;
+  Net.TransferTimeLimitMs = 1500;
+  Net.RetrievalTimeLimitMs = 4000;
   for (const auto& p : {History, Forecast, OutlookWeb})
     Servers->Http(p, "trickle", "", "&interval=0.3");
   Servers->FtpMode("silent");
   const auto Start = std::chrono::steady_clock::now();
-  EXPECT_EQ(GeomagData->GetInternetData(), 9999);
+  EXPECT_EQ(Get(), 9999);
   const double Seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
-  EXPECT_EQ(LastRetrieval.Doc[0].Reason, "time limit reached");
+  EXPECT_EQ(Last.Doc[0].Reason, "time limit reached");
   RecordProperty("GetInternetDataSeconds", std::to_string(Seconds));
   std::printf("GetInternetData with every source trickling took %.1f s\n", Seconds);
 }
@@ -428,7 +435,7 @@ TEST_F(Retrieval, DISABLED_WorstCaseWithTheRealLimits) {
     Servers->Http(p, "trickle", "", "&interval=4");
   Servers->FtpMode("silent");
   const auto Start = std::chrono::steady_clock::now();
-  EXPECT_EQ(GeomagData->GetInternetData(), 9999);
+  EXPECT_EQ(Get(), 9999);
   std::printf("GetInternetData with every source trickling took %.1f s\n",
               std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count());
 }

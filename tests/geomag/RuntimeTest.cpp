@@ -4,10 +4,10 @@
 
 #include <set>
 
-#include "DateTime.h"
-#include "Handy.h"
-#include "TestUtil.h"
-#include "TextFile.h"
+#include "support/DateTime.h"
+#include "support/Handy.h"
+#include "support/TextFile.h"
+#include "tests/common/TestUtil.h"
 
 TEST(DateTimeLayer, EncodeDecodeAndWeekdays) {
   struct {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "Item.h"
+#include "scan/Item.h"
 
 using Item::TItemString;
 

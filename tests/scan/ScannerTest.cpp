@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "Item.h"
+#include "scan/Item.h"
 
 using Item::TItemString;
 

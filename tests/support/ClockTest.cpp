@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "Debug.h"
-#include "RTime.h"
+#include "support/Debug.h"
+#include "support/RTime.h"
 
 TEST(Clock, UTCNowHasWholeSeconds) {
   const TDateTime Now = RTime::UTCNow();

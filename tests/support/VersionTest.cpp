@@ -1,14 +1,14 @@
 // Version rules and the title text. This test program is stamped with the file version 1.2.0.5.
 #include <gtest/gtest.h>
 
-#include "AppIni.h"
-#include "TestUtil.h"
-#include "Version.h"
+#include "support/AppIni.h"
+#include "support/Version.h"
+#include "tests/common/TestUtil.h"
 
 AUROSCOPE_STAMP_FILE_VERSION(1, 2, 0, 5);
 
 namespace {
-void ResetVersion() { Version::ProgramVersion = {1, 0, 0, 0}; }
+void ResetVersion() { Version::ResetProgramVersion(); }
 }  // namespace
 
 TEST(VersionRules, OnlyAHigherFileVersionRaisesTheNumbers) {

@@ -1,7 +1,7 @@
 // The chart, pixel for pixel against its geometry, for both views.
 #include <QImage>
 
-#include "UiFixture.h"
+#include "tests/ui/UiFixture.h"
 
 using namespace Main;
 
@@ -19,7 +19,7 @@ bool Hatched(int X, int Y) {
 }  // namespace
 
 TEST_F(UiTest, BarPatternsFollowTheHatchRule) {
-  const TBitmap& b = Form->BarBitMap();
+  const TBitmap& b = Form->Chart().BarPatterns();
   ASSERT_EQ(b.Width(), 48);
   ASSERT_EQ(b.Height(), 224);
   for (int y = 0; y < 224; ++y) {
@@ -36,7 +36,7 @@ TEST_F(UiTest, DetailedViewGeometry) {
   Cycle(0);
   ASSERT_TRUE(Form->DataReady);
   EXPECT_EQ(Status(), "");
-  const TColor Bg = Form->ChartBackground();
+  const TColor Bg = Form->Chart().Theme().Background;
   // Frame outline and fill; background outside it.
   for (int y : {31, 100, 255}) EXPECT_EQ(Px(31, y), Black) << y;
   for (int y : {31, 100, 255}) EXPECT_EQ(Px(671, y), Black) << y;
@@ -67,7 +67,8 @@ TEST_F(UiTest, DetailedViewGeometry) {
   // 250 - 112 = 138; the top of the red column of the patterns.
   for (int dy = 0; dy < 117; ++dy) {
     for (int dx = 0; dx < 13; ++dx) {
-      ASSERT_EQ(Px(384 + dx, 138 + dy), Form->BarBitMap().Pixel(32 + dx, dy)) << dx << "," << dy;
+      ASSERT_EQ(Px(384 + dx, 138 + dy), Form->Chart().BarPatterns().Pixel(32 + dx, dy))
+          << dx << "," << dy;
     }
   }
   EXPECT_EQ(Px(384, 137), Detailed);
@@ -112,27 +113,29 @@ TEST_F(UiTest, LongOutlookViewGeometry) {
   Cycle(1);
   ASSERT_TRUE(Form->DataReady);
   // Last day 4 Nov 2023: the view starts on Tuesday 26 Sep; Mondays from 2 Oct.
-  EXPECT_EQ(Form->UTCDateStart, DateTime::EncodeDateTime(2023, 9, 26, 0, 0, 0, 0));
+  EXPECT_EQ(Form->ChartView().UTCDateStart(), DateTime::EncodeDateTime(2023, 9, 26, 0, 0, 0, 0));
   EXPECT_EQ(Px(100, 40), Outlook);
   for (int x : {127, 239, 351, 463, 575}) EXPECT_EQ(Px(x, 33), Black) << x;
   // Each day's bar: observed maxima plain, predicted ones from the patterns.
-  const Geomag::TGeomag& g = *Geomag::GeomagData;
+  const Geomag::TDayTable g = Docs.Load().Table;
   for (int i = 0; i < 40; ++i) {
-    const int V = g.GetMaxKp(g.GetDateIndex(Form->UTCDateStart + i));
+    const int V = g.GetMaxKp(g.GetDateIndex(Form->ChartView().UTCDateStart() + i));
     const int x = 32 + 16 * i;
     if (V < 0) {
       EXPECT_EQ(Px(x + 6, 254), Outlook) << i;
       continue;
     }
     const int K = V & 63;
-    const int T = g.GetMaxKpThirds(g.GetDateIndex(Form->UTCDateStart + i)) & 63;
+    const int T = g.GetMaxKpThirds(g.GetDateIndex(Form->ChartView().UTCDateStart() + i)) & 63;
     const int Top = 250 - 8 * T;  // the height in thirds, the colour by the whole Kp
     if (V < 64) {
       EXPECT_EQ(Px(x, Top), KpColorTab[K]) << i;
       EXPECT_EQ(Px(x + 12, 254), KpColorTab[K]) << i;
     } else {
-      EXPECT_EQ(Px(x, Top), Form->BarBitMap().Pixel(16 * KpClassTab[K], 0)) << i;
-      EXPECT_EQ(Px(x + 12, 254), Form->BarBitMap().Pixel(16 * KpClassTab[K] + 12, 4 + 8 * T)) << i;
+      EXPECT_EQ(Px(x, Top), Form->Chart().BarPatterns().Pixel(16 * KpClassTab[K], 0)) << i;
+      EXPECT_EQ(Px(x + 12, 254),
+                Form->Chart().BarPatterns().Pixel(16 * KpClassTab[K] + 12, 4 + 8 * T))
+          << i;
     }
     EXPECT_NE(Px(x, Top - 1), KpColorTab[K]) << i;
   }
@@ -182,7 +185,7 @@ TEST_F(UiTest, LongOutlookWeekLinesForAugust2017) {
   SetClock(2017, 8, 2, 12, 0, 0, 0);
   Cycle(1);
   ASSERT_TRUE(Form->DataReady);
-  EXPECT_EQ(Form->UTCDateStart, DateTime::EncodeDateTime(2017, 6, 24, 0, 0, 0, 0));
+  EXPECT_EQ(Form->ChartView().UTCDateStart(), DateTime::EncodeDateTime(2017, 6, 24, 0, 0, 0, 0));
   for (int x : {63, 175, 287, 399, 511, 623}) EXPECT_EQ(Px(x, 33), Black) << x;
   // The start day (24 Jun) is not in the table: the days that are (29 Jul on) still stand at
   // their dates.
@@ -231,7 +234,7 @@ TEST_F(UiTest, BarsStandAtTheirThirds) {
   // Predicted 4.67 on 10 Jul (position 16): the red pattern's top 117 rows from row 138.
   for (int dy = 0; dy < 117; ++dy)
     for (int dx = 0; dx < 13; ++dx)
-      ASSERT_EQ(Px(32 + 256 + dx, 138 + dy), Form->BarBitMap().Pixel(32 + dx, dy))
+      ASSERT_EQ(Px(32 + 256 + dx, 138 + dy), Form->Chart().BarPatterns().Pixel(32 + dx, dy))
           << dx << "," << dy;
   EXPECT_EQ(Px(32 + 256, 137), Detailed);
   // Scale lines between bars are where they were.
@@ -243,20 +246,20 @@ TEST_F(UiTest, FailedCycleShowsBackgroundOnly) {
   Cycle(0);
   ASSERT_TRUE(Form->DataReady);
   const QString Label = Form->findChild<QLabel*>(QStringLiteral("KpLabel"))->text();
-  const QImage Sign = Form->KpSignBitmap().Image().copy();
-  const TDateTime Start = Form->UTCDateStart;
+  const QImage Sign = Form->Chart().Sign().Image().copy();
+  const TDateTime Start = Form->ChartView().UTCDateStart();
   WriteUnreadableSet();
   Form->Timer1->start();
   Cycle(0);
   EXPECT_FALSE(Form->DataReady);
   EXPECT_FALSE(Form->Timer1->isActive());
   EXPECT_EQ(Status(), "Error processing data");
-  const TColor Bg = Form->ChartBackground();
+  const TColor Bg = Form->Chart().Theme().Background;
   for (int y = 0; y < 281; ++y)
     for (int x = 0; x < 684; ++x) ASSERT_EQ(Px(x, y), Bg) << x << "," << y;
   EXPECT_EQ(Form->findChild<QLabel*>(QStringLiteral("KpLabel"))->text(), Label);
-  EXPECT_EQ(Form->KpSignBitmap().Image(), Sign);
-  EXPECT_EQ(Form->UTCDateStart, Start);
+  EXPECT_EQ(Form->Chart().Sign().Image(), Sign);
+  EXPECT_EQ(Form->ChartView().UTCDateStart(), Start);
 }
 
 TEST_F(UiTest, RenderBothViewsForTheReadme) {

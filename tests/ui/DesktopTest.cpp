@@ -4,8 +4,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include "ServerProcess.h"
-#include "UiFixture.h"
+#include "tests/common/ServerProcess.h"
+#include "tests/ui/UiFixture.h"
 
 using namespace Main;
 
@@ -114,35 +114,35 @@ TEST_F(UiTest, TheLookAheadFollowsTheTable) {
   SetClock(2023, 10, 9, 12, 0, 0, 0);
   Cycle(0);
   // Present 12-15 UTC: predicted 4.00; the next 24 h reach 4.67 at 18-21 UTC.
-  EXPECT_EQ(Form->TrayToolTipText,
+  EXPECT_EQ(Form->Tray().TrayToolTipText,
             "Kp 4.00 (4o) UNSETTLED \u00B7 next 24 h up to 4.67 (5-) \u00B7 Forecast 8 Oct 12:30");
-  const auto Slots = AlertSlots(*Geomag::GeomagData, Form->UTCNowFn(), 24);
+  const auto Slots = AlertSlots(Docs.Load().Table, Clock.UTCNow(), 24);
   ASSERT_EQ(Slots.size(), 8u);  // the present slot and the seven after it
   EXPECT_TRUE(Slots.front().Present);
   EXPECT_EQ(Slots.front().Start, DateTime::EncodeDateTime(2023, 10, 9, 12, 0, 0, 0));
   EXPECT_EQ(Slots.back().Start, DateTime::EncodeDateTime(2023, 10, 10, 9, 0, 0, 0));
   // The default threshold (G1) is reached by the 4.67 of 18-21 UTC: one notification so far.
-  EXPECT_EQ(Form->StormAlert.NotifiedLevel(), 5);
+  EXPECT_EQ(Form->Tray().StormAlert.NotifiedLevel(), 5);
   // Far from the documents: no present value.
   SetClock(2023, 12, 1, 0, 0, 0, 0);
   Cycle(0);
-  EXPECT_EQ(Form->TrayToolTipText,
+  EXPECT_EQ(Form->Tray().TrayToolTipText,
             "Kp - \u00B7 next 24 h: no forecast \u00B7 Forecast 8 Oct 12:30");
-  EXPECT_EQ(Form->StormAlert.NotifiedLevel(), -1);
+  EXPECT_EQ(Form->Tray().StormAlert.NotifiedLevel(), -1);
 }
 
 TEST_F(UiTest, AlertSettings) {
-  TestUtil::WriteFile(AppIni::IniFileName, "[Alert]\nTray=0\nKp=6\nAheadHours=12\n");
-  TMainForm Set;
-  EXPECT_FALSE(Set.AlertTray);
-  EXPECT_EQ(Set.TrayIcon, nullptr);
-  EXPECT_EQ(Set.StormAlert.ThresholdKp, 6);
-  EXPECT_EQ(Set.AlertAheadHours, 12);
-  TestUtil::WriteFile(AppIni::IniFileName, "");
-  TMainForm Defaults;
-  EXPECT_TRUE(Defaults.AlertTray);
-  EXPECT_EQ(Defaults.StormAlert.ThresholdKp, 5);
-  EXPECT_EQ(Defaults.AlertAheadHours, 24);
+  TestUtil::WriteFile(IniFile, "[Alert]\nTray=0\nKp=6\nAheadHours=12\n");
+  MakeForm();
+  EXPECT_FALSE(Form->Tray().AlertTray);
+  EXPECT_EQ(Form->Tray().TrayIcon, nullptr);
+  EXPECT_EQ(Form->Tray().StormAlert.ThresholdKp, 6);
+  EXPECT_EQ(Form->Tray().AlertAheadHours, 12);
+  TestUtil::WriteFile(IniFile, "");
+  MakeForm();
+  EXPECT_TRUE(Form->Tray().AlertTray);
+  EXPECT_EQ(Form->Tray().StormAlert.ThresholdKp, 5);
+  EXPECT_EQ(Form->Tray().AlertAheadHours, 24);
 }
 
 // Run by its own CTest entry inside dbus-run-session (AUROSCOPE_DBUS_TEST set); skipped

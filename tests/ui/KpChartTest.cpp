@@ -4,7 +4,7 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include "UiFixture.h"
+#include "tests/ui/UiFixture.h"
 
 using namespace Main;
 
@@ -14,16 +14,15 @@ namespace {
 class ChartAlone : public ::testing::Test {
  protected:
   void SetUp() override {
-    AppIni::AppDataDir = Dir.Dir();
-    Geomag::Startup();
-    for (const char* f : {"GMHistory.txt", "GMForecast.txt", "GMOutlook.txt"})
+    for (const char* f : Geomag::DocumentFileNames)
       std::filesystem::copy_file(std::string(AUROSCOPE_FIXTURES) + "/today/" + f, Dir.File(f));
-    Geomag::GeomagData->Clear();
-    ASSERT_EQ(Geomag::GeomagData->ProcessFiles(), 0);
+    const Geomag::TDocumentsRead Read = Geomag::TDocumentSet(Dir.Dir()).Load();
+    ASSERT_EQ(Read.Result, 0);
+    Table = Read.Table;
   }
-  void TearDown() override { Geomag::Shutdown(); }
   static TDateTime Noon() { return DateTime::EncodeDateTime(2023, 10, 9, 12, 0, 0, 0); }
   TestUtil::TTempDir Dir;
+  Geomag::TDayTable Table;
 };
 
 int Lightness(TColor c) { return ToQColor(c).lightness(); }
@@ -32,7 +31,7 @@ int Lightness(TColor c) { return ToQColor(c).lightness(); }
 
 TEST_F(ChartAlone, DrawsAViewFromTheTableAndAnInstant) {
   TKpChart Chart(684, 281, TChartTheme::Light(0xF0F0F0));
-  const TChartView v = Chart.Draw(0, *Geomag::GeomagData, Noon(), 0, Noon());
+  const TDrawnView v = Chart.Draw(TView::Detailed, Table, Noon(), 0, Noon());
   EXPECT_EQ(v.UTCDateStart, DateTime::EncodeDateTime(2023, 10, 7, 0, 0, 0, 0));
   EXPECT_EQ(v.PresentKp, 4);  // 9 Oct 12-15 UTC, predicted 4.00
   EXPECT_EQ(v.PresentThirds, 12 | Geomag::KpPredicted);
@@ -40,7 +39,7 @@ TEST_F(ChartAlone, DrawsAViewFromTheTableAndAnInstant) {
   EXPECT_EQ(b.Pixel(31, 100), Black);
   EXPECT_EQ(b.Pixel(32, 154), 0x00FFFFu);  // 7 Oct slot 0: observed 4.00
   EXPECT_EQ(b.Pixel(352, 100), NowMarkerColor);
-  const TChartView o = Chart.Draw(1, *Geomag::GeomagData, Noon(), 0, Noon());
+  const TDrawnView o = Chart.Draw(TView::Outlook, Table, Noon(), 0, Noon());
   EXPECT_EQ(o.UTCDateStart, DateTime::EncodeDateTime(2023, 9, 26, 0, 0, 0, 0));
   EXPECT_EQ(o.PresentThirds, 14 | Geomag::KpPredicted);  // the day's maximum, 4.67
   EXPECT_EQ(b.Pixel(100, 40), FrameColorOutlook);
@@ -56,7 +55,7 @@ TEST_F(ChartAlone, GeometryForwardAndBack) {
                      {2000, 1200, 48, 126}};
   const TDateTime Start = DateTime::EncodeDateTime(2023, 10, 7, 0, 0, 0, 0);
   for (const auto& s : Sizes) {
-    for (int View : {0, 1}) {
+    for (TView View : {TView::Detailed, TView::Outlook}) {
       const auto g = TChartGeometry::For(View, s.Width, s.Height);
       EXPECT_EQ(g.Slot, s.Slot) << s.Width;
       EXPECT_EQ(g.KpStep, s.KpStep) << s.Height;
@@ -68,8 +67,9 @@ TEST_F(ChartAlone, GeometryForwardAndBack) {
       for (int i = 0; i < 40; ++i) {
         for (int dx : {0, g.Slot - 1}) {
           const TDateTime T = g.XToInstant(g.PositionX(i) + dx, Start);
-          const double Units = (T - Start) * (View == 0 ? 8 : 1);
-          EXPECT_EQ(static_cast<int>(DateTime::Trunc(Units + 1e-9)), i) << View << " " << i;
+          const double Units = (T - Start) * (View == TView::Detailed ? 8 : 1);
+          EXPECT_EQ(static_cast<int>(DateTime::Trunc(Units + 1e-9)), i)
+              << static_cast<int>(View) << " " << i;
         }
         EXPECT_EQ(g.InstantToX(g.XToInstant(g.PositionX(i), Start), Start), g.PositionX(i));
       }
@@ -81,7 +81,7 @@ TEST_F(ChartAlone, GeometryForwardAndBack) {
     }
   }
   // The designed numbers.
-  const auto d = TChartGeometry::For(0, 684, 281);
+  const auto d = TChartGeometry::For(TView::Detailed, 684, 281);
   EXPECT_EQ(d.PlotRight(), 672);
   EXPECT_EQ(d.Kp0Row(), 250);
   EXPECT_EQ(d.PlotBottom(), 256);
@@ -93,8 +93,8 @@ TEST_F(ChartAlone, GeometryForwardAndBack) {
 
 TEST_F(ChartAlone, ALargerChartGrowsInWholePixels) {
   TKpChart Chart(1204, 500, TChartTheme::Light(0xF0F0F0));  // 29-pixel slots, 48 rows a Kp
-  Chart.Draw(0, *Geomag::GeomagData, Noon(), 0, Noon());
-  const auto g = Chart.Geometry(0);
+  Chart.Draw(TView::Detailed, Table, Noon(), 0, Noon());
+  const auto g = Chart.Geometry(TView::Detailed);
   const TBitmap& b = Chart.Picture();
   // 7 Oct slot 0, observed 4.00: 26 columns wide, from row Kp0Row - 4 x 48.
   const int Top = g.Kp0Row() - 4 * 48;
@@ -126,7 +126,7 @@ TEST_F(ChartAlone, ALargerChartGrowsInWholePixels) {
 TEST_F(ChartAlone, ThemesKeepTheTextReadable) {
   // Night: near-black, dim text, darkened classes; the sign and the tray follow.
   TKpChart Night(684, 281, TChartTheme::Night());
-  Night.Draw(0, *Geomag::GeomagData, Noon(), 0, Noon());
+  Night.Draw(TView::Detailed, Table, Noon(), 0, Noon());
   const TChartTheme& t = Night.Theme();
   EXPECT_EQ(Night.Picture().Pixel(5, 5), t.Background);
   EXPECT_LT(Lightness(t.Background), 20);
@@ -143,7 +143,7 @@ TEST_F(ChartAlone, ThemesKeepTheTextReadable) {
   Dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
   Dark.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
   TKpChart System(684, 281, TChartTheme::Named("system", Dark));
-  System.Draw(0, *Geomag::GeomagData, Noon(), 0, Noon());
+  System.Draw(TView::Detailed, Table, Noon(), 0, Noon());
   const TBitmap& b = System.Picture();
   EXPECT_EQ(b.Pixel(5, 5), 0x202020u);
   EXPECT_EQ(b.Pixel(31, 100), 0xE0E0E0u);  // the frame line
@@ -165,13 +165,13 @@ TEST_F(UiTest, TheWindowGrowsAndTheChartWithIt) {
   Form->resize(100, 100);
   EXPECT_EQ(Form->size(), QSize(689, 366));  // the designed size is the least
   Form->resize(1000, 600);
-  QTRY_COMPARE_WITH_TIMEOUT(Form->BitMap().Width(), 995, 2000);
+  QTRY_COMPARE_WITH_TIMEOUT(Form->Chart().Picture().Width(), 995, 2000);
   QTRY_VERIFY_WITH_TIMEOUT(Form->DisplayCycles > Cycles, 2000);  // one redraw after the resize
   EXPECT_TRUE(Form->DataReady);
   auto* Box = Form->findChild<QWidget*>("SolarPaintBox");
   EXPECT_EQ(Box->size(), QSize(995, 515));
   EXPECT_EQ(Form->findChild<QStatusBar*>("StatusBar1")->geometry(), QRect(0, 580, 1000, 20));
-  const auto g = Form->Chart().Geometry(0);
+  const auto g = Form->Chart().Geometry(TView::Detailed);
   EXPECT_EQ(g.Slot, 23);
   EXPECT_EQ(Px(32, g.ThirdsY(12)), 0x00FFFFu);  // 7 Oct slot 0, 4.00
   // The read-out's inverse agrees with the drawing: each bar reads its own slot.
@@ -180,23 +180,23 @@ TEST_F(UiTest, TheWindowGrowsAndTheChartWithIt) {
     TDateTime DT;
     int Kp;
     QString Num, Name;
-    ASSERT_EQ(Form->CoordToKpData(g.PositionX(i) + g.Slot - 1, 100, DT, Kp, Num, Name), 0);
+    ASSERT_EQ(Form->ChartView().CoordToKpData(g.PositionX(i) + g.Slot - 1, 100, DT, Kp, Num, Name),
+              0);
     EXPECT_EQ(Num, Expect[i]) << i;
   }
   // The size goes to the settings and comes back.
-  Form.reset();
-  Main::MainForm = nullptr;
-  EXPECT_EQ(AppIni::MainUIWidth, 1000);
-  EXPECT_EQ(AppIni::MainUIHeight, 600);
-  Form = std::make_unique<TMainForm>();
-  Main::MainForm = Form.get();
+  EndForm();
+  EXPECT_EQ(Settings->Int(AppIni::TKey::MainUIWidth), 1000);
+  EXPECT_EQ(Settings->Int(AppIni::TKey::MainUIHeight), 600);
+  MakeForm();
   EXPECT_EQ(Form->size(), QSize(1000, 600));
   // Older settings without a size, or a size below the least: the designed size.
-  AppIni::MainUIWidth = AppIni::MainUIHeight = -1;
-  EXPECT_EQ(TMainForm().size(), QSize(689, 366));
-  AppIni::MainUIWidth = 300;
-  AppIni::MainUIHeight = 200;
-  EXPECT_EQ(TMainForm().size(), QSize(689, 366));
+  for (const char* Text : {"", "[MainUI]\nWidth=300\nHeight=200\n"}) {
+    Form.reset();
+    TestUtil::WriteFile(IniFile, Text);
+    MakeForm();
+    EXPECT_EQ(Form->size(), QSize(689, 366)) << Text;
+  }
 }
 
 TEST_F(UiTest, HighDensityScreensStayCrisp) {
@@ -219,41 +219,43 @@ TEST_F(UiTest, HighDensityScreensStayCrisp) {
 }
 
 TEST_F(UiTest, NightThemeFromTheSettings) {
-  TestUtil::WriteFile(AppIni::IniFileName, "[Display]\nTheme=night\n");
+  TestUtil::WriteFile(IniFile, "[Display]\nTheme=night\n");
   CopySet("today");
-  TMainForm Night;
-  EXPECT_EQ(Night.ThemeName, "night");
+  MakeForm();
+  TMainForm& Night = *Form;
+  EXPECT_EQ(Night.ThemeName(), "night");
   EXPECT_TRUE(Night.Chart().Theme().IsNight);
-  EXPECT_EQ(Night.BitMap().Pixel(5, 5), TChartTheme::Night().Background);
-  HelpUI::THelpUIForm Help(&Night);
-  Help.SetNight(true);
-  EXPECT_LT(Help.HelpMemo->palette().color(QPalette::Base).lightness(), 20);
+  EXPECT_EQ(Night.Chart().Picture().Pixel(5, 5), TChartTheme::Night().Background);
+  // The help window is dark with it.
+  EXPECT_LT(Night.HelpForm().HelpMemo->palette().color(QPalette::Base).lightness(), 20);
   // Switching back to the system theme redraws in the palette's colours.
   Night.SetTheme("system");
-  EXPECT_EQ(Night.BitMap().Pixel(5, 5), FromQColor(Night.palette().color(QPalette::Window)));
+  EXPECT_EQ(Night.Chart().Picture().Pixel(5, 5),
+            FromQColor(Night.palette().color(QPalette::Window)));
 }
 
 TEST_F(UiTest, TheHelpWindowsPlaceKeysAndFont) {
-  HelpUI::THelpUIForm Help(Form.get());
+  using AppIni::TKey;
+  HelpUI::THelpUIForm& Help = Form->HelpForm();
   EXPECT_TRUE(QFontInfo(Help.HelpMemo->font()).fixedPitch());
   Help.show();
   Help.move(123, 45);
   // The end of the program records no place...
-  HelpUI::EndingProgram = true;
+  Help.EndingProgram = true;
   Help.close();
-  HelpUI::EndingProgram = false;
-  EXPECT_EQ(AppIni::HelpUILeft, -1);
+  Help.EndingProgram = false;
+  EXPECT_EQ(Settings->Int(TKey::HelpUILeft), -1);
   // ...closing it does, and Escape closes it.
   Help.show();
   Help.move(130, 50);
   QTest::keyClick(Help.HelpMemo, Qt::Key_Escape);
   EXPECT_FALSE(Help.isVisible());
-  EXPECT_EQ(AppIni::HelpUILeft, 130);
-  EXPECT_EQ(AppIni::HelpUITop, 50);
+  EXPECT_EQ(Settings->Int(TKey::HelpUILeft), 130);
+  EXPECT_EQ(Settings->Int(TKey::HelpUITop), 50);
   // A saved place off every screen is not used.
-  AppIni::HelpUILeft = 5000;
-  AppIni::HelpUITop = 3000;
-  HelpUI::THelpUIForm Away(Form.get());
+  Settings->Set(TKey::HelpUILeft, 5000);
+  Settings->Set(TKey::HelpUITop, 3000);
+  HelpUI::THelpUIForm Away(Form.get(), *Settings);
   EXPECT_NE(Away.pos(), QPoint(5000, 3000));
 }
 

@@ -4,8 +4,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "LocalServers.h"
-#include "UiFixture.h"
+#include "tests/common/LocalServers.h"
+#include "tests/ui/UiFixture.h"
 
 using namespace Main;
 
@@ -21,8 +21,7 @@ class LiveWindow : public UiTest {
   void SetUp() override {
     UiTest::SetUp();
     Servers->Reset();
-    Geomag::SwpcHttpHost = Servers->HttpHost();
-    Geomag::SwpcFtpHost = Servers->FtpHost();
+    SetHosts(Servers->HttpHost(), Servers->FtpHost());
   }
   void ServeToday() {
     const std::string Fx = std::string(AUROSCOPE_FIXTURES) + "/today/";
@@ -69,12 +68,14 @@ class TModalWatch {
 
 TEST_F(LiveWindow, TheStoredChartIsDrawnAtCreation) {
   CopySet("today");
-  TMainForm Fresh;
+  MakeForm();
+  TMainForm& Fresh = *Form;
+  Fresh.Timer1->start();  // as the window arms it
   // Drawn before any download; the download still waits for the start-up timer.
   EXPECT_TRUE(Fresh.DataReady);
   EXPECT_EQ(Fresh.DisplayCycles, 1);
-  EXPECT_EQ(Fresh.BitMap().Pixel(31, 100), Black);  // the frame
-  EXPECT_FALSE(Fresh.Downloading());
+  EXPECT_EQ(Fresh.Chart().Picture().Pixel(31, 100), Black);  // the frame
+  EXPECT_FALSE(Fresh.Downloads().Downloading());
   EXPECT_TRUE(Fresh.Timer1->isActive());
   EXPECT_EQ(Fresh.Timer1->interval(), 2000);
   EXPECT_EQ(Fresh.Timer1Handler, TMainForm::TTimerHandler::Forecast);
@@ -84,15 +85,15 @@ TEST_F(LiveWindow, TheStoredChartIsDrawnAtCreation) {
 }
 
 TEST_F(LiveWindow, TheWindowAnswersWhileADownloadHangs) {
-  auto& Help = *new HelpUI::THelpUIForm(Form.get());  // owned by the main window
-  HelpUI::HelpUIForm = &Help;
+  HelpUI::THelpUIForm& Help = Form->HelpForm();
   CopySet("today");
-  const std::string StoredHistory = TestUtil::ReadFile(Geomag::HistoryFileName);
+  const std::string HistoryFile = Docs.Path(Geomag::TDocKind::History);
+  const std::string StoredHistory = TestUtil::ReadFile(HistoryFile);
   Servers->Http(Geomag::HistoryUrlPath, "silent");
   Cycle(0);
   ShowAndActivate();
   QTest::mouseClick(Form->findChild<QPushButton*>("ForecastButton"), Qt::LeftButton);
-  ASSERT_TRUE(Form->Downloading());
+  ASSERT_TRUE(Form->Downloads().Downloading());
   EXPECT_EQ(Status(), "Get NOAA forecast and history data...");
   EXPECT_EQ(Form->cursor().shape(), Qt::BusyCursor);
   QTRY_COMPARE_WITH_TIMEOUT(HistoryGets(), 1, 3000);
@@ -114,13 +115,13 @@ TEST_F(LiveWindow, TheWindowAnswersWhileADownloadHangs) {
 
   // Views switch, the read-out and help answer, and the command's text stays.
   QTest::keyClick(Form.get(), Qt::Key_O, Qt::AltModifier);
-  EXPECT_EQ(Form->TabIndex(), 1);
+  EXPECT_EQ(static_cast<int>(Form->View()), 1);
   EXPECT_EQ(Px(100, 40), FrameColorOutlook);
   EXPECT_EQ(Status(), "Get NOAA forecast and history data...");
   EXPECT_EQ(Form->cursor().shape(), Qt::BusyCursor);
   QTest::keyClick(Form.get(), Qt::Key_D, Qt::AltModifier);
   EXPECT_EQ(Px(100, 40), FrameColorDetailed);
-  Form->SolarPaintBoxMouseMove(48, 100);
+  Form->ChartView().PointerAt(48, 100);
   EXPECT_TRUE(Status().startsWith("Local: ")) << Status().toStdString();
   QTest::keyClick(Form.get(), Qt::Key_F1);
   EXPECT_TRUE(Help.isVisible());
@@ -128,19 +129,17 @@ TEST_F(LiveWindow, TheWindowAnswersWhileADownloadHangs) {
   QTest::mouseClick(Form->findChild<QPushButton*>("ForecastButton"), Qt::LeftButton);
   QTest::qWait(300);
   EXPECT_EQ(HistoryGets(), 1);
-  ASSERT_TRUE(Form->Downloading());
+  ASSERT_TRUE(Form->Downloads().Downloading());
 
   // Ending the program abandons the download at once and stores nothing.
-  HelpUI::HelpUIForm = nullptr;
   QElapsedTimer Ending;
   Ending.start();
   Form.reset();
-  Main::MainForm = nullptr;
   const qint64 EndMs = Ending.elapsed();
   RecordProperty("EndDuringDownloadMs", static_cast<int>(EndMs));
   std::printf("the window ended %lld ms after the close during a hanging download\n",
               static_cast<long long>(EndMs));
-  EXPECT_EQ(TestUtil::ReadFile(Geomag::HistoryFileName), StoredHistory);
+  EXPECT_EQ(TestUtil::ReadFile(HistoryFile), StoredHistory);
   EXPECT_EQ(FilesInDataFolder(), 4);  // the three documents and help.txt, no temporary file
 }
 
@@ -152,11 +151,11 @@ TEST_F(LiveWindow, ARefreshThatFindsNothingNewTransfersNothing) {
   EXPECT_TRUE(Form->DataReady);
   EXPECT_EQ(Servers->Count(std::string("200 GET ") + Geomag::HistoryUrlPath), 1);
   // The next automatic download is an hour away, plus up to a minute.
-  EXPECT_TRUE(Form->RefreshTimer->isActive());
-  EXPECT_GE(Form->RefreshTimer->interval(), 60 * 60 * 1000);
-  EXPECT_LE(Form->RefreshTimer->interval(), 61 * 60 * 1000);
+  EXPECT_TRUE(Form->Downloads().RefreshTimer->isActive());
+  EXPECT_GE(Form->Downloads().RefreshTimer->interval(), 60 * 60 * 1000);
+  EXPECT_LE(Form->Downloads().RefreshTimer->interval(), 61 * 60 * 1000);
   const int Cycles = Form->DisplayCycles;
-  Form->RefreshTimerTimer();
+  Form->Downloads().Refresh();
   ASSERT_TRUE(Done.wait(15000));
   EXPECT_EQ(Done.last().at(0).toInt(), 0);
   EXPECT_EQ(Servers->Count(std::string("200 GET ") + Geomag::HistoryUrlPath), 1);
@@ -167,8 +166,8 @@ TEST_F(LiveWindow, ARefreshThatFindsNothingNewTransfersNothing) {
   EXPECT_TRUE(Panel()->toolTip().contains("3-day forecast: unchanged"))
       << Panel()->toolTip().toStdString();
   // A refresh that brings a new document runs the display cycle.
-  std::filesystem::remove(Geomag::OutlookFileName);
-  Form->RefreshTimerTimer();
+  std::filesystem::remove(Docs.Path(Geomag::TDocKind::Outlook));
+  Form->Downloads().Refresh();
   ASSERT_TRUE(Done.wait(15000));
   EXPECT_EQ(Form->DisplayCycles, Cycles + 1);
   EXPECT_TRUE(Panel()->toolTip().contains("27-day outlook: new"))
@@ -178,11 +177,11 @@ TEST_F(LiveWindow, ARefreshThatFindsNothingNewTransfersNothing) {
 TEST_F(LiveWindow, AFailedAutomaticRefreshRaisesNoBox) {
   CopySet("today");
   Cycle(0);
-  Geomag::SwpcFtpHost.clear();  // nothing served: HTTP 404 for all three
+  SetHosts(Servers->HttpHost(), "");  // nothing served: HTTP 404 for all three
   TModalWatch Watch;
   QSignalSpy Done(Form.get(), &TMainForm::DownloadFinished);
   const int Cycles = Form->DisplayCycles;
-  Form->RefreshTimerTimer();
+  Form->Downloads().Refresh();
   EXPECT_EQ(Status(), "");  // nobody asked: no status text
   ASSERT_TRUE(Done.wait(15000));
   EXPECT_EQ(Done.last().at(0).toInt(), 9999);
@@ -192,8 +191,8 @@ TEST_F(LiveWindow, AFailedAutomaticRefreshRaisesNoBox) {
   EXPECT_EQ(Form->DisplayCycles, Cycles);
   EXPECT_TRUE(Form->DataReady);
   // Tried again in 10 minutes; the panel tells why it failed.
-  EXPECT_EQ(Form->RefreshTimer->interval(), 10 * 60 * 1000);
-  EXPECT_TRUE(Form->RefreshTimer->isActive());
+  EXPECT_EQ(Form->Downloads().RefreshTimer->interval(), 10 * 60 * 1000);
+  EXPECT_TRUE(Form->Downloads().RefreshTimer->isActive());
   EXPECT_TRUE(Panel()->toolTip().contains("Daily indices: failed (HTTP 404)"))
       << Panel()->toolTip().toStdString();
 }
@@ -202,24 +201,31 @@ TEST_F(LiveWindow, RefreshIntervalSetting) {
   struct {
     int Setting, Want;
   } const Cases[] = {{0, 0}, {-5, 0}, {1, 15}, {14, 15}, {15, 15}, {60, 60}, {1440, 1440}};
-  for (const auto& c : Cases) EXPECT_EQ(TMainForm::RefreshMinutesSetting(c.Setting), c.Want);
-  Form->RefreshMinutes = 15;
+  for (const auto& c : Cases)
+    EXPECT_EQ(Main::TDownloadController::RefreshMinutesSetting(c.Setting), c.Want);
+  Form->Downloads().RefreshMinutes = 15;
   for (int i = 0; i < 20; ++i) {
-    const int Delay = Form->NextRefreshDelayMs(false);
+    const int Delay = Form->Downloads().NextRefreshDelayMs(false);
     EXPECT_GE(Delay, 15 * 60 * 1000);
     EXPECT_LE(Delay, 16 * 60 * 1000);
   }
-  EXPECT_EQ(Form->NextRefreshDelayMs(true), 10 * 60 * 1000);
-  Form->RefreshMinutes = 0;
-  EXPECT_EQ(Form->NextRefreshDelayMs(false), -1);
-  EXPECT_EQ(Form->NextRefreshDelayMs(true), -1);
+  EXPECT_EQ(Form->Downloads().NextRefreshDelayMs(true), 10 * 60 * 1000);
+  Form->Downloads().RefreshMinutes = 0;
+  EXPECT_EQ(Form->Downloads().NextRefreshDelayMs(false), -1);
+  EXPECT_EQ(Form->Downloads().NextRefreshDelayMs(true), -1);
   // Read from the settings file's "Network" section.
-  TestUtil::WriteFile(AppIni::IniFileName, "[Network]\nRefreshMinutes=5\n");
-  EXPECT_EQ(TMainForm().RefreshMinutes, 15);
-  TestUtil::WriteFile(AppIni::IniFileName, "[Network]\nRefreshMinutes=0\n");
-  EXPECT_EQ(TMainForm().RefreshMinutes, 0);
-  TestUtil::WriteFile(AppIni::IniFileName, "");
-  EXPECT_EQ(TMainForm().RefreshMinutes, 60);
+  struct {
+    const char* Text;
+    int Want;
+  } const FromFile[] = {{"[Network]\nRefreshMinutes=5\n", 15},
+                        {"[Network]\nRefreshMinutes=0\n", 0},
+                        {"[Network]\nRefreshMinutes=-5\n", 60},  // out of range: the default
+                        {"", 60}};
+  for (const auto& c : FromFile) {
+    TestUtil::WriteFile(IniFile, c.Text);
+    MakeForm();
+    EXPECT_EQ(Form->Downloads().RefreshMinutes, c.Want) << c.Text;
+  }
 }
 
 TEST_F(LiveWindow, TheDataPanelShowsTheForecastsAge) {
@@ -228,17 +234,17 @@ TEST_F(LiveWindow, TheDataPanelShowsTheForecastsAge) {
       Form->findChild<QStatusBar*>("StatusBar1")->palette().color(QPalette::Window);
   struct {
     int Day, Hour;
-    TMainForm::TDataAge Want;
+    Main::TDataAge Want;
     QColor Background;
-  } const Cases[] = {{9, 11, TMainForm::TDataAge::Fresh, Normal},                // 23 h
-                     {9, 13, TMainForm::TDataAge::Old, QColor(255, 191, 0)},     // 25 h
-                     {11, 13, TMainForm::TDataAge::Stale, QColor(224, 16, 0)}};  // 73 h
+  } const Cases[] = {{9, 11, Main::TDataAge::Fresh, Normal},                // 23 h
+                     {9, 13, Main::TDataAge::Old, QColor(255, 191, 0)},     // 25 h
+                     {11, 13, Main::TDataAge::Stale, QColor(224, 16, 0)}};  // 73 h
   for (const auto& c : Cases) {
     SetClock(2023, 10, c.Day, c.Hour, 30, 0, 2);  // two hours east
     Cycle(0);
     EXPECT_EQ(Panel()->text(), "Forecast 8 Oct 14:30") << c.Hour;
-    EXPECT_EQ(Form->DataAge, c.Want) << c.Day << " " << c.Hour;
-    EXPECT_EQ(Panel()->autoFillBackground(), c.Want != TMainForm::TDataAge::Fresh);
+    EXPECT_EQ(Form->DataPanel().Age(), c.Want) << c.Day << " " << c.Hour;
+    EXPECT_EQ(Panel()->autoFillBackground(), c.Want != Main::TDataAge::Fresh);
     EXPECT_EQ(Panel()->palette().color(QPalette::Window), c.Background) << c.Day << " " << c.Hour;
     // The text stands out from its background.
     const QColor Text = Panel()->palette().color(QPalette::WindowText);
@@ -255,12 +261,12 @@ TEST_F(LiveWindow, TheDataPanelShowsTheForecastsAge) {
 }
 
 TEST_F(LiveWindow, TheEmptyStateExplainsItself) {
-  TMainForm Fresh;
+  TMainForm& Fresh = *Form;  // made over an empty data folder
   EXPECT_EQ(Fresh.findChild<QLabel*>("StatusPanel")->text(), "No data yet");
   EXPECT_EQ(Fresh.findChild<QLabel*>("DataPanel")->text(), "No forecast");
-  const TBitmap& b = Fresh.BitMap();
+  const TBitmap& b = Fresh.Chart().Picture();
   // No frame; the message's ink in the middle band of the chart area only.
-  EXPECT_EQ(b.Pixel(31, 100), Fresh.ChartBackground());
+  EXPECT_EQ(b.Pixel(31, 100), Fresh.Chart().Theme().Background);
   bool MiddleInk = false, OtherInk = false;
   for (int y = 0; y < b.Height(); ++y) {
     for (int x = 0; x < b.Width(); ++x) {
@@ -275,12 +281,12 @@ TEST_F(LiveWindow, TheEmptyStateExplainsItself) {
   Cycle(0);
   EXPECT_EQ(Status(), "Error processing data");
   EXPECT_FALSE(Form->DataReady);
-  EXPECT_EQ(Px(b.Width() / 2, b.Height() / 2), Form->ChartBackground());
+  EXPECT_EQ(Px(b.Width() / 2, b.Height() / 2), Form->Chart().Theme().Background);
 }
 
 TEST_F(LiveWindow, AMissingOutlookStillShowsTheOthers) {
   CopySet("today");
-  std::filesystem::remove(Geomag::OutlookFileName);
+  std::filesystem::remove(Docs.Path(Geomag::TDocKind::Outlook));
   Cycle(0);
   EXPECT_TRUE(Form->DataReady);
   EXPECT_EQ(Status(), "Error processing data: GMOutlook.txt");
@@ -288,6 +294,6 @@ TEST_F(LiveWindow, AMissingOutlookStillShowsTheOthers) {
   EXPECT_NE(Px(32 + 256 + 6, 254), FrameColorDetailed);  // 9 Oct, predicted
   EXPECT_TRUE(Form->Timer1->isActive());
   Cycle(1);  // the Long Outlook ends with the forecast's last day, 10 Oct
-  EXPECT_EQ(Form->UTCDateStart, DateTime::EncodeDateTime(2023, 9, 1, 0, 0, 0, 0));
+  EXPECT_EQ(Form->ChartView().UTCDateStart(), DateTime::EncodeDateTime(2023, 9, 1, 0, 0, 0, 0));
   EXPECT_EQ(Status(), "Error processing data: GMOutlook.txt");
 }

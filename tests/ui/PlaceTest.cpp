@@ -3,8 +3,8 @@
 #include <QMenu>
 #include <QTest>
 
-#include "PlaceDialog.h"
-#include "UiFixture.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/PlaceDialog.h"
 
 using namespace Main;
 
@@ -27,15 +27,16 @@ std::vector<int> LineColumns(const TBitmap& b, int Row, int From, int To) {
 }  // namespace
 
 TEST_F(UiTest, PlaceDialogChecksAndWritesTheSettings) {
-  TestUtil::WriteFile(AppIni::IniFileName, "[MainUI]\nLeft=3\n");
-  TPlaceDialog Dialog(Form.get(), AppIni::TPlace());
+  TestUtil::WriteFile(IniFile, "[MainUI]\nLeft=3\n");
+  AppIni::TSettings FromFile(IniFile);
+  TPlaceDialog Dialog(Form.get(), FromFile);
   Dialog.LatitudeEdit->setText("95");
   Dialog.LongitudeEdit->setText("-3.19");
   Dialog.accept();
   EXPECT_NE(Dialog.result(), QDialog::Accepted);
   EXPECT_EQ(Dialog.MessageLabel->text(),
             "Latitude must be a number from -90 to 90 (degrees, north positive).");
-  EXPECT_EQ(TestUtil::ReadFile(AppIni::IniFileName), "[MainUI]\nLeft=3\n");
+  EXPECT_EQ(TestUtil::ReadFile(IniFile), "[MainUI]\nLeft=3\n");
   Dialog.LatitudeEdit->setText("55,95");
   Dialog.LongitudeEdit->setText("west");
   Dialog.accept();
@@ -46,12 +47,13 @@ TEST_F(UiTest, PlaceDialogChecksAndWritesTheSettings) {
   Dialog.NameEdit->setText(" Edinburgh ");
   Dialog.accept();
   EXPECT_EQ(Dialog.result(), QDialog::Accepted);
-  EXPECT_EQ(TestUtil::ReadFile(AppIni::IniFileName),
+  EXPECT_EQ(TestUtil::ReadFile(IniFile),
             "[MainUI]\nLeft=3\n[Location]\nLatitude=55.9500\nLongitude=-3.1900\nName=Edinburgh\n");
   EXPECT_EQ(Dialog.Place.Name, "Edinburgh");
   // A settings file that cannot be written: the dialog says so and stays.
-  AppIni::IniFileName = Dir.File("missing/auroscope.ini");
-  TPlaceDialog Again(Form.get(), Dialog.Place);
+  std::filesystem::rename(IniFile, Dir.File("moved.ini"));
+  std::filesystem::create_directory(IniFile);  // a folder where the file should be
+  TPlaceDialog Again(Form.get(), FromFile);
   EXPECT_EQ(Again.LatitudeEdit->text(), "55.9500");
   Again.accept();
   EXPECT_NE(Again.result(), QDialog::Accepted);
@@ -65,12 +67,12 @@ TEST_F(UiTest, PlaceDialogChecksAndWritesTheSettings) {
 TEST_F(UiTest, ThePlacesLineOnBothViews) {
   CopySet("today");
   Cycle(0);
-  EXPECT_TRUE(LineColumns(Form->BitMap(), 146, 32, 671).empty());  // no place, no line
-  Form->SetPlace(PlaceAt(55.95, -3.19, "Edinburgh"));              // 13 thirds: row 250 - 8 x 13
-  ASSERT_EQ(Form->PlaceThirds, 13);
+  EXPECT_TRUE(LineColumns(Form->Chart().Picture(), 146, 32, 671).empty());  // no place, no line
+  Form->SetPlace(PlaceAt(55.95, -3.19, "Edinburgh"));  // 13 thirds: row 250 - 8 x 13
+  ASSERT_EQ(Form->Place().Thirds(), 13);
   for (int View : {0, 1}) {
     Cycle(View);
-    const TBitmap& b = Form->BitMap();
+    const TBitmap& b = Form->Chart().Picture();
     const auto Cols = LineColumns(b, 146, 32, 671);
     ASSERT_FALSE(Cols.empty()) << View;
     EXPECT_EQ(Cols.front(), 32);
@@ -94,7 +96,8 @@ TEST_F(UiTest, ThePlacesLineOnBothViews) {
   // Beyond Kp 9 (Madrid): no line.
   Form->SetPlace(PlaceAt(40.42, -3.70));
   Cycle(0);
-  for (int y = 32; y < 256; ++y) ASSERT_TRUE(LineColumns(Form->BitMap(), y, 32, 671).empty()) << y;
+  for (int y = 32; y < 256; ++y)
+    ASSERT_TRUE(LineColumns(Form->Chart().Picture(), y, 32, 671).empty()) << y;
 }
 
 TEST_F(UiTest, ThePlacesLineOnALargerChart) {
@@ -102,9 +105,9 @@ TEST_F(UiTest, ThePlacesLineOnALargerChart) {
   Form->SetPlace(PlaceAt(55.95, -3.19));
   Form->show();
   Form->resize(1000, 600);
-  QTRY_COMPARE_WITH_TIMEOUT(Form->BitMap().Width(), 995, 2000);
+  QTRY_COMPARE_WITH_TIMEOUT(Form->Chart().Picture().Width(), 995, 2000);
   Cycle(0);
-  const auto g = Form->Chart().Geometry(0);
+  const auto g = Form->Chart().Geometry(TView::Detailed);
   const int Row = g.ThirdsY(13);  // 16 rows a third at this size
   EXPECT_EQ(Row, g.Kp0Row() - 16 * 13);
   EXPECT_EQ(Px(32, Row), Magenta);
@@ -117,25 +120,25 @@ TEST_F(UiTest, ThePlaceInWords) {
   SetClock(2023, 10, 9, 19, 0, 0, 0);  // present: 9 Oct 18-21 UTC, predicted 4.67
   Form->SetPlace(PlaceAt(55.95, -3.19, "Edinburgh"));
   Cycle(0);
-  Form->SolarPaintBoxMouseMove(32 + 256 + 96, 100);  // 9 Oct 18-21 UTC, 4.67 >= 4.33
+  Form->ChartView().PointerAt(32 + 256 + 96, 100);  // 9 Oct 18-21 UTC, 4.67 >= 4.33
   EXPECT_EQ(Status(),
             "Local: Monday, 9 October 2023  18:00  Kp: 4.67 (5-), STORM G1, predicted, 18-21 UTC; "
             "aurora overhead possible here from Kp 4.33 (4+), at this Kp");
-  Form->SolarPaintBoxMouseMove(48, 100);  // 7 Oct 03-06 UTC, 1.00
+  Form->ChartView().PointerAt(48, 100);  // 7 Oct 03-06 UTC, 1.00
   EXPECT_EQ(Status(),
             "Local: Saturday, 7 October 2023  03:00  Kp: 1.00 (1o), QUIET, observed, 03-06 UTC; "
             "aurora overhead possible here from Kp 4.33 (4+)");
-  EXPECT_TRUE(Form->TrayToolTipText.endsWith(
+  EXPECT_TRUE(Form->Tray().TrayToolTipText.endsWith(
       "\u00B7 aurora overhead possible here from Kp 4.33 (4+), at this Kp"))
-      << Form->TrayToolTipText.toStdString();
+      << Form->Tray().TrayToolTipText.toStdString();
   Form->SetPlace(PlaceAt(40.42, -3.70));
   Cycle(0);
-  Form->SolarPaintBoxMouseMove(49, 100);
+  Form->ChartView().PointerAt(49, 100);
   EXPECT_TRUE(Status().endsWith("; aurora overhead beyond Kp 9 here")) << Status().toStdString();
   // No place: the texts as before.
   Form->SetPlace(AppIni::TPlace());
   Cycle(0);
-  Form->SolarPaintBoxMouseMove(48, 101);
+  Form->ChartView().PointerAt(48, 101);
   EXPECT_EQ(Status(),
             "Local: Saturday, 7 October 2023  03:00  Kp: 1.00 (1o), QUIET, observed, 03-06 UTC");
 }
@@ -153,21 +156,20 @@ TEST_F(UiTest, TheAlertThresholdFollowsThePlace) {
                      {"Madrid, beyond Kp 9", 40.42, -3.70, 5, false}};
   for (const auto& c : Cases) {
     Form->SetPlace(PlaceAt(c.Lat, c.Lon, "Here"));
-    EXPECT_EQ(Form->StormAlert.ThresholdKp, c.Want) << c.Name;
-    EXPECT_EQ(Form->StormAlert.ForPlace, c.ForPlace) << c.Name;
+    EXPECT_EQ(Form->Tray().StormAlert.ThresholdKp, c.Want) << c.Name;
+    EXPECT_EQ(Form->Tray().StormAlert.ForPlace, c.ForPlace) << c.Name;
   }
   // The notification names the place.
   Form->SetPlace(PlaceAt(55.95, -3.19, "Edinburgh"));
   const TDateTime Start = DateTime::EncodeDateTime(2023, 11, 5, 15, 0, 0, 0);
-  const auto Note = Form->StormAlert.Check({{Start, 5 | 64, 14 | 64, false}}, 0);
+  const auto Note = Form->Tray().StormAlert.Check({{Start, 5 | 64, 14 | 64, false}}, 0);
   ASSERT_TRUE(Note.has_value());
   EXPECT_EQ(Note->Summary, "Aurora possible overhead at Edinburgh");
   EXPECT_EQ(Note->Body, "Kp 4.67 (5-) predicted Sun 5 Nov 15:00\u201318:00 local");
   // An "Alert" section with its own Kp keeps it.
-  TestUtil::WriteFile(AppIni::IniFileName,
-                      "[Alert]\nKp=6\n[Location]\nLatitude=55.95\nLongitude=-3.19\n");
-  TMainForm Own;
-  EXPECT_EQ(Own.PlaceThirds, 13);
-  EXPECT_EQ(Own.StormAlert.ThresholdKp, 6);
-  EXPECT_FALSE(Own.StormAlert.ForPlace);
+  TestUtil::WriteFile(IniFile, "[Alert]\nKp=6\n[Location]\nLatitude=55.95\nLongitude=-3.19\n");
+  MakeForm();
+  EXPECT_EQ(Form->Place().Thirds(), 13);
+  EXPECT_EQ(Form->Tray().StormAlert.ThresholdKp, 6);
+  EXPECT_FALSE(Form->Tray().StormAlert.ForPlace);
 }

@@ -1,8 +1,8 @@
 // The pointer read-out and the present-Kp label and sign.
 #include <map>
 
-#include "KpText.h"
-#include "UiFixture.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/KpText.h"
 
 using namespace Main;
 
@@ -39,7 +39,7 @@ TEST_F(UiTest, CoordToKpDataTable) {
     TDateTime DT = -7;
     int Kp = -7;
     QString Num = "x", Name = "x";
-    EXPECT_EQ(Form->CoordToKpData(c.X, c.Y, DT, Kp, Num, Name), c.Result) << c.Name;
+    EXPECT_EQ(Form->ChartView().CoordToKpData(c.X, c.Y, DT, Kp, Num, Name), c.Result) << c.Name;
     if (c.Result != 0) {
       EXPECT_EQ(DT, -7) << c.Name;
       EXPECT_EQ(Num, "x") << c.Name;
@@ -61,43 +61,43 @@ TEST_F(UiTest, MouseReadoutWritesTheStatusLine) {
   SetClock(2023, 10, 9, 12, 0, 0, 0);
   // Before any successful cycle the read-out is silent.
   Form->StatusBarWriteln("title");
-  Form->SolarPaintBoxMouseMove(100, 100);
+  Form->ChartView().PointerAt(100, 100);
   EXPECT_EQ(Status(), "title");
   Cycle(0);
-  Form->SolarPaintBoxMouseMove(48, 100);
+  Form->ChartView().PointerAt(48, 100);
   // The C locale's long date begins with the day name: it is not written twice.
   EXPECT_EQ(Status(),
             "Local: Saturday, 7 October 2023  03:00  Kp: 1.00 (1o), QUIET, observed, 03-06 UTC");
-  Form->SolarPaintBoxMouseMove(32 + 256 + 48, 100);
+  Form->ChartView().PointerAt(32 + 256 + 48, 100);
   EXPECT_EQ(Status(),
             "Local: Monday, 9 October 2023  09:00  Kp: 3.33 (3+), QUIET, predicted, 09-12 UTC");
-  Form->SolarPaintBoxMouseMove(32 + 256 + 96, 100);
+  Form->ChartView().PointerAt(32 + 256 + 96, 100);
   EXPECT_EQ(Status(),
             "Local: Monday, 9 October 2023  18:00  Kp: 4.67 (5-), STORM G1, predicted, 18-21 UTC");
-  Form->SolarPaintBoxMouseMove(32 + 512, 100);
+  Form->ChartView().PointerAt(32 + 512, 100);
   EXPECT_EQ(Status(), "Local: Wednesday, 11 October 2023  00:00  Kp: -, -");
   Cycle(1);
-  Form->SolarPaintBoxMouseMove(32 + 16 * 16, 100);
+  Form->ChartView().PointerAt(32 + 16 * 16, 100);
   EXPECT_EQ(
       Status(),
       "Local: Thursday, 12 October 2023  00:00  Kp: 2.00 (2o), QUIET, predicted, daily maximum");
-  Form->SolarPaintBoxMouseMove(32, 100);
+  Form->ChartView().PointerAt(32, 100);
   EXPECT_EQ(
       Status(),
       "Local: Tuesday, 26 September 2023  00:00  Kp: 5.67 (6-), STORM G2, observed, daily maximum");
   Cycle(0);
-  Form->SolarPaintBoxMouseMove(48, 100);
+  Form->ChartView().PointerAt(48, 100);
   // The same position again writes nothing, even after the status changed.
   Form->StatusBarWriteln("other");
-  Form->SolarPaintBoxMouseMove(48, 100);
+  Form->ChartView().PointerAt(48, 100);
   EXPECT_EQ(Status(), "other");
   // Outside the plot area the last text stays.
-  Form->SolarPaintBoxMouseMove(5, 5);
+  Form->ChartView().PointerAt(5, 5);
   EXPECT_EQ(Status(), "other");
-  Form->SolarPaintBoxMouseLeave();
+  Form->ChartView().PointerLeft();
   EXPECT_EQ(Status(), "");
   Form->StatusBarWriteln("Error processing data");
-  Form->SolarPaintBoxMouseLeave();
+  Form->ChartView().PointerLeft();
   EXPECT_EQ(Status(), "");
 }
 
@@ -110,18 +110,19 @@ TEST_F(UiTest, PresentKpLabelAndSign) {
     TColor Colour;
     QString Text;
     int Thirds;
-  } const Cases[] = {{4, 0x00FFFF, "    Local: 2017-07-08  16:05,  Kp: 4.00 (4o)", -1},
-                     {0, 0x00FF00, "    Local: 2017-07-08  16:05,  Kp: 0.00 (0o)", -1},
-                     {9, 0x0010E0, "    Local: 2017-07-08  16:05,  Kp: 9.00 (9o)", -1},
-                     {5, 0x0010E0, "    Local: 2017-07-08  16:05,  Kp: 4.67 (5-)", 14},
-                     {0, 0x00FF00, "    Local: 2017-07-08  16:05,  Kp: 0.33 (0+)", 1},
-                     {4, 0x00FFFF, "    Local: 2017-07-08  16:05,  Kp: 3.67 (4-)", 11 | 64},
-                     {-1, Form->ChartBackground(), "    Local: 2017-07-08  16:05,  Kp: -", -1},
-                     {12, Form->ChartBackground(), "    Local: 2017-07-08  16:05,  Kp: -", 36}};
+  } const Cases[] = {
+      {4, 0x00FFFF, "    Local: 2017-07-08  16:05,  Kp: 4.00 (4o)", -1},
+      {0, 0x00FF00, "    Local: 2017-07-08  16:05,  Kp: 0.00 (0o)", -1},
+      {9, 0x0010E0, "    Local: 2017-07-08  16:05,  Kp: 9.00 (9o)", -1},
+      {5, 0x0010E0, "    Local: 2017-07-08  16:05,  Kp: 4.67 (5-)", 14},
+      {0, 0x00FF00, "    Local: 2017-07-08  16:05,  Kp: 0.33 (0+)", 1},
+      {4, 0x00FFFF, "    Local: 2017-07-08  16:05,  Kp: 3.67 (4-)", 11 | 64},
+      {-1, Form->Chart().Theme().Background, "    Local: 2017-07-08  16:05,  Kp: -", -1},
+      {12, Form->Chart().Theme().Background, "    Local: 2017-07-08  16:05,  Kp: -", 36}};
   for (const auto& c : Cases) {
     Form->ShowPresentKp(Local, c.Kp, c.Thirds);
     EXPECT_EQ(Label->text(), c.Text);
-    const TBitmap& s = Form->KpSignBitmap();
+    const TBitmap& s = Form->Chart().Sign();
     EXPECT_EQ(s.Pixel(0, 0), c.Colour) << c.Kp;
     EXPECT_EQ(s.Pixel(124, 24), c.Colour) << c.Kp;
     // Black glyphs centred: ink in the middle column band, none at the edges.
@@ -139,13 +140,13 @@ TEST_F(UiTest, CycleShowsThePresentKpOfItsView) {
   Cycle(0);
   auto* Label = Form->findChild<QLabel*>(QStringLiteral("KpLabel"));
   EXPECT_EQ(Label->text(), "    Local: 2023-10-09  19:30,  Kp: 4.67 (5-)");
-  EXPECT_EQ(Form->KpSignBitmap().Pixel(0, 0), 0x0010E0u);
+  EXPECT_EQ(Form->Chart().Sign().Pixel(0, 0), 0x0010E0u);
   Cycle(1);  // the day's maximum, also 4.67
   EXPECT_EQ(Label->text(), "    Local: 2023-10-09  19:30,  Kp: 4.67 (5-)");
   SetClock(2023, 12, 1, 0, 0, 0, 0);  // far after the documents: no present value
   Cycle(0);
   EXPECT_EQ(Label->text(), "    Local: 2023-12-01  00:00,  Kp: -");
-  EXPECT_EQ(Form->KpSignBitmap().Pixel(0, 0), Form->ChartBackground());
+  EXPECT_EQ(Form->Chart().Sign().Pixel(0, 0), Form->Chart().Theme().Background);
 }
 
 TEST(KpTexts, ThirdsClassesAndSlots) {

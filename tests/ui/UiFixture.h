@@ -1,4 +1,5 @@
-// A main window over a temporary data folder holding a fixture set, with a fixed clock.
+// A main window over a temporary data folder and settings file, with a fixed clock in place
+// from its first display cycle, and a retriever whose servers the test may change.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,11 +11,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "AppIni.h"
-#include "Geomag.h"
-#include "HelpUI.h"
-#include "Main.h"
-#include "TestUtil.h"
+#include "geomag/Geomag.h"
+#include "support/Clock.h"
+#include "support/Settings.h"
+#include "tests/common/TestUtil.h"
+#include "ui/HelpUI.h"
+#include "ui/Main.h"
 
 // Failures print QStrings as text.
 QT_BEGIN_NAMESPACE
@@ -24,50 +26,56 @@ QT_END_NAMESPACE
 class UiTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    AppIni::AppDataDir = Dir.Dir();
-    AppIni::IniFileName = Dir.File("auroscope.ini");
-    AppIni::MainUILeft = AppIni::MainUITop = AppIni::HelpUILeft = AppIni::HelpUITop = -1;
-    AppIni::MainUIWidth = AppIni::MainUIHeight = -1;
-    HelpUI::EndingProgram = false;
-    Geomag::Startup();
     // A help text in the current folder, where the help window looks first.
     TestUtil::WriteFile(Dir.File("help.txt"), "help text\n");
     OldCwd = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(Dir.Dir()));
-    Main::LastMouseX = Main::LastMouseY = 0;
-    Form = std::make_unique<Main::TMainForm>();
-    Main::MainForm = Form.get();
-    Form->Timer1->stop();  // tests run the cycles themselves
     SetClock(2023, 10, 9, 12, 0, 0, 0.0);
+    MakeForm();
   }
   void TearDown() override {
-    Main::MainForm = nullptr;
     Form.reset();
-    Geomag::Shutdown();
     QDir::setCurrent(OldCwd);
   }
-  // The present UTC instant and the local offset (in hours) the display cycle sees.
+  // A new window over the settings file as it is now (the previous window goes first).
+  void MakeForm() {
+    Form.reset();
+    Settings = std::make_unique<AppIni::TSettings>(IniFile);
+    Retriever = std::make_unique<Geomag::TRetriever>(Net, Docs, Clock);
+    Form = std::make_unique<Main::TMainForm>(*Settings, Clock, Docs, *Retriever);
+    Form->Timer1->stop();  // tests run the cycles themselves
+  }
+  // Ends the window as the program does, and writes the settings file.
+  void EndForm() {
+    Form.reset();
+    ASSERT_EQ(Settings->Save(), 0);
+  }
+  // The servers the window's downloads go to.
+  void SetHosts(const std::string& Http, const std::string& Ftp) {
+    Net.HttpHost = Http;
+    Net.FtpHost = Ftp;
+    Retriever->SetSettings(Net);
+  }
+  // The present UTC instant and the local offset (in hours) the window sees.
   void SetClock(int Y, int M, int D, int H, int Mi, int S, double OffsetHours) {
-    const TDateTime Now = DateTime::EncodeDateTime(Y, M, D, H, Mi, S, 0);
-    Form->UTCNowFn = [Now] { return Now; };
-    Form->LocalUTCOffsetFn = [OffsetHours] { return OffsetHours / 24.0; };
-    Form->LocalNowFn = [Now, OffsetHours] { return Now + OffsetHours / 24.0; };
+    Clock.Set(DateTime::EncodeDateTime(Y, M, D, H, Mi, S, 0), OffsetHours);
   }
   void CopySet(const std::string& Set) {
-    for (const char* f : {"GMHistory.txt", "GMForecast.txt", "GMOutlook.txt"})
+    for (const char* f : Geomag::DocumentFileNames)
       std::filesystem::copy_file(std::string(AUROSCOPE_FIXTURES) + "/" + Set + "/" + f, Dir.File(f),
                                  std::filesystem::copy_options::overwrite_existing);
   }
   // Three documents that exist but none of which reads.
   void WriteUnreadableSet() {
-    for (const char* f : {"GMHistory.txt", "GMForecast.txt", "GMOutlook.txt"})
+    for (const char* f : Geomag::DocumentFileNames)
       TestUtil::WriteFile(Dir.File(f), "garbage\n1 2 3\n");
   }
-  void Cycle(int Tab) {
-    Form->SetTabIndexQuiet(Tab);
-    Form->DisplayData(nullptr);
+  void Cycle(Main::TView View) {
+    Form->SetViewQuiet(View);
+    Form->DisplayData();
   }
-  TColor Px(int X, int Y) const { return Form->BitMap().Pixel(X, Y); }
+  void Cycle(int Tab) { Cycle(static_cast<Main::TView>(Tab)); }
+  TColor Px(int X, int Y) const { return Form->Chart().Picture().Pixel(X, Y); }
   QString Status() const { return Form->findChild<QLabel*>(QStringLiteral("StatusPanel"))->text(); }
   // Closes the next modal box as soon as it appears; returns its text through Text.
   static void CloseNextModal(QString* Text = nullptr) {
@@ -86,5 +94,11 @@ class UiTest : public ::testing::Test {
 
   TestUtil::TTempDir Dir;
   QString OldCwd;
+  std::string IniFile = Dir.File("auroscope.ini");
+  TFixedClock Clock;
+  Geomag::TDocumentSet Docs{Dir.Dir()};
+  Geomag::TRetrievalSettings Net;
+  std::unique_ptr<AppIni::TSettings> Settings;
+  std::unique_ptr<Geomag::TRetriever> Retriever;
   std::unique_ptr<Main::TMainForm> Form;
 };

@@ -5,7 +5,8 @@
 #include <QFontDatabase>
 #include <cstdlib>
 
-#include "AppMain.h"
+#include "geomag/Geomag.h"
+#include "ui/AppMain.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -20,5 +21,8 @@ int main(int argc, char** argv) {
     f.setPointSize(9);
     QApplication::setFont(f);
   }
-  return RUN_ALL_TESTS();
+  Geomag::Startup();
+  const int Result = RUN_ALL_TESTS();
+  Geomag::Shutdown();
+  return Result;
 }

@@ -3,14 +3,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "AppMain.h"
-#include "LocalServers.h"
-#include "UiFixture.h"
+#include "tests/common/LocalServers.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/AppMain.h"
 
 using namespace Main;
 
 TEST_F(UiTest, CreationArmsTheStartupTimerAndLaysOutTheWindow) {
-  Main::TMainForm Fresh;
+  Main::TMainForm Fresh(*Settings, Clock, Docs, *Retriever);
   EXPECT_TRUE(Fresh.Timer1->isActive());
   EXPECT_EQ(Fresh.Timer1->interval(), 2000);
   EXPECT_EQ(Fresh.Timer1Handler, TMainForm::TTimerHandler::Forecast);
@@ -46,17 +46,19 @@ TEST_F(UiTest, SavedPositionIsUsedOnlyWhenBothValuesAreSet) {
                      {-8, 20, {-8, 20}},       {-8, -30, {0, 0}},     {5000, 3000, {0, 0}},
                      {100000, 100000, {0, 0}}, {-700, 100, {0, 0}},   {-600, 100, {-600, 100}},
                      {770, 595, {0, 0}},       {700, 580, {700, 580}}};
+  using AppIni::TKey;
+  Form.reset();
   for (const auto& c : Cases) {
-    AppIni::MainUILeft = c.Left;
-    AppIni::MainUITop = c.Top;
+    Settings->Set(TKey::MainUILeft, c.Left);
+    Settings->Set(TKey::MainUITop, c.Top);
     {
-      Main::TMainForm f;
+      Main::TMainForm f(*Settings, Clock, Docs, *Retriever);
       EXPECT_EQ(f.pos(), c.Want) << c.Left << "," << c.Top;
       f.move(c.Want + QPoint(5, 7));
     }
     // Destroying the window records its position, both values anew.
-    EXPECT_EQ(AppIni::MainUILeft, c.Want.x() + 5);
-    EXPECT_EQ(AppIni::MainUITop, c.Want.y() + 7);
+    EXPECT_EQ(Settings->Int(TKey::MainUILeft), c.Want.x() + 5);
+    EXPECT_EQ(Settings->Int(TKey::MainUITop), c.Want.y() + 7);
   }
 }
 
@@ -68,8 +70,7 @@ TEST_F(UiTest, Timer1SetupArmsForTheNextWholeMinute) {
       {10, 15, 42, 500, 17500}, {10, 15, 0, 0, 60000}, {23, 59, 30, 0, 30000}, {0, 0, 59, 999, 1}};
   Form->DataReady = true;
   for (const auto& c : Cases) {
-    const TDateTime Local = DateTime::EncodeDateTime(2023, 10, 9, c.H, c.M, c.S, c.Ms);
-    Form->LocalNowFn = [Local] { return Local; };
+    Clock.Set(DateTime::EncodeDateTime(2023, 10, 9, c.H, c.M, c.S, c.Ms), 0);
     Form->Timer1Setup();
     EXPECT_GE(Form->Timer1->interval(), c.Want - 1) << c.H << ":" << c.M << ":" << c.S;
     EXPECT_LE(Form->Timer1->interval(), c.Want) << c.H << ":" << c.M << ":" << c.S;
@@ -94,7 +95,7 @@ TEST_F(UiTest, LoadDataAndTabChangesRedrawAndRearm) {
   EXPECT_EQ(Px(100, 40), FrameColorDetailed);
   // Alt+O picks the Long Outlook tab and redraws.
   QTest::keyClick(Form.get(), Qt::Key_O, Qt::AltModifier);
-  EXPECT_EQ(Form->TabIndex(), 1);
+  EXPECT_EQ(static_cast<int>(Form->View()), 1);
   EXPECT_EQ(Px(100, 40), FrameColorOutlook);
   // Alt+O again, on the tab already selected, still runs a cycle.
   WriteUnreadableSet();
@@ -103,7 +104,7 @@ TEST_F(UiTest, LoadDataAndTabChangesRedrawAndRearm) {
   EXPECT_FALSE(Form->Timer1->isActive());
   CopySet("today");
   QTest::keyClick(Form.get(), Qt::Key_D, Qt::AltModifier);
-  EXPECT_EQ(Form->TabIndex(), 0);
+  EXPECT_EQ(static_cast<int>(Form->View()), 0);
   EXPECT_TRUE(Form->DataReady);
   // Alt+L is the Load Data button's accelerator (an animated click).
   WriteUnreadableSet();
@@ -119,8 +120,7 @@ TEST_F(UiTest, ForecastCommandAgainstLocalServers) {
   Servers.Http(Geomag::HistoryUrlPath, "serve", TestUtil::ReadFile(Fx + "GMHistory.txt"));
   Servers.Http(Geomag::ForecastUrlPath, "serve", TestUtil::ReadFile(Fx + "GMForecast.txt"));
   Servers.Ftp(Geomag::OutlookFtpPath, "serve", TestUtil::ReadFile(Fx + "GMOutlook.txt"));
-  Geomag::SwpcHttpHost = Servers.HttpHost();
-  Geomag::SwpcFtpHost = Servers.FtpHost();
+  SetHosts(Servers.HttpHost(), Servers.FtpHost());
   QStringList Seen;
   QObject::connect(Form.get(), &TMainForm::StatusWritten, [&Seen](const QString& s) { Seen << s; });
   Form->show();
@@ -142,8 +142,8 @@ TEST_F(UiTest, ForecastCommandAgainstLocalServers) {
 }
 
 TEST_F(UiTest, FailedDownloadShowsTheBoxThenStoredData) {
-  Geomag::SwpcHttpHost = "127.0.0.1:" + std::to_string(TestUtil::FreePort());
-  Geomag::SwpcFtpHost = Geomag::SwpcHttpHost;
+  const std::string Refused = "127.0.0.1:" + std::to_string(TestUtil::FreePort());
+  SetHosts(Refused, Refused);
   // Without stored documents: the box, then "Error processing data".
   QString BoxText;
   QStringList Seen;
@@ -174,8 +174,7 @@ TEST_F(UiTest, FailedDownloadShowsTheBoxThenStoredData) {
 }
 
 TEST_F(UiTest, KeysEndTheProgramAndOpenHelp) {
-  auto& Help = *new HelpUI::THelpUIForm(Form.get());  // owned by the main window
-  HelpUI::HelpUIForm = &Help;
+  HelpUI::THelpUIForm& Help = Form->HelpForm();
   Form->show();
   auto* Button = Form->findChild<QPushButton*>("HelpBitBtn");
   QApplication::setActiveWindow(Form.get());
@@ -203,19 +202,16 @@ TEST_F(UiTest, KeysEndTheProgramAndOpenHelp) {
       0, [Button] { QTest::keyClick(Button, Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier); });
   Guard.start(5000);
   EXPECT_EQ(QCoreApplication::exec(), 0);
-  HelpUI::HelpUIForm = nullptr;
   // The window's position reaches the settings file at shutdown.
-  Form.reset();
-  Main::MainForm = nullptr;
-  ASSERT_EQ(AppIni::WriteAppIni(), 0);
-  const std::string Ini = TestUtil::ReadFile(AppIni::IniFileName);
+  EndForm();
+  const std::string Ini = TestUtil::ReadFile(IniFile);
   EXPECT_NE(Ini.find("[MainUI]\nLeft=40\nTop=50\n"), std::string::npos) << Ini;
 }
 
 TEST_F(UiTest, HelpWindowShowsTheTextAndKeepsItsPlace) {
   TestUtil::WriteFile(Dir.File("help.txt"), "\xEF\xBB\xBFline one\r\nline \xC3\xA9two\n");
   {
-    HelpUI::THelpUIForm Help(Form.get());
+    HelpUI::THelpUIForm Help(Form.get(), *Settings);
     EXPECT_EQ(Help.windowTitle(), "Help - Auroscope");
     EXPECT_FALSE(Help.isVisible());
     EXPECT_EQ(Help.HelpMemo->toPlainText(), QString::fromUtf8("line one\nline \xC3\xA9two"));
@@ -224,10 +220,10 @@ TEST_F(UiTest, HelpWindowShowsTheTextAndKeepsItsPlace) {
     Help.move(123, 45);
     Help.close();
     EXPECT_FALSE(Help.isVisible());
-    EXPECT_EQ(AppIni::HelpUILeft, 123);
-    EXPECT_EQ(AppIni::HelpUITop, 45);
+    EXPECT_EQ(Settings->Int(AppIni::TKey::HelpUILeft), 123);
+    EXPECT_EQ(Settings->Int(AppIni::TKey::HelpUITop), 45);
   }
-  HelpUI::THelpUIForm Again(Form.get());
+  HelpUI::THelpUIForm Again(Form.get(), *Settings);
   EXPECT_EQ(Again.pos(), QPoint(123, 45));
 }
 
@@ -242,7 +238,7 @@ TEST_F(UiTest, MissingHelpFileShowsTheErrorAndTheInitialText) {
         Error.startsWith("Cannot open file \"" + QDir::current().absoluteFilePath("help.txt")));
     QString Shown;
     CloseNextModal(&Shown);
-    HelpUI::THelpUIForm Help(Form.get());
+    HelpUI::THelpUIForm Help(Form.get(), *Settings);
     EXPECT_EQ(Help.HelpMemo->toPlainText(), "HelpMemo");
     EXPECT_EQ(Shown, Error);
   } else {

@@ -1,35 +1,31 @@
-// The readers of the three documents over lines already loaded, each filling a given day table:
-// the module's table for the display, or a scratch table to check a downloaded document before
-// it replaces the stored one.
+// The three stored SWPC documents and their readers. Each reader works on lines already loaded
+// and fills a given day table: the table of a display cycle, or a scratch table that checks a
+// downloaded document before it replaces the stored one.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "Geomag.h"
+#include "geomag/DayTable.h"
 
 namespace Geomag {
 
-struct TDayTable {
-  TGeomagUTCDateRec Tab[UTCDateTabSize];
-  int32_t Count = 0;
-
-  TDayTable() { Clear(); }
-  void Clear();
-  // Adds or merges one day: 0, or 9999 when the table is full or the date is 0.
-  int Merge(const TGeomagUTCDateRec& DateRec);
-};
-
-// The table behind UTCDateTab and UTCDateCount.
-extern TDayTable ModuleTable;
-
 enum class TDocKind { History = 0, Forecast = 1, Outlook = 2 };
+inline constexpr TDocKind DocKinds[3] = {TDocKind::History, TDocKind::Forecast,
+                                         TDocKind::Outlook};
+// The stored documents' file names, in the order history, forecast, outlook.
+inline constexpr const char* DocumentFileNames[3] = {"GMHistory.txt", "GMForecast.txt",
+                                                     "GMOutlook.txt"};
 
 // Each returns 0, or 9999 at the first line it cannot read (the days merged before stay).
 int ReadHistoryLines(TDayTable& Table, const std::vector<std::u16string>& Lines);
 int ReadForecastLines(TDayTable& Table, const std::vector<std::u16string>& Lines);
 int ReadOutlookLines(TDayTable& Table, const std::vector<std::u16string>& Lines);
 int ReadDocumentLines(TDocKind Kind, TDayTable& Table, const std::vector<std::u16string>& Lines);
+// Loads a stored document and reads it into Table: 0, or 9999 when it is missing, unreadable
+// or its reader fails. Its issue time goes to Issued (0 when there is none).
+int ReadDocumentFile(TDocKind Kind, const std::string& FileName, TDayTable& Table,
+                     TDateTime& Issued);
 
 // The UTC instant of the first ":Issued:" line, in either of SWPC's forms
 // ("2026 Nov 04 1230 UTC" or "0230 UT 09 Oct 2023"); 0 when there is none or it is unreadable.
@@ -38,5 +34,8 @@ TDateTime IssuedTime(const std::vector<std::u16string>& Lines);
 // "" when Bytes read as a document of that kind (":Product:" and ":Issued:" lines, accepted by
 // its reader with at least one day); otherwise the reason, such as "not a 3-day forecast".
 std::string CheckDocument(TDocKind Kind, const std::string& Bytes);
+
+// 1..12 for the English month abbreviations in any letter case, else 0.
+int MonthNameToNumber(const std::u16string& Text);
 
 }  // namespace Geomag

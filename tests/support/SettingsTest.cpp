@@ -1,4 +1,4 @@
-// The data folder, the settings file and its positions.
+// The data folder, and the settings model over its file.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -7,10 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "AppIni.h"
-#include "IniFile.h"
-#include "TestUtil.h"
-#include "WindowsAPI.h"
+#include "support/AppIni.h"
+#include "support/Debug.h"
+#include "support/IniFile.h"
+#include "support/Settings.h"
+#include "support/WindowsAPI.h"
+#include "tests/common/TestUtil.h"
 
 namespace {
 
@@ -20,7 +22,6 @@ class Settings : public ::testing::Test {
   void SetUp() override {
     OldXdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
     setenv("XDG_DATA_HOME", (Dir.Dir() + "xdg/share").c_str(), 1);
-    AppIni::MainUILeft = AppIni::MainUITop = AppIni::HelpUILeft = AppIni::HelpUITop = -1;
   }
   void TearDown() override {
     if (OldXdg.empty()) {
@@ -31,32 +32,42 @@ class Settings : public ::testing::Test {
   }
   std::string OldXdg;
   TestUtil::TTempDir Dir;
+  std::string IniFile = Dir.File("auroscope.ini");
 };
 
-void ExpectPositions(int ML, int MT, int HL, int HT, const char* Name) {
-  EXPECT_EQ(AppIni::MainUILeft, ML) << Name;
-  EXPECT_EQ(AppIni::MainUITop, MT) << Name;
-  EXPECT_EQ(AppIni::HelpUILeft, HL) << Name;
-  EXPECT_EQ(AppIni::HelpUITop, HT) << Name;
+using AppIni::TKey;
+using AppIni::TSettings;
+
+void ExpectPositions(const TSettings& s, int ML, int MT, int HL, int HT, const char* Name) {
+  EXPECT_EQ(s.Int(TKey::MainUILeft), ML) << Name;
+  EXPECT_EQ(s.Int(TKey::MainUITop), MT) << Name;
+  EXPECT_EQ(s.Int(TKey::HelpUILeft), HL) << Name;
+  EXPECT_EQ(s.Int(TKey::HelpUITop), HT) << Name;
+}
+
+// Sets the four positions as the windows do at the program's end.
+void SetPositions(TSettings& s, int ML, int MT, int HL, int HT) {
+  s.Set(TKey::MainUILeft, ML);
+  s.Set(TKey::MainUITop, MT);
+  s.Set(TKey::HelpUILeft, HL);
+  s.Set(TKey::HelpUITop, HT);
 }
 
 }  // namespace
 
 TEST_F(Settings, StartupCreatesTheDataFolderWithParents) {
-  AppIni::Startup();
+  const AppIni::TAppFolder Folder = AppIni::Startup();
   const std::string Want = Dir.Dir() + "xdg/share/Tavelyn/Auroscope/";
-  EXPECT_EQ(AppIni::AppDataDir, Want);
+  EXPECT_EQ(Folder.DataDir, Want);
   EXPECT_TRUE(std::filesystem::is_directory(Want));
-  EXPECT_EQ(AppIni::IniFileName, Want + "support_tests.ini");
-  ExpectPositions(-1, -1, -1, -1, "first run");
-  // First run: the settings file is written at shutdown in the fresh order.
-  AppIni::MainUILeft = 10;
-  AppIni::MainUITop = 20;
-  AppIni::Shutdown();
+  EXPECT_EQ(Folder.IniFileName, Want + "support_tests.ini");
+  TSettings s(Folder.IniFileName);
+  ExpectPositions(s, -1, -1, -1, -1, "first run");
+  // First run: the settings file is written at the end in the fresh order.
+  SetPositions(s, 10, 20, -1, -1);
+  EXPECT_EQ(s.Save(), 0);
   EXPECT_EQ(TestUtil::ReadFile(Want + "support_tests.ini"),
             "[MainUI]\nLeft=10\nTop=20\n[HelpUI]\nLeft=-1\nTop=-1\n");
-  EXPECT_EQ(AppIni::AppDataDir, "");
-  EXPECT_EQ(AppIni::IniFileName, "");
 }
 
 TEST_F(Settings, ReadTable) {
@@ -71,52 +82,75 @@ TEST_F(Settings, ReadTable) {
       {"minus one", "[MainUI]\nLeft=-1\nTop=5\n", -1, 5, -1, -1},
       {"letters count as missing", "[MainUI]\nLeft=abc\nTop=7\n", -1, 7, -1, -1},
       {"hexadecimal", "[MainUI]\nLeft=0x20\nTop=$10\n[HelpUI]\nLeft=0X1f\n", 32, 16, 31, -1},
-      {"smallest integer counts as missing", "[MainUI]\nLeft=-2147483648\nTop=1\n", -1, 1, -1, -1},
+      {"smallest integer", "[MainUI]\nLeft=-2147483648\nTop=1\n", INT32_MIN, 1, -1, -1},
       {"out of range", "[MainUI]\nLeft=2147483648\nTop=99999999999\n", -1, -1, -1, -1},
       {"negative positions", "[MainUI]\nLeft=-8\nTop=-30\n", -8, -30, -1, -1},
       {"other letter cases and blanks", "[mainui]\n  LEFT = 12 \ntop=13\r\n[HELPUI]\nleft=14\n", 12,
        13, 14, -1},
       {"garbage lines", "\x01\xff garbage\n=5\n[MainUI\nLeft=9\n[MainUI]\nTop\n", -1, -1, -1, -1},
       {"empty value", "[MainUI]\nLeft=\nTop= \n", -1, -1, -1, -1},
+      {"byte-order mark", "\xEF\xBB\xBF[MainUI]\nLeft=4\n", 4, -1, -1, -1},
   };
-  AppIni::Startup();
   for (const auto& c : Cases) {
-    AppIni::MainUILeft = AppIni::MainUITop = AppIni::HelpUILeft = AppIni::HelpUITop = -1;
-    std::filesystem::remove(AppIni::IniFileName);
-    if (c.Text != nullptr) TestUtil::WriteFile(AppIni::IniFileName, c.Text);
-    EXPECT_EQ(AppIni::ReadAppIni(), 0) << c.Name;
-    ExpectPositions(c.ML, c.MT, c.HL, c.HT, c.Name);
+    std::filesystem::remove(IniFile);
+    if (c.Text != nullptr) TestUtil::WriteFile(IniFile, c.Text);
+    const TSettings s(IniFile);
+    EXPECT_FALSE(s.Unreadable()) << c.Name;
+    ExpectPositions(s, c.ML, c.MT, c.HL, c.HT, c.Name);
   }
 }
 
 TEST_F(Settings, WriteKeepsEveryOtherLine) {
-  AppIni::Startup();
-  TestUtil::WriteFile(AppIni::IniFileName,
+  TestUtil::WriteFile(IniFile,
                       "; my notes\n[Network]\nHttpHost=127.0.0.1:8080\n\n[mainui]\nleft=1\n"
                       "Extra=yes\n\n# trailing comment\n");
-  AppIni::MainUILeft = -8;
-  AppIni::MainUITop = 40;
-  AppIni::HelpUILeft = 5;
-  AppIni::HelpUITop = 6;
-  EXPECT_EQ(AppIni::WriteAppIni(), 0);
-  EXPECT_EQ(TestUtil::ReadFile(AppIni::IniFileName),
+  TSettings s(IniFile);
+  EXPECT_EQ(s.Text(TKey::HttpHost), "127.0.0.1:8080");
+  EXPECT_EQ(s.Text(TKey::FtpHost), "ftp.swpc.noaa.gov");  // the default
+  EXPECT_EQ(s.Int(TKey::RefreshMinutes), 60);
+  // A line written by someone else while the program runs is kept too.
+  TestUtil::WriteFile(IniFile, TestUtil::ReadFile(IniFile) + "[Display]\nTheme=night\n");
+  SetPositions(s, -8, 40, 5, 6);
+  EXPECT_EQ(s.Save(), 0);
+  EXPECT_EQ(TestUtil::ReadFile(IniFile),
             "; my notes\n[Network]\nHttpHost=127.0.0.1:8080\n\n[mainui]\nleft=-8\nExtra=yes\n"
-            "Top=40\n\n# trailing comment\n[HelpUI]\nLeft=5\nTop=6\n");
-  EXPECT_EQ(AppIni::ReadIniString("network", "httphost", "x"), "127.0.0.1:8080");
-  EXPECT_EQ(AppIni::ReadIniString("Network", "FtpHost", "default"), "default");
-  EXPECT_EQ(AppIni::ReadIniInteger("mainui", "Top", 7), 40);
-  EXPECT_EQ(AppIni::ReadIniInteger("MainUI", "Extra", 7), 7);  // no integer
-  EXPECT_EQ(AppIni::ReadIniInteger("Network", "RefreshMinutes", 60), 60);
-  AppIni::MainUILeft = AppIni::MainUITop = -1;
-  EXPECT_EQ(AppIni::ReadAppIni(), 0);
-  ExpectPositions(-8, 40, 5, 6, "round trip");
+            "Top=40\n\n# trailing comment\n[Display]\nTheme=night\n[HelpUI]\nLeft=5\nTop=6\n");
+  ExpectPositions(TSettings(IniFile), -8, 40, 5, 6, "round trip");
+}
+
+TEST_F(Settings, ValuesOutOfRangeFallBackToTheirDefaultsAndSaySo) {
+  TestUtil::WriteFile(IniFile,
+                      "[Network]\nRefreshMinutes=-5\n[Alert]\nKp=100\nTray=0\n"
+                      "[Location]\nLatitude=95\nLongitude=10\n");
+  std::vector<std::string> Lines;
+  Debug::SetSink([&Lines](const std::string& Line) { Lines.push_back(Line); });
+  const TSettings s(IniFile);
+  EXPECT_EQ(s.Int(TKey::RefreshMinutes), 60);
+  EXPECT_EQ(s.Int(TKey::AlertKp), -1);
+  EXPECT_EQ(s.Int(TKey::AlertTray), 0);
+  EXPECT_FALSE(s.Place().Set);  // a latitude beyond the pole: no place
+  Debug::SetSink({});
+  ASSERT_EQ(Lines.size(), 2u);
+  EXPECT_EQ(Lines[0], "Settings: Network/RefreshMinutes=-5 is out of range; using 60");
+  EXPECT_EQ(Lines[1], "Settings: Alert/Kp=100 is out of range; using -1");
+}
+
+TEST_F(Settings, ListenersHearOfChangedValuesOnly) {
+  TSettings s(IniFile);
+  std::vector<TKey> Heard;
+  s.OnChange([&Heard](TKey k) { Heard.push_back(k); });
+  s.Set(TKey::Theme, std::string("night"));
+  s.Set(TKey::Theme, std::string("night"));
+  s.Set(TKey::MainUILeft, -1);  // a new key, though its value is the default
+  EXPECT_EQ(Heard, (std::vector<TKey>{TKey::Theme, TKey::MainUILeft}));
+  EXPECT_EQ(s.Text(TKey::Theme), "night");
 }
 
 TEST_F(Settings, FailedWriteLeavesThePreviousFile) {
-  AppIni::Startup();
   const std::string Old = "[MainUI]\nLeft=1\nTop=2\n; a long comment that makes the file bigger\n";
-  TestUtil::WriteFile(AppIni::IniFileName, Old);
-  AppIni::MainUILeft = 100;
+  TestUtil::WriteFile(IniFile, Old);
+  TSettings s(IniFile);
+  s.Set(TKey::MainUILeft, 100);
   // A file-size limit below the new file's size stands for a full disk.
   signal(SIGXFSZ, SIG_IGN);
   rlimit Old_{}, Small{};
@@ -124,22 +158,25 @@ TEST_F(Settings, FailedWriteLeavesThePreviousFile) {
   Small = Old_;
   Small.rlim_cur = 16;
   setrlimit(RLIMIT_FSIZE, &Small);
-  const int Result = AppIni::WriteAppIni();
+  const int Result = s.Save();
   setrlimit(RLIMIT_FSIZE, &Old_);
   EXPECT_EQ(Result, 9999);
-  EXPECT_EQ(TestUtil::ReadFile(AppIni::IniFileName), Old);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(AppIni::AppDataDir),
+  EXPECT_EQ(TestUtil::ReadFile(IniFile), Old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir.Dir()),
                           std::filesystem::directory_iterator()),
             1);
   // An unwritable place (no folder there): 9999 as well.
-  AppIni::IniFileName = Dir.Dir() + "nowhere/x.ini";
-  EXPECT_EQ(AppIni::WriteAppIni(), 9999);
+  TSettings Nowhere(Dir.Dir() + "nowhere/x.ini");
+  Nowhere.Set(TKey::MainUILeft, 1);
+  EXPECT_EQ(Nowhere.Save(), 9999);
   // A FIFO in the settings file's place is unreadable at once, and never replaced.
-  AppIni::IniFileName = Dir.Dir() + "fifo.ini";
-  ASSERT_EQ(mkfifo(AppIni::IniFileName.c_str(), 0644), 0);
-  EXPECT_EQ(AppIni::ReadAppIni(), 9999);
-  EXPECT_EQ(AppIni::WriteAppIni(), 9999);
-  EXPECT_EQ(AppIni::ReadIniString("Network", "HttpHost", "default"), "default");
+  const std::string Fifo = Dir.Dir() + "fifo.ini";
+  ASSERT_EQ(mkfifo(Fifo.c_str(), 0644), 0);
+  TSettings FromFifo(Fifo);
+  EXPECT_TRUE(FromFifo.Unreadable());
+  EXPECT_EQ(FromFifo.Text(TKey::HttpHost), "https://services.swpc.noaa.gov");
+  FromFifo.Set(TKey::MainUILeft, 1);
+  EXPECT_EQ(FromFifo.Save(), 9999);
 }
 
 TEST_F(Settings, IniFileNameFromTheExecutable) {
@@ -204,35 +241,33 @@ TEST_F(Settings, PlaceTextsAreChecked) {
 }
 
 TEST_F(Settings, PlaceIsWrittenAtomicallyAndReadBack) {
-  AppIni::Startup();
-  TestUtil::WriteFile(AppIni::IniFileName, "[MainUI]\nLeft=1\n; notes\n");
-  EXPECT_FALSE(AppIni::ReadPlace().Set);
+  TestUtil::WriteFile(IniFile, "[MainUI]\nLeft=1\n; notes\n");
+  TSettings s(IniFile);
+  EXPECT_FALSE(s.Place().Set);
   AppIni::TPlace Edinburgh{true, 55.95, -3.19, "Edin\nburgh=[x]"};
-  ASSERT_EQ(AppIni::WritePlace(Edinburgh), 0);
-  EXPECT_EQ(TestUtil::ReadFile(AppIni::IniFileName),
+  ASSERT_EQ(s.SetPlace(Edinburgh), 0);
+  EXPECT_EQ(TestUtil::ReadFile(IniFile),
             "[MainUI]\nLeft=1\n; notes\n[Location]\nLatitude=55.9500\nLongitude=-3.1900\n"
             "Name=Edin burgh=[x]\n");
-  const AppIni::TPlace Back = AppIni::ReadPlace();
+  const AppIni::TPlace Back = TSettings(IniFile).Place();
   EXPECT_TRUE(Back.Set);
   EXPECT_DOUBLE_EQ(Back.Latitude, 55.95);
   EXPECT_DOUBLE_EQ(Back.Longitude, -3.19);
   EXPECT_EQ(Back.Name, "Edin burgh=[x]");
   // A failed write (a full disk) leaves the previous file byte for byte.
-  const std::string Before = TestUtil::ReadFile(AppIni::IniFileName);
+  const std::string Before = TestUtil::ReadFile(IniFile);
   signal(SIGXFSZ, SIG_IGN);
   rlimit Old{}, Small{};
   getrlimit(RLIMIT_FSIZE, &Old);
   Small = Old;
   Small.rlim_cur = 16;
   setrlimit(RLIMIT_FSIZE, &Small);
-  const int Result = AppIni::WritePlace(AppIni::TPlace{true, 1, 2, "Somewhere else"});
+  const int Result = s.SetPlace(AppIni::TPlace{true, 1, 2, "Somewhere else"});
   setrlimit(RLIMIT_FSIZE, &Old);
   EXPECT_EQ(Result, 9999);
-  EXPECT_EQ(TestUtil::ReadFile(AppIni::IniFileName), Before);
+  EXPECT_EQ(TestUtil::ReadFile(IniFile), Before);
+  EXPECT_EQ(s.Place().Name, "Edin burgh=[x]");  // the model keeps the place it could save
   // No place: empty values, read as none.
-  ASSERT_EQ(AppIni::WritePlace(AppIni::TPlace()), 0);
-  EXPECT_FALSE(AppIni::ReadPlace().Set);
-  // Values out of range in a hand-edited file: no place.
-  TestUtil::WriteFile(AppIni::IniFileName, "[Location]\nLatitude=95\nLongitude=10\n");
-  EXPECT_FALSE(AppIni::ReadPlace().Set);
+  ASSERT_EQ(s.SetPlace(AppIni::TPlace()), 0);
+  EXPECT_FALSE(TSettings(IniFile).Place().Set);
 }

@@ -4,11 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "Geomag.h"
-#include "GeomagDocuments.h"
-#include "Handy.h"
-#include "Item.h"
-#include "TextFile.h"
+#include "geomag/Documents.h"
+#include "support/Handy.h"
+#include "scan/Item.h"
+#include "support/TextFile.h"
 
 namespace Geomag {
 
@@ -105,9 +104,9 @@ int ReadHistoryLines(TDayTable& Table, const std::vector<std::u16string>& Lines)
       LineOk = LineOk && RealOk;
       if (RealOk && !RealToKp(Value, Rec.Segment[k], Rec.Thirds[k])) KpInRange = false;
     }
-    TGeomag::AssignMaxKp(Rec);
+    TDayTable::AssignMaxKp(Rec);
     if (LineOk && KpInRange) {
-      Table.Merge(Rec);  // a day the full table refuses is dropped
+      Table.MergeDateRec(Rec);  // a day the full table refuses is dropped
     } else {
       Result = 9999;
     }
@@ -152,8 +151,8 @@ int ReadForecastLines(TDayTable& Table, const std::vector<std::u16string>& Lines
 
   int Result = 0;
   for (auto& r : Recs) {
-    TGeomag::AssignMaxKp(r);
-    if (Table.Merge(r) != 0) Result = 9999;
+    TDayTable::AssignMaxKp(r);
+    if (Table.MergeDateRec(r) != 0) Result = 9999;
   }
   return Result;
 }
@@ -185,7 +184,7 @@ int ReadOutlookLines(TDayTable& Table, const std::vector<std::u16string>& Lines)
     if (Result == 0) {
       Rec.MaxKp = static_cast<int8_t>(Kp | KpPredicted);
       Rec.MaxThirds = static_cast<int8_t>((3 * Kp) | KpPredicted);
-      if (Table.Merge(Rec) != 0) Result = 9999;
+      if (Table.MergeDateRec(Rec) != 0) Result = 9999;
     }
   }
   return Result;
@@ -256,36 +255,20 @@ std::string CheckDocument(TDocKind Kind, const std::string& Bytes) {
     }
     if (!HasProduct || !HasIssued) return NotIt;
     auto Scratch = std::make_unique<TDayTable>();
-    if (ReadDocumentLines(Kind, *Scratch, Lines) != 0 || Scratch->Count < 1) return NotIt;
+    if (ReadDocumentLines(Kind, *Scratch, Lines) != 0 || Scratch->UTCDateCount < 1) return NotIt;
     return {};
   } catch (...) {
     return NotIt;
   }
 }
 
-namespace {
-
-// Loads a stored document and reads it into the module's table; its issue time goes to Issued.
-int ReadStoredDocument(TDocKind Kind, const std::string& FileName, TDateTime& Issued) {
+int ReadDocumentFile(TDocKind Kind, const std::string& FileName, TDayTable& Table,
+                     TDateTime& Issued) {
   std::vector<std::u16string> Lines;
   Issued = 0;
   if (!TextFile::LoadLines(FileName, Lines)) return 9999;
   Issued = IssuedTime(Lines);
-  return ReadDocumentLines(Kind, ModuleTable, Lines);
-}
-
-}  // namespace
-
-int TGeomag::ReadHistoryFile(const std::string& FileName) {
-  return ReadStoredDocument(TDocKind::History, FileName, HistoryIssued);
-}
-
-int TGeomag::ReadForecastFile(const std::string& FileName) {
-  return ReadStoredDocument(TDocKind::Forecast, FileName, ForecastIssued);
-}
-
-int TGeomag::ReadOutlookFile(const std::string& FileName) {
-  return ReadStoredDocument(TDocKind::Outlook, FileName, OutlookIssued);
+  return ReadDocumentLines(Kind, Table, Lines);
 }
 
 }  // namespace Geomag

@@ -1,9 +1,12 @@
 // One download into memory, by HTTP(S) or anonymous FTP, with its outcome and a short reason.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <string>
+
+#include "geomag/Retriever.h"
 
 namespace Geomag {
 
@@ -17,11 +20,18 @@ struct TFetch {
 
 using TDeadline = std::chrono::steady_clock::time_point;
 
+// The limits and the cancel flag of the transfers of one retrieval.
+struct TFetchContext {
+  const TRetrievalSettings& Settings;
+  TDeadline Deadline;
+  const std::atomic<bool>& Cancel;
+};
+
 // GET of Url, following redirects. With IfModifiedSince > 0 the request is conditional.
-TFetch HttpFetch(const std::string& Url, time_t IfModifiedSince, TDeadline Deadline);
-// Anonymous FTP download of RemotePath ("/pub/weekly/27DO.txt") in ASCII mode; with
-// IfModifiedSince > 0 the server's MDTM decides whether the file is transferred.
-TFetch FtpFetch(const std::string& Host, const std::string& RemotePath, time_t IfModifiedSince,
-                TDeadline Deadline);
+TFetch HttpFetch(const TFetchContext& Context, const std::string& Url, time_t IfModifiedSince);
+// Anonymous FTP download of RemotePath ("/pub/weekly/27DO.txt") from Settings.FtpHost in ASCII
+// mode; with IfModifiedSince > 0 the server's MDTM decides whether the file is transferred.
+TFetch FtpFetch(const TFetchContext& Context, const std::string& RemotePath,
+                time_t IfModifiedSince);
 
 }  // namespace Geomag

@@ -1,38 +1,16 @@
-// Retrieval of the three documents: the daily indices and the forecast by HTTP(S), the outlook by
-// anonymous FTP with the web copy as fallback. Each document is downloaded into memory, checked
-// and only then stored atomically, so a failed or wrong answer never replaces a stored document.
-#include <fcntl.h>
-#include <sys/stat.h>
-
-#include <atomic>
+// One download into memory by HTTP(S) or anonymous FTP, through a curl multi handle polled
+// often enough to notice a stall or a cancel at once, with the reason of a failure in words.
 #include <cerrno>
-#include <exception>
 
-#include "CurlEasy.h"
-#include "Debug.h"
-#include "Geomag.h"
-#include "GeomagDocuments.h"
-#include "GeomagFetch.h"
-#include "RTime.h"
-#include "TextFile.h"
-#include "Version.h"
+#include "geomag/CurlEasy.h"
+#include "geomag/Fetch.h"
+#include "geomag/Geomag.h"
+#include "support/Version.h"
 
 namespace Geomag {
-
-long HttpConnectTimeoutMs = 5000;
-long HttpReadTimeoutMs = 5000;
-long FtpConnectTimeoutMs = 5000;
-long FtpReplyTimeoutMs = 5000;
-long FtpStallTimeoutMs = 5000;
-long TransferTimeLimitMs = 30000;
-long RetrievalTimeLimitMs = 120000;
-size_t MaxDocumentBytes = 1u << 20;
-TRetrievalReport LastRetrieval;
-
 namespace {
 
 using Clock = std::chrono::steady_clock;
-std::atomic<bool> Cancelled{false};
 
 std::string Seconds(long Ms) {
   return Ms % 1000 == 0 ? std::to_string(Ms / 1000) + " s" : std::to_string(Ms) + " ms";
@@ -45,6 +23,9 @@ std::string Seconds(long Ms) {
 // clock runs from the start instead: each step of the dialogue (connecting, every reply, the
 // data connection) may take DialogueMs, and once RETR is sent the data may pause StallMs.
 struct TTransfer {
+  explicit TTransfer(const std::atomic<bool>& CancelFlag) : Cancel(CancelFlag) {}
+  const std::atomic<bool>& Cancel;
+  size_t MaxBytes = 1u << 20;
   bool Ftp = false;
   long StallMs = 5000;
   long DialogueMs = 5000;
@@ -63,7 +44,7 @@ struct TTransfer {
 size_t AppendBody(char* Data, size_t Size, size_t Count, void* p) {
   auto* t = static_cast<TTransfer*>(p);
   const size_t n = Size * Count;
-  if (t->Body.size() + n > MaxDocumentBytes) {
+  if (t->Body.size() + n > t->MaxBytes) {
     t->TooLarge = true;
     return 0;
   }
@@ -110,7 +91,7 @@ CURLcode Perform(CURL* h, TTransfer& t) {
       }
       break;
     }
-    if (Cancelled.load()) {
+    if (t.Cancel.load()) {
       t.WasCancelled = true;
       Result = CURLE_ABORTED_BY_CALLBACK;
       break;
@@ -135,7 +116,7 @@ std::string ReasonFor(CURLcode Code, CURL* h, const TTransfer& t) {
     return Connect == 0 ? "connection timed out" : "no answer from the server";
   }
   if (t.Stalled) return "no data for " + Seconds(t.StallMs);
-  if (t.TooLarge) return "larger than " + std::to_string(MaxDocumentBytes / 1024) + " KiB";
+  if (t.TooLarge) return "larger than " + std::to_string(t.MaxBytes / 1024) + " KiB";
   switch (Code) {
     case CURLE_HTTP_RETURNED_ERROR: {
       long Status = 0;
@@ -186,10 +167,10 @@ std::string ReasonFor(CURLcode Code, CURL* h, const TTransfer& t) {
 }
 
 // The time one transfer may take: its own cap, cut to what is left of the whole retrieval.
-long TimeLimitMs(TDeadline Deadline) {
+long TimeLimitMs(const TFetchContext& c) {
   const auto Left =
-      std::chrono::duration_cast<std::chrono::milliseconds>(Deadline - Clock::now()).count();
-  return std::min<long>(TransferTimeLimitMs, static_cast<long>(std::max<long long>(Left, 0)));
+      std::chrono::duration_cast<std::chrono::milliseconds>(c.Deadline - Clock::now()).count();
+  return std::min<long>(c.Settings.TransferTimeLimitMs, static_cast<long>(std::max<long long>(Left, 0)));
 }
 
 void SetCommon(CURL* h, TTransfer& t, long ConnectMs, time_t IfModifiedSince) {
@@ -229,24 +210,18 @@ TFetch Finish(CURL* h, CURLcode Code, TTransfer& t) {
 
 }  // namespace
 
-void SetRetrievalCancelled(bool Value) { Cancelled.store(Value); }
-bool RetrievalCancelled() { return Cancelled.load(); }
-
-std::string HttpBase() {
-  return SwpcHttpHost.find("://") == std::string::npos ? "http://" + SwpcHttpHost : SwpcHttpHost;
-}
-
-TFetch HttpFetch(const std::string& Url, time_t IfModifiedSince, TDeadline Deadline) {
+TFetch HttpFetch(const TFetchContext& c, const std::string& Url, time_t IfModifiedSince) {
   try {
-    TTransfer t;
-    t.StallMs = HttpReadTimeoutMs;
-    t.TimeLimitMs = TimeLimitMs(Deadline);
+    TTransfer t(c.Cancel);
+    t.MaxBytes = c.Settings.MaxDocumentBytes;
+    t.StallMs = c.Settings.HttpReadTimeoutMs;
+    t.TimeLimitMs = TimeLimitMs(c);
     if (t.TimeLimitMs <= 0) return Failed("time limit reached");
     TCurlEasy Curl;
     if (!Curl) return Failed("out of memory");
     CURL* h = Curl.get();
     const std::string Agent = "Auroscope/" + Version::VersionText(".");
-    SetCommon(h, t, HttpConnectTimeoutMs, IfModifiedSince);
+    SetCommon(h, t, c.Settings.HttpConnectTimeoutMs, IfModifiedSince);
     curl_easy_setopt(h, CURLOPT_URL, Url.c_str());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -264,15 +239,16 @@ TFetch HttpFetch(const std::string& Url, time_t IfModifiedSince, TDeadline Deadl
   }
 }
 
-TFetch FtpFetch(const std::string& Host, const std::string& RemotePath, time_t IfModifiedSince,
-                TDeadline Deadline) {
+TFetch FtpFetch(const TFetchContext& c, const std::string& RemotePath, time_t IfModifiedSince) {
   try {
-    TTransfer t;
+    const TRetrievalSettings& s = c.Settings;
+    TTransfer t(c.Cancel);
+    t.MaxBytes = s.MaxDocumentBytes;
     t.Ftp = true;
     t.Armed = true;
-    t.StallMs = FtpStallTimeoutMs;
-    t.DialogueMs = std::max(FtpConnectTimeoutMs, FtpReplyTimeoutMs);
-    t.TimeLimitMs = TimeLimitMs(Deadline);
+    t.StallMs = s.FtpStallTimeoutMs;
+    t.DialogueMs = std::max(s.FtpConnectTimeoutMs, s.FtpReplyTimeoutMs);
+    t.TimeLimitMs = TimeLimitMs(c);
     if (t.TimeLimitMs <= 0) return Failed("time limit reached");
     std::string Drive, Dir, FileName;
     SplitPath(RemotePath, Drive, Dir, FileName);
@@ -281,185 +257,18 @@ TFetch FtpFetch(const std::string& Host, const std::string& RemotePath, time_t I
     CURL* h = Curl.get();
     // A leading "/" of the URL path is the separator, so "//pub/weekly/" asks for the absolute
     // directory; with the single-CWD method curl sends one CWD to it, then RETR of the name.
-    const std::string URL = "ftp://" + Host + "/" + Dir + FileName;
+    const std::string URL = "ftp://" + s.FtpHost + "/" + Dir + FileName;
     SetCommon(h, t, t.TimeLimitMs, IfModifiedSince);  // the dialogue clock bounds connecting
     curl_easy_setopt(h, CURLOPT_URL, URL.c_str());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
     curl_easy_setopt(h, CURLOPT_USERNAME, "anonymous");
-    curl_easy_setopt(h, CURLOPT_PASSWORD, FtpPassword.c_str());
+    curl_easy_setopt(h, CURLOPT_PASSWORD, s.FtpPassword.c_str());
     curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
     curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, 1L);
-    curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, (FtpReplyTimeoutMs + 999) / 1000);
+    curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, (s.FtpReplyTimeoutMs + 999) / 1000);
     return Finish(h, Perform(h, t), t);
   } catch (...) {
     return Failed("out of memory");
-  }
-}
-
-std::string StoredText(const std::string& Body) {
-  std::u16string Text;
-  for (const auto& Line : TextFile::SplitLines(TextFile::DecodeText(Body))) {
-    Text += Line;
-    Text += u"\r\n";
-  }
-  return TextFile::Utf16ToUtf8(Text);
-}
-
-int SplitPath(const std::string& Path, std::string& Drive, std::string& Dir,
-              std::string& FileName) {
-  // Positions as 1-based indexes into Path, as the separators are searched from the end.
-  const auto n = static_cast<long>(Path.size());
-  auto At = [&Path](long i) { return Path[static_cast<size_t>(i - 1)]; };
-  long i = n > 0 ? n - 1 : 0;
-  while (i >= 1 && At(i) != '\\' && At(i) != '/') --i;
-  FileName = Path.substr(static_cast<size_t>(i));
-  const long s = i;
-  long j = i;
-  while (j >= 1 && At(j) != ':') --j;
-  Dir = Path.substr(static_cast<size_t>(j), static_cast<size_t>(s - j));
-  Drive = Path.substr(0, static_cast<size_t>(j));
-  return 0;
-}
-
-int TGeomag::HttpGetText(const std::string& URL, std::string& Text) {
-  TFetch f = HttpFetch(URL, 0, Clock::now() + std::chrono::milliseconds(TransferTimeLimitMs));
-  if (!f.Ok) return 9999;
-  Text = std::move(f.Body);
-  return 0;
-}
-
-int TGeomag::FtpGetFile(const std::string& Host, const std::string& RemotePath,
-                        const std::string& LocalFileName) {
-  TFetch f =
-      FtpFetch(Host, RemotePath, 0, Clock::now() + std::chrono::milliseconds(TransferTimeLimitMs));
-  if (!f.Ok) return 9999;
-  return TextFile::WriteFileAtomic(LocalFileName, f.Body) ? 0 : 9999;
-}
-
-namespace {
-
-// The modification time of a stored document that still reads as its document, for a
-// conditional request; 0 (ask for the whole document) otherwise, so a damaged file is replaced.
-time_t StoredDocumentTime(TDocKind Kind, const std::string& FileName) {
-  struct stat st;
-  if (stat(FileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
-  std::string Bytes;
-  if (!TextFile::ReadFileBytes(FileName, Bytes) || !CheckDocument(Kind, Bytes).empty()) return 0;
-  return st.st_mtime;
-}
-
-struct TSource {
-  bool Ftp;
-  std::string Where;  // URL, or the FTP remote path
-};
-
-// Fetches one document from its sources in turn until one gives it whole; stores it.
-// StoreFailed is set when it arrived but could not be stored.
-TDocReport FetchDocument(TDocKind Kind, const std::string& FileName, TDeadline Deadline,
-                         bool& StoreFailed) {
-  TDocReport Report;
-  Report.AttemptTime = RTime::UTCNow();
-  std::vector<TSource> Sources;
-  switch (Kind) {
-    case TDocKind::History:
-      Sources.push_back({false, HttpBase() + HistoryUrlPath});
-      break;
-    case TDocKind::Forecast:
-      Sources.push_back({false, HttpBase() + ForecastUrlPath});
-      break;
-    case TDocKind::Outlook:
-      if (!SwpcFtpHost.empty()) Sources.push_back({true, OutlookFtpPath});
-      Sources.push_back({false, HttpBase() + OutlookUrlPath});
-      break;
-  }
-  const time_t Since = StoredDocumentTime(Kind, FileName);
-  std::string Reasons;
-  for (const auto& Src : Sources) {
-    if (Cancelled.load()) {
-      Reasons = "cancelled";
-      break;
-    }
-    TFetch f = Src.Ftp ? FtpFetch(SwpcFtpHost, Src.Where, Since, Deadline)
-                       : HttpFetch(Src.Where, Since, Deadline);
-    if (f.Ok && !f.Unchanged) f.Reason = CheckDocument(Kind, f.Body);
-    if (f.Ok && f.Unchanged) {
-      Report.Outcome = TDocOutcome::Unchanged;
-      return Report;
-    }
-    if (f.Ok && f.Reason.empty()) {
-      // FTP's ASCII transfer already gives local text; an HTTP body is stored as CR LF lines.
-      const std::string Bytes = Src.Ftp ? f.Body : StoredText(f.Body);
-      if (!TextFile::WriteFileAtomic(FileName, Bytes)) {
-        StoreFailed = true;
-        Report.Outcome = TDocOutcome::Failed;
-        Report.Reason = "cannot store " + std::string(DocumentFileNames[static_cast<int>(Kind)]);
-        return Report;
-      }
-      if (f.FileTime > 0) {
-        // The server's time becomes the file's, for the next conditional request.
-        const timespec Times[2] = {{f.FileTime, 0}, {f.FileTime, 0}};
-        utimensat(AT_FDCWD, FileName.c_str(), Times, 0);
-      }
-      Report.Outcome = TDocOutcome::New;
-      return Report;
-    }
-    if (!Reasons.empty()) Reasons += "; then ";
-    Reasons += (Src.Ftp ? "FTP: " : "") + f.Reason;
-  }
-  Report.Outcome = TDocOutcome::Failed;
-  Report.Reason = Reasons;
-  return Report;
-}
-
-}  // namespace
-
-const char* OutcomeText(TDocOutcome o) {
-  switch (o) {
-    case TDocOutcome::New:
-      return "new";
-    case TDocOutcome::Unchanged:
-      return "unchanged";
-    case TDocOutcome::Failed:
-      return "failed";
-    case TDocOutcome::NotTried:
-      break;
-  }
-  return "not tried";
-}
-
-int TGeomag::GetInternetData() {
-  try {
-    const TDeadline Deadline = Clock::now() + std::chrono::milliseconds(RetrievalTimeLimitMs);
-    const std::string* Files[3] = {&HistoryFileName, &ForecastFileName, &OutlookFileName};
-    TRetrievalReport Report;
-    bool Done[3] = {false, false, false};
-    bool StoreFailed = false;
-    for (int Attempt = 0; Attempt < 3 && !Cancelled.load(); ++Attempt) {
-      for (int d = 0; d < 3; ++d) {
-        if (Done[d]) continue;
-        if (Cancelled.load()) break;
-        bool DocStoreFailed = false;
-        Report.Doc[d] =
-            FetchDocument(static_cast<TDocKind>(d), *Files[d], Deadline, DocStoreFailed);
-        // A document that could not be stored is not downloaded again: the disk will not
-        // have changed a moment later.
-        Done[d] = Report.Doc[d].Outcome != TDocOutcome::Failed || DocStoreFailed;
-        StoreFailed = StoreFailed || DocStoreFailed;
-      }
-      if (Done[0] && Done[1] && Done[2]) break;
-    }
-    int Result = 0;
-    for (int d = 0; d < 3; ++d) {
-      const auto& r = Report.Doc[d];
-      if (r.Outcome != TDocOutcome::New && r.Outcome != TDocOutcome::Unchanged) Result = 9999;
-      Debug::DebugWriteln(std::string("GetInternetData ") + DocumentFileNames[d] + ": " +
-                          OutcomeText(r.Outcome) + (r.Reason.empty() ? "" : ", " + r.Reason));
-    }
-    if (StoreFailed) Result = 9998;
-    LastRetrieval = Report;
-    return Result;
-  } catch (...) {
-    return 9999;
   }
 }
 

@@ -1,0 +1,76 @@
+// The day table: UTC days with the Kp of their eight three-hour slots and their maximum, in
+// whole Kp and in thirds of a Kp, and the value a chart view shows at an instant.
+#pragma once
+
+#include <cstdint>
+
+#include "support/DateTime.h"
+
+namespace Geomag {
+
+constexpr int8_t KpNone = -1;       // no value
+constexpr int8_t KpValueMask = 63;  // the Kp 0..9 of a value
+constexpr int8_t KpPredicted = 64;  // set on predicted values
+constexpr int32_t UTCDateTabSize = 64;
+
+struct TGeomagUTCDateRec {
+  TDateTime UTCDate;  // whole UTC day
+  int8_t Segment[8];  // Kp of the slots 00-03 .. 21-24
+  int8_t MaxKp;       // the day's maximum
+  // The same values in thirds of a Kp as SWPC publishes them (4.67 is 14): value and 63 is
+  // 0..27, KpPredicted marks a prediction, KpNone no value.
+  int8_t Thirds[8];
+  int8_t MaxThirds;
+};
+
+// The chart's two views: three-hour slots over five days, and daily maxima over forty days.
+enum class TView { Detailed = 0, Outlook = 1 };
+
+// One value as the table holds it: the Kp byte and the thirds byte (-1 for none).
+struct TKpValue {
+  int Kp = -1;
+  int Thirds = -1;
+  bool Has() const { return Kp >= 0; }
+  int Whole() const { return Kp < 0 ? -1 : (Kp & KpValueMask); }
+  bool Predicted() const { return Kp >= 0 && (Kp & KpPredicted) != 0; }
+};
+
+class TDayTable {
+ public:
+  // Records 0 .. UTCDateCount-1 in strictly ascending date order.
+  TGeomagUTCDateRec UTCDateTab[UTCDateTabSize];
+  int32_t UTCDateCount = 0;
+
+  TDayTable() { Clear(); }
+  // Empties the table; always 0.
+  int Clear();
+  // Adds or merges one day: 0, or 9999 when the table is full or the date is 0. A day before
+  // the last record is inserted at its place in date order; a slot once filled keeps its value.
+  int MergeDateRec(const TGeomagUTCDateRec& DateRec);
+
+  // Index of the record of exactly that date, or -1.
+  int32_t GetDateIndex(TDateTime DT) const;
+  // Slot TimeNdx of record DateNdx, or -1 for indexes out of range.
+  int32_t GetKp(int32_t DateNdx, int32_t TimeNdx) const;
+  // Kp of the slot containing the instant DT, or -1.
+  int32_t GetKp(TDateTime DT) const;
+  int32_t GetMaxKp(int32_t DateNdx) const;
+  int32_t GetMaxKp(TDateTime DT) const;
+  // The twins of GetKp and GetMaxKp in thirds of a Kp (0..27, flagged predicted), or -1.
+  int32_t GetKpThirds(int32_t DateNdx, int32_t TimeNdx) const;
+  int32_t GetKpThirds(TDateTime DT) const;
+  int32_t GetMaxKpThirds(int32_t DateNdx) const;
+  int32_t GetMaxKpThirds(TDateTime DT) const;
+
+  // What a view shows at an instant: the slot's value (Detailed) or the day's maximum
+  // (Outlook).
+  TKpValue ValueAt(TView View, TDateTime DT) const;
+  // The same for record DateNdx and slot TimeNdx (ignored by the Outlook).
+  TKpValue ValueAt(TView View, int32_t DateNdx, int32_t TimeNdx) const;
+
+  // MaxKp and MaxThirds := -1 when a slot is missing, else the largest value, flagged predicted
+  // when any slot is.
+  static void AssignMaxKp(TGeomagUTCDateRec& DateRec);
+};
+
+}  // namespace Geomag

@@ -1,0 +1,44 @@
+// The three stored documents in the data folder, read together into one day table.
+#pragma once
+
+#include <string>
+
+#include "geomag/DayTable.h"
+#include "geomag/Documents.h"
+
+namespace Geomag {
+
+// What one reading of the stored documents gives.
+struct TDocumentsRead {
+  TDayTable Table;
+  int Results[3] = {0, 0, 0};       // each reader's 0 or 9999: history, forecast, outlook
+  TDateTime Issued[3] = {0, 0, 0};  // their issue times (UTC), 0 when missing or unreadable
+  int Result = 0;                   // 0, or the first failing reader's 9999
+  bool AnyStored = false;           // at least one of the three files exists
+
+  TDateTime HistoryIssued() const { return Issued[0]; }
+  TDateTime ForecastIssued() const { return Issued[1]; }
+  TDateTime OutlookIssued() const { return Issued[2]; }
+};
+
+class TDocumentSet {
+ public:
+  // The documents "GMHistory.txt", "GMForecast.txt" and "GMOutlook.txt" in DataDir (ending
+  // in '/').
+  explicit TDocumentSet(std::string DataDir);
+
+  const std::string& DataDir() const { return DataDir_; }
+  std::string Path(TDocKind Kind) const;
+
+  // Reads history, forecast and outlook in that order into a fresh table, each even when one
+  // before it failed, so a missing outlook does not hide a good history and forecast; the
+  // order still decides which values a slot keeps.
+  TDocumentsRead Load() const;
+  // True when at least one of the three documents exists.
+  bool AnyStored() const;
+
+ private:
+  std::string DataDir_;
+};
+
+}  // namespace Geomag

@@ -1,0 +1,201 @@
+// Retrieval of the three documents: the daily indices and the forecast by HTTP(S), the outlook by
+// anonymous FTP with the web copy as fallback. Each document is downloaded into memory, checked
+// and only then stored atomically, so a failed or wrong answer never replaces a stored document.
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <cerrno>
+#include <exception>
+
+#include "geomag/Fetch.h"
+#include "geomag/Geomag.h"
+#include "support/Debug.h"
+#include "support/Settings.h"
+#include "support/TextFile.h"
+#include "support/Version.h"
+
+namespace Geomag {
+
+using Clock = std::chrono::steady_clock;
+
+std::string TRetrievalSettings::HttpBase() const {
+  return HttpHost.find("://") == std::string::npos ? "http://" + HttpHost : HttpHost;
+}
+
+TRetrievalSettings TRetrievalSettings::From(const AppIni::TSettings& Settings) {
+  TRetrievalSettings r;
+  r.HttpHost = Settings.Text(AppIni::TKey::HttpHost);
+  r.FtpHost = Settings.Text(AppIni::TKey::FtpHost);
+  r.FtpPassword = Settings.Text(AppIni::TKey::FtpPassword);
+  return r;
+}
+
+std::string StoredText(const std::string& Body) {
+  std::u16string Text;
+  for (const auto& Line : TextFile::SplitLines(TextFile::DecodeText(Body))) {
+    Text += Line;
+    Text += u"\r\n";
+  }
+  return TextFile::Utf16ToUtf8(Text);
+}
+
+int SplitPath(const std::string& Path, std::string& Drive, std::string& Dir,
+              std::string& FileName) {
+  // Positions as 1-based indexes into Path, as the separators are searched from the end.
+  const auto n = static_cast<long>(Path.size());
+  auto At = [&Path](long i) { return Path[static_cast<size_t>(i - 1)]; };
+  long i = n > 0 ? n - 1 : 0;
+  while (i >= 1 && At(i) != '\\' && At(i) != '/') --i;
+  FileName = Path.substr(static_cast<size_t>(i));
+  const long s = i;
+  long j = i;
+  while (j >= 1 && At(j) != ':') --j;
+  Dir = Path.substr(static_cast<size_t>(j), static_cast<size_t>(s - j));
+  Drive = Path.substr(0, static_cast<size_t>(j));
+  return 0;
+}
+
+namespace {
+
+// The modification time of a stored document that still reads as its document, for a
+// conditional request; 0 (ask for the whole document) otherwise, so a damaged file is replaced.
+time_t StoredDocumentTime(TDocKind Kind, const std::string& FileName) {
+  struct stat st;
+  if (stat(FileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+  std::string Bytes;
+  if (!TextFile::ReadFileBytes(FileName, Bytes) || !CheckDocument(Kind, Bytes).empty()) return 0;
+  return st.st_mtime;
+}
+
+struct TSource {
+  bool Ftp;
+  std::string Where;  // URL, or the FTP remote path
+};
+
+}  // namespace
+
+TRetriever::TRetriever(TRetrievalSettings Settings, const TDocumentSet& Documents,
+                       const TClock& Clock)
+    : Settings_(std::move(Settings)), Documents_(Documents), Clock_(Clock) {}
+
+// Fetches one document from its sources in turn until one gives it whole; stores it.
+// StoreFailed is set when it arrived but could not be stored.
+TRetrievalSettings TRetriever::Settings() const {
+  const std::lock_guard<std::mutex> Hold(Lock_);
+  return Settings_;
+}
+
+void TRetriever::SetSettings(TRetrievalSettings Settings) {
+  const std::lock_guard<std::mutex> Hold(Lock_);
+  Settings_ = std::move(Settings);
+}
+
+TDocReport TRetriever::FetchDocument(const TRetrievalSettings& Net, TDocKind Kind,
+                                     TDeadline Deadline, const std::atomic<bool>& Cancel,
+                                     bool& StoreFailed) const {
+  const std::string FileName = Documents_.Path(Kind);
+  const TFetchContext Context{Net, Deadline, Cancel};
+  TDocReport Report;
+  Report.AttemptTime = Clock_.UTCNow();
+  std::vector<TSource> Sources;
+  switch (Kind) {
+    case TDocKind::History:
+      Sources.push_back({false, Net.HttpBase() + HistoryUrlPath});
+      break;
+    case TDocKind::Forecast:
+      Sources.push_back({false, Net.HttpBase() + ForecastUrlPath});
+      break;
+    case TDocKind::Outlook:
+      if (!Net.FtpHost.empty()) Sources.push_back({true, OutlookFtpPath});
+      Sources.push_back({false, Net.HttpBase() + OutlookUrlPath});
+      break;
+  }
+  const time_t Since = StoredDocumentTime(Kind, FileName);
+  std::string Reasons;
+  for (const auto& Src : Sources) {
+    if (Cancel.load()) {
+      Reasons = "cancelled";
+      break;
+    }
+    TFetch f = Src.Ftp ? FtpFetch(Context, Src.Where, Since) : HttpFetch(Context, Src.Where, Since);
+    if (f.Ok && !f.Unchanged) f.Reason = CheckDocument(Kind, f.Body);
+    if (f.Ok && f.Unchanged) {
+      Report.Outcome = TDocOutcome::Unchanged;
+      return Report;
+    }
+    if (f.Ok && f.Reason.empty()) {
+      // FTP's ASCII transfer already gives local text; an HTTP body is stored as CR LF lines.
+      const std::string Bytes = Src.Ftp ? f.Body : StoredText(f.Body);
+      if (!TextFile::WriteFileAtomic(FileName, Bytes)) {
+        StoreFailed = true;
+        Report.Outcome = TDocOutcome::Failed;
+        Report.Reason = "cannot store " + std::string(DocumentFileNames[static_cast<int>(Kind)]);
+        return Report;
+      }
+      if (f.FileTime > 0) {
+        // The server's time becomes the file's, for the next conditional request.
+        const timespec Times[2] = {{f.FileTime, 0}, {f.FileTime, 0}};
+        utimensat(AT_FDCWD, FileName.c_str(), Times, 0);
+      }
+      Report.Outcome = TDocOutcome::New;
+      return Report;
+    }
+    if (!Reasons.empty()) Reasons += "; then ";
+    Reasons += (Src.Ftp ? "FTP: " : "") + f.Reason;
+  }
+  Report.Outcome = TDocOutcome::Failed;
+  Report.Reason = Reasons;
+  return Report;
+}
+
+const char* OutcomeText(TDocOutcome o) {
+  switch (o) {
+    case TDocOutcome::New:
+      return "new";
+    case TDocOutcome::Unchanged:
+      return "unchanged";
+    case TDocOutcome::Failed:
+      return "failed";
+    case TDocOutcome::NotTried:
+      break;
+  }
+  return "not tried";
+}
+
+TRetrievalReport TRetriever::Fetch(const std::atomic<bool>& Cancel) const {
+  TRetrievalReport Report;
+  try {
+    const TRetrievalSettings Now = Settings();
+    const TDeadline Deadline = Clock::now() + std::chrono::milliseconds(Now.RetrievalTimeLimitMs);
+    bool Done[3] = {false, false, false};
+    bool StoreFailed = false;
+    for (int Attempt = 0; Attempt < 3 && !Cancel.load(); ++Attempt) {
+      for (int d = 0; d < 3; ++d) {
+        if (Done[d]) continue;
+        if (Cancel.load()) break;
+        bool DocStoreFailed = false;
+        Report.Doc[d] = FetchDocument(Now, DocKinds[d], Deadline, Cancel, DocStoreFailed);
+        // A document that could not be stored is not downloaded again: the disk will not
+        // have changed a moment later.
+        Done[d] = Report.Doc[d].Outcome != TDocOutcome::Failed || DocStoreFailed;
+        StoreFailed = StoreFailed || DocStoreFailed;
+      }
+      if (Done[0] && Done[1] && Done[2]) break;
+    }
+    int Result = 0;
+    for (int d = 0; d < 3; ++d) {
+      const auto& r = Report.Doc[d];
+      if (r.Outcome != TDocOutcome::New && r.Outcome != TDocOutcome::Unchanged) Result = 9999;
+      Debug::DebugWriteln(std::string("GetInternetData ") + DocumentFileNames[d] + ": " +
+                          OutcomeText(r.Outcome) + (r.Reason.empty() ? "" : ", " + r.Reason));
+    }
+    if (StoreFailed) Result = 9998;
+    Report.Result = Result;
+  } catch (...) {
+    Report.Result = 9999;
+  }
+  return Report;
+}
+
+}  // namespace Geomag

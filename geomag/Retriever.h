@@ -1,0 +1,88 @@
+// The retriever: downloads the three documents and stores each one that arrives whole and
+// reads as its document, and reports what happened to each.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <string>
+
+#include "geomag/DocumentSet.h"
+#include "support/Clock.h"
+
+namespace AppIni {
+class TSettings;
+}
+
+namespace Geomag {
+
+constexpr const char* HistoryUrlPath = "/text/daily-geomagnetic-indices.txt";
+constexpr const char* ForecastUrlPath = "/text/3-day-forecast.txt";
+constexpr const char* OutlookFtpPath = "/pub/weekly/27DO.txt";
+constexpr const char* OutlookUrlPath = "/text/27-day-outlook.txt";  // the same table by HTTP
+
+// Where the documents come from and how long each step may take.
+struct TRetrievalSettings {
+  std::string HttpHost = "https://services.swpc.noaa.gov";  // no scheme means http://
+  std::string FtpHost = "ftp.swpc.noaa.gov";                // may carry ":port"; empty: no FTP
+  std::string FtpPassword = "guest";
+  // Waits of each download, in milliseconds.
+  long HttpConnectTimeoutMs = 5000;  // name lookup, connect and TLS handshake
+  long HttpReadTimeoutMs = 5000;     // no data for this long, once the request is sent
+  long FtpConnectTimeoutMs = 5000;
+  long FtpReplyTimeoutMs = 5000;       // each reply of the FTP control dialogue
+  long FtpStallTimeoutMs = 5000;       // no data for this long, once RETR is sent
+  long TransferTimeLimitMs = 30000;    // a document not whole by then fails
+  long RetrievalTimeLimitMs = 120000;  // all attempts of one Fetch together
+  size_t MaxDocumentBytes = 1u << 20;  // after decoding; a larger body fails
+
+  // Hosts and password of section "Network"; the waits as above.
+  static TRetrievalSettings From(const AppIni::TSettings& Settings);
+  // The scheme and host part of the HTTP URLs: HttpHost, with "http://" put before a host that
+  // names no scheme.
+  std::string HttpBase() const;
+};
+
+// What a Fetch did with each document.
+enum class TDocOutcome { NotTried, New, Unchanged, Failed };
+struct TDocReport {
+  TDocOutcome Outcome = TDocOutcome::NotTried;
+  std::string Reason;         // "" for New and Unchanged, else short: "HTTP 403", "file not found"
+  TDateTime AttemptTime = 0;  // UTC instant of the last attempt
+};
+struct TRetrievalReport {
+  // 0 when all three are new or unchanged, 9999 when one is still missing after the third
+  // attempt, 9998 when storing one failed.
+  int Result = 9999;
+  TDocReport Doc[3];  // history, forecast, outlook
+};
+// "new", "unchanged", "failed" or "not tried".
+const char* OutcomeText(TDocOutcome Outcome);
+
+class TRetriever {
+ public:
+  // Stores into Documents' folder; Clock stamps the attempts. Both must outlive the retriever.
+  TRetriever(TRetrievalSettings Settings, const TDocumentSet& Documents, const TClock& Clock);
+
+  // The settings in force; new ones apply from the next Fetch on.
+  TRetrievalSettings Settings() const;
+  void SetSettings(TRetrievalSettings Settings);
+
+  // Downloads the three documents (up to three attempts, each fetching the documents still
+  // missing) and stores each one that arrived whole and reads as its document, atomically.
+  // Cancel, checked every few milliseconds, abandons the transfer under way and stores nothing
+  // more. Safe to call from a worker thread: it touches no state but the files.
+  TRetrievalReport Fetch(const std::atomic<bool>& Cancel) const;
+
+ private:
+  TDocReport FetchDocument(const TRetrievalSettings& Settings, TDocKind Kind,
+                           std::chrono::steady_clock::time_point Deadline,
+                           const std::atomic<bool>& Cancel, bool& StoreFailed) const;
+
+  mutable std::mutex Lock_;  // guards Settings_, which the window may change during a Fetch
+  TRetrievalSettings Settings_;
+  const TDocumentSet& Documents_;
+  const TClock& Clock_;
+};
+
+}  // namespace Geomag

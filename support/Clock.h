@@ -1,0 +1,45 @@
+// The clock: the present instant in UTC and the local offset from UTC, as one object that the
+// program's parts are given. The program uses the system clock; tests give a fixed one (which
+// they may step), in place before the first display cycle runs.
+#pragma once
+
+#include "support/DateTime.h"
+#include "support/RTime.h"
+
+class TClock {
+ public:
+  virtual ~TClock() = default;
+  // The present UTC date and time.
+  virtual TDateTime UTCNow() const = 0;
+  // Local time minus UTC, in days.
+  virtual double LocalUTCOffset() const = 0;
+  // The present local date and time.
+  virtual TDateTime LocalNow() const { return UTCNow() + LocalUTCOffset(); }
+};
+
+// The system's clock and time zone.
+class TSystemClock : public TClock {
+ public:
+  TDateTime UTCNow() const override { return RTime::UTCNow(); }
+  double LocalUTCOffset() const override { return RTime::LocalUTCOffset(); }
+  TDateTime LocalNow() const override { return RTime::LocalNow(); }
+};
+
+// A clock that stands still at the instant it is set to, with a fixed local offset.
+class TFixedClock : public TClock {
+ public:
+  explicit TFixedClock(TDateTime UTC = 0, double OffsetHours = 0)
+      : UTC_(UTC), Offset_(OffsetHours / 24.0) {}
+  TDateTime UTCNow() const override { return UTC_; }
+  double LocalUTCOffset() const override { return Offset_; }
+  void Set(TDateTime UTC, double OffsetHours) {
+    UTC_ = UTC;
+    Offset_ = OffsetHours / 24.0;
+  }
+  // Moves the instant on by Seconds.
+  void Step(double Seconds) { UTC_ += Seconds / 86400.0; }
+
+ private:
+  TDateTime UTC_;
+  double Offset_;
+};

@@ -1,0 +1,116 @@
+#include "support/Settings.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "support/Debug.h"
+#include "support/IniFile.h"
+
+namespace AppIni {
+
+const TKeyInfo& KeyInfo(TKey Key) { return KeyTab[static_cast<int>(Key)]; }
+
+TSettings::TSettings(std::string FileName) : FileName_(std::move(FileName)) {
+  for (int i = 0; i < KeyCount; ++i) {
+    // The table is indexed by the key's number.
+    if (static_cast<int>(KeyTab[i].Key) != i) std::abort();
+  }
+  try {
+    TIniFile Ini;
+    if (!Ini.Load(FileName_)) {
+      Unreadable_ = true;
+      return;
+    }
+    for (const auto& k : KeyTab) Values_[Index(k.Key)] = Ini.ReadValue(k.Section, k.Name);
+  } catch (...) {
+    Unreadable_ = true;
+  }
+}
+
+int32_t TSettings::Int(TKey Key) const {
+  const TKeyInfo& k = KeyInfo(Key);
+  const auto& Raw = Values_[Index(Key)];
+  if (!Raw) return k.DefaultInt;
+  const auto v = ParseIniInteger(*Raw);
+  if (!v) return k.DefaultInt;
+  if (*v < k.Min || *v > k.Max) {
+    Debug::DebugWriteln(std::string("Settings: ") + k.Section + "/" + k.Name + "=" + *Raw +
+                        " is out of range; using " + std::to_string(k.DefaultInt));
+    return k.DefaultInt;
+  }
+  return *v;
+}
+
+std::string TSettings::Text(TKey Key) const {
+  const auto& Raw = Values_[Index(Key)];
+  return Raw ? *Raw : std::string(KeyInfo(Key).DefaultText);
+}
+
+void TSettings::SetRaw(TKey Key, std::string Value) {
+  auto& Slot = Values_[Index(Key)];
+  const bool Changed = !Slot || *Slot != Value;
+  Slot = std::move(Value);
+  Written_[Index(Key)] = true;
+  if (Changed) {
+    for (const auto& l : Listeners_) l(Key);
+  }
+}
+
+void TSettings::Set(TKey Key, int32_t Value) { SetRaw(Key, std::to_string(Value)); }
+
+void TSettings::Set(TKey Key, const std::string& Value) {
+  // A value is one line of text: a line break in it must not start a key of its own.
+  std::string Line = Value;
+  for (char& c : Line) {
+    if (static_cast<unsigned char>(c) < 32) c = ' ';
+  }
+  SetRaw(Key, Line);
+}
+
+int TSettings::Save() {
+  try {
+    if (Unreadable_) return 9999;  // never replace a file we could not read
+    TIniFile Ini;
+    // The file as it is now, so that lines written by someone else since are kept too.
+    if (!Ini.Load(FileName_)) return 9999;
+    for (const auto& k : KeyTab) {
+      if (Written_[Index(k.Key)]) Ini.WriteString(k.Section, k.Name, *Values_[Index(k.Key)]);
+    }
+    return Ini.Save(FileName_) ? 0 : 9999;
+  } catch (...) {
+    return 9999;
+  }
+}
+
+TPlace TSettings::Place() const {
+  TPlace Place;
+  ParsePlace(Text(TKey::Latitude), Text(TKey::Longitude), Place);
+  Place.Name = Text(TKey::PlaceName);
+  return Place;
+}
+
+int TSettings::SetPlace(const TPlace& Place) {
+  auto Degrees = [](double v) {
+    char Buf[32];
+    std::snprintf(Buf, sizeof Buf, "%.4f", v);
+    return std::string(Buf);
+  };
+  // A place that cannot be saved is not taken: the model keeps the previous one.
+  std::optional<std::string> Before[KeyCount];
+  bool WrittenBefore[KeyCount];
+  for (int i = 0; i < KeyCount; ++i) {
+    Before[i] = Values_[i];
+    WrittenBefore[i] = Written_[i];
+  }
+  Set(TKey::Latitude, Place.Set ? Degrees(Place.Latitude) : std::string());
+  Set(TKey::Longitude, Place.Set ? Degrees(Place.Longitude) : std::string());
+  Set(TKey::PlaceName, Place.Name);
+  if (Save() == 0) return 0;
+  for (int i = 0; i < KeyCount; ++i) {
+    Values_[i] = Before[i];
+    Written_[i] = WrittenBefore[i];
+  }
+  return 9999;
+}
+
+}  // namespace AppIni

@@ -1,0 +1,78 @@
+// The chart view: the widget that owns the chart picture (through TKpChart), paints it, and
+// answers the pointer with the read-out and the right click with its menu.
+#pragma once
+
+#include <QLocale>
+#include <QMenu>
+#include <QWidget>
+#include <memory>
+
+#include "geomag/DayTable.h"
+#include "ui/KpChart.h"
+#include "ui/UserPlace.h"
+
+namespace Main {
+
+class TChartView : public QWidget {
+  Q_OBJECT
+ public:
+  // The picture starts at the designed size; Place gives the read-out its words.
+  TChartView(QWidget* Parent, const TChartTheme& Theme, const TUserPlace& Place);
+
+  TKpChart& Chart() { return *Chart_; }
+  const TKpChart& Chart() const { return *Chart_; }
+
+  TView View() const { return View_; }
+  void SetView(TView View) { View_ = View; }
+
+  // Draws the view from Table and keeps the table for the read-out, which answers from then
+  // on.
+  TDrawnView Draw(const Geomag::TDayTable& Table, TDateTime Now, double LocalOffset,
+                  TDateTime ClockNow);
+  // Clears the picture (with a centred sentence when Message is not empty); the read-out is
+  // silent until the next Draw.
+  void ShowEmpty(const QString& Message);
+  bool DataReady() const { return DataReady_; }
+  TDateTime UTCDateStart() const { return UTCDateStart_; }
+
+  // Local time of the chart position (X, Y), its Kp (-1: none) and texts; 0, or 9999 outside
+  // the plot area with the outputs untouched.
+  int CoordToKpData(int X, int Y, TDateTime& DT, int& Kp, QString& KpNumStr,
+                    QString& KpNameStr) const;
+  // The pointer at (X, Y): the read-out for that bar, unless the pointer has not moved or no
+  // data is drawn.
+  void PointerAt(int X, int Y);
+  // The pointer has left the chart.
+  void PointerLeft();
+
+ signals:
+  // A read-out text for the status line; empty when the pointer left.
+  void Readout(const QString& Text);
+  // The picture was resized and wants a new display cycle.
+  void Resized();
+  // "My place…" chosen from the chart's menu.
+  void PlaceRequested();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void leaveEvent(QEvent*) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  std::unique_ptr<TKpChart> Chart_;
+  const TUserPlace& Place_;
+  QMenu* Menu_ = nullptr;
+  TView View_ = TView::Detailed;
+  Geomag::TDayTable Table_;
+  bool DataReady_ = false;
+  TDateTime UTCDateStart_ = 0;
+  double LocalUTCDiff_ = 0;
+  int LastMouseX_ = 0, LastMouseY_ = 0;  // the previous pointer position
+};
+
+// The date pattern of the pointer read-out for a locale: "dddd  dddddd  hh:nn", or
+// "dddddd  hh:nn" when the locale's long date already begins with the day name.
+QString ReadoutDatePattern(const QLocale& Locale = QLocale::system());
+
+}  // namespace Main

@@ -1,0 +1,66 @@
+#include "ui/DataPanel.h"
+
+#include <QStringList>
+#include <algorithm>
+
+#include "ui/DateFormat.h"
+
+namespace Main {
+
+TDataPanel::TDataPanel(QWidget* Parent) : QLabel(Parent) {
+  setObjectName(QStringLiteral("DataPanel"));
+  setContentsMargins(4, 0, 4, 0);
+}
+
+void TDataPanel::Update(const TDateTime (&Issued)[3], const Geomag::TRetrievalReport* Report,
+                        const TClock& Clock) {
+  using Geomag::TDocOutcome;
+  const double Offset = Clock.LocalUTCOffset();
+  auto Local = [Offset](TDateTime UTC) {
+    return FormatDateTime(QStringLiteral("d mmm hh:nn"), UTC + Offset);
+  };
+  const TDateTime Forecast = Issued[1];
+  const double AgeHours = (Clock.UTCNow() - Forecast) * 24;
+  Age_ = Forecast == 0 || AgeHours > 72 ? TDataAge::Stale
+         : AgeHours > 24                ? TDataAge::Old
+                                        : TDataAge::Fresh;
+  setText(Forecast == 0 ? QStringLiteral("No forecast")
+                        : QStringLiteral("Forecast ") + Local(Forecast));
+  // Amber once SWPC should have issued a newer forecast, red when it no longer covers today.
+  QPalette Colours = parentWidget()->palette();
+  if (Age_ == TDataAge::Old) {
+    Colours.setColor(QPalette::Window, QColor(255, 191, 0));
+    Colours.setColor(QPalette::WindowText, Qt::black);
+  } else if (Age_ == TDataAge::Stale) {
+    Colours.setColor(QPalette::Window, QColor(224, 16, 0));
+    Colours.setColor(QPalette::WindowText, Qt::white);
+  }
+  setAutoFillBackground(Age_ != TDataAge::Fresh);
+  setPalette(Colours);
+
+  const char* const Names[3] = {"Daily indices", "3-day forecast", "27-day outlook"};
+  QStringList Tip;
+  for (int d = 0; d < 3; ++d) {
+    Tip << QStringLiteral("%1: %2").arg(
+        QString::fromLatin1(Names[d]),
+        Issued[d] == 0 ? QStringLiteral("none") : QStringLiteral("issued ") + Local(Issued[d]));
+  }
+  if (Report == nullptr) {
+    Tip << QStringLiteral("No download yet");
+  } else {
+    TDateTime Attempt = 0;
+    for (const auto& r : Report->Doc) Attempt = std::max(Attempt, r.AttemptTime);
+    Tip << QStringLiteral("Last download: ") + Local(Attempt);
+    for (int d = 0; d < 3; ++d) {
+      const auto& r = Report->Doc[d];
+      const QString Outcome =
+          QString::fromLatin1(Geomag::OutcomeText(r.Outcome)) +
+          (r.Reason.empty() ? QString()
+                            : QStringLiteral(" (%1)").arg(QString::fromStdString(r.Reason)));
+      Tip << QStringLiteral("  %1: %2").arg(QString::fromLatin1(Names[d]), Outcome);
+    }
+  }
+  setToolTip(Tip.join(QLatin1Char('\n')));
+}
+
+}  // namespace Main

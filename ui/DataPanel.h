@@ -1,0 +1,29 @@
+// The data panel at the right end of the status bar: when the stored forecast was issued, its
+// colour by age, and a tooltip with the three documents and the last download.
+#pragma once
+
+#include <QLabel>
+
+#include "geomag/Retriever.h"
+#include "support/Clock.h"
+
+namespace Main {
+
+// How old the stored forecast is.
+enum class TDataAge { Fresh, Old, Stale };
+
+class TDataPanel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit TDataPanel(QWidget* Parent);
+  // Issued: the three documents' issue times (UTC, 0 for none); Report: the last download's,
+  // or null before the first.
+  void Update(const TDateTime (&Issued)[3], const Geomag::TRetrievalReport* Report,
+              const TClock& Clock);
+  TDataAge Age() const { return Age_; }
+
+ private:
+  TDataAge Age_ = TDataAge::Fresh;
+};
+
+}  // namespace Main

@@ -1,0 +1,64 @@
+// The download controller: runs the retriever on a worker thread, keeps the automatic refresh
+// timer, cancels on request, and tells the window when a download has ended.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <atomic>
+#include <random>
+#include <thread>
+
+#include "geomag/Retriever.h"
+
+namespace Main {
+
+class TDownloadController : public QObject {
+  Q_OBJECT
+ public:
+  // RefreshMinutes as the settings hold it ("RefreshMinutes" of section "Network").
+  TDownloadController(QObject* Parent, const Geomag::TRetriever& Retriever, int RefreshMinutes);
+  // Abandons a download under way: nothing more is stored, and no temporary file stays.
+  ~TDownloadController() override;
+
+  // Starts a download on the worker thread unless one runs; Manual marks the Forecast
+  // command's download (status texts, busy cursor, box), also when it takes over a refresh
+  // that is already running.
+  void Start(bool Manual);
+  // The automatic refresh: a quiet download, skipped while one runs.
+  void Refresh();
+  bool Downloading() const { return Downloading_; }
+  bool Manual() const { return Manual_; }
+
+  // Minutes between automatic downloads: 0 never, 1 to 14 count as 15.
+  int RefreshMinutes = 60;
+  static int RefreshMinutesSetting(int32_t Value);
+  // The wait before the next automatic download: RefreshMinutes plus 0 to 60 s at random, or
+  // 10 minutes after a failed download; -1 when refreshing is off.
+  int NextRefreshDelayMs(bool Failed);
+  // Arms the automatic refresh after a download that failed or not; off when refreshing is.
+  void ScheduleRefresh(bool Failed);
+  QTimer* RefreshTimer = nullptr;
+
+  // The report of the last download that ended, if any.
+  bool HaveReport() const { return HaveReport_; }
+  const Geomag::TRetrievalReport& LastReport() const { return LastReport_; }
+
+ signals:
+  // A download has ended; Manual tells whether the Forecast command was waiting for it.
+  void Finished(const Geomag::TRetrievalReport& Report, bool Manual);
+
+ private:
+  void Done(const Geomag::TRetrievalReport& Report);
+  void Join();
+
+  const Geomag::TRetriever& Retriever_;
+  std::thread Worker_;
+  std::atomic<bool> Cancel_{false};
+  bool Downloading_ = false;
+  bool Manual_ = false;
+  bool HaveReport_ = false;
+  Geomag::TRetrievalReport LastReport_;
+  std::mt19937 Random_{std::random_device{}()};
+};
+
+}  // namespace Main

@@ -1,0 +1,124 @@
+// The main window's display cycle: the stored documents read into a table, which the chart
+// view, the present-Kp label and sign, the data panel and the tray are given; and the place
+// that the chart and the alert follow.
+#include <QApplication>
+#include <QStringList>
+#include <cstdio>
+
+#include "support/Debug.h"
+#include "ui/DateFormat.h"
+#include "ui/KpText.h"
+#include "ui/Main.h"
+#include "ui/PlaceDialog.h"
+
+namespace Main {
+
+namespace {
+
+bool IsKp(int Kp) { return Kp >= 0 && Kp <= 9; }
+
+}  // namespace
+
+void TMainForm::DisplayData() {
+  ++DisplayCycles;
+  Timer1->stop();
+  ChartView_->SetView(static_cast<TView>(TabControl->currentIndex()));
+  const Geomag::TDocumentsRead Read = Documents_.Load();
+  for (int d = 0; d < 3; ++d) Issued_[d] = Read.Issued[d];
+  // A document that could not be read leaves the days of the others to draw.
+  const bool Partial = Read.Result != 0 && Read.Table.UTCDateCount > 0;
+  const TDateTime Now = Clock_.UTCNow();
+  const double LocalUTCDiff = Clock_.LocalUTCOffset();
+
+  if (Read.Result != 0 && !Partial) {
+    if (Read.AnyStored) {
+      ChartView_->ShowEmpty(QString());
+      StatusBarWriteln(QStringLiteral("Error processing data"));
+    } else {
+      ChartView_->ShowEmpty(
+          QStringLiteral("No data yet. Connect to the internet and press Forecast (Alt+F)."));
+      StatusBarWriteln(QStringLiteral("No data yet"));
+    }
+    DataReady = false;
+  } else {
+    const Geomag::TDayTable& Table = Read.Table;
+    for (int32_t r = 0; r < Table.UTCDateCount; ++r) {
+      const auto& Rec = Table.UTCDateTab[r];
+      std::string Slots;
+      for (int8_t v : Rec.Segment) Slots += std::to_string(v) + " ";
+      char Line[160];
+      std::snprintf(Line, sizeof Line, "#%d,  %s,  %s", r,
+                    FormatDateTime(QStringLiteral("yyyy-mm-dd"), Rec.UTCDate).toStdString().c_str(),
+                    Slots.c_str());
+      Debug::DebugWriteln(Line);
+    }
+    const TDrawnView View = ChartView_->Draw(Table, Now, LocalUTCDiff, Clock_.UTCNow());
+    ShowPresentKp(Now + LocalUTCDiff, View.PresentKp, View.PresentThirds);
+    const TDownloadController& d = *Downloads_;
+    if (Partial) {
+      QStringList Failed;
+      for (int i = 0; i < 3; ++i) {
+        if (Read.Results[i] != 0) Failed << QString::fromLatin1(Geomag::DocumentFileNames[i]);
+      }
+      StatusBarWriteln(QStringLiteral("Error processing data: ") +
+                       Failed.join(QStringLiteral(", ")));
+    } else if (d.Downloading() && d.Manual()) {
+      // The Forecast command's text stays while its download runs.
+      StatusBarWriteln(QString::fromLatin1(DownloadingText));
+    } else {
+      StatusBarWriteln(QString());
+    }
+    DataReady = true;
+    Timer1Setup();
+  }
+  UpdateDataPanel();
+  Tray_->Update(Read.Table, Clock_, Issued_[1] == 0 ? QString() : DataPanel_->text(),
+                Chart().Theme());
+
+  while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
+  if (!(Downloads_->Downloading() && Downloads_->Manual())) unsetCursor();
+  update();
+  KpSignPaintBox->update();
+}
+
+void TMainForm::UpdateDataPanel() {
+  DataPanel_->Update(Issued_, Downloads_->HaveReport() ? &Downloads_->LastReport() : nullptr,
+                     Clock_);
+}
+
+void TMainForm::ShowPresentKp(TDateTime LocalDT, int Kp, int Thirds) {
+  const QString When = FormatDateTime(QStringLiteral("yyyy-mm-dd  hh:nn"), LocalDT);
+  KpLabel->setText(IsKp(Kp) ? QStringLiteral("    Local: %1,  Kp: %2")
+                                  .arg(When, KpThirdsText(ThirdsOrWhole(Kp, Thirds)))
+                            : QStringLiteral("    Local: %1,  Kp: -").arg(When));
+  FitKpLabel();
+  ChartView_->Chart().DrawSign(IsKp(Kp) ? Kp : -1);
+}
+
+void TMainForm::FitKpLabel() {
+  // The label runs to the window's right edge; a wide interface font steps down from 11 points
+  // until the whole text fits there.
+  QFont LabelFont = KpLabel->font();
+  for (int Points = 11; Points >= 7; --Points) {
+    LabelFont.setPointSize(Points);
+    KpLabel->setFont(LabelFont);
+    KpLabel->adjustSize();
+    if (KpLabel->x() + KpLabel->width() <= width() - 2) break;
+  }
+}
+
+void TMainForm::SetPlace(const AppIni::TPlace& NewPlace) {
+  Place_.Set(NewPlace);
+  ChartView_->Chart().SetPlaceLine(Place_.Thirds(), Place_.LineLabel());
+  Tray_->PlaceChanged();
+}
+
+bool TMainForm::MyPlaceDialog() {
+  TPlaceDialog Dialog(this, Settings_);
+  if (Dialog.exec() != QDialog::Accepted) return false;
+  SetPlace(Dialog.Place);
+  DisplayData();
+  return true;
+}
+
+}  // namespace Main

@@ -1,0 +1,29 @@
+// The user's place as the window uses it: the Kp in thirds at which aurora can be overhead
+// there, and the words that say so.
+#pragma once
+
+#include <QString>
+
+#include "support/AppIni.h"
+
+namespace Main {
+
+class TUserPlace {
+ public:
+  void Set(const AppIni::TPlace& Place);
+  const AppIni::TPlace& Place() const { return Place_; }
+  bool IsSet() const { return Place_.Set; }
+  // The Kp in thirds at which aurora can be overhead (-1: no place, or beyond Kp 9).
+  int Thirds() const { return Thirds_; }
+  // "aurora overhead possible here from Kp 4.33 (4+)", with ", at this Kp" when Thirds reaches
+  // it; "aurora overhead beyond Kp 9 here"; "" without a place.
+  QString Text(int Thirds) const;
+  // The label of the chart's line: the place's name, or "You".
+  QString LineLabel() const;
+
+ private:
+  AppIni::TPlace Place_;
+  int Thirds_ = -1;
+};
+
+}  // namespace Main
