@@ -1,9 +1,11 @@
 // One download into memory by HTTP(S) or anonymous FTP, through a curl multi handle polled
 // often enough to notice a stall or a cancel at once, with the reason of a failure in words.
+#include "geomag/Fetch.h"
+
 #include <cerrno>
+#include <ctime>
 
 #include "geomag/CurlEasy.h"
-#include "geomag/Fetch.h"
 #include "geomag/Geomag.h"
 #include "support/Version.h"
 
@@ -170,7 +172,8 @@ std::string ReasonFor(CURLcode Code, CURL* h, const TTransfer& t) {
 long TimeLimitMs(const TFetchContext& c) {
   const auto Left =
       std::chrono::duration_cast<std::chrono::milliseconds>(c.Deadline - Clock::now()).count();
-  return std::min<long>(c.Settings.TransferTimeLimitMs, static_cast<long>(std::max<long long>(Left, 0)));
+  return std::min<long>(c.Settings.TransferTimeLimitMs,
+                        static_cast<long>(std::max<long long>(Left, 0)));
 }
 
 void SetCommon(CURL* h, TTransfer& t, long ConnectMs, time_t IfModifiedSince) {
@@ -183,11 +186,27 @@ void SetCommon(CURL* h, TTransfer& t, long ConnectMs, time_t IfModifiedSince) {
   curl_easy_setopt(h, CURLOPT_DEBUGFUNCTION, Watch);
   curl_easy_setopt(h, CURLOPT_DEBUGDATA, &t);
   curl_easy_setopt(h, CURLOPT_FILETIME, 1L);
-  if (IfModifiedSince > 0) {
+  if (IfModifiedSince > 0 && t.Ftp) {
     curl_easy_setopt(h, CURLOPT_TIMECONDITION, static_cast<long>(CURL_TIMECOND_IFMODSINCE));
     curl_easy_setopt(h, CURLOPT_TIMEVALUE_LARGE, static_cast<curl_off_t>(IfModifiedSince));
   }
 }
+
+// "If-Modified-Since: Sun, 08 Oct 2023 12:30:00 GMT". HTTP asks by this header rather than
+// curl's time condition, which would drop a whole 200 answer whose date is not newer.
+std::string IfModifiedSinceHeader(time_t Since) {
+  tm u{};
+  gmtime_r(&Since, &u);
+  char Buf[64];
+  std::strftime(Buf, sizeof Buf, "If-Modified-Since: %a, %d %b %Y %H:%M:%S GMT", &u);
+  return Buf;
+}
+
+// Owns a curl header list.
+struct THeaderList {
+  curl_slist* List = nullptr;
+  ~THeaderList() { curl_slist_free_all(List); }
+};
 
 TFetch Failed(const std::string& Reason) { return TFetch{false, false, {}, -1, Reason}; }
 
@@ -197,12 +216,13 @@ TFetch Finish(CURL* h, CURLcode Code, TTransfer& t) {
     f.Reason = ReasonFor(Code, h, t);
     return f;
   }
-  long Unmet = 0;
+  long Unmet = 0, Status = 0;
   curl_easy_getinfo(h, CURLINFO_CONDITION_UNMET, &Unmet);
+  if (!t.Ftp) curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &Status);
   curl_off_t FileTime = -1;
   curl_easy_getinfo(h, CURLINFO_FILETIME_T, &FileTime);
   f.Ok = true;
-  f.Unchanged = Unmet != 0;
+  f.Unchanged = Unmet != 0 || Status == 304;
   f.FileTime = static_cast<time_t>(FileTime);
   if (!f.Unchanged) f.Body = std::move(t.Body);
   return f;
@@ -222,6 +242,11 @@ TFetch HttpFetch(const TFetchContext& c, const std::string& Url, time_t IfModifi
     CURL* h = Curl.get();
     const std::string Agent = "Auroscope/" + Version::VersionText(".");
     SetCommon(h, t, c.Settings.HttpConnectTimeoutMs, IfModifiedSince);
+    THeaderList Headers;
+    if (IfModifiedSince > 0) {
+      Headers.List = curl_slist_append(nullptr, IfModifiedSinceHeader(IfModifiedSince).c_str());
+      curl_easy_setopt(h, CURLOPT_HTTPHEADER, Headers.List);
+    }
     curl_easy_setopt(h, CURLOPT_URL, Url.c_str());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");

@@ -58,6 +58,12 @@ int SplitPath(const std::string& Path, std::string& Drive, std::string& Dir,
 
 namespace {
 
+// A server's modification time is taken only from 1990 to one day past the present.
+bool PlausibleServerTime(time_t t) {
+  constexpr time_t Year1990 = 631152000;
+  return t >= Year1990 && t <= time(nullptr) + 86400;
+}
+
 // The modification time of a stored document that still reads as its document, for a
 // conditional request; 0 (ask for the whole document) otherwise, so a damaged file is replaced.
 time_t StoredDocumentTime(TDocKind Kind, const std::string& FileName) {
@@ -65,6 +71,8 @@ time_t StoredDocumentTime(TDocKind Kind, const std::string& FileName) {
   if (stat(FileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
   std::string Bytes;
   if (!TextFile::ReadFileBytes(FileName, Bytes) || !CheckDocument(Kind, Bytes).empty()) return 0;
+  // A time in the future (a server's lie taken earlier) would make every later answer look old.
+  if (!PlausibleServerTime(st.st_mtime)) return 0;
   return st.st_mtime;
 }
 
@@ -121,8 +129,13 @@ TDocReport TRetriever::FetchDocument(const TRetrievalSettings& Net, TDocKind Kin
     TFetch f = Src.Ftp ? FtpFetch(Context, Src.Where, Since) : HttpFetch(Context, Src.Where, Since);
     if (f.Ok && !f.Unchanged) f.Reason = CheckDocument(Kind, f.Body);
     if (f.Ok && f.Unchanged) {
-      Report.Outcome = TDocOutcome::Unchanged;
-      return Report;
+      // "Unchanged" only means something while the stored copy is there and still reads.
+      if (StoredDocumentTime(Kind, FileName) > 0) {
+        Report.Outcome = TDocOutcome::Unchanged;
+        return Report;
+      }
+      f.Ok = false;
+      f.Reason = "server said unchanged, but no stored copy";
     }
     if (f.Ok && f.Reason.empty()) {
       // FTP's ASCII transfer already gives local text; an HTTP body is stored as CR LF lines.
@@ -133,8 +146,9 @@ TDocReport TRetriever::FetchDocument(const TRetrievalSettings& Net, TDocKind Kin
         Report.Reason = "cannot store " + std::string(DocumentFileNames[static_cast<int>(Kind)]);
         return Report;
       }
-      if (f.FileTime > 0) {
-        // The server's time becomes the file's, for the next conditional request.
+      if (PlausibleServerTime(f.FileTime)) {
+        // The server's time becomes the file's, for the next conditional request; an
+        // implausible one is not taken, and the file keeps the time it was written.
         const timespec Times[2] = {{f.FileTime, 0}, {f.FileTime, 0}};
         utimensat(AT_FDCWD, FileName.c_str(), Times, 0);
       }

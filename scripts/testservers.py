@@ -9,7 +9,8 @@ the control paths of the first HTTP server:
        becomes the request's number), status (answer code N), redirect (to location), stall
        (headers and half the body, then silence), silent (read the request, never answer),
        gzip (the body gzip-compressed, unasked), slow (headers after 1 s, then lines every
-       0.5 s, in six pieces), trickle (one byte every S seconds, endlessly)
+       0.5 s, in six pieces), trickle (one byte every S seconds, endlessly), unchanged (304
+       whatever was asked)
   POST /_ctl/ftp?path=P&mode=M                             body = the file to serve
        modes: serve, cut (half the file, then the data connection drops), missing,
        fail_once (the first RETR is refused, later ones served), endless (data without end)
@@ -105,6 +106,9 @@ class Handler(BaseHTTPRequestHandler):
         if doc is None:
             return self.reply(404, b"Not Found")
         mode = doc["mode"]
+        if mode == "unchanged":  # 304 whatever was asked
+            count("304 GET " + url.path)
+            return self.reply(304)
         if mode == "serve":
             since = self.headers.get("If-Modified-Since")
             if since:

@@ -472,3 +472,25 @@ TEST(RetrievalText, SplitPathTable) {
     EXPECT_EQ(File, c.File) << c.Path;
   }
 }
+
+TEST_F(Retrieval, UnchangedOnlyWithAStoredCopyAndAPlausibleTime) {
+  ServeAll();
+  ASSERT_EQ(Get(), 0);
+  // A 304 for a document that is not stored (deleted, or never there) is a failure with its
+  // reason, not "unchanged"; the attempts after it ask unconditionally.
+  std::filesystem::remove(HistoryFileName);
+  Servers->Http(History, "unchanged");
+  EXPECT_EQ(Get(), 9999);
+  EXPECT_EQ(Outcomes()[0], "server said unchanged, but no stored copy");
+  EXPECT_FALSE(TestUtil::Exists(HistoryFileName));
+  // A stored file whose time lies in the future is asked for whole.
+  Servers->Http(History, "serve", HistoryBody);
+  ASSERT_EQ(Get(), 0);
+  const auto Future = std::filesystem::file_time_type::clock::now() + std::chrono::hours(24 * 400);
+  std::filesystem::last_write_time(ForecastFileName, Future);
+  const int Before = Servers->Count("200 GET " + Forecast);
+  ASSERT_EQ(Get(), 0);
+  EXPECT_EQ(Servers->Count("200 GET " + Forecast), Before + 1);
+  EXPECT_EQ(Outcomes()[1], "new");
+  EXPECT_LT(std::filesystem::last_write_time(ForecastFileName), Future);
+}
