@@ -94,8 +94,13 @@ source "$SRC/scripts/xvfb-lib.sh"
 start_xvfb 90 140
 faketime -f '@2023-10-09 11:59:57' "$PROGRAM" >/dev/null 2>&1 &
 PROG=$!
-sleep 1
-import -window root -crop 689x366+0+0 "$WORK/third-start.png"
+# The stored chart before any download: wait until the frame is drawn (a busy machine under
+# sanitizers may take longer than a second), then check the whole picture.
+for _ in $(seq 100); do
+  import -window root -crop 689x366+0+0 "$WORK/third-start.png" 2>/dev/null &&
+    [ "$(pixel "$WORK/third-start.png" 48 100)" = "112,112,112" ] && break
+  sleep 0.1
+done
 check_chart "$WORK/third-start.png"
 # The download starts 2 s after start-up and hangs on the silent server.
 for _ in $(seq 50); do [ "$(count "GET /text/daily-geomagnetic-indices.txt")" -ge 1 ] && break; sleep 0.1; done
