@@ -1,7 +1,6 @@
 #include "support/Settings.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "support/Debug.h"
 #include "support/IniFile.h"
@@ -10,11 +9,20 @@ namespace AppIni {
 
 const TKeyInfo& KeyInfo(TKey Key) { return KeyTab[static_cast<int>(Key)]; }
 
-TSettings::TSettings(std::string FileName) : FileName_(std::move(FileName)) {
+namespace {
+
+// The table is indexed by the key's number.
+constexpr bool KeysInOrder() {
   for (int i = 0; i < KeyCount; ++i) {
-    // The table is indexed by the key's number.
-    if (static_cast<int>(KeyTab[i].Key) != i) std::abort();
+    if (static_cast<int>(KeyTab[i].Key) != i) return false;
   }
+  return true;
+}
+static_assert(KeysInOrder(), "KeyTab lists the keys in the order of TKey");
+
+}  // namespace
+
+TSettings::TSettings(std::string FileName) : FileName_(std::move(FileName)) {
   try {
     TIniFile Ini;
     if (!Ini.Load(FileName_)) {

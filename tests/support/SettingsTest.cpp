@@ -45,6 +45,20 @@ void ExpectPositions(const TSettings& s, int ML, int MT, int HL, int HT, const c
   EXPECT_EQ(s.Int(TKey::HelpUITop), HT) << Name;
 }
 
+// Runs Write with a file-size limit of 16 bytes, which stands for a full disk.
+template <typename F>
+int OnAFullDisk(F Write) {
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit Old{}, Small{};
+  getrlimit(RLIMIT_FSIZE, &Old);
+  Small = Old;
+  Small.rlim_cur = 16;
+  setrlimit(RLIMIT_FSIZE, &Small);
+  const int Result = Write();
+  setrlimit(RLIMIT_FSIZE, &Old);
+  return Result;
+}
+
 // Sets the four positions as the windows do at the program's end.
 void SetPositions(TSettings& s, int ML, int MT, int HL, int HT) {
   s.Set(TKey::MainUILeft, ML);
@@ -151,15 +165,7 @@ TEST_F(Settings, FailedWriteLeavesThePreviousFile) {
   TestUtil::WriteFile(IniFile, Old);
   TSettings s(IniFile);
   s.Set(TKey::MainUILeft, 100);
-  // A file-size limit below the new file's size stands for a full disk.
-  signal(SIGXFSZ, SIG_IGN);
-  rlimit Old_{}, Small{};
-  getrlimit(RLIMIT_FSIZE, &Old_);
-  Small = Old_;
-  Small.rlim_cur = 16;
-  setrlimit(RLIMIT_FSIZE, &Small);
-  const int Result = s.Save();
-  setrlimit(RLIMIT_FSIZE, &Old_);
+  const int Result = OnAFullDisk([&s] { return s.Save(); });
   EXPECT_EQ(Result, 9999);
   EXPECT_EQ(TestUtil::ReadFile(IniFile), Old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir.Dir()),
@@ -256,14 +262,8 @@ TEST_F(Settings, PlaceIsWrittenAtomicallyAndReadBack) {
   EXPECT_EQ(Back.Name, "Edin burgh=[x]");
   // A failed write (a full disk) leaves the previous file byte for byte.
   const std::string Before = TestUtil::ReadFile(IniFile);
-  signal(SIGXFSZ, SIG_IGN);
-  rlimit Old{}, Small{};
-  getrlimit(RLIMIT_FSIZE, &Old);
-  Small = Old;
-  Small.rlim_cur = 16;
-  setrlimit(RLIMIT_FSIZE, &Small);
-  const int Result = s.SetPlace(AppIni::TPlace{true, 1, 2, "Somewhere else"});
-  setrlimit(RLIMIT_FSIZE, &Old);
+  const int Result =
+      OnAFullDisk([&s] { return s.SetPlace(AppIni::TPlace{true, 1, 2, "Somewhere else"}); });
   EXPECT_EQ(Result, 9999);
   EXPECT_EQ(TestUtil::ReadFile(IniFile), Before);
   EXPECT_EQ(s.Place().Name, "Edin burgh=[x]");  // the model keeps the place it could save
