@@ -64,16 +64,22 @@ bool PlausibleServerTime(time_t t) {
   return t >= Year1990 && t <= time(nullptr) + 86400;
 }
 
-// The modification time of a stored document that still reads as its document, for a
-// conditional request; 0 (ask for the whole document) otherwise, so a damaged file is replaced.
-time_t StoredDocumentTime(TDocKind Kind, const std::string& FileName) {
+// True when the stored document is there and still reads as its document.
+bool StoredDocumentReads(TDocKind Kind, const std::string& FileName) {
+  std::string Bytes;
+  return TextFile::ReadFileBytes(FileName, Bytes) && CheckDocument(Kind, Bytes).empty();
+}
+
+// The time for a conditional request: the stored document's modification time when it still
+// reads as its document and the time is a server's; 0 (ask for the whole document) otherwise,
+// so a damaged file is replaced and a time never given by a server is not trusted. A server's
+// time is stored in whole seconds; a file that kept the time it was written at has a fraction
+// of a second, which marks it as such.
+time_t ConditionalTime(TDocKind Kind, const std::string& FileName) {
   struct stat st;
   if (stat(FileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
-  std::string Bytes;
-  if (!TextFile::ReadFileBytes(FileName, Bytes) || !CheckDocument(Kind, Bytes).empty()) return 0;
-  // A time in the future (a server's lie taken earlier) would make every later answer look old.
-  if (!PlausibleServerTime(st.st_mtime)) return 0;
-  return st.st_mtime;
+  if (st.st_mtim.tv_nsec != 0 || !PlausibleServerTime(st.st_mtime)) return 0;
+  return StoredDocumentReads(Kind, FileName) ? st.st_mtime : 0;
 }
 
 struct TSource {
@@ -119,7 +125,7 @@ TDocReport TRetriever::FetchDocument(const TRetrievalSettings& Net, TDocKind Kin
       Sources.push_back({false, Net.HttpBase() + OutlookUrlPath});
       break;
   }
-  const time_t Since = StoredDocumentTime(Kind, FileName);
+  const time_t Since = ConditionalTime(Kind, FileName);
   std::string Reasons;
   for (const auto& Src : Sources) {
     if (Cancel.load()) {
@@ -130,7 +136,7 @@ TDocReport TRetriever::FetchDocument(const TRetrievalSettings& Net, TDocKind Kin
     if (f.Ok && !f.Unchanged) f.Reason = CheckDocument(Kind, f.Body);
     if (f.Ok && f.Unchanged) {
       // "Unchanged" only means something while the stored copy is there and still reads.
-      if (StoredDocumentTime(Kind, FileName) > 0) {
+      if (StoredDocumentReads(Kind, FileName)) {
         Report.Outcome = TDocOutcome::Unchanged;
         return Report;
       }
@@ -148,7 +154,8 @@ TDocReport TRetriever::FetchDocument(const TRetrievalSettings& Net, TDocKind Kin
       }
       if (PlausibleServerTime(f.FileTime)) {
         // The server's time becomes the file's, for the next conditional request; an
-        // implausible one is not taken, and the file keeps the time it was written.
+        // implausible one is not taken, the file keeps the time it was written, and the next
+        // request asks for the whole document.
         const timespec Times[2] = {{f.FileTime, 0}, {f.FileTime, 0}};
         utimensat(AT_FDCWD, FileName.c_str(), Times, 0);
       }

@@ -4,14 +4,16 @@
 The first line printed is "http=PORT http2=PORT ftp=PORT". The servers are steered through
 the control paths of the first HTTP server:
 
-  POST /_ctl/http?path=P&mode=M[&code=N][&location=URL][&interval=S]   body = the document
-       modes: serve (with Last-Modified; If-Modified-Since answered with 304), numbered ("{n}"
+  POST /_ctl/http?path=P&mode=M[&code=N][&location=URL][&interval=S][&modified=T]
+       body = the document
+       modes: serve (with Last-Modified: T as epoch seconds or as the header's text, by default
+       2023-10-09 01:51 UTC; If-Modified-Since answered with 304), numbered ("{n}"
        becomes the request's number), status (answer code N), redirect (to location), stall
        (headers and half the body, then silence), silent (read the request, never answer),
        gzip (the body gzip-compressed, unasked), slow (headers after 1 s, then lines every
        0.5 s, in six pieces), trickle (one byte every S seconds, endlessly), unchanged (304
-       whatever was asked)
-  POST /_ctl/ftp?path=P&mode=M                             body = the file to serve
+       whatever was asked), bigheaders (a 300 KiB header line)
+  POST /_ctl/ftp?path=P&mode=M[&modified=T]     body = the file to serve (MDTM: T, epoch s)
        modes: serve, cut (half the file, then the data connection drops), missing,
        fail_once (the first RETR is refused, later ones served), endless (data without end)
   GET  /_ctl/ftpmode?mode=M      whole-server FTP faults: normal, refuse_login, silent,
@@ -77,9 +79,11 @@ class Handler(BaseHTTPRequestHandler):
                 HTTP_DOCS[q["path"]] = dict(mode=q.get("mode", "serve"), body=body,
                                             code=int(q.get("code", "200")),
                                             location=q.get("location", ""),
-                                            interval=q.get("interval", "1"))
+                                            interval=q.get("interval", "1"),
+                                            modified=q.get("modified", ""))
             elif what == "ftp":
-                FTP_FILES[q["path"]] = dict(mode=q.get("mode", "serve"), body=body)
+                FTP_FILES[q["path"]] = dict(mode=q.get("mode", "serve"), body=body,
+                                            modified=int(q.get("modified", MODIFIED)))
             elif what == "ftpmode":
                 FTP_MODE[0] = q["mode"]
             elif what == "count":
@@ -110,16 +114,25 @@ class Handler(BaseHTTPRequestHandler):
             count("304 GET " + url.path)
             return self.reply(304)
         if mode == "serve":
+            # "modified": the document's time in epoch seconds, or a Last-Modified text of any
+            # kind (a lying or broken server); MODIFIED by default.
+            modified, stamp = doc["modified"], MODIFIED
+            if modified.lstrip("-").isdigit():
+                stamp = int(modified)
+                last = email.utils.formatdate(stamp, usegmt=True)
+            else:
+                last = modified or email.utils.formatdate(MODIFIED, usegmt=True)
             since = self.headers.get("If-Modified-Since")
             if since:
                 t = email.utils.parsedate_to_datetime(since).timestamp()
-                if t >= MODIFIED:
+                if t >= stamp:
                     count("304 GET " + url.path)
                     return self.reply(304)
             count("200 GET " + url.path)
             return self.reply(200, doc["body"], [
-                ("Content-Type", "text/plain"),
-                ("Last-Modified", email.utils.formatdate(MODIFIED, usegmt=True))])
+                ("Content-Type", "text/plain"), ("Last-Modified", last)])
+        if mode == "bigheaders":  # a header line of 300 KiB before the body
+            return self.reply(200, doc["body"], [("X-Padding", "p" * (300 * 1024))])
         if mode == "gzip":
             return self.reply(200, gzip.compress(doc["body"]), [("Content-Encoding", "gzip")])
         if mode == "slow":
@@ -252,7 +265,7 @@ class FtpSession(threading.Thread):
                 if doc is None or doc["mode"] == "missing":
                     self.send("550 no such file")
                 else:
-                    self.send(time.strftime("213 %Y%m%d%H%M%S", time.gmtime(MODIFIED)))
+                    self.send(time.strftime("213 %Y%m%d%H%M%S", time.gmtime(doc["modified"])))
             elif cmd == "RETR":
                 path = self.cwd.rstrip("/") + "/" + arg
                 count("RETR " + path)

@@ -47,8 +47,9 @@ class TLocalServers {
             const std::string& Extra = {}) {
     Call("/_ctl/http?path=" + UrlEncode(Path) + "&mode=" + Mode + Extra, Body);
   }
-  void Ftp(const std::string& Path, const std::string& Mode, const std::string& Body = {}) {
-    Call("/_ctl/ftp?path=" + UrlEncode(Path) + "&mode=" + Mode, Body);
+  void Ftp(const std::string& Path, const std::string& Mode, const std::string& Body = {},
+           const std::string& Extra = {}) {
+    Call("/_ctl/ftp?path=" + UrlEncode(Path) + "&mode=" + Mode + Extra, Body);
   }
   void FtpMode(const std::string& Mode) { Call("/_ctl/ftpmode?mode=" + Mode); }
   int Count(const std::string& Key) { return std::stoi(Call("/_ctl/count?key=" + UrlEncode(Key))); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -493,4 +494,47 @@ TEST_F(Retrieval, UnchangedOnlyWithAStoredCopyAndAPlausibleTime) {
   EXPECT_EQ(Servers->Count("200 GET " + Forecast), Before + 1);
   EXPECT_EQ(Outcomes()[1], "new");
   EXPECT_LT(std::filesystem::last_write_time(ForecastFileName), Future);
+}
+
+TEST_F(Retrieval, ALyingServerClockCannotStopUpdates) {
+  auto Reissued = [](std::string Body, const std::string& From, const std::string& To) {
+    return Body.replace(Body.find(From), From.size(), To);
+  };
+  const std::string NewForecast = Reissued(ForecastBody, "2023 Oct 08 1230", "2023 Oct 09 0030");
+  const std::string NewOutlook = Reissued(OutlookBody, "2023 Oct 09 0151", "2023 Oct 16 0151");
+  const auto Soon = std::to_string(std::time(nullptr) + 2);  // plausible: a newer document
+  struct {
+    const char* Name;
+    std::string Modified;   // the forecast's Last-Modified, as the server writes it
+    std::string OutlookAt;  // the outlook's MDTM, epoch seconds ("" the usual one)
+  } const Cases[] = {{"far future", "Fri, 01 Jan 2100 00:00:00 GMT", ""},
+                     {"unparseable", "yesterday-ish", ""},
+                     {"1970", "Thu, 01 Jan 1970 00:00:00 GMT", ""},
+                     {"far-future MDTM", "", "4102444800"}};
+  int n = 0;
+  for (const auto& c : Cases) {
+    Servers->Reset();
+    UseFolder(Dir.Dir() + std::to_string(n++) + "/");
+    std::filesystem::create_directory(Docs.DataDir());
+    Servers->Http(History, "serve", HistoryBody);
+    Servers->Http(Forecast, "serve", ForecastBody,
+                  c.Modified.empty() ? "" : "&modified=" + TestUtil::UrlEncode(c.Modified));
+    Servers->Ftp(Outlook, "serve", OutlookBody,
+                 c.OutlookAt.empty() ? "" : "&modified=" + c.OutlookAt);
+    ASSERT_EQ(Get(), 0) << c.Name;
+    // The lie does not become the stored file's time.
+    for (const auto& f : {ForecastFileName, OutlookFileName}) {
+      struct stat st {};
+      ASSERT_EQ(stat(f.c_str(), &st), 0);
+      EXPECT_LT(st.st_mtime, std::time(nullptr) + 86400) << c.Name;
+      EXPECT_GT(st.st_mtime, 631152000) << c.Name;  // 1990
+    }
+    // A newer document is taken, whatever the server said before.
+    Servers->Http(Forecast, "serve", NewForecast, "&modified=" + Soon);
+    Servers->Ftp(Outlook, "serve", NewOutlook, "&modified=" + Soon);
+    ASSERT_EQ(Get(), 0) << c.Name;
+    EXPECT_EQ(Outcomes(), (Strings{"unchanged", "new", "new"})) << c.Name;
+    EXPECT_EQ(ReadFile(ForecastFileName), StoredText(NewForecast)) << c.Name;
+    EXPECT_EQ(ReadFile(OutlookFileName), NewOutlook) << c.Name;
+  }
 }
