@@ -1,12 +1,14 @@
 // The readers of the three stored documents: daily indices, three-day forecast, 27-day outlook.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "geomag/Documents.h"
-#include "support/Handy.h"
 #include "scan/Item.h"
+#include "support/Handy.h"
 #include "support/TextFile.h"
 
 namespace Geomag {
@@ -244,9 +246,52 @@ int ReadDocumentLines(TDocKind Kind, TDayTable& Table, const std::vector<std::u1
   return 9999;
 }
 
+namespace {
+
+// True when Bytes hold Word in any letter case.
+bool HoldsWord(const std::string& Bytes, std::string_view Word) {
+  return std::search(Bytes.begin(), Bytes.end(), Word.begin(), Word.end(), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == b;
+         }) != Bytes.end();
+}
+
+// The forecast's Kp table whole: eight rows from "00-03UT", each with three values (a storm
+// level in brackets aside), all 24 in one form, decimals as SWPC writes them today or the older
+// integers. A body cut inside its last value ("4.67 (G1)    4") fails the form.
+bool ForecastTableWhole(const std::vector<std::u16string>& Lines) {
+  size_t Row = 0;
+  while (Row < Lines.size() && !Handy::StartsWith(u"00-03UT", Lines[Row])) ++Row;
+  if (Lines.size() - Row < 8) return false;
+  int Decimals = 0;
+  for (size_t r = Row; r < Row + 8; ++r) {
+    std::u16string Line = Lines[r];
+    std::replace(Line.begin(), Line.end(), u'\t', u' ');
+    int Values = 0;
+    size_t i = Line.find(u' ');  // after the row label
+    while (i != std::u16string::npos && i < Line.size()) {
+      const size_t b = Line.find_first_not_of(u' ', i);
+      if (b == std::u16string::npos) break;
+      size_t e = Line.find(u' ', b);
+      if (e == std::u16string::npos) e = Line.size();
+      const std::u16string Token = Line.substr(b, e - b);
+      i = e;
+      if (Token.front() == u'(') continue;  // "(G1)"
+      ++Values;
+      Decimals += Token.find(u'.') != std::u16string::npos;
+    }
+    if (Values != 3) return false;
+  }
+  return Decimals == 0 || Decimals == 24;
+}
+
+}  // namespace
+
 std::string CheckDocument(TDocKind Kind, const std::string& Bytes) {
   const std::string NotIt = std::string("not a ") + DocumentNames[static_cast<int>(Kind)];
   try {
+    // A text document holds no NUL byte and no web page, not even after a whole table.
+    if (Bytes.find('\0') != std::string::npos) return NotIt + ": NUL bytes";
+    if (HoldsWord(Bytes, "<html") || HoldsWord(Bytes, "<!doctype")) return NotIt + ": markup";
     const auto Lines = TextFile::SplitLines(TextFile::DecodeText(Bytes));
     bool HasProduct = false, HasIssued = false;
     for (const auto& Line : Lines) {
@@ -256,6 +301,8 @@ std::string CheckDocument(TDocKind Kind, const std::string& Bytes) {
     if (!HasProduct || !HasIssued) return NotIt;
     auto Scratch = std::make_unique<TDayTable>();
     if (ReadDocumentLines(Kind, *Scratch, Lines) != 0 || Scratch->UTCDateCount < 1) return NotIt;
+    if (Kind == TDocKind::Forecast && !ForecastTableWhole(Lines))
+      return NotIt + ": Kp table incomplete";
     return {};
   } catch (...) {
     return NotIt;

@@ -250,9 +250,21 @@ TEST(CheckDocuments, OnlyTheRightDocumentPasses) {
       {"forecast", TDocKind::Forecast, Forecast, ""},
       {"older outlook", TDocKind::Outlook, Outlook, ""},
       {"HTML page", TDocKind::Forecast, "<html><body>Maintenance</body></html>",
-       "not a 3-day forecast"},
+       "not a 3-day forecast: markup"},
       {"NUL bytes", TDocKind::History, std::string(4096, '\0'),
-       "not a daily geomagnetic indices document"},
+       "not a daily geomagnetic indices document: NUL bytes"},
+      {"whole history, then NUL bytes", TDocKind::History, History + std::string(100 << 10, '\0'),
+       "not a daily geomagnetic indices document: NUL bytes"},
+      {"whole forecast, then a web page", TDocKind::Forecast,
+       Forecast + "<!DOCTYPE html>\n<HTML><body>" + std::string(500 << 10, 'x'),
+       "not a 3-day forecast: markup"},
+      {"cut inside the last value", TDocKind::Forecast,
+       Forecast.substr(0, Forecast.find("3.00", Forecast.find("21-00UT"))) + "3",
+       "not a 3-day forecast: Kp table incomplete"},
+      {"cut inside the table", TDocKind::Forecast, Forecast.substr(0, Forecast.find("21-00UT")),
+       "not a 3-day forecast"},
+      {"a row short of a value", TDocKind::Forecast,
+       Forecast.substr(0, Forecast.find("3.00", Forecast.find("21-00UT"))), "not a 3-day forecast"},
       {"empty", TDocKind::Outlook, "", "not a 27-day outlook"},
       {"forecast as history", TDocKind::History, Forecast,
        "not a daily geomagnetic indices document"},
@@ -261,6 +273,15 @@ TEST(CheckDocuments, OnlyTheRightDocumentPasses) {
        "not a daily geomagnetic indices document"},
   };
   for (const auto& c : Cases) EXPECT_EQ(CheckDocument(c.Kind, c.Bytes), c.Want) << c.Name;
+  // Every real document of the tests' data passes, with the sections after its table.
+  for (const char* Set : {"today", "older"}) {
+    for (TDocKind Kind : DocKinds) {
+      const std::string Name = Fx + Set + "/" + DocumentFileNames[static_cast<int>(Kind)];
+      EXPECT_EQ(CheckDocument(Kind, TestUtil::ReadFile(Name)), "") << Name;
+    }
+  }
+  EXPECT_EQ(CheckDocument(TDocKind::Outlook, TestUtil::ReadFile(Fx + "today/27-day-outlook.txt")),
+            "");
 }
 
 TEST_F(Readers, ThirdsAsPublished) {
