@@ -220,7 +220,8 @@ TEST_F(Retrieval, OnlyADocumentReplacesADocument) {
   Servers->Ftp(Outlook, "serve", ":Product: 27DO\n:Issued: 2023 Oct 09 0151 UTC\n");
   Servers->Http(OutlookWeb, "serve", ForecastBody);  // a document, but not the outlook
   EXPECT_EQ(Get(), 9999);
-  EXPECT_EQ(Outcomes(), (Strings{"not a daily geomagnetic indices document", "not a 3-day forecast",
+  EXPECT_EQ(Outcomes(), (Strings{"not a daily geomagnetic indices document: NUL bytes",
+                                 "not a 3-day forecast: markup",
                                  "FTP: not a 27-day outlook; then not a 27-day outlook"}));
   EXPECT_EQ(ReadFile(HistoryFileName), OldHistory);
   EXPECT_EQ(ReadFile(ForecastFileName), OldForecast);
