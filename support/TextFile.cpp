@@ -1,11 +1,17 @@
 #include "support/TextFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
+
+#include "support/Debug.h"
 
 namespace TextFile {
 
@@ -173,7 +179,7 @@ bool LoadLines(const std::string& Path, std::vector<std::u16string>& Lines) {
 }
 
 TAtomicFileWriter::TAtomicFileWriter(const std::string& Path) : Path_(Path) {
-  std::string Template = Path + ".tmp-XXXXXX";
+  std::string Template = Path + ".tmp-" + std::to_string(getpid()) + "-XXXXXX";
   Fd_ = mkstemp(Template.data());
   if (Fd_ >= 0) {
     TempPath_ = Template;
@@ -217,7 +223,13 @@ bool TAtomicFileWriter::Commit() {
   const bool Synced = fsync(Fd_) == 0;
   const bool Closed = close(Fd_) == 0;
   Fd_ = -1;
-  if (!Synced || !Closed || rename(TempPath_.c_str(), Path_.c_str()) != 0) {
+  bool Renamed = Synced && Closed && rename(TempPath_.c_str(), Path_.c_str()) == 0;
+  if (Synced && Closed && !Renamed) {
+    Debug::DebugWriteln("cannot rename " + TempPath_ + " to " + Path_ + ": " +
+                        std::strerror(errno) + "; trying once more");
+    Renamed = rename(TempPath_.c_str(), Path_.c_str()) == 0;
+  }
+  if (!Renamed) {
     Discard();
     return false;
   }
@@ -234,24 +246,45 @@ bool WriteFileAtomic(const std::string& Path, const std::string& Bytes) {
 
 namespace TextFile {
 
-bool IsTempFileName(const std::string& Name) {
+namespace {
+
+// The "<pid>-XXXXXX" or "XXXXXX" after ".tmp-", if Name ends so; 0 for the old form, -1 for no
+// temporary name at all.
+long ParseTempName(const std::string& Name) {
   const auto p = Name.rfind(".tmp-");
-  if (p == std::string::npos || p == 0 || Name.size() - p != 11) return false;
-  for (size_t i = p + 5; i < Name.size(); ++i) {
+  if (p == std::string::npos || p == 0 || Name.size() - p < 11) return -1;
+  for (size_t i = Name.size() - 6; i < Name.size(); ++i) {
     const char c = Name[i];
-    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return -1;
   }
-  return true;
+  if (Name.size() - p == 11) return 0;
+  const std::string Pid = Name.substr(p + 5, Name.size() - 7 - (p + 5));
+  if (Name[Name.size() - 7] != '-' || Pid.empty() || Pid.size() > 9 ||
+      Pid.find_first_not_of("0123456789") != std::string::npos)
+    return -1;
+  return std::stol(Pid);
 }
 
-int RemoveTempFiles(const std::string& Dir) {
+}  // namespace
+
+bool IsTempFileName(const std::string& Name) { return ParseTempName(Name) >= 0; }
+
+long TempFileWriter(const std::string& Name) { return std::max(0L, ParseTempName(Name)); }
+
+int RemoveTempFiles(const std::string& Dir, int MinAgeSeconds) {
   int Removed = 0;
   try {
     std::error_code ec;
+    const auto Now = std::filesystem::file_time_type::clock::now();
     for (const auto& e : std::filesystem::directory_iterator(Dir, ec)) {
-      if (e.is_regular_file(ec) && IsTempFileName(e.path().filename().string()) &&
-          std::filesystem::remove(e.path(), ec))
-        ++Removed;
+      const std::string Name = e.path().filename().string();
+      if (!e.is_regular_file(ec) || !IsTempFileName(Name)) continue;
+      const auto Changed = std::filesystem::last_write_time(e.path(), ec);
+      if (ec || Now - Changed < std::chrono::seconds(MinAgeSeconds)) continue;
+      // A writer that still runs may yet rename its file.
+      const long Pid = TempFileWriter(Name);
+      if (Pid > 0 && (kill(static_cast<pid_t>(Pid), 0) == 0 || errno == EPERM)) continue;
+      if (std::filesystem::remove(e.path(), ec)) ++Removed;
     }
   } catch (...) {
   }

@@ -25,13 +25,19 @@ bool LoadLines(const std::string& Path, std::vector<std::u16string>& Lines);
 // and renamed over Path. On any failure the previous file stays as it was and false is returned.
 bool WriteFileAtomic(const std::string& Path, const std::string& Bytes);
 
-// True for the names TAtomicFileWriter gives its temporary files: "<name>.tmp-XXXXXX".
+// True for the names TAtomicFileWriter gives its temporary files: "<name>.tmp-<pid>-XXXXXX",
+// and "<name>.tmp-XXXXXX" of earlier versions.
 bool IsTempFileName(const std::string& Name);
-// Removes the temporary files that an interrupted run left in Dir; the number removed.
-int RemoveTempFiles(const std::string& Dir);
+// The writer's process id in a temporary file's name; 0 when the name carries none.
+long TempFileWriter(const std::string& Name);
+// Removes the temporary files that an interrupted run left in Dir: those not changed for
+// MinAgeSeconds (the longest a download and its write can take) whose writer is no longer
+// running. Another running instance's file, about to be renamed, stays. The number removed.
+int RemoveTempFiles(const std::string& Dir, int MinAgeSeconds = 120);
 
 // A file written piece by piece into a temporary file beside Path and renamed over Path only by
-// Commit; destroying it uncommitted removes the temporary file and leaves Path untouched.
+// Commit; destroying it uncommitted removes the temporary file and leaves Path untouched. A
+// rename that fails is reported on the diagnostic channel and tried once more.
 class TAtomicFileWriter {
  public:
   explicit TAtomicFileWriter(const std::string& Path);

@@ -1,6 +1,7 @@
 // The run-time layer the readers stand on: dates, text files as lines, prefixes.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <set>
 
@@ -77,17 +78,47 @@ TEST(TextFileLayer, LinesFromEveryKindOfFile) {
 
 TEST(TextFileLayer, TemporaryFilesOfAnEarlierRunAreRemoved) {
   TestUtil::TTempDir Dir;
+  const std::string Mine = std::to_string(getpid());
+  // Left long ago: removed unless a running writer's name is on them.
   for (const char* f : {"GMHistory.txt", "GMHistory.txt.tmp-Ab12Cd", "auroscope.ini.tmp-000000",
-                        "notes.tmp-short", "GMOutlook.txt.tmp-Ab12Cd.bak", ".tmp-Ab12Cd"})
+                        "GMForecast.txt.tmp-9999999-Zz09aa", "notes.tmp-short",
+                        "GMOutlook.txt.tmp-Ab12Cd.bak", ".tmp-Ab12Cd"})
     TestUtil::WriteFile(Dir.File(f), "x");
+  TestUtil::WriteFile(Dir.File("GMOutlook.txt.tmp-" + Mine + "-Qq11Rr"), "x");
   std::filesystem::create_directory(Dir.File("folder.tmp-Ab12Cd"));
-  EXPECT_EQ(TextFile::RemoveTempFiles(Dir.Dir()), 2);
+  const auto Old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(10);
+  for (const auto& e : std::filesystem::directory_iterator(Dir.Dir()))
+    std::filesystem::last_write_time(e.path(), Old);
+  // Just written: stays, whoever wrote it.
+  TestUtil::WriteFile(Dir.File("GMForecast.txt.tmp-Fresh1"), "x");
+  EXPECT_EQ(TextFile::RemoveTempFiles(Dir.Dir()), 3);
   std::set<std::string> Left;
   for (const auto& e : std::filesystem::directory_iterator(Dir.Dir()))
     Left.insert(e.path().filename().string());
-  EXPECT_EQ(Left, (std::set<std::string>{"GMHistory.txt", "notes.tmp-short",
-                                         "GMOutlook.txt.tmp-Ab12Cd.bak", ".tmp-Ab12Cd",
-                                         "folder.tmp-Ab12Cd"}));
+  EXPECT_EQ(Left, (std::set<std::string>{
+                      "GMHistory.txt", "notes.tmp-short", "GMOutlook.txt.tmp-Ab12Cd.bak",
+                      ".tmp-Ab12Cd", "folder.tmp-Ab12Cd", "GMOutlook.txt.tmp-" + Mine + "-Qq11Rr",
+                      "GMForecast.txt.tmp-Fresh1"}));
+  EXPECT_EQ(TextFile::TempFileWriter("GMForecast.txt.tmp-9999999-Zz09aa"), 9999999);
+  EXPECT_EQ(TextFile::TempFileWriter("GMHistory.txt.tmp-Ab12Cd"), 0);
+}
+
+TEST(TextFileLayer, AnotherInstancesStartLeavesARenameAboutToHappen) {
+  // One instance has written its document and is about to rename it; a second one starts and
+  // clears the data folder of what interrupted runs left.
+  TestUtil::TTempDir Dir;
+  const std::string Path = Dir.File("GMForecast.txt");
+  TestUtil::WriteFile(Path, "old");
+  TextFile::TAtomicFileWriter Writer(Path);
+  ASSERT_TRUE(Writer.Write("new", 3));
+  EXPECT_EQ(TextFile::RemoveTempFiles(Dir.Dir()), 0);
+  // Even once it is older than a download can take, its writer is still running.
+  for (const auto& e : std::filesystem::directory_iterator(Dir.Dir()))
+    std::filesystem::last_write_time(
+        e.path(), std::filesystem::file_time_type::clock::now() - std::chrono::minutes(10));
+  EXPECT_EQ(TextFile::RemoveTempFiles(Dir.Dir()), 0);
+  ASSERT_TRUE(Writer.Commit());
+  EXPECT_EQ(TestUtil::ReadFile(Path), "new");
 }
 
 TEST(TextFileLayer, AtomicReplaceKeepsOldFileOnFailure) {
