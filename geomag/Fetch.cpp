@@ -39,6 +39,7 @@ struct TTransfer {
   Clock::time_point Last = Clock::now();
   bool Stalled = false;
   bool WasCancelled = false;
+  bool HeaderSeen = false;  // an answer's header line has arrived
 
   long SilenceLimitMs() const { return Ftp && !RetrSent ? DialogueMs : StallMs; }
 };
@@ -68,6 +69,7 @@ int Watch(CURL*, curl_infotype Type, char* Data, size_t Size, void* p) {
     t->Last = Now;
   } else if (Type == CURLINFO_HEADER_IN || Type == CURLINFO_DATA_IN) {
     t->Last = Now;
+    t->HeaderSeen = t->HeaderSeen || Type == CURLINFO_HEADER_IN;
   }
   return 0;
 }
@@ -163,6 +165,9 @@ std::string ReasonFor(CURLcode Code, CURL* h, const TTransfer& t) {
       return "transfer cut off";
     case CURLE_BAD_CONTENT_ENCODING:
       return "bad compressed data";
+    case CURLE_OUT_OF_MEMORY:
+      // curl refuses a header line beyond its limit this way, once the answer has begun.
+      return t.HeaderSeen && t.Body.empty() ? "answer headers too large" : "out of memory";
     default:
       return curl_easy_strerror(Code);
   }

@@ -90,10 +90,24 @@ int TSettings::Save() {
   }
 }
 
+namespace {
+
+// Text cut after Limit characters (UTF-8 sequences kept whole).
+std::string FirstCharacters(const std::string& Text, size_t Limit) {
+  size_t Count = 0;
+  for (size_t i = 0; i < Text.size(); ++i) {
+    if ((static_cast<unsigned char>(Text[i]) & 0xC0) != 0x80 && Count++ == Limit)
+      return Text.substr(0, i);
+  }
+  return Text;
+}
+
+}  // namespace
+
 TPlace TSettings::Place() const {
   TPlace Place;
   ParsePlace(Text(TKey::Latitude), Text(TKey::Longitude), Place);
-  Place.Name = Text(TKey::PlaceName);
+  Place.Name = FirstCharacters(Text(TKey::PlaceName), PlaceNameLimit);
   return Place;
 }
 
@@ -112,7 +126,7 @@ int TSettings::SetPlace(const TPlace& Place) {
   }
   Set(TKey::Latitude, Place.Set ? Degrees(Place.Latitude) : std::string());
   Set(TKey::Longitude, Place.Set ? Degrees(Place.Longitude) : std::string());
-  Set(TKey::PlaceName, Place.Name);
+  Set(TKey::PlaceName, FirstCharacters(Place.Name, PlaceNameLimit));
   if (Save() == 0) return 0;
   for (int i = 0; i < KeyCount; ++i) {
     Values_[i] = Before[i];

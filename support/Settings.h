@@ -67,6 +67,8 @@ inline constexpr TKeyInfo KeyTab[] = {
 inline constexpr int KeyCount = static_cast<int>(sizeof KeyTab / sizeof KeyTab[0]);
 const TKeyInfo& KeyInfo(TKey Key);
 
+inline constexpr size_t PlaceNameLimit = 64;
+
 class TSettings {
  public:
   // Reads FileName once; a missing file gives every default.
@@ -94,7 +96,7 @@ class TSettings {
   int Save();
 
   // The place of section "Location"; not Set when a coordinate is missing, no number or out of
-  // range.
+  // range. Its name is at most PlaceNameLimit characters.
   TPlace Place() const;
   // Sets the place's three keys (an unset place as empty values; a name as one line) and
   // saves: 0, or 9999 with the previous file intact.

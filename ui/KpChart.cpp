@@ -288,7 +288,12 @@ void TKpChart::DrawPlaceLine(const TChartGeometry& g, const Geomag::TDayTable& T
   // The label just above the line's right end, moved left to where no bar reaches its rows.
   b.SetFontSize(8);
   b.SetFontBold(false);
-  const QSize Size = b.TextExtent(PlaceLabel_);
+  // A long name ends in an ellipsis rather than run across the chart: a quarter of the plot.
+  QString Label = PlaceLabel_;
+  const int MaxWidth = (g.PlotRight() - g.PlotLeft) / 4;
+  for (qsizetype n = Label.size() - 1; n > 0 && b.TextExtent(Label).width() > MaxWidth; --n)
+    Label = PlaceLabel_.left(n) + QChar(0x2026);
+  const QSize Size = b.TextExtent(Label);
   const int Top = Y - Size.height();
   auto BarTop = [&](int Position) {  // the top row of the bar at a position, or past the plot
     const int Day = g.View == TView::Detailed ? Position / 8 : Position;
@@ -307,7 +312,7 @@ void TKpChart::DrawPlaceLine(const TChartGeometry& g, const Geomag::TDayTable& T
   if (Right - Size.width() < g.PlotLeft + 2) Right = g.PlotRight() - 3;  // no free place
   b.SetBrushClear();
   b.SetFontColor(Theme_.PlaceLine);
-  b.TextOut(Right - Size.width(), Top, PlaceLabel_);
+  b.TextOut(Right - Size.width(), Top, Label);
   b.SetFontColor(Theme_.Text);
 }
 

@@ -172,10 +172,14 @@ void TMainForm::FormCreate() {
   setWindowTitle(QStringLiteral("Auroscope"));
   QSize Size = DesignedClient;
   const int Width = Settings_.Int(TKey::MainUIWidth), Height = Settings_.Int(TKey::MainUIHeight);
-  if (Width >= DesignedClient.width() && Height >= DesignedClient.height())
+  const int Left = Settings_.Int(TKey::MainUILeft), Top = Settings_.Int(TKey::MainUITop);
+  // A saved size is used only where it fits: a huge one (a damaged or hostile file) would make
+  // a window the system cannot draw, and the file would keep it for every start.
+  const QPoint At = Left != -1 && Top != -1 ? QPoint(Left, Top) : QPoint(0, 0);
+  if (Width >= DesignedClient.width() && Height >= DesignedClient.height() &&
+      SizeFitsScreen(QSize(Width, Height), At))
     Size = QSize(Width, Height);
   resize(Size);
-  const int Left = Settings_.Int(TKey::MainUILeft), Top = Settings_.Int(TKey::MainUITop);
   if (Left != -1 && Top != -1 && PlaceIsReachable(QRect(Left, Top, Size.width(), Size.height())))
     move(Left, Top);
   // The stored documents are drawn at once (the first download follows two seconds later);

@@ -14,4 +14,12 @@ bool PlaceIsReachable(const QRect& Frame) {
   return false;
 }
 
+bool SizeFitsScreen(const QSize& Size, const QPoint& At) {
+  const QScreen* Screen = QGuiApplication::screenAt(At);
+  if (Screen == nullptr) Screen = QGuiApplication::primaryScreen();
+  if (Screen == nullptr) return false;
+  const QSize Room = Screen->availableGeometry().size();
+  return Size.width() <= Room.width() && Size.height() <= Room.height();
+}
+
 }  // namespace Main

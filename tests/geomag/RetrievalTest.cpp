@@ -333,6 +333,7 @@ TEST_F(Retrieval, HttpBehaviours) {
   Servers->Http("/gzip", "gzip", "compressed document\n");
   Servers->Http("/big", "serve", std::string((1 << 20) + 1, 'b'));
   Servers->Http("/trickle", "trickle", "", "&interval=0.3");
+  Servers->Http("/bighead", "bigheaders", "the document");
   const std::string Web = "http://" + Servers->HttpHost();
   struct {
     const char* Name;
@@ -350,6 +351,7 @@ TEST_F(Retrieval, HttpBehaviours) {
       {"no answer", Web + "/silent", "no data for 1 s", false},
       {"body over 1 MiB", Web + "/big", "larger than 1024 KiB", false},
       {"trickle", Web + "/trickle", "not complete within 3 s", false},
+      {"a header line of 300 KiB", Web + "/bighead", "answer headers too large", false},
       {"connection refused", "http://127.0.0.1:" + std::to_string(TestUtil::FreePort()) + "/x",
        "connection refused", false},
       {"self-signed certificate", Servers->HttpsHost() + "/doc", "certificate not trusted", false},

@@ -262,11 +262,19 @@ TEST_F(Settings, PlaceIsWrittenAtomicallyAndReadBack) {
   EXPECT_EQ(Back.Name, "Edin burgh=[x]");
   // A failed write (a full disk) leaves the previous file byte for byte.
   const std::string Before = TestUtil::ReadFile(IniFile);
-  const int Result =
-      OnAFullDisk([&s] { return s.SetPlace(AppIni::TPlace{true, 1, 2, "Somewhere else"}); });
+  const int Result = OnAFullDisk([&s] {
+    return s.SetPlace(AppIni::TPlace{true, 1, 2, "Somewhere else"});
+  });
   EXPECT_EQ(Result, 9999);
   EXPECT_EQ(TestUtil::ReadFile(IniFile), Before);
   EXPECT_EQ(s.Place().Name, "Edin burgh=[x]");  // the model keeps the place it could save
+  // A name is at most 64 characters, UTF-8 sequences kept whole.
+  ASSERT_EQ(s.SetPlace(AppIni::TPlace{true, 1, 2, std::string(100, 'x')}), 0);
+  EXPECT_EQ(TSettings(IniFile).Place().Name, std::string(64, 'x'));
+  std::string Accents;
+  for (int i = 0; i < 100; ++i) Accents += "\xC3\xA9";
+  TestUtil::WriteFile(IniFile, "[Location]\nLatitude=1\nLongitude=2\nName=" + Accents + "\n");
+  EXPECT_EQ(TSettings(IniFile).Place().Name, Accents.substr(0, 128));
   // No place: empty values, read as none.
   ASSERT_EQ(s.SetPlace(AppIni::TPlace()), 0);
   EXPECT_FALSE(TSettings(IniFile).Place().Set);

@@ -184,14 +184,19 @@ TEST_F(UiTest, TheWindowGrowsAndTheChartWithIt) {
               0);
     EXPECT_EQ(Num, Expect[i]) << i;
   }
-  // The size goes to the settings and comes back.
+  // The size goes to the settings and comes back, where it fits the screen (800 x 600 here).
+  Form->resize(790, 560);
   EndForm();
-  EXPECT_EQ(Settings->Int(AppIni::TKey::MainUIWidth), 1000);
-  EXPECT_EQ(Settings->Int(AppIni::TKey::MainUIHeight), 600);
+  EXPECT_EQ(Settings->Int(AppIni::TKey::MainUIWidth), 790);
+  EXPECT_EQ(Settings->Int(AppIni::TKey::MainUIHeight), 560);
   MakeForm();
-  EXPECT_EQ(Form->size(), QSize(1000, 600));
-  // Older settings without a size, or a size below the least: the designed size.
-  for (const char* Text : {"", "[MainUI]\nWidth=300\nHeight=200\n"}) {
+  EXPECT_EQ(Form->size(), QSize(790, 560));
+  // Older settings without a size, a size below the least, or one larger than the screen (a
+  // damaged or hostile file): the designed size.
+  for (const char* Text :
+       {"", "[MainUI]\nWidth=300\nHeight=200\n", "[MainUI]\nWidth=1000\nHeight=600\n",
+        "[MainUI]\nWidth=30000\nHeight=30000\n",
+        "[MainUI]\nLeft=0\nTop=0\nWidth=1000000000\nHeight=1000000000\n"}) {
     Form.reset();
     TestUtil::WriteFile(IniFile, Text);
     MakeForm();

@@ -173,3 +173,23 @@ TEST_F(UiTest, TheAlertThresholdFollowsThePlace) {
   EXPECT_EQ(Form->Tray().StormAlert.ThresholdKp, 6);
   EXPECT_FALSE(Form->Tray().StormAlert.ForPlace);
 }
+
+TEST_F(UiTest, ALongPlaceNameIsCutAndDrawnElided) {
+  // A hand-edited settings file with a name of 10 kB: 64 characters are kept.
+  TestUtil::WriteFile(IniFile, "[Location]\nLatitude=55.95\nLongitude=-3.19\nName=" +
+                                   std::string(10000, 'N') + "\n");
+  CopySet("today");
+  MakeForm();
+  EXPECT_EQ(Form->Place().Place().Name, std::string(64, 'N'));
+  SetClock(2023, 12, 1, 12, 0, 0, 0);  // no bars: the label stands at the line's right end
+  Cycle(0);
+  // The label (rows just above the line at 146) takes at most a quarter of the plot.
+  int Ink = 0, Beyond = 0;
+  for (int y = 128; y < 146; ++y)
+    for (int x = 32; x < 672; ++x) {
+      const QColor c = ToQColor(Px(x, y));
+      if (c.red() > 128 && c.blue() > 128 && c.green() < 100) (x < 672 - 165 ? Beyond : Ink)++;
+    }
+  EXPECT_GT(Ink, 20);
+  EXPECT_EQ(Beyond, 0);
+}
