@@ -18,7 +18,7 @@ static void DisplayCycle(benchmark::State& State, int Tab) {
     AppIni::TSettings Settings(Dir + "bench.ini");
     const TFixedClock Clock(DateTime::EncodeDateTime(2023, 10, 9, 12, 0, 0, 0), 2);
     const Geomag::TDocumentSet Docs(Dir);
-    const Geomag::TRetriever Retriever(Geomag::TRetrievalSettings(), Docs, Clock);
+    Geomag::TRetriever Retriever(Geomag::TRetrievalSettings(), Docs, Clock);
     Main::TMainForm Form(Settings, Clock, Docs, Retriever);
     Form.Timer1->stop();
     Form.SetViewQuiet(static_cast<Main::TView>(Tab));

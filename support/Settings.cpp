@@ -104,6 +104,22 @@ std::string FirstCharacters(const std::string& Text, size_t Limit) {
 
 }  // namespace
 
+TSettings::TSnapshot TSettings::Snapshot() const {
+  TSnapshot s;
+  for (int i = 0; i < KeyCount; ++i) {
+    s.Values[i] = Values_[i];
+    s.Written[i] = Written_[i];
+  }
+  return s;
+}
+
+void TSettings::Restore(const TSnapshot& Before) {
+  for (int i = 0; i < KeyCount; ++i) {
+    Values_[i] = Before.Values[i];
+    Written_[i] = Before.Written[i];
+  }
+}
+
 TPlace TSettings::Place() const {
   TPlace Place;
   ParsePlace(Text(TKey::Latitude), Text(TKey::Longitude), Place);
@@ -118,20 +134,12 @@ int TSettings::SetPlace(const TPlace& Place) {
     return std::string(Buf);
   };
   // A place that cannot be saved is not taken: the model keeps the previous one.
-  std::optional<std::string> Before[KeyCount];
-  bool WrittenBefore[KeyCount];
-  for (int i = 0; i < KeyCount; ++i) {
-    Before[i] = Values_[i];
-    WrittenBefore[i] = Written_[i];
-  }
+  const TSnapshot Before = Snapshot();
   Set(TKey::Latitude, Place.Set ? Degrees(Place.Latitude) : std::string());
   Set(TKey::Longitude, Place.Set ? Degrees(Place.Longitude) : std::string());
   Set(TKey::PlaceName, FirstCharacters(Place.Name, PlaceNameLimit));
   if (Save() == 0) return 0;
-  for (int i = 0; i < KeyCount; ++i) {
-    Values_[i] = Before[i];
-    Written_[i] = WrittenBefore[i];
-  }
+  Restore(Before);
   return 9999;
 }
 

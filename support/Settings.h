@@ -19,6 +19,7 @@ enum class TKey {
   HelpUITop,
   MainUIWidth,
   MainUIHeight,
+  MainUIMaximized,
   HttpHost,
   FtpHost,
   FtpPassword,
@@ -50,6 +51,7 @@ inline constexpr TKeyInfo KeyTab[] = {
     {TKey::HelpUITop, "HelpUI", "Top", true, -1, "", INT32_MIN, INT32_MAX},
     {TKey::MainUIWidth, "MainUI", "Width", true, -1, "", INT32_MIN, INT32_MAX},
     {TKey::MainUIHeight, "MainUI", "Height", true, -1, "", INT32_MIN, INT32_MAX},
+    {TKey::MainUIMaximized, "MainUI", "Maximized", true, 0, "", 0, 1},
     {TKey::HttpHost, "Network", "HttpHost", false, 0, "https://services.swpc.noaa.gov", 0, 0},
     {TKey::FtpHost, "Network", "FtpHost", false, 0, "ftp.swpc.noaa.gov", 0, 0},
     {TKey::FtpPassword, "Network", "FtpPassword", false, 0, "guest", 0, 0},
@@ -58,7 +60,7 @@ inline constexpr TKeyInfo KeyTab[] = {
     {TKey::Theme, "Display", "Theme", false, 0, "system", 0, 0},
     {TKey::AlertTray, "Alert", "Tray", true, 1, "", INT32_MIN, INT32_MAX},
     // -1: the place decides (or 5 without a place); 0 never.
-    {TKey::AlertKp, "Alert", "Kp", true, -1, "", 0, 9},
+    {TKey::AlertKp, "Alert", "Kp", true, -1, "", -1, 9},
     {TKey::AlertAheadHours, "Alert", "AheadHours", true, 24, "", INT32_MIN, INT32_MAX},
     {TKey::Latitude, "Location", "Latitude", false, 0, "", 0, 0},
     {TKey::Longitude, "Location", "Longitude", false, 0, "", 0, 0},
@@ -101,6 +103,14 @@ class TSettings {
   // Sets the place's three keys (an unset place as empty values; a name as one line) and
   // saves: 0, or 9999 with the previous file intact.
   int SetPlace(const TPlace& Place);
+
+  // The values in memory, to go back to when a group of changes cannot be saved.
+  struct TSnapshot {
+    std::optional<std::string> Values[KeyCount];
+    bool Written[KeyCount] = {};
+  };
+  TSnapshot Snapshot() const;
+  void Restore(const TSnapshot& Before);
 
   using TListener = std::function<void(TKey)>;
   // Called after each change of a value, with its key.

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QTimer>
 #include <exception>
 
 #include "geomag/Geomag.h"
@@ -10,7 +11,9 @@
 #include "support/Debug.h"
 #include "support/Settings.h"
 #include "support/Version.h"
+#include "ui/CommandLine.h"
 #include "ui/Main.h"
+#include "ui/SingleInstance.h"
 
 namespace AppMain {
 
@@ -33,6 +36,38 @@ QString ApplicationTitle() {
   return Dot >= 0 ? Name.left(Dot) : Name;
 }
 
+namespace {
+
+// The window: brought up once per user and display, downloading at once when asked.
+int RunWindow(int& argc, char** argv, const TCommandLine& Line, AppIni::TSettings& Settings,
+              const TClock& Clock, const Geomag::TDocumentSet& Documents) {
+  TApplication App(argc, argv);
+  App.setApplicationName(ApplicationTitle());
+  App.setWindowIcon(QIcon(QStringLiteral(":/auroscope.png")));
+  TSingleInstance Instance(TSingleInstance::DefaultName());
+  // A running instance takes the wish and comes to the front; this start ends.
+  if (Instance.SendToRunning(Line.Download ? QStringLiteral("download") : QStringLiteral("raise")))
+    return 0;
+  Instance.Listen();
+  Geomag::TRetriever Retriever(Geomag::TRetrievalSettings::From(Settings), Documents, Clock);
+  int Code = 0;
+  {
+    Main::TMainForm Form(Settings, Clock, Documents, Retriever);
+    QObject::connect(&Instance, &TSingleInstance::MessageReceived, &Form,
+                     [&Form](const QString& Message) {
+                       Form.BringToFront();
+                       if (Message == QStringLiteral("download")) Form.ForecastButtonClick();
+                     });
+    Form.ShowAsSaved();
+    if (Line.Download) QTimer::singleShot(0, &Form, [&Form] { Form.ForecastButtonClick(); });
+    Code = App.exec();
+  }  // the window records its size and place on the way out
+  Settings.Save();
+  return Code;
+}
+
+}  // namespace
+
 int Run(int argc, char** argv) {
   Debug::Startup();
   Version::Startup();
@@ -41,21 +76,15 @@ int Run(int argc, char** argv) {
 
   int Code = 0;
   {
-    // The objects the program runs on, built once and handed to the window.
+    // The objects the program runs on, built once and handed to the parts that need them.
     AppIni::TSettings Settings(Folder.IniFileName);
     const TSystemClock Clock;
     const Geomag::TDocumentSet Documents(Folder.DataDir);
-    const Geomag::TRetriever Retriever(Geomag::TRetrievalSettings::From(Settings), Documents,
-                                       Clock);
-    TApplication App(argc, argv);
-    App.setApplicationName(ApplicationTitle());
-    App.setWindowIcon(QIcon(QStringLiteral(":/auroscope.png")));
-    {
-      Main::TMainForm Form(Settings, Clock, Documents, Retriever);
-      Form.show();
-      Code = App.exec();
-    }  // the window records its size and place on the way out
-    Settings.Save();
+    QStringList Args;
+    for (int i = 0; i < argc; ++i) Args << QString::fromLocal8Bit(argv[i]);
+    const TCommandLine Line = ParseCommandLine(Args);
+    Code = Line.PrintsOnly() ? RunPrinting(Line, Settings, Documents, Clock)
+                             : RunWindow(argc, argv, Line, Settings, Clock, Documents);
   }
 
   Geomag::Shutdown();

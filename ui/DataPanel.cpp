@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/DateFormat.h"
 
@@ -24,8 +25,10 @@ void TDataPanel::Update(const TDateTime (&Issued)[3], const Geomag::TRetrievalRe
   Age_ = Forecast == 0 || AgeHours > 72 ? TDataAge::Stale
          : AgeHours > 24                ? TDataAge::Old
                                         : TDataAge::Fresh;
+  IssuedText_ = Forecast == 0 ? QString() : QStringLiteral("Forecast ") + Local(Forecast);
+  // The age in words as well as by colour.
   setText(Forecast == 0 ? QStringLiteral("No forecast")
-                        : QStringLiteral("Forecast ") + Local(Forecast));
+                        : QStringLiteral("Forecast ") + AgeWords(std::max(0.0, AgeHours)));
   // Amber once SWPC should have issued a newer forecast, red when it no longer covers today.
   QPalette Colours = parentWidget()->palette();
   if (Age_ == TDataAge::Old) {
@@ -45,6 +48,8 @@ void TDataPanel::Update(const TDateTime (&Issued)[3], const Geomag::TRetrievalRe
         QString::fromLatin1(Names[d]),
         Issued[d] == 0 ? QStringLiteral("none") : QStringLiteral("issued ") + Local(Issued[d]));
   }
+  Tip << QStringLiteral("SWPC issues the next forecast at about %1")
+             .arg(Local(NextForecastTime(Clock.UTCNow())));
   if (Report == nullptr) {
     Tip << QStringLiteral("No download yet");
   } else {
@@ -61,6 +66,23 @@ void TDataPanel::Update(const TDateTime (&Issued)[3], const Geomag::TRetrievalRe
     }
   }
   setToolTip(Tip.join(QLatin1Char('\n')));
+}
+
+QString TDataPanel::AgeWords(double Hours) {
+  // Whole minutes first, so that 25 hours in days-and-fractions is not 24.99.
+  const long Minutes = std::lround(Hours * 60);
+  if (Minutes < 60) return QStringLiteral("%1 min old").arg(Minutes);
+  if (Minutes < 48 * 60) return QStringLiteral("%1 h old").arg(Minutes / 60);
+  return QStringLiteral("%1 days old").arg(Minutes / (24 * 60));
+}
+
+TDateTime TDataPanel::NextForecastTime(TDateTime UTC) {
+  const TDateTime Day = DateTime::Trunc(UTC);
+  for (int k = 0; k < 3; ++k) {
+    const TDateTime t = Day + k * 0.5 + 0.5 / 24;  // 00:30 and 12:30
+    if (t > UTC) return t;
+  }
+  return Day + 1 + 0.5 / 24;
 }
 
 }  // namespace Main

@@ -21,9 +21,16 @@ class TDataPanel : public QLabel {
   void Update(const TDateTime (&Issued)[3], const Geomag::TRetrievalReport* Report,
               const TClock& Clock);
   TDataAge Age() const { return Age_; }
+  // "Forecast 8 Oct 14:30": when the stored forecast was issued, local time; "" without one.
+  QString IssuedText() const { return IssuedText_; }
+  // "31 h old", "40 min old", "4 days old" for an age in hours.
+  static QString AgeWords(double Hours);
+  // The next of SWPC's forecast times (00:30 and 12:30 UTC) after UTC.
+  static TDateTime NextForecastTime(TDateTime UTC);
 
  private:
   TDataAge Age_ = TDataAge::Fresh;
+  QString IssuedText_;
 };
 
 }  // namespace Main

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QVBoxLayout>
@@ -53,16 +52,14 @@ THelpUIForm::THelpUIForm(QWidget* Owner, AppIni::TSettings& Settings)
     : QWidget(Owner, Qt::Window), Settings_(Settings) {
   setObjectName(QStringLiteral("HelpUIForm"));
   resize(642, 348);
-  HelpMemo = new QPlainTextEdit(this);
+  // The help text is Markdown: headings, lists and paragraphs that flow to the window's width.
+  HelpMemo = new QTextBrowser(this);
   HelpMemo->setObjectName(QStringLiteral("HelpMemo"));
   HelpMemo->setReadOnly(true);
-  HelpMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  HelpMemo->setOpenExternalLinks(true);
+  HelpMemo->setLineWrapMode(QTextEdit::WidgetWidth);
   HelpMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  HelpMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  // The help text is laid out in columns: a fixed-width font keeps them.
-  QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  f.setPointSize(9);
-  HelpMemo->setFont(f);
+  HelpMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   HelpMemo->setPlainText(QStringLiteral("HelpMemo"));
   auto* Layout = new QVBoxLayout(this);  // the memo follows the window's size
   Layout->setContentsMargins(0, 0, 0, 0);
@@ -78,7 +75,7 @@ void THelpUIForm::FormCreate() {
     move(Left, Top);
   QString Text, Error;
   if (LoadHelpText(Text, Error)) {
-    HelpMemo->setPlainText(Text);
+    HelpMemo->setMarkdown(Text);
   } else {
     QMessageBox::critical(nullptr, QCoreApplication::applicationName(), Error);
   }

@@ -1,9 +1,9 @@
-// HelpUI: the help window, created hidden at start-up, showing "help.txt".
+// HelpUI: the help window, created hidden at start-up, showing "help.txt" (Markdown).
 #pragma once
 
-#include <QPlainTextEdit>
 #include <QString>
 #include <QStringList>
+#include <QTextBrowser>
 #include <QWidget>
 
 #include "support/Settings.h"
@@ -15,7 +15,7 @@ class THelpUIForm : public QWidget {
  public:
   // Its place is kept in Settings (section "HelpUI").
   THelpUIForm(QWidget* Owner, AppIni::TSettings& Settings);
-  QPlainTextEdit* HelpMemo = nullptr;
+  QTextBrowser* HelpMemo = nullptr;
   // Dark colours for the night theme, or the palette's own.
   void SetNight(bool Night);
   // Set when the program ends, so that closing the window on the way out records no place.

@@ -42,13 +42,14 @@ QIcon HelpIcon() {
 }  // namespace
 
 TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
-                     const Geomag::TDocumentSet& Documents, const Geomag::TRetriever& Retriever)
+                     const Geomag::TDocumentSet& Documents, Geomag::TRetriever& Retriever)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                            Qt::WindowCloseButtonHint),
       Settings_(Settings),
       Clock_(Clock),
-      Documents_(Documents) {
+      Documents_(Documents),
+      Retriever_(Retriever) {
   using AppIni::TKey;
   setObjectName(QStringLiteral("MainForm"));
   // The designed size is the least; the window may grow and the chart grows with it.
@@ -68,6 +69,10 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   HelpBitBtn->setObjectName(QStringLiteral("HelpBitBtn"));
   HelpBitBtn->setIconSize(QSize(16, 16));
   HelpBitBtn->setGeometry(172, 5, 64, 25);
+  // Every command, by keyboard too (Alt+M), in the room between Help and the sign.
+  MenuButton = new QPushButton(QStringLiteral("&Menu"), this);
+  MenuButton->setObjectName(QStringLiteral("MenuButton"));
+  MenuButton->setGeometry(240, 5, 52, 25);
 
   TabFrame = new QWidget(this);
   TabFrame->setObjectName(QStringLiteral("TabFrame"));
@@ -113,7 +118,8 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
 
   setTabOrder(ForecastButton, LoadDataButton);
   setTabOrder(LoadDataButton, HelpBitBtn);
-  setTabOrder(HelpBitBtn, TabControl);
+  setTabOrder(HelpBitBtn, MenuButton);
+  setTabOrder(MenuButton, TabControl);
 
   Downloads_ = new TDownloadController(this, Retriever, Settings.Int(TKey::RefreshMinutes));
   connect(Downloads_, &TDownloadController::Finished, this,
@@ -122,10 +128,11 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
           });
   Tray_ = new TTrayController(
       this, Settings, Place_,
-      {[this] { ShowAndRaise(); }, [this] { ForecastButtonClick(); },
+      {[this] { BringToFront(); }, [this] { ForecastButtonClick(); },
        [this] { LoadDataButtonClick(); }, [this] { MyPlaceDialog(); }, [this] { EndProgram(); }});
   HelpForm_ = new HelpUI::THelpUIForm(this, Settings);
   HelpForm_->SetNight(Chart().Theme().IsNight);
+  BuildMenu();
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -206,6 +213,9 @@ void TMainForm::FormDestroy() {
   Settings_.Set(TKey::HelpUITop, Settings_.Int(TKey::HelpUITop));
   Settings_.Set(TKey::MainUIWidth, Normal.width());
   Settings_.Set(TKey::MainUIHeight, Normal.height());
+  // Written once a window has been maximised, so that older files keep their text.
+  if (isMaximized() || Settings_.Has(TKey::MainUIMaximized))
+    Settings_.Set(TKey::MainUIMaximized, isMaximized() ? 1 : 0);
 }
 
 void TMainForm::LayOut() {
@@ -236,12 +246,6 @@ void TMainForm::SetTheme(const QString& Name) {
   if (DisplayCycles > 0) DisplayData();
 }
 
-void TMainForm::ShowAndRaise() {
-  showNormal();
-  raise();
-  activateWindow();
-}
-
 void TMainForm::StatusBarWriteln(const QString& s) {
   StatusPanel->setText(s);
   emit StatusWritten(s);
@@ -262,15 +266,9 @@ void TMainForm::ForecastButtonClick() {
 
 void TMainForm::DownloadDone(const Geomag::TRetrievalReport& Report, bool Manual) {
   if (Manual) {
-    if (Report.Result != 0) {
-      const QString Text = QStringLiteral("Unable to get Internet data, will use stored data");
-      StatusBarWriteln(Text);
-      QMessageBox Box(QMessageBox::NoIcon, QCoreApplication::applicationName(), Text,
-                      QMessageBox::Ok, this);
-      Box.setObjectName(QStringLiteral("DownloadFailedBox"));
-      Box.exec();
-    }
+    const bool Retry = Report.Result != 0 && DownloadFailedBox(Report);
     DisplayData();
+    if (Retry) ForecastButtonClick();
   } else {
     // Nobody asked for a refresh: a failure only shows in the data panel, and only new
     // documents need a new chart.
@@ -334,6 +332,16 @@ bool TMainForm::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
   }
   if (Key == Qt::Key_F1) {
     HelpBitBtnClick();
+    return true;
+  }
+  const Qt::KeyboardModifiers Mods =
+      Shift & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (Key == Qt::Key_N && Mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    ToggleNightTheme();
+    return true;
+  }
+  if (Key == Qt::Key_Comma && Mods == Qt::ControlModifier) {
+    PreferencesDialog();
     return true;
   }
   return false;

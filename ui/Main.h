@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -36,7 +37,7 @@ class TMainForm : public QWidget {
   // Everything the window uses is given to it and must outlive it; Clock is in force from the
   // first display cycle, which the constructor runs.
   TMainForm(AppIni::TSettings& Settings, const TClock& Clock, const Geomag::TDocumentSet& Documents,
-            const Geomag::TRetriever& Retriever);
+            Geomag::TRetriever& Retriever);
   // Abandons a download under way and records the window's size and place in the settings.
   ~TMainForm() override;
 
@@ -63,6 +64,20 @@ class TMainForm : public QWidget {
   bool FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
   // Ends the program as Alt+X does.
   void EndProgram();
+  // The dialog "Preferences…"; true when new settings were saved and applied.
+  bool PreferencesDialog();
+  // Switches between the night theme and the system's colours, and keeps the choice.
+  void ToggleNightTheme();
+  // The box "About Auroscope".
+  void AboutBox();
+  // Takes the settings as they now are: theme, place, tray and alert, refresh, servers.
+  void ApplySettings();
+  // Shows the window as it was left: maximised or not.
+  void ShowAsSaved();
+  // Brings the window to the front, un-minimised (a second start asks for this).
+  void BringToFront();
+  // The menu of every command (the Menu button's).
+  QMenu* Menu() const { return Menu_; }
 
   // Takes a place: the chart's line, the read-out and, unless "Alert" has its own Kp, the
   // alert's threshold follow it.
@@ -107,13 +122,16 @@ class TMainForm : public QWidget {
   void FormDestroy();
   void FitKpLabel();
   void LayOut();
-  void ShowAndRaise();
+  void BuildMenu();
+  // The box of a failed Forecast command; true when the user asked to try again.
+  bool DownloadFailedBox(const Geomag::TRetrievalReport& Report);
   void DownloadDone(const Geomag::TRetrievalReport& Report, bool Manual);
   void UpdateDataPanel();
 
   AppIni::TSettings& Settings_;
   const TClock& Clock_;
   const Geomag::TDocumentSet& Documents_;
+  Geomag::TRetriever& Retriever_;
   TUserPlace Place_;
   QString ThemeName_;
   TDateTime Issued_[3] = {0, 0, 0};  // the documents' issue times as the last cycle read them
@@ -126,6 +144,9 @@ class TMainForm : public QWidget {
   QPushButton* ForecastButton = nullptr;
   QPushButton* LoadDataButton = nullptr;
   QPushButton* HelpBitBtn = nullptr;
+  QPushButton* MenuButton = nullptr;
+  QMenu* Menu_ = nullptr;
+  QAction* NightAction_ = nullptr;
   QWidget* TabFrame = nullptr;
   TTabControl* TabControl = nullptr;
   TChartView* ChartView_ = nullptr;

@@ -72,8 +72,7 @@ void TMainForm::DisplayData() {
     Timer1Setup();
   }
   UpdateDataPanel();
-  Tray_->Update(Read.Table, Clock_, Issued_[1] == 0 ? QString() : DataPanel_->text(),
-                Chart().Theme());
+  Tray_->Update(Read.Table, Clock_, DataPanel_->IssuedText(), Chart().Theme());
 
   while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
   if (!(Downloads_->Downloading() && Downloads_->Manual())) unsetCursor();

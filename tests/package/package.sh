@@ -18,7 +18,7 @@ fail() { echo "FAIL: $1"; FAIL=1; }
 DEB=$(ls "$WORK"/out/*.deb)
 echo "package: $(basename "$DEB")"
 dpkg-deb -c "$DEB" | awk '{print $6}' >"$WORK/files"
-for f in ./usr/bin/auroscope ./usr/share/auroscope/help.txt \
+for f in ./usr/bin/auroscope ./usr/share/auroscope/help.txt ./usr/share/man/man1/auroscope.1 \
   ./usr/share/applications/io.github.tavelyn.Auroscope.desktop \
   ./usr/share/metainfo/io.github.tavelyn.Auroscope.metainfo.xml \
   ./usr/share/icons/hicolor/48x48/apps/auroscope.png \

@@ -242,7 +242,8 @@ TEST_F(UiTest, NightThemeFromTheSettings) {
 TEST_F(UiTest, TheHelpWindowsPlaceKeysAndFont) {
   using AppIni::TKey;
   HelpUI::THelpUIForm& Help = Form->HelpForm();
-  EXPECT_TRUE(QFontInfo(Help.HelpMemo->font()).fixedPitch());
+  // The text flows to the window's width: it is no fixed-width column text any more.
+  EXPECT_EQ(Help.HelpMemo->lineWrapMode(), QTextEdit::WidgetWidth);
   Help.show();
   Help.move(123, 45);
   // The end of the program records no place...

@@ -80,7 +80,7 @@ TEST_F(LiveWindow, TheStoredChartIsDrawnAtCreation) {
   EXPECT_EQ(Fresh.Timer1->interval(), 2000);
   EXPECT_EQ(Fresh.Timer1Handler, TMainForm::TTimerHandler::Forecast);
   EXPECT_EQ(Fresh.findChild<QLabel*>("StatusPanel")->text().left(10), "Auroscope ");
-  EXPECT_EQ(Fresh.findChild<QLabel*>("DataPanel")->text(), "Forecast 8 Oct 12:30");
+  EXPECT_EQ(Fresh.findChild<QLabel*>("DataPanel")->text(), "Forecast 23 h old");
   EXPECT_EQ(HistoryGets(), 0);
 }
 
@@ -236,13 +236,14 @@ TEST_F(LiveWindow, TheDataPanelShowsTheForecastsAge) {
     int Day, Hour;
     Main::TDataAge Want;
     QColor Background;
-  } const Cases[] = {{9, 11, Main::TDataAge::Fresh, Normal},                // 23 h
-                     {9, 13, Main::TDataAge::Old, QColor(255, 191, 0)},     // 25 h
-                     {11, 13, Main::TDataAge::Stale, QColor(224, 16, 0)}};  // 73 h
+    QString Text;
+  } const Cases[] = {{9, 11, Main::TDataAge::Fresh, Normal, "Forecast 23 h old"},
+                     {9, 13, Main::TDataAge::Old, QColor(255, 191, 0), "Forecast 25 h old"},
+                     {11, 13, Main::TDataAge::Stale, QColor(224, 16, 0), "Forecast 3 days old"}};
   for (const auto& c : Cases) {
     SetClock(2023, 10, c.Day, c.Hour, 30, 0, 2);  // two hours east
     Cycle(0);
-    EXPECT_EQ(Panel()->text(), "Forecast 8 Oct 14:30") << c.Hour;
+    EXPECT_EQ(Panel()->text(), c.Text) << c.Hour;
     EXPECT_EQ(Form->DataPanel().Age(), c.Want) << c.Day << " " << c.Hour;
     EXPECT_EQ(Panel()->autoFillBackground(), c.Want != Main::TDataAge::Fresh);
     EXPECT_EQ(Panel()->palette().color(QPalette::Window), c.Background) << c.Day << " " << c.Hour;
@@ -253,7 +254,19 @@ TEST_F(LiveWindow, TheDataPanelShowsTheForecastsAge) {
   }
   EXPECT_EQ(Panel()->toolTip(),
             "Daily indices: issued 9 Oct 04:30\n3-day forecast: issued 8 Oct 14:30\n"
-            "27-day outlook: issued 9 Oct 03:51\nNo download yet");
+            "27-day outlook: issued 9 Oct 03:51\n"
+            "SWPC issues the next forecast at about 12 Oct 02:30\nNo download yet");
+  // The age in words, from minutes to days; SWPC's next forecast time.
+  struct {
+    double Hours;
+    QString Want;
+  } const Ages[] = {{0.25, "15 min old"}, {0.99, "59 min old"}, {1.0, "1 h old"},
+                    {47.9, "47 h old"},   {48.0, "2 days old"}, {24.0 * 9.5, "9 days old"}};
+  for (const auto& a : Ages) EXPECT_EQ(Main::TDataPanel::AgeWords(a.Hours), a.Want) << a.Hours;
+  const TDateTime Day = DateTime::EncodeDateTime(2023, 10, 9, 0, 0, 0, 0);
+  EXPECT_DOUBLE_EQ(Main::TDataPanel::NextForecastTime(Day), Day + 0.5 / 24);
+  EXPECT_DOUBLE_EQ(Main::TDataPanel::NextForecastTime(Day + 0.5 / 24), Day + 12.5 / 24);
+  EXPECT_DOUBLE_EQ(Main::TDataPanel::NextForecastTime(Day + 13.0 / 24), Day + 24.5 / 24);
   // The panel sits beside the status texts, which keep their own place.
   EXPECT_EQ(Status(), "");
   Form->StatusBarWriteln("Error processing data: GMOutlook.txt");

@@ -2,6 +2,7 @@
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 
 #include "tests/common/LocalServers.h"
 #include "tests/ui/UiFixture.h"
@@ -153,10 +154,10 @@ TEST_F(UiTest, FailedDownloadShowsTheBoxThenStoredData) {
   Form->ForecastButtonClick();
   EXPECT_EQ(Form->cursor().shape(), Qt::BusyCursor);
   ASSERT_TRUE(Done.wait(15000));
-  EXPECT_EQ(BoxText, "Unable to get Internet data, will use stored data");
-  EXPECT_EQ(Seen,
-            QStringList({"Get NOAA forecast and history data...",
-                         "Unable to get Internet data, will use stored data", "No data yet"}));
+  // Nothing stored: no word of stored data, but what happened (the box offers to try again).
+  EXPECT_EQ(BoxText, "No connection to 127.0.0.1: connection refused");
+  EXPECT_EQ(Seen, QStringList({"Get NOAA forecast and history data...",
+                               "No connection to 127.0.0.1: connection refused", "No data yet"}));
   EXPECT_FALSE(Form->DataReady);
   EXPECT_FALSE(Form->Timer1->isActive());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -209,12 +210,16 @@ TEST_F(UiTest, KeysEndTheProgramAndOpenHelp) {
 }
 
 TEST_F(UiTest, HelpWindowShowsTheTextAndKeepsItsPlace) {
-  TestUtil::WriteFile(Dir.File("help.txt"), "\xEF\xBB\xBFline one\r\nline \xC3\xA9two\n");
+  TestUtil::WriteFile(Dir.File("help.txt"),
+                      "\xEF\xBB\xBF# Heading\r\n\r\nline one\r\nline \xC3\xA9two\n\n- an item\n");
   {
     HelpUI::THelpUIForm Help(Form.get(), *Settings);
     EXPECT_EQ(Help.windowTitle(), "Help - Auroscope");
     EXPECT_FALSE(Help.isVisible());
-    EXPECT_EQ(Help.HelpMemo->toPlainText(), QString::fromUtf8("line one\nline \xC3\xA9two"));
+    // Markdown: a heading, a paragraph whose lines flow together, a list.
+    EXPECT_EQ(Help.HelpMemo->toPlainText(),
+              QString::fromUtf8("Heading\nline one line \xC3\xA9two\nan item"));
+    EXPECT_EQ(Help.HelpMemo->document()->firstBlock().blockFormat().headingLevel(), 1);
     EXPECT_TRUE(Help.HelpMemo->isReadOnly());
     Help.show();
     Help.move(123, 45);
@@ -267,4 +272,48 @@ TEST_F(UiTest, ErrorInAHandlerIsReportedAndTheLoopGoesOn) {
   bool Later = false;
   QTimer::singleShot(0, [&Later] { Later = true; });
   QTRY_VERIFY_WITH_TIMEOUT(Later, 2000);
+}
+
+TEST_F(UiTest, TheFirstStartsBoxOffersToTryAgainAndNamesTheFailures) {
+  const std::string Refused = "127.0.0.1:" + std::to_string(TestUtil::FreePort());
+  SetHosts(Refused, "");
+  QSignalSpy Done(Form.get(), &TMainForm::DownloadFinished);
+  // Nothing stored: Retry downloads again; Close then ends it.
+  int Boxes = 0;
+  QTimer Answer;
+  QObject::connect(&Answer, &QTimer::timeout, [&Boxes] {
+    if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      ++Boxes;
+      EXPECT_NE(Box->button(QMessageBox::Retry), nullptr);
+      EXPECT_TRUE(Box->informativeText().contains("3-day forecast: connection refused"))
+          << Box->informativeText().toStdString();
+      Box->button(Boxes == 1 ? QMessageBox::Retry : QMessageBox::Close)->click();
+    }
+  });
+  Answer.start(5);
+  Form->ForecastButtonClick();
+  QTRY_COMPARE_WITH_TIMEOUT(Done.count(), 2, 30000);
+  QTest::qWait(50);
+  EXPECT_EQ(Boxes, 2);
+  EXPECT_FALSE(Form->Downloads().Downloading());
+  // With stored data: the designed text, and below it each failed document with its reason.
+  CopySet("today");
+  QString Details;
+  Boxes = 0;
+  QObject::disconnect(&Answer, nullptr, nullptr, nullptr);
+  QObject::connect(&Answer, &QTimer::timeout, [&Boxes, &Details] {
+    if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      ++Boxes;
+      EXPECT_EQ(Box->text(), "Unable to get Internet data, will use stored data");
+      EXPECT_EQ(Box->button(QMessageBox::Retry), nullptr);
+      Details = Box->informativeText();
+      Box->close();
+    }
+  });
+  Form->ForecastButtonClick();
+  QTRY_COMPARE_WITH_TIMEOUT(Done.count(), 3, 30000);
+  EXPECT_EQ(Boxes, 1);
+  EXPECT_EQ(Details,
+            "Daily indices: connection refused\n3-day forecast: connection refused\n"
+            "27-day outlook: connection refused");
 }

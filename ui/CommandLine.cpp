@@ -1,0 +1,282 @@
+#include "ui/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+
+#include "geomag/Aurora.h"
+#include "geomag/Retriever.h"
+#include "support/TextFile.h"
+#include "support/Version.h"
+#include "ui/KpText.h"
+#include "ui/StormAlert.h"
+
+namespace AppMain {
+
+namespace {
+
+using Geomag::TKpValue;
+
+void Out(FILE* Stream, const QString& Text) {
+  const QByteArray Bytes = Text.toUtf8();
+  std::fwrite(Bytes.constData(), 1, static_cast<size_t>(Bytes.size()), Stream);
+}
+
+QString KindOf(int Value) {
+  return (Value & Geomag::KpPredicted) != 0 ? QStringLiteral("predicted")
+                                            : QStringLiteral("observed");
+}
+
+// {"kp": 5, "thirds": 14, "kind": "predicted"}, or null for no value.
+QJsonValue ValueJson(int Kp, int Thirds) {
+  if (Kp < 0) return QJsonValue::Null;
+  QJsonObject o;
+  o[QStringLiteral("kp")] = Kp & Geomag::KpValueMask;
+  o[QStringLiteral("thirds")] = Main::ThirdsOrWhole(Kp, Thirds) & Geomag::KpValueMask;
+  o[QStringLiteral("kind")] = KindOf(Kp);
+  return o;
+}
+
+QString DateText(TDateTime Day) {
+  const auto f = DateTime::DecodeDateTime(Day);
+  return QStringLiteral("%1-%2-%3")
+      .arg(f.Year, 4, 10, QLatin1Char('0'))
+      .arg(f.Month, 2, 10, QLatin1Char('0'))
+      .arg(f.Day, 2, 10, QLatin1Char('0'));
+}
+
+// "4.67 (5-) STORM G1".
+QString ValueWords(int Kp, int Thirds) {
+  return Main::KpThirdsText(Main::ThirdsOrWhole(Kp, Thirds)) + QLatin1Char(' ') +
+         Main::KpClassText(Kp & Geomag::KpValueMask);
+}
+
+// "12:00-15:00 UTC" for the slot that starts at Start.
+QString SlotWords(TDateTime Start) {
+  const auto f = DateTime::DecodeDateTime(Start + 1e-7);
+  return QStringLiteral("%1 %2:00-%3:00 UTC")
+      .arg(DateText(DateTime::Trunc(Start + 1e-7)))
+      .arg(f.Hour, 2, 10, QLatin1Char('0'))
+      .arg((f.Hour + 3) % 24, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+TCommandLine ParseCommandLine(const QStringList& Args) {
+  // Parsed without an application object, so that printing needs no display.
+  QCommandLineParser Parser;
+  const QCommandLineOption Help({QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Show this help and end."));
+  const QCommandLineOption Version({QStringLiteral("v"), QStringLiteral("version")},
+                                   QStringLiteral("Show the version and end."));
+  const QCommandLineOption Print(
+      QStringLiteral("print"),
+      QStringLiteral("Print the present Kp and the coming 24 hours from the stored data, then "
+                     "end."));
+  const QCommandLineOption Json(
+      QStringLiteral("json"),
+      QStringLiteral("Print the stored data as one JSON object (see the README), then end."));
+  const QCommandLineOption Download(
+      QStringLiteral("download"),
+      QStringLiteral("Download first; with --print or --json, then print. Alone: start the "
+                     "window (or the running one) and download at once."));
+  Parser.addOptions({Help, Version, Print, Json, Download});
+  TCommandLine Line;
+  Line.HelpText = QStringLiteral(
+      "Usage: auroscope [options]\n"
+      "Shows the planetary Kp index: observed, forecast, and storm alerts.\n\n"
+      "Options:\n"
+      "  -h, --help     Show this help and end.\n"
+      "  -v, --version  Show the version and end.\n"
+      "  --print        Print the present Kp and the coming 24 hours from the stored data,\n"
+      "                 then end.\n"
+      "  --json         Print the stored data as one JSON object, then end.\n"
+      "  --download     Download first; with --print or --json, then print. Alone: start\n"
+      "                 the window (or bring up the running one) and download at once.\n\n"
+      "Exit codes: 0 every document read (and downloaded, with --download), 1 a document\n"
+      "failed (what is stored is still printed), 2 a bad command line.\n");
+  if (!Parser.parse(Args)) {
+    Line.Error = Parser.errorText();
+    return Line;
+  }
+  if (!Parser.positionalArguments().isEmpty()) {
+    Line.Error = QStringLiteral("Unknown argument '%1'.").arg(Parser.positionalArguments().first());
+    return Line;
+  }
+  Line.Help = Parser.isSet(Help);
+  Line.Version = Parser.isSet(Version);
+  Line.Print = Parser.isSet(Print);
+  Line.Json = Parser.isSet(Json);
+  Line.Download = Parser.isSet(Download);
+  return Line;
+}
+
+QString IsoUtc(TDateTime UTC) {
+  const auto f = DateTime::DecodeDateTime(UTC);
+  return QStringLiteral("%1T%2:%3:%4Z")
+      .arg(DateText(DateTime::Trunc(UTC)))
+      .arg(f.Hour, 2, 10, QLatin1Char('0'))
+      .arg(f.Min, 2, 10, QLatin1Char('0'))
+      .arg(f.Sec, 2, 10, QLatin1Char('0'));
+}
+
+QJsonObject StatusJson(const Geomag::TDocumentSet& Documents, const Geomag::TDocumentsRead& Read,
+                       const AppIni::TPlace& Place, TDateTime Now) {
+  QJsonObject Root;
+  Root[QStringLiteral("version")] = QString::fromStdString(Version::VersionText("."));
+  Root[QStringLiteral("now")] = IsoUtc(Now);
+
+  QJsonArray Docs;
+  for (Geomag::TDocKind Kind : Geomag::DocKinds) {
+    const int d = static_cast<int>(Kind);
+    QJsonObject o;
+    o[QStringLiteral("file")] = QString::fromLatin1(Geomag::DocumentFileNames[d]);
+    std::string Bytes;
+    const bool Stored = TextFile::ReadFileBytes(Documents.Path(Kind), Bytes);
+    if (Read.Results[d] == 0) {
+      o[QStringLiteral("result")] = QStringLiteral("read");
+      o[QStringLiteral("reason")] = QString();
+    } else if (!Stored) {
+      o[QStringLiteral("result")] = QStringLiteral("missing");
+      o[QStringLiteral("reason")] = QStringLiteral("not stored");
+    } else {
+      const std::string Why = Geomag::CheckDocument(Kind, Bytes);
+      o[QStringLiteral("result")] = QStringLiteral("unreadable");
+      o[QStringLiteral("reason")] =
+          QString::fromStdString(Why.empty() ? std::string("cannot be read") : Why);
+    }
+    o[QStringLiteral("issued")] =
+        Read.Issued[d] == 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(IsoUtc(Read.Issued[d]));
+    Docs.append(o);
+  }
+  Root[QStringLiteral("documents")] = Docs;
+
+  const Geomag::TDayTable& Table = Read.Table;
+  const TKpValue V = Table.ValueAt(Geomag::TView::Detailed, Now);
+  if (V.Has() && V.Whole() <= 9) {
+    const int Thirds = Main::ThirdsOrWhole(V.Kp, V.Thirds) & Geomag::KpValueMask;
+    const int Class = Main::KpClassTab[V.Whole()];
+    QJsonObject p;
+    p[QStringLiteral("slot_start")] =
+        IsoUtc(DateTime::Trunc(Now) + DateTime::Trunc(DateTime::Frac(Now) * 8) / 8.0);
+    p[QStringLiteral("thirds")] = Thirds;
+    p[QStringLiteral("kp")] = V.Whole();
+    const QString Text = Main::KpThirdsText(Thirds);  // "4.67 (5-)"
+    p[QStringLiteral("notation")] = Text.mid(Text.indexOf(QLatin1Char('(')) + 1).chopped(1);
+    p[QStringLiteral("class")] = QString::fromLatin1(Main::KpClassNameTab[Class]);
+    p[QStringLiteral("storm_level")] = V.Whole() >= 5 ? V.Whole() - 4 : 0;
+    p[QStringLiteral("kind")] = KindOf(V.Kp);
+    // JSON numbers: 4.67 rather than 4.666666…
+    p[QStringLiteral("value")] = std::round(Thirds / 3.0 * 100) / 100;
+    Root[QStringLiteral("present")] = p;
+  } else {
+    Root[QStringLiteral("present")] = QJsonValue::Null;
+  }
+
+  QJsonArray Days;
+  for (int32_t i = 0; i < Table.UTCDateCount; ++i) {
+    const auto& r = Table.UTCDateTab[i];
+    QJsonObject Day;
+    Day[QStringLiteral("date")] = DateText(r.UTCDate);
+    QJsonArray Slots;
+    for (int s = 0; s < 8; ++s) Slots.append(ValueJson(r.Segment[s], r.Thirds[s]));
+    Day[QStringLiteral("slots")] = Slots;
+    Day[QStringLiteral("max")] = ValueJson(r.MaxKp, r.MaxThirds);
+    Days.append(Day);
+  }
+  Root[QStringLiteral("days")] = Days;
+
+  if (Place.Set) {
+    QJsonObject p;
+    const double Geomagnetic = Geomag::GeomagneticLatitude(Place.Latitude, Place.Longitude);
+    p[QStringLiteral("name")] = QString::fromStdString(Place.Name);
+    p[QStringLiteral("latitude")] = Place.Latitude;
+    p[QStringLiteral("longitude")] = Place.Longitude;
+    p[QStringLiteral("geomagnetic_latitude")] = std::round(Geomagnetic * 100) / 100;
+    const int Needed = Geomag::AuroraKpThirds(Geomagnetic);
+    p[QStringLiteral("needed_thirds")] = Needed < 0 ? QJsonValue(QJsonValue::Null) : Needed;
+    Root[QStringLiteral("place")] = p;
+  } else {
+    Root[QStringLiteral("place")] = QJsonValue::Null;
+  }
+  return Root;
+}
+
+QString StatusText(const Geomag::TDocumentsRead& Read, TDateTime Now) {
+  const Geomag::TDayTable& Table = Read.Table;
+  const TKpValue V = Table.ValueAt(Geomag::TView::Detailed, Now);
+  const TDateTime SlotStart = DateTime::Trunc(Now) + DateTime::Trunc(DateTime::Frac(Now) * 8) / 8.0;
+  QString Text;
+  if (V.Has() && V.Whole() <= 9) {
+    Text += QStringLiteral("Now (%1): Kp %2, %3\n")
+                .arg(SlotWords(SlotStart), ValueWords(V.Kp, V.Thirds), KindOf(V.Kp));
+  } else {
+    Text += QStringLiteral("Now (%1): no value stored\n").arg(SlotWords(SlotStart));
+  }
+  // The highest value of the coming 24 hours, and when.
+  const Main::TAlertSlot* Peak = nullptr;
+  const auto Slots = Main::AlertSlots(Table, Now, 24);
+  for (const auto& s : Slots) {
+    if (s.Present) continue;
+    if (Peak == nullptr || (Main::ThirdsOrWhole(s.Kp, s.Thirds) & Geomag::KpValueMask) >
+                               (Main::ThirdsOrWhole(Peak->Kp, Peak->Thirds) & Geomag::KpValueMask))
+      Peak = &s;
+  }
+  if (Peak != nullptr) {
+    Text += QStringLiteral("Next 24 hours: up to Kp %1, %2\n")
+                .arg(ValueWords(Peak->Kp, Peak->Thirds), SlotWords(Peak->Start));
+  } else {
+    Text += QStringLiteral("Next 24 hours: no forecast stored\n");
+  }
+  Text += Read.ForecastIssued() == 0
+              ? QStringLiteral("No forecast stored\n")
+              : QStringLiteral("Forecast issued %1\n").arg(IsoUtc(Read.ForecastIssued()));
+  return Text;
+}
+
+int RunPrinting(const TCommandLine& Line, AppIni::TSettings& Settings,
+                const Geomag::TDocumentSet& Documents, const TClock& Clock) {
+  if (!Line.Error.isEmpty()) {
+    Out(stderr, Line.Error + QStringLiteral("\n\n") + Line.HelpText);
+    return 2;
+  }
+  if (Line.Help) {
+    Out(stdout, Line.HelpText);
+    return 0;
+  }
+  if (Line.Version) {
+    Out(stdout,
+        QStringLiteral("auroscope %1\n").arg(QString::fromStdString(Version::VersionText("."))));
+    return 0;
+  }
+  int Code = 0;
+  if (Line.Download) {
+    const Geomag::TRetriever Retriever(Geomag::TRetrievalSettings::From(Settings), Documents,
+                                       Clock);
+    const std::atomic<bool> Never{false};
+    const Geomag::TRetrievalReport Report = Retriever.Fetch(Never);
+    for (int d = 0; d < 3; ++d) {
+      const auto& r = Report.Doc[d];
+      if (r.Outcome == Geomag::TDocOutcome::Failed)
+        Out(stderr, QStringLiteral("%1: %2\n")
+                        .arg(QString::fromLatin1(Geomag::DocumentFileNames[d]),
+                             QString::fromStdString(r.Reason)));
+    }
+    if (Report.Result != 0) Code = 1;
+  }
+  const Geomag::TDocumentsRead Read = Documents.Load();
+  if (Read.Result != 0) Code = 1;
+  const TDateTime Now = Clock.UTCNow();
+  if (Line.Json) {
+    Out(stdout, QString::fromUtf8(
+                    QJsonDocument(StatusJson(Documents, Read, Settings.Place(), Now)).toJson()));
+  } else if (Line.Print) {
+    Out(stdout, StatusText(Read, Now));
+  }
+  return Code;
+}
+
+}  // namespace AppMain

@@ -1,0 +1,40 @@
+// The command line, for scripts and desktop panels: --help, --version, --print, --json and
+// --download. Printing works without a display.
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include "geomag/DocumentSet.h"
+#include "support/Clock.h"
+#include "support/Settings.h"
+
+namespace AppMain {
+
+struct TCommandLine {
+  bool Help = false, Version = false, Print = false, Json = false, Download = false;
+  QString Error;     // a bad command line: what is wrong
+  QString HelpText;  // the options, as --help prints them
+  // True when the program prints and ends without a window.
+  bool PrintsOnly() const { return Help || Version || Print || Json || !Error.isEmpty(); }
+};
+// Reads the arguments (the program's name first).
+TCommandLine ParseCommandLine(const QStringList& Args);
+
+// "2026-11-04T12:00:00Z".
+QString IsoUtc(TDateTime UTC);
+
+// The stored documents as one JSON object: version, now, documents, present, days, place.
+QJsonObject StatusJson(const Geomag::TDocumentSet& Documents, const Geomag::TDocumentsRead& Read,
+                       const AppIni::TPlace& Place, TDateTime Now);
+// The present Kp in words and the coming 24 hours, a line each.
+QString StatusText(const Geomag::TDocumentsRead& Read, TDateTime Now);
+
+// Runs a command line that prints (--help, --version, --print, --json, with --download first
+// when asked) and returns the exit code: 0 when every document was read (and, with
+// --download, arrived or was unchanged), 1 when a document failed, 2 for a bad command line.
+int RunPrinting(const TCommandLine& Line, AppIni::TSettings& Settings,
+                const Geomag::TDocumentSet& Documents, const TClock& Clock);
+
+}  // namespace AppMain

@@ -1,0 +1,163 @@
+// The main window's menu and the commands that only it offers: preferences, the night-theme
+// switch, the about box, the box of a failed download, and bringing the window up.
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+
+#include "support/Version.h"
+#include "ui/Main.h"
+#include "ui/PreferencesDialog.h"
+
+namespace Main {
+
+namespace {
+
+// "services.swpc.noaa.gov" of "https://services.swpc.noaa.gov:443/x".
+QString HostName(const std::string& Host) {
+  QString h = QString::fromStdString(Host);
+  const qsizetype Scheme = h.indexOf(QStringLiteral("://"));
+  if (Scheme >= 0) h = h.mid(Scheme + 3);
+  return h.section(QLatin1Char('/'), 0, 0).section(QLatin1Char(':'), 0, 0);
+}
+
+}  // namespace
+
+void TMainForm::BuildMenu() {
+  Menu_ = new QMenu(this);
+  Menu_->setObjectName(QStringLiteral("MainMenu"));
+  // The keys are the window's own; the menu shows them after a tab and takes none itself.
+  auto Add = [this](const QString& Text, const QString& Key, auto Handler) {
+    QAction* a = Menu_->addAction(Key.isEmpty() ? Text : Text + QLatin1Char('\t') + Key);
+    connect(a, &QAction::triggered, this, Handler);
+    return a;
+  };
+  Add(QStringLiteral("Download now"), QStringLiteral("Alt+F"), [this] { ForecastButtonClick(); });
+  Add(QStringLiteral("Load stored data"), QStringLiteral("Alt+L"),
+      [this] { LoadDataButtonClick(); });
+  Menu_->addSeparator();
+  Add(QStringLiteral("Detailed Forecast"), QStringLiteral("Alt+D"),
+      [this] { TabControl->setCurrentIndex(0), TabControlChange(); });
+  Add(QStringLiteral("Long Outlook"), QStringLiteral("Alt+O"),
+      [this] { TabControl->setCurrentIndex(1), TabControlChange(); });
+  Menu_->addSeparator();
+  Add(QStringLiteral("Preferences\u2026"), QStringLiteral("Ctrl+,"),
+      [this] { PreferencesDialog(); });
+  Add(QStringLiteral("My place\u2026"), QString(), [this] { MyPlaceDialog(); });
+  NightAction_ = Add(QStringLiteral("Night theme"), QStringLiteral("Ctrl+Shift+N"),
+                     [this] { ToggleNightTheme(); });
+  NightAction_->setCheckable(true);
+  NightAction_->setChecked(Chart().Theme().IsNight);
+  Menu_->addSeparator();
+  Add(QStringLiteral("Help"), QStringLiteral("F1"), [this] { HelpBitBtnClick(); });
+  Add(QStringLiteral("About Auroscope"), QString(), [this] { AboutBox(); });
+  Menu_->addSeparator();
+  Add(QStringLiteral("Quit"), QStringLiteral("Alt+X"), [this] { EndProgram(); });
+  MenuButton->setMenu(Menu_);
+}
+
+bool TMainForm::PreferencesDialog() {
+  TPreferencesDialog Dialog(this, Settings_);
+  if (Dialog.exec() != QDialog::Accepted) return false;
+  ApplySettings();
+  return true;
+}
+
+void TMainForm::ApplySettings() {
+  using AppIni::TKey;
+  Retriever_.SetSettings(Geomag::TRetrievalSettings::From(Settings_));
+  Downloads_->RefreshMinutes =
+      TDownloadController::RefreshMinutesSetting(Settings_.Int(TKey::RefreshMinutes));
+  if (!Downloads_->Downloading()) {
+    Downloads_->RefreshTimer->stop();
+    Downloads_->ScheduleRefresh(false);
+  }
+  Place_.Set(Settings_.Place());
+  ChartView_->Chart().SetPlaceLine(Place_.Thirds(), Place_.LineLabel());
+  // The tray and the alert start anew from their settings.
+  delete Tray_;
+  Tray_ = new TTrayController(
+      this, Settings_, Place_,
+      {[this] { BringToFront(); }, [this] { ForecastButtonClick(); },
+       [this] { LoadDataButtonClick(); }, [this] { MyPlaceDialog(); }, [this] { EndProgram(); }});
+  const QString Theme = QString::fromStdString(Settings_.Text(TKey::Theme));
+  if (NightAction_ != nullptr) NightAction_->setChecked(Theme == QStringLiteral("night"));
+  ThemeName_ = Theme;
+  ChartView_->Chart().SetTheme(TChartTheme::Named(Theme, palette()));
+  HelpForm_->SetNight(Chart().Theme().IsNight);
+  DisplayData();
+}
+
+void TMainForm::ToggleNightTheme() {
+  const std::string Name = Chart().Theme().IsNight ? "system" : "night";
+  Settings_.Set(AppIni::TKey::Theme, Name);
+  Settings_.Save();
+  SetTheme(QString::fromStdString(Name));
+  if (NightAction_ != nullptr) NightAction_->setChecked(Chart().Theme().IsNight);
+}
+
+void TMainForm::AboutBox() {
+  QMessageBox Box(QMessageBox::NoIcon, QStringLiteral("About Auroscope"),
+                  QString::fromStdString(Version::TitleText()), QMessageBox::Ok, this);
+  Box.setObjectName(QStringLiteral("AboutBox"));
+  Box.setInformativeText(
+      QStringLiteral("The planetary Kp index from NOAA's Space Weather Prediction Center: the "
+                     "daily geomagnetic indices, the three-day forecast and the 27-day "
+                     "outlook.\n\nData folder: %1")
+          .arg(QString::fromStdString(Documents_.DataDir())));
+  Box.exec();
+}
+
+void TMainForm::ShowAsSaved() {
+  if (Settings_.Int(AppIni::TKey::MainUIMaximized) != 0) {
+    showMaximized();
+  } else {
+    show();
+  }
+}
+
+void TMainForm::BringToFront() {
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+  if (!isVisible()) ShowAsSaved();
+  raise();
+  activateWindow();
+}
+
+bool TMainForm::DownloadFailedBox(const Geomag::TRetrievalReport& Report) {
+  const char* const Names[3] = {"Daily indices", "3-day forecast", "27-day outlook"};
+  QStringList Failed;
+  QString FirstReason;
+  for (int d = 0; d < 3; ++d) {
+    const auto& r = Report.Doc[d];
+    if (r.Outcome != Geomag::TDocOutcome::Failed) continue;
+    Failed << QStringLiteral("%1: %2").arg(QString::fromLatin1(Names[d]),
+                                           QString::fromStdString(r.Reason));
+    if (FirstReason.isEmpty()) FirstReason = QString::fromStdString(r.Reason);
+  }
+  if (Documents_.AnyStored()) {
+    // The designed text, and which documents failed and why.
+    const QString Text = QStringLiteral("Unable to get Internet data, will use stored data");
+    StatusBarWriteln(Text);
+    QMessageBox Box(QMessageBox::NoIcon, QCoreApplication::applicationName(), Text, QMessageBox::Ok,
+                    this);
+    Box.setObjectName(QStringLiteral("DownloadFailedBox"));
+    Box.setInformativeText(Failed.join(QLatin1Char('\n')));
+    Box.exec();
+    return false;
+  }
+  // Nothing stored: there is no stored data to fall back on; say what happened and offer to
+  // try again.
+  const QString Text =
+      QStringLiteral("No connection to %1: %2")
+          .arg(HostName(Retriever_.Settings().HttpHost),
+               FirstReason.isEmpty() ? QStringLiteral("storing failed") : FirstReason);
+  StatusBarWriteln(Text);
+  QMessageBox Box(QMessageBox::NoIcon, QCoreApplication::applicationName(), Text,
+                  QMessageBox::Retry | QMessageBox::Close, this);
+  Box.setObjectName(QStringLiteral("DownloadFailedBox"));
+  Box.setInformativeText(Failed.join(QLatin1Char('\n')));
+  Box.setDefaultButton(QMessageBox::Retry);
+  return Box.exec() == QMessageBox::Retry;
+}
+
+}  // namespace Main

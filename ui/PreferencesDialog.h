@@ -1,0 +1,50 @@
+// Preferences…: the place, the display, the alerts and the network, complete by keyboard.
+// Accepted values are written to the settings file at once (atomically, every other line
+// kept); Cancel changes nothing.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include "support/Settings.h"
+
+namespace Main {
+
+class TPreferencesDialog : public QDialog {
+  Q_OBJECT
+ public:
+  TPreferencesDialog(QWidget* Parent, AppIni::TSettings& Settings);
+
+  QLineEdit* LatitudeEdit = nullptr;
+  QLineEdit* LongitudeEdit = nullptr;
+  QLineEdit* NameEdit = nullptr;
+  QComboBox* ThemeBox = nullptr;
+  QCheckBox* TrayCheck = nullptr;
+  QComboBox* AlertBox = nullptr;  // "From my place", "Never", "Kp 1" .. "Kp 9"
+  QSpinBox* AheadSpin = nullptr;
+  QSpinBox* RefreshSpin = nullptr;
+  QLineEdit* HttpHostEdit = nullptr;
+  QLineEdit* FtpHostEdit = nullptr;
+  // The messages beside the fields; empty while a field is good.
+  QLabel* PlaceMessage = nullptr;
+  QLabel* RefreshMessage = nullptr;
+  QLabel* HostMessage = nullptr;
+  QLabel* SaveMessage = nullptr;
+
+  // OK: every field checked; a bad one gets its message and the dialog stays with the user's
+  // text; good values are written, and the dialog closes only when that succeeded.
+  void accept() override;
+
+  // The check of a host field: "" when good. An empty HTTP host is refused; an empty FTP host
+  // means no FTP.
+  static QString HostProblem(const QString& Host, bool Http);
+
+ private:
+  AppIni::TSettings& Settings_;
+};
+
+}  // namespace Main
