@@ -1,0 +1,133 @@
+#include "geomag/Sun.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Geomag {
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+double Rad(double d) { return d * Pi / 180; }
+double Deg(double r) { return r * 180 / Pi; }
+
+// Thirds of a table value (3 x its whole Kp where it has none), -1 for none.
+int ThirdsOf(int Kp, int Thirds) {
+  if (Kp < 0) return -1;
+  return (Thirds >= 0 ? Thirds : 3 * (Kp & KpValueMask)) & KpValueMask;
+}
+
+}  // namespace
+
+double SunAltitude(double Latitude, double Longitude, TDateTime UTC) {
+  const double JulianDay = UTC + 2415018.5;          // TDateTime 0 is 30 Dec 1899, 00:00 UTC
+  const double T = (JulianDay - 2451545.0) / 36525;  // Julian centuries since J2000.0
+  const double L0 = std::fmod(280.46646 + T * (36000.76983 + T * 0.0003032), 360.0);
+  const double M = 357.52911 + T * (35999.05029 - 0.0001537 * T);
+  const double E = 0.016708634 - T * (0.000042037 + 0.0000001267 * T);
+  const double C = std::sin(Rad(M)) * (1.914602 - T * (0.004817 + 0.000014 * T)) +
+                   std::sin(Rad(2 * M)) * (0.019993 - 0.000101 * T) +
+                   std::sin(Rad(3 * M)) * 0.000289;
+  const double Omega = 125.04 - 1934.136 * T;
+  const double Lambda = L0 + C - 0.00569 - 0.00478 * std::sin(Rad(Omega));
+  const double Eps0 = 23 + (26 + (21.448 - T * (46.815 + T * (0.00059 - T * 0.001813))) / 60) / 60;
+  const double Eps = Eps0 + 0.00256 * std::cos(Rad(Omega));
+  const double Declination = std::asin(std::sin(Rad(Eps)) * std::sin(Rad(Lambda)));
+  const double Y = std::pow(std::tan(Rad(Eps / 2)), 2);
+  const double EquationOfTime =
+      4 * Deg(Y * std::sin(2 * Rad(L0)) - 2 * E * std::sin(Rad(M)) +
+              4 * E * Y * std::sin(Rad(M)) * std::cos(2 * Rad(L0)) -
+              0.5 * Y * Y * std::sin(4 * Rad(L0)) - 1.25 * E * E * std::sin(2 * Rad(M)));
+  const double Minutes = DateTime::Frac(UTC) * 1440;
+  const double TrueSolarTime = std::fmod(Minutes + EquationOfTime + 4 * Longitude + 2880, 1440.0);
+  const double HourAngle = TrueSolarTime / 4 - 180;
+  const double CosZenith =
+      std::sin(Rad(Latitude)) * std::sin(Declination) +
+      std::cos(Rad(Latitude)) * std::cos(Declination) * std::cos(Rad(HourAngle));
+  return 90 - Deg(std::acos(std::clamp(CosZenith, -1.0, 1.0)));
+}
+
+TDarkness TimeBelow(double Latitude, double Longitude, TDateTime From, TDateTime To,
+                    double Altitude) {
+  constexpr double Step = 5.0 / 1440;  // five minutes
+  auto Below = [&](TDateTime t) { return SunAltitude(Latitude, Longitude, t) < Altitude; };
+  // The crossing between a sample on one side and one on the other, to within a second.
+  auto Crossing = [&](TDateTime a, TDateTime b) {
+    const bool A = Below(a);
+    for (int i = 0; i < 20; ++i) {
+      const TDateTime m = (a + b) / 2;
+      (Below(m) == A ? a : b) = m;
+    }
+    return (a + b) / 2;
+  };
+  TDarkness d;
+  const int n = static_cast<int>(std::ceil((To - From) / Step));
+  int First = -1, Last = -1;
+  for (int i = 0; i <= n; ++i) {
+    if (Below(std::min(From + i * Step, To))) {
+      if (First < 0) First = i;
+      Last = i;
+    }
+  }
+  if (First < 0) return d;  // never dark enough
+  d.From = First == 0 ? From : Crossing(From + (First - 1) * Step, From + First * Step);
+  d.To = Last == n ? To : Crossing(From + Last * Step, std::min(From + (Last + 1) * Step, To));
+  d.Whole = First == 0 && Last == n;
+  return d;
+}
+
+std::vector<TNight> NextNights(double Latitude, double Longitude, TDateTime UTC, double LocalOffset,
+                               int Count) {
+  std::vector<TNight> Nights;
+  // The night whose window holds the present: it began on the local date of twelve hours ago.
+  TDateTime Date = DateTime::Trunc(UTC + LocalOffset - 0.5);
+  for (int Guard = 0; static_cast<int>(Nights.size()) < Count && Guard < Count + 1; ++Guard) {
+    TNight n;
+    n.LocalDate = Date;
+    n.WindowFrom = Date + 0.5 - LocalOffset;
+    n.WindowTo = n.WindowFrom + 1;
+    n.Dark = TimeBelow(Latitude, Longitude, n.WindowFrom, n.WindowTo, DarkAltitude);
+    n.Astronomical = TimeBelow(Latitude, Longitude, n.WindowFrom, n.WindowTo, AstronomicalAltitude);
+    Date += 1;
+    // A night whose darkness is over already is not "tonight".
+    if (Nights.empty() && n.Dark.Any() && n.Dark.To <= UTC) continue;
+    Nights.push_back(n);
+  }
+  return Nights;
+}
+
+TNightOutlook JudgeNight(const TNight& Night, const TDayTable& Table, int NeededThirds) {
+  TNightOutlook o;
+  o.Night = Night;
+  if (!Night.Dark.Any()) {
+    o.Verdict = TVerdict::NoDarkness;
+    return o;
+  }
+  // Every three-hour slot that overlaps the dark hours.
+  for (TDateTime Slot = DateTime::Trunc(Night.Dark.From * 8 + 1e-9) / 8; Slot < Night.Dark.To;
+       Slot += 1.0 / 8) {
+    const TDateTime Middle = Slot + 1.0 / 16;
+    const int t = ThirdsOf(Table.GetKp(Middle), Table.GetKpThirds(Middle));
+    if (t > o.MaxThirds) {
+      o.MaxThirds = t;
+      o.MaxSlot = Slot;
+    }
+  }
+  o.Verdict =
+      NeededThirds >= 0 && o.MaxThirds >= NeededThirds ? TVerdict::Possible : TVerdict::NotExpected;
+  return o;
+}
+
+const char* VerdictText(TVerdict Verdict) {
+  switch (Verdict) {
+    case TVerdict::Possible:
+      return "possible";
+    case TVerdict::NotExpected:
+      return "not expected";
+    case TVerdict::NoDarkness:
+      break;
+  }
+  return "no darkness";
+}
+
+}  // namespace Geomag

@@ -1,0 +1,56 @@
+// The sun at a place, computed locally (the NOAA solar calculator's equations, after Meeus):
+// its altitude, and the dark hours of the coming nights.
+#pragma once
+
+#include <vector>
+
+#include "geomag/DayTable.h"
+#include "support/DateTime.h"
+
+namespace Geomag {
+
+constexpr double DarkAltitude = -12;          // the sun's centre below: dark (nautical twilight)
+constexpr double AstronomicalAltitude = -18;  // below: astronomical night
+
+// The altitude in degrees of the sun's centre above the horizon at a place (degrees, north and
+// east positive) at a UTC instant, without atmospheric refraction.
+double SunAltitude(double Latitude, double Longitude, TDateTime UTC);
+
+// One stretch of a night below an altitude; none when To <= From. Whole: the sun stays below
+// for the whole night window (polar night).
+struct TDarkness {
+  TDateTime From = 0, To = 0;  // UTC
+  bool Whole = false;
+  bool Any() const { return To > From; }
+};
+
+// A night: the one that begins on a local date, from local noon to the next local noon.
+struct TNight {
+  TDateTime LocalDate = 0;                 // the local date on which the night begins
+  TDateTime WindowFrom = 0, WindowTo = 0;  // UTC, local noon to local noon
+  TDarkness Dark;                          // sun below -12 degrees
+  TDarkness Astronomical;                  // sun below -18 degrees
+};
+
+// The time below Altitude within [From, To): the sun's altitude falls once and rises once
+// between two noons, so the time is one stretch; its ends are found to within a second.
+TDarkness TimeBelow(double Latitude, double Longitude, TDateTime From, TDateTime To,
+                    double Altitude);
+// Count nights in time order, the first the night in progress at UTC or the next one;
+// LocalOffset: local time minus UTC, in days.
+std::vector<TNight> NextNights(double Latitude, double Longitude, TDateTime UTC, double LocalOffset,
+                               int Count);
+
+// What a night brings at a place whose aurora needs NeededThirds (-1: beyond Kp 9).
+enum class TVerdict { Possible, NotExpected, NoDarkness };
+struct TNightOutlook {
+  TNight Night;
+  int MaxThirds = -1;     // the highest value in the dark hours (0..27), -1 for none
+  TDateTime MaxSlot = 0;  // the UTC start of its three-hour slot
+  TVerdict Verdict = TVerdict::NoDarkness;
+};
+TNightOutlook JudgeNight(const TNight& Night, const TDayTable& Table, int NeededThirds);
+// "possible", "not expected", "no darkness".
+const char* VerdictText(TVerdict Verdict);
+
+}  // namespace Geomag

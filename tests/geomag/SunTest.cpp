@@ -1,0 +1,153 @@
+// The sun computed locally, against a reference ephemeris (PyEphem 4.1, refraction off), at
+// places from the equator to both poles and dates from 1950 to 2099.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "geomag/Sun.h"
+#include "tests/geomag/GeomagAccess.h"
+
+using namespace Geomag;
+
+namespace {
+
+// "2026/12/21 14:37:42" in UTC.
+TDateTime At(const char* Text) {
+  int Y, Mo, D, H = 0, Mi = 0, S = 0;
+  std::sscanf(Text, "%d/%d/%d %d:%d:%d", &Y, &Mo, &D, &H, &Mi, &S);
+  return DateTime::EncodeDateTime(Y, Mo, D, H, Mi, S, 0);
+}
+
+struct TPlaceAt {
+  const char* Name;
+  double Latitude, Longitude;
+};
+constexpr TPlaceAt Tromso{"Tromso", 69.6492, 18.9553}, Edinburgh{"Edinburgh", 55.9533, -3.1883},
+    Hobart{"Hobart", -42.8821, 147.3272}, Fairbanks{"Fairbanks", 64.8378, -147.7164},
+    Longyearbyen{"Longyearbyen", 78.2232, 15.6267}, Quito{"Quito", -0.1807, -78.4678},
+    Alert{"Alert", 82.5018, -62.3481}, SouthPole{"South Pole", -89.9, 0};
+
+}  // namespace
+
+TEST(Sun, AltitudeAgainstTheReference) {
+  struct {
+    TPlaceAt Place;
+    const char* When;
+    double Altitude;
+  } const Cases[] = {
+      {Tromso, "1950/01/01 12:00:00", -3.591},        {Tromso, "1987/07/15 03:30:00", 13.583},
+      {Tromso, "2026/12/21 10:00:00", -3.398},        {Tromso, "2026/06/21 22:00:00", 3.453},
+      {Tromso, "2099/12/31 18:45:00", -31.602},       {Edinburgh, "1950/01/01 12:00:00", 10.937},
+      {Edinburgh, "1987/07/15 03:30:00", -2.521},     {Edinburgh, "2026/06/21 22:00:00", -5.625},
+      {Edinburgh, "2026/03/20 06:15:00", -0.855},     {Edinburgh, "2099/12/31 18:45:00", -22.923},
+      {Hobart, "1950/01/01 12:00:00", -17.209},       {Hobart, "1987/07/15 03:30:00", 23.309},
+      {Hobart, "2026/12/21 10:00:00", -2.474},        {Hobart, "2099/12/31 18:45:00", 0.651},
+      {Fairbanks, "1950/01/01 12:00:00", -43.477},    {Fairbanks, "2026/06/21 22:00:00", 48.581},
+      {Fairbanks, "2026/03/20 06:15:00", -13.944},    {Fairbanks, "2099/12/31 18:45:00", -5.068},
+      {Longyearbyen, "2026/12/21 10:00:00", -11.982}, {Longyearbyen, "2026/06/21 22:00:00", 12.024},
+      {Quito, "1987/07/15 03:30:00", -55.720},        {Quito, "2026/03/20 06:15:00", -76.591},
+      {Quito, "2099/12/31 18:45:00", 58.702},
+  };
+  for (const auto& c : Cases)
+    EXPECT_NEAR(SunAltitude(c.Place.Latitude, c.Place.Longitude, At(c.When)), c.Altitude, 0.05)
+        << c.Place.Name << " " << c.When;
+}
+
+TEST(Sun, DarkHoursAgainstTheReference) {
+  // The night that begins on the date given, from local noon (UTC + longitude) on.
+  struct {
+    TPlaceAt Place;
+    const char* Date;
+    double Altitude;
+    const char* From;  // nullptr: never below
+    const char* To;
+  } const Cases[] = {
+      {Tromso, "2026/12/21", -12, "2026/12/21 14:37:42", "2026/12/22 06:47:13"},
+      {Tromso, "2026/11/05", -12, "2026/11/5 15:55:02", "2026/11/6 05:02:21"},
+      {Tromso, "2026/12/21", -18, "2026/12/21 15:56:05", "2026/12/22 05:28:50"},
+      {Tromso, "2026/06/21", -12, nullptr, nullptr},  // light summer night
+      {Edinburgh, "2026/12/21", -12, "2026/12/21 17:16:07", "2026/12/22 07:06:02"},
+      {Edinburgh, "2026/09/23", -12, "2026/9/23 19:30:12", "2026/9/24 04:40:39"},
+      {Edinburgh, "2026/11/05", -18, "2026/11/5 18:31:41", "2026/11/6 05:21:49"},
+      {Edinburgh, "2026/06/21", -12, nullptr, nullptr},
+      {Hobart, "2026/12/21", -12, "2026/12/21 11:10:15", "2026/12/21 17:07:20"},
+      {Hobart, "2026/06/21", -12, "2026/6/21 07:51:02", "2026/6/21 20:34:01"},
+      {Hobart, "2026/06/21", -18, "2026/6/21 08:25:33", "2026/6/21 19:59:31"},
+      {Fairbanks, "2026/12/21", -12, "2026/12/22 02:17:25", "2026/12/22 17:21:19"},
+      {Fairbanks, "2026/03/20", -12, "2026/3/21 05:57:36", "2026/3/21 13:57:10"},
+      {Longyearbyen, "2026/09/23", -12, "2026/9/23 22:14:48", "2026/9/23 23:27:00"},
+      {Quito, "2026/06/21", -12, "2026/6/22 00:07:51", "2026/6/22 10:23:50"},
+  };
+  for (const auto& c : Cases) {
+    const TDateTime Noon = At(c.Date) + 0.5 - c.Place.Longitude / 360;
+    const TDarkness d = TimeBelow(c.Place.Latitude, c.Place.Longitude, Noon, Noon + 1, c.Altitude);
+    const std::string Name = std::string(c.Place.Name) + " " + c.Date;
+    if (c.From == nullptr) {
+      EXPECT_FALSE(d.Any()) << Name;
+      continue;
+    }
+    ASSERT_TRUE(d.Any()) << Name;
+    EXPECT_FALSE(d.Whole) << Name;
+    EXPECT_NEAR(d.From, At(c.From), 1.0 / 1440) << Name;  // within a minute
+    EXPECT_NEAR(d.To, At(c.To), 1.0 / 1440) << Name;
+  }
+}
+
+TEST(Sun, PolarDayAndNightInBothHemispheres) {
+  struct {
+    TPlaceAt Place;
+    const char* Date;
+    bool Dark, Whole;
+  } const Cases[] = {{Alert, "2026/12/21", true, true},     {Alert, "2026/06/21", false, false},
+                     {SouthPole, "2026/06/21", true, true}, {SouthPole, "2026/12/21", false, false},
+                     {Tromso, "2026/06/21", false, false},  {Tromso, "2026/12/21", true, false}};
+  for (const auto& c : Cases) {
+    const auto Nights = NextNights(c.Place.Latitude, c.Place.Longitude, At(c.Date) + 0.6, 0, 3);
+    ASSERT_EQ(Nights.size(), 3u);
+    EXPECT_EQ(Nights[0].Dark.Any(), c.Dark) << c.Place.Name << " " << c.Date;
+    EXPECT_EQ(Nights[0].Dark.Whole, c.Whole) << c.Place.Name << " " << c.Date;
+    // Three nights in a row, each beginning on its own local date.
+    EXPECT_EQ(Nights[1].LocalDate, Nights[0].LocalDate + 1);
+    EXPECT_EQ(Nights[2].LocalDate, Nights[0].LocalDate + 2);
+  }
+}
+
+TEST(Sun, TonightIsTheNightInProgressOrTheNext) {
+  const double Offset = 1.0 / 24;  // Tromsø in winter: one hour east
+  // 5 Nov 2026 at 20:00 local: tonight's darkness (from 16:55 local) is under way.
+  auto n = NextNights(Tromso.Latitude, Tromso.Longitude, At("2026/11/05 19:00:00"), Offset, 3);
+  EXPECT_EQ(n[0].LocalDate, At("2026/11/05"));
+  // At 03:00 local the same night goes on; at 07:00 it is over, and tonight is the next one.
+  n = NextNights(Tromso.Latitude, Tromso.Longitude, At("2026/11/06 02:00:00"), Offset, 3);
+  EXPECT_EQ(n[0].LocalDate, At("2026/11/05"));
+  n = NextNights(Tromso.Latitude, Tromso.Longitude, At("2026/11/06 06:00:00"), Offset, 3);
+  EXPECT_EQ(n[0].LocalDate, At("2026/11/06"));
+}
+
+TEST(Sun, VerdictsFromTheForecastInTheDarkHours) {
+  TDayTable Table;
+  // 5 Nov: 4.67 (14 thirds) at 18-21 UTC, else 2.00; 6 Nov: 1.00 all day.
+  auto Day = Rec(2026, 11, 5, {66, 66, 66, 66, 66, 66, 69, 66}, 69);
+  Day.Thirds[6] = 14 | KpPredicted;
+  Table.MergeDateRec(Day);
+  Table.MergeDateRec(Rec(2026, 11, 6, {65, 65, 65, 65, 65, 65, 65, 65}, 65));
+  const auto Nights =
+      NextNights(Edinburgh.Latitude, Edinburgh.Longitude, At("2026/11/05 12:00:00"), 0, 3);
+  TNightOutlook o = JudgeNight(Nights[0], Table, 13);
+  EXPECT_EQ(o.Verdict, TVerdict::Possible);
+  EXPECT_EQ(o.MaxThirds, 14);
+  EXPECT_EQ(o.MaxSlot, At("2026/11/05 18:00:00"));
+  EXPECT_EQ(JudgeNight(Nights[0], Table, 15).Verdict, TVerdict::NotExpected);
+  EXPECT_EQ(JudgeNight(Nights[0], Table, -1).Verdict, TVerdict::NotExpected);  // beyond Kp 9
+  // The third night has no forecast at all.
+  o = JudgeNight(Nights[2], Table, 13);
+  EXPECT_EQ(o.MaxThirds, -1);
+  EXPECT_EQ(o.Verdict, TVerdict::NotExpected);
+  // A light summer night has no darkness to judge.
+  const auto Summer =
+      NextNights(Tromso.Latitude, Tromso.Longitude, At("2026/06/21 12:00:00"), 0, 1);
+  EXPECT_EQ(JudgeNight(Summer[0], Table, 0).Verdict, TVerdict::NoDarkness);
+  EXPECT_STREQ(VerdictText(TVerdict::NoDarkness), "no darkness");
+}
