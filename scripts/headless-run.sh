@@ -11,7 +11,8 @@ DATA="${XDG_DATA_HOME:-$HOME/.local/share}/Tavelyn/Auroscope"
 
 source "$(dirname "$0")/xvfb-lib.sh"
 start_xvfb 90 140
-trap 'kill "$PROG" 2>/dev/null || true; kill "$XVFB" 2>/dev/null || true' EXIT
+# The X server is waited for, so that the next run finds its display number free.
+trap 'kill "$PROG" 2>/dev/null || true; kill "$XVFB" 2>/dev/null || true; wait "$XVFB" 2>/dev/null || true' EXIT
 
 START=$(date +%s)
 HISTORY_BEFORE=$(stat -c %Y "$DATA/GMHistory.txt" 2>/dev/null || echo 0)

@@ -7,12 +7,22 @@
 start_xvfb() {
   local n
   for n in $(seq "$1" "$2"); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then DISPLAY=":$n"; break; fi
+    if [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; then continue; fi
+    DISPLAY=":$n"
+    export DISPLAY
+    Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    XVFB=$!
+    # A server that could not take the number (one that is still ending holds it) gives way
+    # to the next number.
+    for _ in $(seq 50); do
+      if xdpyinfo >/dev/null 2>&1; then return 0; fi
+      kill -0 "$XVFB" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$XVFB" 2>/dev/null || true
+    wait "$XVFB" 2>/dev/null || true
   done
-  Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  XVFB=$!
-  export DISPLAY
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  return 1
 }
 
 find_window() {

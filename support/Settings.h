@@ -28,6 +28,7 @@ enum class TKey {
   AlertTray,
   AlertKp,
   AlertAheadHours,
+  AlertDarkOnly,
   Latitude,
   Longitude,
   PlaceName,
@@ -62,6 +63,8 @@ inline constexpr TKeyInfo KeyTab[] = {
     // -1: the place decides (or 5 without a place); 0 never.
     {TKey::AlertKp, "Alert", "Kp", true, -1, "", -1, 9},
     {TKey::AlertAheadHours, "Alert", "AheadHours", true, 24, "", INT32_MIN, INT32_MAX},
+    // 1: an alert for the place only when the needed Kp falls in its dark hours.
+    {TKey::AlertDarkOnly, "Alert", "DarkOnly", true, 1, "", 0, 1},
     {TKey::Latitude, "Location", "Latitude", false, 0, "", 0, 0},
     {TKey::Longitude, "Location", "Longitude", false, 0, "", 0, 0},
     {TKey::PlaceName, "Location", "Name", false, 0, "", 0, 0},

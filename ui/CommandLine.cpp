@@ -9,6 +9,7 @@
 
 #include "geomag/Aurora.h"
 #include "geomag/Retriever.h"
+#include "geomag/Sun.h"
 #include "support/TextFile.h"
 #include "support/Version.h"
 #include "ui/KpText.h"
@@ -124,7 +125,7 @@ QString IsoUtc(TDateTime UTC) {
 }
 
 QJsonObject StatusJson(const Geomag::TDocumentSet& Documents, const Geomag::TDocumentsRead& Read,
-                       const AppIni::TPlace& Place, TDateTime Now) {
+                       const AppIni::TPlace& Place, TDateTime Now, double LocalOffset) {
   QJsonObject Root;
   Root[QStringLiteral("version")] = QString::fromStdString(Version::VersionText("."));
   Root[QStringLiteral("now")] = IsoUtc(Now);
@@ -199,8 +200,33 @@ QJsonObject StatusJson(const Geomag::TDocumentSet& Documents, const Geomag::TDoc
     const int Needed = Geomag::AuroraKpThirds(Geomagnetic);
     p[QStringLiteral("needed_thirds")] = Needed < 0 ? QJsonValue(QJsonValue::Null) : Needed;
     Root[QStringLiteral("place")] = p;
+    // The night in progress (or the next) and the two after it, at the place.
+    auto Time = [](const Geomag::TDarkness& d, bool From) {
+      if (!d.Any()) return QJsonValue(QJsonValue::Null);
+      return QJsonValue(IsoUtc(From ? d.From : d.To));
+    };
+    QJsonArray Nights;
+    for (const auto& n : Geomag::NextNights(Place.Latitude, Place.Longitude, Now, LocalOffset, 3)) {
+      const Geomag::TNightOutlook o = Geomag::JudgeNight(n, Read.Table, Needed);
+      QJsonObject j;
+      j[QStringLiteral("date")] = DateText(n.LocalDate);
+      j[QStringLiteral("dark_from")] = Time(n.Dark, true);
+      j[QStringLiteral("dark_to")] = Time(n.Dark, false);
+      j[QStringLiteral("astronomical_from")] = Time(n.Astronomical, true);
+      j[QStringLiteral("astronomical_to")] = Time(n.Astronomical, false);
+      j[QStringLiteral("max_thirds")] =
+          o.MaxThirds < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(o.MaxThirds);
+      j[QStringLiteral("needed_thirds")] =
+          Needed < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(Needed);
+      j[QStringLiteral("verdict")] = QString::fromLatin1(Geomag::VerdictText(o.Verdict));
+      Nights.append(j);
+    }
+    QJsonObject Tonight;
+    Tonight[QStringLiteral("nights")] = Nights;
+    Root[QStringLiteral("tonight")] = Tonight;
   } else {
     Root[QStringLiteral("place")] = QJsonValue::Null;
+    Root[QStringLiteral("tonight")] = QJsonValue::Null;
   }
   return Root;
 }
@@ -271,8 +297,9 @@ int RunPrinting(const TCommandLine& Line, AppIni::TSettings& Settings,
   if (Read.Result != 0) Code = 1;
   const TDateTime Now = Clock.UTCNow();
   if (Line.Json) {
-    Out(stdout, QString::fromUtf8(
-                    QJsonDocument(StatusJson(Documents, Read, Settings.Place(), Now)).toJson()));
+    Out(stdout, QString::fromUtf8(QJsonDocument(StatusJson(Documents, Read, Settings.Place(), Now,
+                                                           Clock.LocalUTCOffset()))
+                                      .toJson()));
   } else if (Line.Print) {
     Out(stdout, StatusText(Read, Now));
   }

@@ -25,9 +25,10 @@ TCommandLine ParseCommandLine(const QStringList& Args);
 // "2026-11-04T12:00:00Z".
 QString IsoUtc(TDateTime UTC);
 
-// The stored documents as one JSON object: version, now, documents, present, days, place.
+// The stored documents as one JSON object: version, now, documents, present, days, place and
+// tonight (its nights' local dates follow LocalOffset, local time minus UTC in days).
 QJsonObject StatusJson(const Geomag::TDocumentSet& Documents, const Geomag::TDocumentsRead& Read,
-                       const AppIni::TPlace& Place, TDateTime Now);
+                       const AppIni::TPlace& Place, TDateTime Now, double LocalOffset = 0);
 // The present Kp in words and the coming 24 hours, a line each.
 QString StatusText(const Geomag::TDocumentsRead& Read, TDateTime Now);
 

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
+#include "geomag/Sun.h"
 #include "ui/DateFormat.h"
 #include "ui/KpText.h"
 
@@ -183,6 +186,8 @@ TDrawnView TKpChart::Draw(TView View, const Geomag::TDayTable& Table, TDateTime 
   TDrawnView v;
   Clear();
   DrawFrame(g);
+  // The dark hours lie behind the lines and the bars; the view starts the day before yesterday.
+  if (View == TView::Detailed && DarkPlace_) DrawDarkHours(g, Today - 2);
   TBitmap& b = *Picture_;
   b.SetPenColor(Theme_.Text);
   const int LabelLimit = g.Width - 4;
@@ -257,6 +262,44 @@ TDrawnView TKpChart::Draw(TView View, const Geomag::TDayTable& Table, TDateTime 
   b.TextOut(g.ClockX(), g.ClockY(),
             FormatDateTime(QStringLiteral("\"UTC: \"yyyy-mm-dd   hh\":\"nn"), ClockNow));
   return v;
+}
+
+TColor TChartTheme::DarkShade(bool Astronomical) const {
+  const double f = Astronomical ? 0.62 : 0.8;
+  auto Part = [this, f](int Shift) {
+    return static_cast<TColor>(static_cast<int>(((FrameDetailed >> Shift) & 0xFF) * f + 0.5))
+           << Shift;
+  };
+  return Part(0) | Part(8) | Part(16);
+}
+
+void TKpChart::DrawDarkHours(const TChartGeometry& g, TDateTime Start) {
+  TBitmap& b = *Picture_;
+  // The rows of the plot's fill, between its scale lines.
+  std::vector<std::pair<int, int>> Bands;
+  int Top = g.PlotTop;
+  for (int k = 8; k >= 0; k -= 2) {
+    Bands.emplace_back(Top, g.KpY(k));
+    Top = g.KpY(k) + 1;
+  }
+  Bands.emplace_back(Top, g.PlotBottom() - 1);  // the frame's outline keeps its last row
+  // Runs of columns of one kind: light, twilight or astronomical night.
+  auto KindAt = [&](int x) {
+    const double a = Geomag::SunAltitude(DarkLatitude_, DarkLongitude_, g.XToInstant(x, Start));
+    return a < Geomag::AstronomicalAltitude ? 2 : a < Geomag::DarkAltitude ? 1 : 0;
+  };
+  int RunStart = g.PlotLeft, RunKind = KindAt(g.PlotLeft);
+  const int Right = g.PlotRight() - 1;  // and its right column
+  for (int x = g.PlotLeft + 1; x <= Right; ++x) {
+    const int Kind = x < Right ? KindAt(x) : -1;
+    if (Kind == RunKind) continue;
+    if (RunKind > 0) {
+      b.SetBrushColor(Theme_.DarkShade(RunKind == 2));
+      for (const auto& [t, e] : Bands) b.FillRect(RunStart, t, x, e);
+    }
+    RunStart = x;
+    RunKind = Kind;
+  }
 }
 
 void TKpChart::DrawBar(const TChartGeometry& g, int V, int Thirds, int Position) {

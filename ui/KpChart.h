@@ -81,6 +81,9 @@ struct TChartTheme {
   TColor Class[3] = {KpClassColorTab[0], KpClassColorTab[1], KpClassColorTab[2]};
   TColor Neutral = 0x808080;    // the tray icon without a value
   TColor PlaceLine = 0xFF00FF;  // the user's place: the Kp at which aurora can be overhead
+  // The dark hours at the place behind the Detailed Forecast's bars: the frame's fill darkened
+  // (twilight below -12 degrees, more for astronomical night below -18).
+  TColor DarkShade(bool Astronomical) const;
 
   TColor KpColor(int Kp) const;
   // The designed colours on the given window colour.
@@ -131,6 +134,12 @@ class TKpChart {
     PlaceThirds_ = Thirds;
     PlaceLabel_ = Label;
   }
+  // The place whose dark hours the Detailed Forecast shades behind its bars; none when not Set.
+  void SetDarkPlace(bool Set, double Latitude, double Longitude) {
+    DarkPlace_ = Set;
+    DarkLatitude_ = Latitude;
+    DarkLongitude_ = Longitude;
+  }
   // The sign: the class name (with the storm level) in bold on the Kp's colour, or "-" on the
   // background for a Kp outside 0..9.
   void DrawSign(int Kp);
@@ -144,11 +153,14 @@ class TKpChart {
   void DrawBar(const TChartGeometry& g, int V, int Thirds, int Position);
   void DrawNowMarker(const TChartGeometry& g, int X, const QString& Text);
   void DrawPlaceLine(const TChartGeometry& g, const Geomag::TDayTable& Table, TDateTime Start);
+  void DrawDarkHours(const TChartGeometry& g, TDateTime Start);
 
   TChartTheme Theme_;
   std::unique_ptr<TBitmap> Picture_, Patterns_, Sign_;
   int PlaceThirds_ = -1;
   QString PlaceLabel_;
+  bool DarkPlace_ = false;
+  double DarkLatitude_ = 0, DarkLongitude_ = 0;
 };
 
 }  // namespace Main

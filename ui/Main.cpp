@@ -87,7 +87,7 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   ChartView_ = new TChartView(TabFrame, TChartTheme::Named(ThemeName_, palette()), Place_);
   ChartView_->setObjectName(QStringLiteral("SolarPaintBox"));
   ChartView_->setGeometry(3, 24, 684, 281);
-  ChartView_->Chart().SetPlaceLine(Place_.Thirds(), Place_.LineLabel());
+  PlaceToChart();
 
   KpSignPaintBox =
       new TPaintBox(this, [this]() -> const TBitmap& { return ChartView_->Chart().Sign(); });
@@ -150,8 +150,9 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   connect(HelpBitBtn, &QPushButton::clicked, this, [this] { HelpBitBtnClick(); });
   connect(TabControl, &QTabBar::currentChanged, this, [this] { TabControlChange(); });
   connect(TabControl, &TTabControl::Reselected, this, [this] { TabControlChange(); });
+  // The read-out while the pointer is over a bar; tonight's words again when it leaves.
   connect(ChartView_, &TChartView::Readout, this,
-          [this](const QString& s) { StatusBarWriteln(s); });
+          [this](const QString& s) { StatusBarWriteln(s.isEmpty() ? IdleText_ : s); });
   connect(ChartView_, &TChartView::PlaceRequested, this, [this] { MyPlaceDialog(); });
   // One display cycle once a resize settles, not one per step of a drag.
   connect(ChartView_, &TChartView::Resized, this, [this] {

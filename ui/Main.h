@@ -123,6 +123,8 @@ class TMainForm : public QWidget {
   void FitKpLabel();
   void LayOut();
   void BuildMenu();
+  // The place's line and dark hours on the chart.
+  void PlaceToChart();
   // The box of a failed Forecast command; true when the user asked to try again.
   bool DownloadFailedBox(const Geomag::TRetrievalReport& Report);
   void DownloadDone(const Geomag::TRetrievalReport& Report, bool Manual);
@@ -135,7 +137,9 @@ class TMainForm : public QWidget {
   TUserPlace Place_;
   QString ThemeName_;
   TDateTime Issued_[3] = {0, 0, 0};  // the documents' issue times as the last cycle read them
-  bool RedrawPending_ = false;       // a resize asks for one display cycle once events settle
+  bool RedrawPending_ = false;
+  // What the status line says while nothing else is to be said: tonight at the user's place.
+  QString IdleText_;  // a resize asks for one display cycle once events settle
 
   QLabel* KpLabel = nullptr;
   TPaintBox* KpSignPaintBox = nullptr;

@@ -73,7 +73,7 @@ void TMainForm::ApplySettings() {
     Downloads_->ScheduleRefresh(false);
   }
   Place_.Set(Settings_.Place());
-  ChartView_->Chart().SetPlaceLine(Place_.Thirds(), Place_.LineLabel());
+  PlaceToChart();
   // The tray and the alert start anew from their settings.
   delete Tray_;
   Tray_ = new TTrayController(

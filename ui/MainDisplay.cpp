@@ -10,6 +10,7 @@
 #include "ui/KpText.h"
 #include "ui/Main.h"
 #include "ui/PlaceDialog.h"
+#include "ui/Tonight.h"
 
 namespace Main {
 
@@ -53,6 +54,7 @@ void TMainForm::DisplayData() {
       Debug::DebugWriteln(Line);
     }
     const TDrawnView View = ChartView_->Draw(Table, Now, LocalUTCDiff, Clock_.UTCNow());
+    IdleText_ = TonightText(Place_, Table, Now, LocalUTCDiff);
     ShowPresentKp(Now + LocalUTCDiff, View.PresentKp, View.PresentThirds);
     const TDownloadController& d = *Downloads_;
     if (Partial) {
@@ -66,7 +68,7 @@ void TMainForm::DisplayData() {
       // The Forecast command's text stays while its download runs.
       StatusBarWriteln(QString::fromLatin1(DownloadingText));
     } else {
-      StatusBarWriteln(QString());
+      StatusBarWriteln(IdleText_);
     }
     DataReady = true;
     Timer1Setup();
@@ -106,9 +108,15 @@ void TMainForm::FitKpLabel() {
   }
 }
 
+void TMainForm::PlaceToChart() {
+  ChartView_->Chart().SetPlaceLine(Place_.Thirds(), Place_.LineLabel());
+  const AppIni::TPlace& p = Place_.Place();
+  ChartView_->Chart().SetDarkPlace(p.Set, p.Latitude, p.Longitude);
+}
+
 void TMainForm::SetPlace(const AppIni::TPlace& NewPlace) {
   Place_.Set(NewPlace);
-  ChartView_->Chart().SetPlaceLine(Place_.Thirds(), Place_.LineLabel());
+  PlaceToChart();
   Tray_->PlaceChanged();
 }
 

@@ -74,11 +74,15 @@ TPreferencesDialog::TPreferencesDialog(QWidget* Parent, AppIni::TSettings& Setti
   AheadSpin->setRange(0, 24 * 30);
   AheadSpin->setSuffix(QStringLiteral(" h"));
   AheadSpin->setValue(std::clamp(Settings.Int(TKey::AlertAheadHours), 0, 24 * 30));
+  DarkOnlyCheck = new QCheckBox(QStringLiteral("For my place, only when it is dar&k there"), this);
+  DarkOnlyCheck->setObjectName(QStringLiteral("DarkOnlyCheck"));
+  DarkOnlyCheck->setChecked(Settings.Int(TKey::AlertDarkOnly) != 0);
   auto* AlertGroup = new QGroupBox(QStringLiteral("Alerts"), this);
   auto* AlertForm = new QFormLayout(AlertGroup);
   AlertForm->addRow(TrayCheck);
   AlertForm->addRow(QStringLiteral("&Notify:"), AlertBox);
   AlertForm->addRow(QStringLiteral("Look &ahead:"), AheadSpin);
+  AlertForm->addRow(DarkOnlyCheck);
 
   RefreshSpin = new QSpinBox(this);
   RefreshSpin->setObjectName(QStringLiteral("RefreshSpin"));
@@ -165,6 +169,7 @@ void TPreferencesDialog::accept() {
   Settings_.Set(TKey::AlertTray, TrayCheck->isChecked() ? 1 : 0);
   Settings_.Set(TKey::AlertKp, AlertBox->currentData().toInt());
   Settings_.Set(TKey::AlertAheadHours, AheadSpin->value());
+  Settings_.Set(TKey::AlertDarkOnly, DarkOnlyCheck->isChecked() ? 1 : 0);
   Settings_.Set(TKey::RefreshMinutes, Minutes);
   Settings_.Set(TKey::HttpHost, HttpHostEdit->text().trimmed().toStdString());
   Settings_.Set(TKey::FtpHost, FtpHostEdit->text().trimmed().toStdString());

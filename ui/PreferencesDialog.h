@@ -26,6 +26,7 @@ class TPreferencesDialog : public QDialog {
   QCheckBox* TrayCheck = nullptr;
   QComboBox* AlertBox = nullptr;  // "From my place", "Never", "Kp 1" .. "Kp 9"
   QSpinBox* AheadSpin = nullptr;
+  QCheckBox* DarkOnlyCheck = nullptr;
   QSpinBox* RefreshSpin = nullptr;
   QLineEdit* HttpHostEdit = nullptr;
   QLineEdit* FtpHostEdit = nullptr;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "geomag/Sun.h"
 #include "ui/KpText.h"
+#include "ui/Tonight.h"
 
 namespace Main {
 
@@ -13,6 +15,7 @@ TTrayController::TTrayController(QObject* Parent, const AppIni::TSettings& Setti
   AlertTray = Settings.Int(TKey::AlertTray) != 0;
   AlertKpSetting_ = Settings.Int(TKey::AlertKp);
   AlertAheadHours = std::clamp(Settings.Int(TKey::AlertAheadHours), 0, 24 * 30);
+  AlertDarkOnly = Settings.Int(TKey::AlertDarkOnly) != 0;
   Notifier = new TNotifier(this);
   if (AlertTray && QSystemTrayIcon::isSystemTrayAvailable()) CreateTrayIcon(Commands);
   PlaceChanged();
@@ -76,7 +79,35 @@ void TTrayController::Update(const Geomag::TDayTable& Table, const TClock& Clock
     TrayIcon->setIcon(QIcon(QPixmap::fromImage(TrayIconImage(Kp, 64, Theme))));
     TrayIcon->setToolTip(TrayToolTipText);
   }
-  if (const auto Note = StormAlert.Check(Slots, Clock.LocalUTCOffset())) Notifier->Send(*Note);
+  if (!StormAlert.ForPlace || !AlertDarkOnly) {
+    if (const auto Note = StormAlert.Check(Slots, Clock.LocalUTCOffset())) Notifier->Send(*Note);
+    return;
+  }
+  // Aurora over the place wants darkness: only the slots in its dark hours count.
+  const AppIni::TPlace& p = Place_.Place();
+  const double Offset = Clock.LocalUTCOffset();
+  const auto Nights =
+      Geomag::NextNights(p.Latitude, p.Longitude, Now, Offset, AlertAheadHours / 24 + 2);
+  auto NightOf = [&Nights](const TAlertSlot& s) -> const Geomag::TNight* {
+    for (const auto& n : Nights) {
+      if (n.Dark.Any() && s.Start < n.Dark.To && s.Start + 1.0 / 8 > n.Dark.From) return &n;
+    }
+    return nullptr;
+  };
+  std::vector<TAlertSlot> InDark;
+  for (const auto& s : Slots) {
+    if (NightOf(s) != nullptr) InDark.push_back(s);
+  }
+  if (auto Note = StormAlert.Check(InDark, Offset)) {
+    for (const auto& s : InDark) {
+      if ((s.Kp & Geomag::KpValueMask) >= StormAlert.ThresholdKp) {
+        Note->Body +=
+            QStringLiteral("; dark %1 local").arg(DarkHoursText(NightOf(s)->Dark, Offset));
+        break;
+      }
+    }
+    Notifier->Send(*Note);
+  }
 }
 
 }  // namespace Main

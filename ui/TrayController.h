@@ -39,6 +39,9 @@ class TTrayController : public QObject {
 
   bool AlertTray = true;
   int AlertAheadHours = 24;
+  // "DarkOnly" of section "Alert": an alert for the place counts only the slots in its dark
+  // hours, and names them.
+  bool AlertDarkOnly = true;
   TStormAlert StormAlert;
   TNotifier* Notifier = nullptr;
   QSystemTrayIcon* TrayIcon = nullptr;  // none where the desktop has no tray

@@ -141,7 +141,8 @@ TEST_F(UiTest, PreferencesByKeyboard) {
   EXPECT_EQ(TestUtil::ReadFile(IniFile),
             "; mine\n[MainUI]\nLeft=3\n[Network]\nHttpHost=https://services.swpc.noaa.gov\n"
             "FtpHost=\nRefreshMinutes=30\n[Display]\n"
-            "Theme=night\n[Alert]\nTray=1\nKp=-1\nAheadHours=24\n[Location]\nLatitude=55.9500\n"
+            "Theme=night\n[Alert]\nTray=1\nKp=-1\nAheadHours=24\nDarkOnly=1\n[Location]\nLatitude="
+            "55.9500\n"
             "Longitude=-3.1900\nName=Edinburgh\n");
   // Applied at once.
   EXPECT_TRUE(Form->Chart().Theme().IsNight);
@@ -301,7 +302,8 @@ TEST_F(UiTest, TheJsonOfTheStoredDocuments) {
   TestUtil::WriteFile(Dir.File("GMForecast.txt"), "garbage\n");
   const TDateTime Now = DateTime::EncodeDateTime(2023, 10, 8, 13, 40, 0, 0);
   QJsonObject j = AppMain::StatusJson(Docs, Docs.Load(), AppIni::TPlace(), Now);
-  EXPECT_EQ(j.keys(), QStringList({"days", "documents", "now", "place", "present", "version"}));
+  EXPECT_EQ(j.keys(),
+            QStringList({"days", "documents", "now", "place", "present", "tonight", "version"}));
   EXPECT_EQ(j["version"].toString(), QString::fromStdString(Version::VersionText(".")));
   EXPECT_TRUE(j["place"].isNull());
   const QJsonArray d = j["documents"].toArray();

@@ -1,0 +1,160 @@
+// Tonight at the user's place: the dark hours shaded on the Detailed Forecast, the words in the
+// status line, the alert gated by darkness, and the nights in the JSON.
+#include <QJsonArray>
+
+#include "geomag/Sun.h"
+#include "tests/geomag/GeomagAccess.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/CommandLine.h"
+#include "ui/Tonight.h"
+
+using namespace Main;
+
+namespace {
+
+const AppIni::TPlace Edinburgh{true, 55.9533, -3.1883, "Edinburgh"};
+
+}  // namespace
+
+TEST_F(UiTest, TheDarkHoursAreShadedBehindTheBars) {
+  CopySet("today");
+  SetClock(2023, 10, 9, 12, 0, 0, 1);
+  for (const char* Theme : {"light", "night"}) {
+    Form->SetTheme(Theme);
+    Form->SetPlace(Edinburgh);
+    Cycle(0);
+    const TChartTheme& t = Form->Chart().Theme();
+    const auto g = Form->Chart().Geometry(TView::Detailed);
+    const TDateTime Start = Form->ChartView().UTCDateStart();
+    // Row 40 lies above every bar of the fixture: each column shows the sun at its instant.
+    int Kinds[3] = {0, 0, 0};
+    for (int x = g.PlotLeft; x < g.PlotRight() - 1; ++x) {
+      const TColor c = Px(x, 40);
+      if (c == t.Text || c == t.NowMarker) continue;  // a midnight line, the present
+      const double a =
+          Geomag::SunAltitude(Edinburgh.Latitude, Edinburgh.Longitude, g.XToInstant(x, Start));
+      const int Kind = a < -18 ? 2 : a < -12 ? 1 : 0;
+      ++Kinds[Kind];
+      const TColor Want = Kind == 0 ? t.FrameDetailed : t.DarkShade(Kind == 2);
+      ASSERT_EQ(c, Want) << Theme << " column " << x << " altitude " << a;
+    }
+    EXPECT_GT(Kinds[0], 100) << Theme;
+    EXPECT_GT(Kinds[1], 20) << Theme;
+    EXPECT_GT(Kinds[2], 100) << Theme;
+    EXPECT_NE(t.DarkShade(false), t.FrameDetailed);
+    EXPECT_NE(t.DarkShade(true), t.DarkShade(false));
+    // The Long Outlook is not shaded; and without a place nothing is.
+    Cycle(1);
+    EXPECT_EQ(Px(100, 40), t.FrameOutlook);
+    Form->SetPlace(AppIni::TPlace());
+    Cycle(0);
+    for (int x = g.PlotLeft; x < g.PlotRight() - 1; ++x) {
+      if (Px(x, 40) != t.Text && Px(x, 40) != t.NowMarker)
+        ASSERT_EQ(Px(x, 40), t.FrameDetailed) << x;
+    }
+  }
+}
+
+TEST_F(UiTest, TonightInWords) {
+  CopySet("today");
+  SetClock(2023, 10, 9, 12, 0, 0, 1);  // Edinburgh in summer time
+  Form->SetPlace(Edinburgh);
+  Cycle(0);
+  const auto Night =
+      Geomag::NextNights(Edinburgh.Latitude, Edinburgh.Longitude, Clock.UTCNow(), 1.0 / 24, 1)[0];
+  // 9 Oct: predicted 4.67 at 18-21 UTC in the dark; Edinburgh needs 4.33.
+  const QString Want = "Tonight at Edinburgh: dark " + DarkHoursText(Night.Dark, 1.0 / 24) +
+                       " \u00B7 highest forecast Kp 4.67 (5-) at 19:00\u201322:00 \u00B7 "
+                       "overhead needs 4.33 (4+): possible";
+  EXPECT_EQ(Status(), Want);
+  EXPECT_TRUE(DarkHoursText(Night.Dark, 1.0 / 24).startsWith("19:")) << Status().toStdString();
+  // The read-out takes the line while the pointer is over a bar; tonight comes back after.
+  Form->ChartView().PointerAt(48, 100);
+  EXPECT_TRUE(Status().startsWith("Local: "));
+  Form->ChartView().PointerLeft();
+  EXPECT_EQ(Status(), Want);
+  // Tromsø at midsummer: no darkness; far from the documents, no forecast in the dark hours.
+  Form->SetPlace(AppIni::TPlace{true, 69.6492, 18.9553, "Troms\u00F8"});
+  SetClock(2023, 6, 21, 12, 0, 0, 2);
+  Cycle(0);
+  EXPECT_EQ(Status(),
+            QString::fromUtf8("Tonight at Troms\u00F8: no darkness tonight (light summer night)"));
+  SetClock(2023, 12, 21, 12, 0, 0, 1);
+  Cycle(0);
+  EXPECT_TRUE(Status().contains("no forecast for the dark hours")) << Status().toStdString();
+  EXPECT_TRUE(Status().endsWith(": not expected")) << Status().toStdString();
+  // Without a place the line stays empty, as it always was.
+  Form->SetPlace(AppIni::TPlace());
+  Cycle(0);
+  EXPECT_EQ(Status(), "");
+}
+
+TEST_F(UiTest, ThePlacesAlertWaitsForDarkness) {
+  // Edinburgh needs 4.33: the alert watches for Kp 5. A storm at noon and one at midnight.
+  auto Write = [this](int Slot) {
+    Geomag::TDayTable Table;
+    auto r = Geomag::Rec(2023, 10, 9, {66, 66, 66, 66, 66, 66, 66, 66}, 66);
+    r.Segment[Slot] = 6 | Geomag::KpPredicted;
+    r.Thirds[Slot] = 18 | Geomag::KpPredicted;
+    Table.MergeDateRec(r);
+    return Table;
+  };
+  SetClock(2023, 10, 9, 6, 0, 0, 1);
+  for (int DarkOnly : {1, 0}) {
+    TestUtil::WriteFile(IniFile, "[Alert]\nDarkOnly=" + std::to_string(DarkOnly) +
+                                     "\n[Location]\nLatitude=55.9533\nLongitude=-3.1883\n"
+                                     "Name=Edinburgh\n");
+    MakeForm();
+    TTrayController& Tray = Form->Tray();
+    EXPECT_EQ(Tray.AlertDarkOnly, DarkOnly == 1);
+    std::vector<TNotification> Sent;
+    Tray.Notifier->Fallback = [&Sent](const TNotification& n) { Sent.push_back(n); };
+    Tray.Update(Write(4), Clock, QString(), TChartTheme());  // 12-15 UTC: daylight
+    EXPECT_EQ(Tray.StormAlert.NotifiedLevel(), DarkOnly ? -1 : 6) << DarkOnly;
+    if (DarkOnly) {
+      Tray.Update(Write(7), Clock, QString(), TChartTheme());  // 21-24 UTC: dark
+      EXPECT_EQ(Tray.StormAlert.NotifiedLevel(), 6);
+    }
+  }
+  // The notification names the dark hours (checked where no session bus takes it).
+  TestUtil::WriteFile(IniFile, "[Location]\nLatitude=55.9533\nLongitude=-3.1883\nName=Edinburgh\n");
+  MakeForm();
+  std::vector<TNotification> Sent;
+  Form->Tray().Notifier->Fallback = [&Sent](const TNotification& n) { Sent.push_back(n); };
+  Form->Tray().Update(Write(7), Clock, QString(), TChartTheme());
+  if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+    ASSERT_EQ(Sent.size(), 1u);
+    EXPECT_EQ(Sent[0].Summary, "Aurora possible overhead at Edinburgh");
+    EXPECT_TRUE(Sent[0].Body.contains("; dark 19:")) << Sent[0].Body.toStdString();
+    EXPECT_TRUE(Sent[0].Body.endsWith(" local")) << Sent[0].Body.toStdString();
+  }
+}
+
+TEST_F(UiTest, TheNightsInTheJson) {
+  CopySet("today");
+  const TDateTime Now = DateTime::EncodeDateTime(2023, 10, 9, 12, 0, 0, 0);
+  QJsonObject j = AppMain::StatusJson(Docs, Docs.Load(), AppIni::TPlace(), Now, 1.0 / 24);
+  EXPECT_TRUE(j["tonight"].isNull());
+  j = AppMain::StatusJson(Docs, Docs.Load(), Edinburgh, Now, 1.0 / 24);
+  const QJsonArray Nights = j["tonight"].toObject()["nights"].toArray();
+  ASSERT_EQ(Nights.size(), 3);
+  EXPECT_EQ(Nights[0].toObject().keys(),
+            QStringList({"astronomical_from", "astronomical_to", "dark_from", "dark_to", "date",
+                         "max_thirds", "needed_thirds", "verdict"}));
+  EXPECT_EQ(Nights[0]["date"].toString(), "2023-10-09");
+  EXPECT_EQ(Nights[1]["date"].toString(), "2023-10-10");
+  EXPECT_TRUE(Nights[0]["dark_from"].toString().startsWith("2023-10-09T18:"));
+  EXPECT_TRUE(Nights[0]["astronomical_to"].toString().startsWith("2023-10-10T0"));
+  EXPECT_EQ(Nights[0]["max_thirds"].toInt(), 14);
+  EXPECT_EQ(Nights[0]["needed_thirds"].toInt(), 13);
+  EXPECT_EQ(Nights[0]["verdict"].toString(), "possible");
+  // The third night lies beyond the forecast.
+  EXPECT_TRUE(Nights[2]["max_thirds"].isNull());
+  EXPECT_EQ(Nights[2]["verdict"].toString(), "not expected");
+  // A light summer night has no dark hours.
+  j = AppMain::StatusJson(Docs, Docs.Load(), AppIni::TPlace{true, 69.6492, 18.9553, "T"},
+                          DateTime::EncodeDateTime(2023, 6, 21, 12, 0, 0, 0), 2.0 / 24);
+  const QJsonObject Summer = j["tonight"].toObject()["nights"].toArray()[0].toObject();
+  EXPECT_TRUE(Summer["dark_from"].isNull());
+  EXPECT_EQ(Summer["verdict"].toString(), "no darkness");
+}
