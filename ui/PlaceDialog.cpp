@@ -6,26 +6,45 @@
 
 namespace Main {
 
+TPlaceFields::TPlaceFields(QWidget* Parent, const AppIni::TPlace& Place) {
+  auto Degrees = [](double v) { return QString::number(v, 'f', 4); };
+  Latitude = new QLineEdit(Place.Set ? Degrees(Place.Latitude) : QString(), Parent);
+  Latitude->setObjectName(QStringLiteral("LatitudeEdit"));
+  Latitude->setPlaceholderText(QStringLiteral("55.95 (north positive)"));
+  Longitude = new QLineEdit(Place.Set ? Degrees(Place.Longitude) : QString(), Parent);
+  Longitude->setObjectName(QStringLiteral("LongitudeEdit"));
+  Longitude->setPlaceholderText(QStringLiteral("-3.19 (east positive)"));
+  Name = new QLineEdit(QString::fromStdString(Place.Name), Parent);
+  Name->setObjectName(QStringLiteral("NameEdit"));
+  Name->setPlaceholderText(QStringLiteral("Edinburgh (optional)"));
+  Name->setMaxLength(static_cast<int>(AppIni::PlaceNameLimit));
+}
+
+QString TPlaceFields::Read(const QLineEdit* Latitude, const QLineEdit* Longitude,
+                           const QLineEdit* Name, AppIni::TPlace& Place) {
+  const std::string Error =
+      AppIni::ParsePlace(Latitude->text().toStdString(), Longitude->text().toStdString(), Place);
+  Place.Name = Name->text().trimmed().toStdString();
+  return QString::fromStdString(Error);
+}
+
+QLabel* FieldMessageLabel(QWidget* Parent, const QString& Name) {
+  auto* l = new QLabel(Parent);
+  l->setObjectName(Name);
+  l->setWordWrap(true);
+  l->setStyleSheet(QStringLiteral("color: #c00000"));
+  return l;
+}
+
 TPlaceDialog::TPlaceDialog(QWidget* Parent, AppIni::TSettings& Settings)
     : QDialog(Parent), Settings_(Settings) {
-  const AppIni::TPlace Current = Settings.Place();
   setObjectName(QStringLiteral("PlaceDialog"));
   setWindowTitle(QStringLiteral("My place"));
-  auto Degrees = [](double v) { return QString::number(v, 'f', 4); };
-  LatitudeEdit = new QLineEdit(Current.Set ? Degrees(Current.Latitude) : QString(), this);
-  LatitudeEdit->setObjectName(QStringLiteral("LatitudeEdit"));
-  LatitudeEdit->setPlaceholderText(QStringLiteral("55.95 (north positive)"));
-  LongitudeEdit = new QLineEdit(Current.Set ? Degrees(Current.Longitude) : QString(), this);
-  LongitudeEdit->setObjectName(QStringLiteral("LongitudeEdit"));
-  LongitudeEdit->setPlaceholderText(QStringLiteral("-3.19 (east positive)"));
-  NameEdit = new QLineEdit(QString::fromStdString(Current.Name), this);
-  NameEdit->setObjectName(QStringLiteral("NameEdit"));
-  NameEdit->setPlaceholderText(QStringLiteral("Edinburgh (optional)"));
-  NameEdit->setMaxLength(40);
-  MessageLabel = new QLabel(this);
-  MessageLabel->setObjectName(QStringLiteral("MessageLabel"));
-  MessageLabel->setWordWrap(true);
-  MessageLabel->setStyleSheet(QStringLiteral("color: #c00000"));
+  const TPlaceFields Fields(this, Settings.Place());
+  LatitudeEdit = Fields.Latitude;
+  LongitudeEdit = Fields.Longitude;
+  NameEdit = Fields.Name;
+  MessageLabel = FieldMessageLabel(this, QStringLiteral("MessageLabel"));
   auto* Form = new QFormLayout;
   Form->addRow(QStringLiteral("&Latitude:"), LatitudeEdit);
   Form->addRow(QStringLiteral("L&ongitude:"), LongitudeEdit);
@@ -43,13 +62,11 @@ TPlaceDialog::TPlaceDialog(QWidget* Parent, AppIni::TSettings& Settings)
 
 void TPlaceDialog::accept() {
   AppIni::TPlace Entered;
-  const std::string Error = AppIni::ParsePlace(LatitudeEdit->text().toStdString(),
-                                               LongitudeEdit->text().toStdString(), Entered);
-  if (!Error.empty()) {
-    MessageLabel->setText(QString::fromStdString(Error));
+  const QString Error = TPlaceFields::Read(LatitudeEdit, LongitudeEdit, NameEdit, Entered);
+  if (!Error.isEmpty()) {
+    MessageLabel->setText(Error);
     return;
   }
-  Entered.Name = NameEdit->text().trimmed().toStdString();
   if (Settings_.SetPlace(Entered) != 0) {
     MessageLabel->setText(
         QStringLiteral("The settings file could not be written; it is unchanged."));

@@ -10,6 +10,20 @@
 
 namespace Main {
 
+// The three fields of a place, shared by "My place…" and Preferences.
+struct TPlaceFields {
+  QLineEdit* Latitude = nullptr;
+  QLineEdit* Longitude = nullptr;
+  QLineEdit* Name = nullptr;
+  // Fields showing Place, children of Parent.
+  TPlaceFields(QWidget* Parent, const AppIni::TPlace& Place);
+  // The place entered: "" and Place, or the message to show beside the fields.
+  static QString Read(const QLineEdit* Latitude, const QLineEdit* Longitude, const QLineEdit* Name,
+                      AppIni::TPlace& Place);
+};
+// A red message label for a dialog's field.
+QLabel* FieldMessageLabel(QWidget* Parent, const QString& Name);
+
 class TPlaceDialog : public QDialog {
   Q_OBJECT
  public:

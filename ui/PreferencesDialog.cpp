@@ -7,19 +7,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/PlaceDialog.h"
+
 namespace Main {
 
 namespace {
 
 const char* const Themes[] = {"system", "light", "night"};
-
-QLabel* MessageLabel(QWidget* Parent, const char* Name) {
-  auto* l = new QLabel(Parent);
-  l->setObjectName(QString::fromLatin1(Name));
-  l->setWordWrap(true);
-  l->setStyleSheet(QStringLiteral("color: #c00000"));
-  return l;
-}
 
 }  // namespace
 
@@ -29,18 +23,11 @@ TPreferencesDialog::TPreferencesDialog(QWidget* Parent, AppIni::TSettings& Setti
   setObjectName(QStringLiteral("PreferencesDialog"));
   setWindowTitle(QStringLiteral("Preferences"));
 
-  const AppIni::TPlace Place = Settings.Place();
-  auto Degrees = [](double v) { return QString::number(v, 'f', 4); };
-  LatitudeEdit = new QLineEdit(Place.Set ? Degrees(Place.Latitude) : QString(), this);
-  LatitudeEdit->setObjectName(QStringLiteral("LatitudeEdit"));
-  LatitudeEdit->setPlaceholderText(QStringLiteral("55.95 (north positive)"));
-  LongitudeEdit = new QLineEdit(Place.Set ? Degrees(Place.Longitude) : QString(), this);
-  LongitudeEdit->setObjectName(QStringLiteral("LongitudeEdit"));
-  LongitudeEdit->setPlaceholderText(QStringLiteral("-3.19 (east positive)"));
-  NameEdit = new QLineEdit(QString::fromStdString(Place.Name), this);
-  NameEdit->setObjectName(QStringLiteral("NameEdit"));
-  NameEdit->setMaxLength(static_cast<int>(AppIni::PlaceNameLimit));
-  PlaceMessage = MessageLabel(this, "PlaceMessage");
+  const TPlaceFields Fields(this, Settings.Place());
+  LatitudeEdit = Fields.Latitude;
+  LongitudeEdit = Fields.Longitude;
+  NameEdit = Fields.Name;
+  PlaceMessage = FieldMessageLabel(this, QStringLiteral("PlaceMessage"));
   auto* PlaceBox = new QGroupBox(QStringLiteral("My place"), this);
   auto* PlaceForm = new QFormLayout(PlaceBox);
   PlaceForm->addRow(QStringLiteral("&Latitude:"), LatitudeEdit);
@@ -90,13 +77,13 @@ TPreferencesDialog::TPreferencesDialog(QWidget* Parent, AppIni::TSettings& Setti
   RefreshSpin->setSuffix(QStringLiteral(" min"));
   RefreshSpin->setSpecialValueText(QStringLiteral("never"));
   RefreshSpin->setValue(Settings.Int(TKey::RefreshMinutes));
-  RefreshMessage = MessageLabel(this, "RefreshMessage");
+  RefreshMessage = FieldMessageLabel(this, QStringLiteral("RefreshMessage"));
   HttpHostEdit = new QLineEdit(QString::fromStdString(Settings.Text(TKey::HttpHost)), this);
   HttpHostEdit->setObjectName(QStringLiteral("HttpHostEdit"));
   FtpHostEdit = new QLineEdit(QString::fromStdString(Settings.Text(TKey::FtpHost)), this);
   FtpHostEdit->setObjectName(QStringLiteral("FtpHostEdit"));
   FtpHostEdit->setPlaceholderText(QStringLiteral("empty: HTTP only"));
-  HostMessage = MessageLabel(this, "HostMessage");
+  HostMessage = FieldMessageLabel(this, QStringLiteral("HostMessage"));
   auto* NetGroup = new QGroupBox(QStringLiteral("Network"), this);
   auto* NetForm = new QFormLayout(NetGroup);
   NetForm->addRow(QStringLiteral("&Download every:"), RefreshSpin);
@@ -105,7 +92,7 @@ TPreferencesDialog::TPreferencesDialog(QWidget* Parent, AppIni::TSettings& Setti
   NetForm->addRow(QStringLiteral("&FTP host:"), FtpHostEdit);
   NetForm->addRow(HostMessage);
 
-  SaveMessage = MessageLabel(this, "SaveMessage");
+  SaveMessage = FieldMessageLabel(this, QStringLiteral("SaveMessage"));
   auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(Buttons, &QDialogButtonBox::accepted, this, &TPreferencesDialog::accept);
   connect(Buttons, &QDialogButtonBox::rejected, this, &TPreferencesDialog::reject);
@@ -148,8 +135,7 @@ QString TPreferencesDialog::HostProblem(const QString& Host, bool Http) {
 void TPreferencesDialog::accept() {
   using AppIni::TKey;
   AppIni::TPlace Place;
-  const QString PlaceError = QString::fromStdString(AppIni::ParsePlace(
-      LatitudeEdit->text().toStdString(), LongitudeEdit->text().toStdString(), Place));
+  const QString PlaceError = TPlaceFields::Read(LatitudeEdit, LongitudeEdit, NameEdit, Place);
   PlaceMessage->setText(PlaceError);
   const int Minutes = RefreshSpin->value();
   RefreshMessage->setText(Minutes > 0 && Minutes < 15
@@ -163,7 +149,6 @@ void TPreferencesDialog::accept() {
     SaveMessage->clear();
     return;
   }
-  Place.Name = NameEdit->text().trimmed().toStdString();
   const AppIni::TSettings::TSnapshot Before = Settings_.Snapshot();
   Settings_.Set(TKey::Theme, std::string(Themes[std::max(0, ThemeBox->currentIndex())]));
   Settings_.Set(TKey::AlertTray, TrayCheck->isChecked() ? 1 : 0);
