@@ -1,7 +1,11 @@
 #include "ui/ChartView.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <algorithm>
 
 #include "ui/DateFormat.h"
 #include "ui/KpText.h"
@@ -16,6 +20,8 @@ TChartView::TChartView(QWidget* Parent, const TChartTheme& Theme, const TUserPla
       Place_(Place) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Tab and a click give the chart the keyboard focus: every bar can be read without a pointer.
+  setFocusPolicy(Qt::StrongFocus);
   // A right click on the chart offers the user's place.
   Menu_ = new QMenu(this);
   Menu_->setObjectName(QStringLiteral("ChartMenu"));
@@ -25,7 +31,19 @@ TChartView::TChartView(QWidget* Parent, const TChartTheme& Theme, const TUserPla
           [this](const QPoint& p) { Menu_->popup(mapToGlobal(p)); });
 }
 
-void TChartView::paintEvent(QPaintEvent*) { PaintPicture(this, Chart_->Picture().Image()); }
+void TChartView::paintEvent(QPaintEvent*) {
+  PaintPicture(this, Chart_->Picture().Image());
+  // The focus marker: a dotted frame around the bar that has the keyboard focus.
+  if (hasFocus() && FocusPosition_ >= 0 && DataReady_) {
+    const TChartGeometry g = Chart_->Geometry(View_);
+    QPainter p(this);
+    QPen Pen(ToQColor(Chart_->Theme().Text));
+    Pen.setStyle(Qt::DotLine);
+    p.setPen(Pen);
+    p.drawRect(g.PositionX(FocusPosition_) - 1, g.PlotTop, g.BarWidth() + 1,
+               g.Kp0Row() + 5 - g.PlotTop);
+  }
+}
 
 void TChartView::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
@@ -40,6 +58,7 @@ TDrawnView TChartView::Draw(const Geomag::TDayTable& Table, TDateTime Now, doubl
   const TDrawnView v = Chart_->Draw(View_, Table_, Now, LocalOffset, ClockNow);
   UTCDateStart_ = v.UTCDateStart;
   LocalUTCDiff_ = LocalOffset;
+  PresentUTC_ = Now;
   DataReady_ = true;
   update();
   return v;
@@ -71,16 +90,11 @@ int TChartView::CoordToKpData(int X, int Y, TDateTime& DT, int& Kp, QString& KpN
   return 0;
 }
 
-void TChartView::PointerAt(int X, int Y) {
+QString TChartView::ReadoutText(int X, int Y) const {
   TDateTime DT = 0;
   int Kp = -1;
   QString KpNumStr, KpNameStr;
-  int Result = 9999;
-  if (DataReady_ && !(X == LastMouseX_ && Y == LastMouseY_))
-    Result = CoordToKpData(X, Y, DT, Kp, KpNumStr, KpNameStr);
-  LastMouseX_ = X;
-  LastMouseY_ = Y;
-  if (Result != 0) return;
+  if (!DataReady_ || CoordToKpData(X, Y, DT, Kp, KpNumStr, KpNameStr) != 0) return {};
   // Whether the value is observed or predicted, its slot or the day's maximum, and what it
   // means at the user's place.
   const TDateTime UTC = DT - LocalUTCDiff_;
@@ -95,9 +109,91 @@ void TChartView::PointerAt(int X, int Y) {
   }
   if (Place_.IsSet())
     Detail += QStringLiteral("; ") + Place_.Text(Kp >= 0 ? ThirdsOrWhole(V.Kp, V.Thirds) : -1);
-  emit Readout(QStringLiteral("Local: ") + FormatDateTime(ReadoutDatePattern(), DT) +
-               QStringLiteral("  ") + QStringLiteral("Kp: %1, %2").arg(KpNumStr, KpNameStr) +
-               Detail);
+  const QString Value = QStringLiteral("Kp: %1, %2").arg(KpNumStr, KpNameStr) + Detail;
+  if (View_ == TView::Outlook) {
+    // A bar of the Long Outlook is a whole UTC day.
+    return QStringLiteral("UTC day: ") + FormatDateTime(ReadoutDayPattern(), DateTime::Trunc(UTC)) +
+           QStringLiteral("  ") + Value;
+  }
+  // A bar of the Detailed Forecast is a three-hour slot: named from its start to its end in
+  // local time, whatever minute the pointer is at.
+  const TDateTime Slot = DateTime::Trunc(UTC) + DateTime::Trunc(DateTime::Frac(UTC) * 8) / 8;
+  const QString Hours = FormatDateTime(QStringLiteral("hh:nn"), Slot + LocalUTCDiff_) +
+                        QChar(0x2013) +
+                        FormatDateTime(QStringLiteral("hh:nn"), Slot + 0.125 + LocalUTCDiff_);
+  return QStringLiteral("Local: ") + FormatDateTime(ReadoutDayPattern(), Slot + LocalUTCDiff_) +
+         QStringLiteral("  ") + Hours + QStringLiteral("  ") + Value;
+}
+
+void TChartView::PointerAt(int X, int Y) {
+  const bool Moved = !(X == LastMouseX_ && Y == LastMouseY_);
+  LastMouseX_ = X;
+  LastMouseY_ = Y;
+  if (!Moved) return;
+  const QString Text = ReadoutText(X, Y);
+  if (Text.isEmpty()) return;
+  // The whole text at the pointer too, where the status line may be too short for it.
+  setToolTip(Text);
+  emit Readout(Text);
+}
+
+void TChartView::FocusBar(int Position) {
+  const TChartGeometry g = Chart_->Geometry(View_);
+  FocusPosition_ = std::clamp(Position, 0, TChartGeometry::Positions - 1);
+  update();
+  const QString Text = ReadoutText(g.PositionX(FocusPosition_) + g.BarWidth() / 2, g.PlotTop);
+  if (Text.isEmpty()) return;
+  setToolTip(Text);
+  emit Readout(Text);
+  if (hasFocus()) {
+    QToolTip::showText(mapToGlobal(QPoint(g.PositionX(FocusPosition_), g.PlotTop)), Text, this);
+  }
+}
+
+void TChartView::keyPressEvent(QKeyEvent* e) {
+  const int Page = View_ == TView::Detailed ? 8 : 7;  // a day, or a week
+  const int Last = TChartGeometry::Positions - 1;
+  switch (e->key()) {
+    case Qt::Key_Left:
+      FocusBar(FocusPosition_ - 1);
+      break;
+    case Qt::Key_Right:
+      FocusBar(FocusPosition_ + 1);
+      break;
+    case Qt::Key_Home:
+      FocusBar(0);
+      break;
+    case Qt::Key_End:
+      FocusBar(Last);
+      break;
+    case Qt::Key_PageUp:
+      FocusBar(FocusPosition_ - Page);
+      break;
+    case Qt::Key_PageDown:
+      FocusBar(FocusPosition_ + Page);
+      break;
+    default:
+      QWidget::keyPressEvent(e);
+      return;
+  }
+  e->accept();
+}
+
+void TChartView::focusInEvent(QFocusEvent* e) {
+  QWidget::focusInEvent(e);
+  // The focus starts at the present moment's bar (or where it was).
+  if (FocusPosition_ < 0 && DataReady_) {
+    const TChartGeometry g = Chart_->Geometry(View_);
+    const int X = g.InstantToX(PresentUTC_, UTCDateStart_);
+    FocusBar((X - g.PlotLeft) / g.Slot);
+  } else {
+    update();
+  }
+}
+
+void TChartView::focusOutEvent(QFocusEvent* e) {
+  QWidget::focusOutEvent(e);
+  update();
 }
 
 void TChartView::PointerLeft() { emit Readout(QString()); }
@@ -113,6 +209,12 @@ void TChartView::leaveEvent(QEvent*) {
   if (QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr)
     return;
   PointerLeft();
+}
+
+QString ReadoutDayPattern(const QLocale& Locale) {
+  QString Pattern = ReadoutDatePattern(Locale);
+  Pattern.chop(QStringLiteral("  hh:nn").size());
+  return Pattern;
 }
 
 QString ReadoutDatePattern(const QLocale& Locale) {

@@ -44,6 +44,14 @@ class TChartView : public QWidget {
   void PointerAt(int X, int Y);
   // The pointer has left the chart.
   void PointerLeft();
+  // The read-out of the bar at column X: its slot in local time and UTC (or its UTC day), its
+  // Kp and class, whether observed or predicted, and what it means at the user's place; ""
+  // outside the plot or before the first drawing.
+  QString ReadoutText(int X, int Y) const;
+  // The bar that has the keyboard focus (0 .. the view's last position), -1 for none.
+  int FocusPosition() const { return FocusPosition_; }
+  // Moves the keyboard focus to a bar position and reads it out.
+  void FocusBar(int Position);
 
  signals:
   // A read-out text for the status line; empty when the pointer left.
@@ -58,6 +66,11 @@ class TChartView : public QWidget {
   void mouseMoveEvent(QMouseEvent* e) override;
   void leaveEvent(QEvent*) override;
   void resizeEvent(QResizeEvent* e) override;
+  // Left/Right a bar, Home/End the first and last, PageUp/PageDown a day (a week in the Long
+  // Outlook).
+  void keyPressEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   std::unique_ptr<TKpChart> Chart_;
@@ -68,11 +81,15 @@ class TChartView : public QWidget {
   bool DataReady_ = false;
   TDateTime UTCDateStart_ = 0;
   double LocalUTCDiff_ = 0;
+  TDateTime PresentUTC_ = 0;
   int LastMouseX_ = 0, LastMouseY_ = 0;  // the previous pointer position
+  int FocusPosition_ = -1;
 };
 
 // The date pattern of the pointer read-out for a locale: "dddd  dddddd  hh:nn", or
 // "dddddd  hh:nn" when the locale's long date already begins with the day name.
 QString ReadoutDatePattern(const QLocale& Locale = QLocale::system());
+// The same without the time: "dddd  dddddd" or "dddddd".
+QString ReadoutDayPattern(const QLocale& Locale = QLocale::system());
 
 }  // namespace Main

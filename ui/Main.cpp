@@ -120,6 +120,7 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   setTabOrder(LoadDataButton, HelpBitBtn);
   setTabOrder(HelpBitBtn, MenuButton);
   setTabOrder(MenuButton, TabControl);
+  setTabOrder(TabControl, ChartView_);
 
   Downloads_ = new TDownloadController(this, Retriever, Settings.Int(TKey::RefreshMinutes));
   connect(Downloads_, &TDownloadController::Finished, this,

@@ -53,9 +53,11 @@ void TMainForm::DisplayData() {
                     Slots.c_str());
       Debug::DebugWriteln(Line);
     }
-    const TDrawnView View = ChartView_->Draw(Table, Now, LocalUTCDiff, Clock_.UTCNow());
+    ChartView_->Draw(Table, Now, LocalUTCDiff, Clock_.UTCNow());
     IdleText_ = TonightText(Place_, Table, Now, LocalUTCDiff);
-    ShowPresentKp(Now + LocalUTCDiff, View.PresentKp, View.PresentThirds);
+    // One present value in both views: the present three-hour slot's.
+    const Geomag::TKpValue Present = Table.ValueAt(TView::Detailed, Now);
+    ShowPresentKp(Now + LocalUTCDiff, Present.Whole(), ThirdsOrWhole(Present.Kp, Present.Thirds));
     const TDownloadController& d = *Downloads_;
     if (Partial) {
       QStringList Failed;

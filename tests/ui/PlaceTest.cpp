@@ -122,11 +122,11 @@ TEST_F(UiTest, ThePlaceInWords) {
   Cycle(0);
   Form->ChartView().PointerAt(32 + 256 + 96, 100);  // 9 Oct 18-21 UTC, 4.67 >= 4.33
   EXPECT_EQ(Status(),
-            "Local: Monday, 9 October 2023  18:00  Kp: 4.67 (5-), STORM G1, predicted, 18-21 UTC; "
+            "Local: Monday, 9 October 2023  18:00\u201321:00  Kp: 4.67 (5-), STORM G1, predicted, 18-21 UTC; "
             "aurora overhead possible here from Kp 4.33 (4+), at this Kp");
   Form->ChartView().PointerAt(48, 100);  // 7 Oct 03-06 UTC, 1.00
   EXPECT_EQ(Status(),
-            "Local: Saturday, 7 October 2023  03:00  Kp: 1.00 (1o), QUIET, observed, 03-06 UTC; "
+            "Local: Saturday, 7 October 2023  03:00\u201306:00  Kp: 1.00 (1o), QUIET, observed, 03-06 UTC; "
             "aurora overhead possible here from Kp 4.33 (4+)");
   EXPECT_TRUE(Form->Tray().TrayToolTipText.endsWith(
       "\u00B7 aurora overhead possible here from Kp 4.33 (4+), at this Kp"))
@@ -140,7 +140,7 @@ TEST_F(UiTest, ThePlaceInWords) {
   Cycle(0);
   Form->ChartView().PointerAt(48, 101);
   EXPECT_EQ(Status(),
-            "Local: Saturday, 7 October 2023  03:00  Kp: 1.00 (1o), QUIET, observed, 03-06 UTC");
+            "Local: Saturday, 7 October 2023  03:00\u201306:00  Kp: 1.00 (1o), QUIET, observed, 03-06 UTC");
 }
 
 TEST_F(UiTest, TheAlertThresholdFollowsThePlace) {

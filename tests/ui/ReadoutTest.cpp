@@ -1,4 +1,6 @@
 // The pointer read-out and the present-Kp label and sign.
+#include <QTabBar>
+#include <QTest>
 #include <map>
 
 #include "tests/ui/UiFixture.h"
@@ -67,24 +69,26 @@ TEST_F(UiTest, MouseReadoutWritesTheStatusLine) {
   Form->ChartView().PointerAt(48, 100);
   // The C locale's long date begins with the day name: it is not written twice.
   EXPECT_EQ(Status(),
-            "Local: Saturday, 7 October 2023  03:00  Kp: 1.00 (1o), QUIET, observed, 03-06 UTC");
+            "Local: Saturday, 7 October 2023  03:00\u201306:00  Kp: 1.00 (1o), QUIET, observed, "
+            "03-06 UTC");
   Form->ChartView().PointerAt(32 + 256 + 48, 100);
   EXPECT_EQ(Status(),
-            "Local: Monday, 9 October 2023  09:00  Kp: 3.33 (3+), QUIET, predicted, 09-12 UTC");
+            "Local: Monday, 9 October 2023  09:00\u201312:00  Kp: 3.33 (3+), QUIET, predicted, "
+            "09-12 UTC");
   Form->ChartView().PointerAt(32 + 256 + 96, 100);
   EXPECT_EQ(Status(),
-            "Local: Monday, 9 October 2023  18:00  Kp: 4.67 (5-), STORM G1, predicted, 18-21 UTC");
+            "Local: Monday, 9 October 2023  18:00\u201321:00  Kp: 4.67 (5-), STORM G1, predicted, "
+            "18-21 UTC");
   Form->ChartView().PointerAt(32 + 512, 100);
-  EXPECT_EQ(Status(), "Local: Wednesday, 11 October 2023  00:00  Kp: -, -");
+  EXPECT_EQ(Status(), "Local: Wednesday, 11 October 2023  00:00\u201303:00  Kp: -, -");
   Cycle(1);
   Form->ChartView().PointerAt(32 + 16 * 16, 100);
-  EXPECT_EQ(
-      Status(),
-      "Local: Thursday, 12 October 2023  00:00  Kp: 2.00 (2o), QUIET, predicted, daily maximum");
+  EXPECT_EQ(Status(),
+            "UTC day: Thursday, 12 October 2023  Kp: 2.00 (2o), QUIET, predicted, daily maximum");
   Form->ChartView().PointerAt(32, 100);
   EXPECT_EQ(
       Status(),
-      "Local: Tuesday, 26 September 2023  00:00  Kp: 5.67 (6-), STORM G2, observed, daily maximum");
+      "UTC day: Tuesday, 26 September 2023  Kp: 5.67 (6-), STORM G2, observed, daily maximum");
   Cycle(0);
   Form->ChartView().PointerAt(48, 100);
   // The same position again writes nothing, even after the status changed.
@@ -134,15 +138,20 @@ TEST_F(UiTest, PresentKpLabelAndSign) {
   }
 }
 
-TEST_F(UiTest, CycleShowsThePresentKpOfItsView) {
+TEST_F(UiTest, ThePresentKpIsOneValueInBothViews) {
   CopySet("today");
   SetClock(2023, 10, 9, 19, 30, 0, 0);  // 9 Oct 18-21 UTC: predicted 5
   Cycle(0);
   auto* Label = Form->findChild<QLabel*>(QStringLiteral("KpLabel"));
   EXPECT_EQ(Label->text(), "    Local: 2023-10-09  19:30,  Kp: 4.67 (5-)");
   EXPECT_EQ(Form->Chart().Sign().Pixel(0, 0), 0x0010E0u);
-  Cycle(1);  // the day's maximum, also 4.67
-  EXPECT_EQ(Label->text(), "    Local: 2023-10-09  19:30,  Kp: 4.67 (5-)");
+  // 12-15 UTC: the slot says 4.00, the day's maximum 4.67; both views say the slot's value.
+  SetClock(2023, 10, 9, 13, 30, 0, 0);
+  for (int View : {0, 1}) {
+    Cycle(View);
+    EXPECT_EQ(Label->text(), "    Local: 2023-10-09  13:30,  Kp: 4.00 (4o)") << View;
+    EXPECT_EQ(Form->Chart().Sign().Pixel(0, 0), 0x00FFFFu) << View;  // UNSETTLED
+  }
   SetClock(2023, 12, 1, 0, 0, 0, 0);  // far after the documents: no present value
   Cycle(0);
   EXPECT_EQ(Label->text(), "    Local: 2023-12-01  00:00,  Kp: -");
@@ -174,4 +183,54 @@ TEST(KpTexts, ReadoutDateDoesNotRepeatTheDayName) {
   EXPECT_EQ(ReadoutDatePattern(QLocale(QLocale::English, QLocale::UnitedStates)), "dddddd  hh:nn");
   EXPECT_EQ(ReadoutDatePattern(QLocale(QLocale::German, QLocale::Germany)), "dddddd  hh:nn");
   EXPECT_EQ(ReadoutDatePattern(QLocale(QLocale::Japanese, QLocale::Japan)), "dddd  dddddd  hh:nn");
+}
+
+TEST_F(UiTest, EveryBarByKeyboard) {
+  CopySet("today");
+  SetClock(2023, 10, 9, 12, 0, 0, 2);  // two hours east
+  Cycle(0);
+  Form->show();
+  QApplication::setActiveWindow(Form.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  TChartView& Chart = Form->ChartView();
+  // Tab reaches the chart after the tabs; the focus starts at the present bar.
+  EXPECT_EQ(Form->findChild<QTabBar*>("TabControl")->nextInFocusChain(), &Chart);
+  Chart.setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(Chart.hasFocus());
+  EXPECT_EQ(Chart.FocusPosition(), 20);  // 9 Oct 12-15 UTC
+  const QString Present =
+      "Local: Monday, 9 October 2023  14:00\u201317:00  Kp: 4.00 (4o), UNSETTLED, predicted, "
+      "12-15 UTC";
+  EXPECT_EQ(Status(), Present);
+  EXPECT_EQ(Chart.toolTip(), Present);  // the whole text, however narrow the status line
+  struct {
+    Qt::Key Key;
+    int Want;
+  } const Steps[] = {{Qt::Key_Right, 21}, {Qt::Key_Left, 20},  {Qt::Key_PageDown, 28},
+                     {Qt::Key_Home, 0},   {Qt::Key_Left, 0},   {Qt::Key_End, 39},
+                     {Qt::Key_Right, 39}, {Qt::Key_PageUp, 31}};
+  for (const auto& s : Steps) {
+    QTest::keyClick(&Chart, s.Key);
+    EXPECT_EQ(Chart.FocusPosition(), s.Want) << s.Key;
+  }
+  QTest::keyClick(&Chart, Qt::Key_Home);
+  EXPECT_EQ(Status(),
+            "Local: Saturday, 7 October 2023  02:00\u201305:00  Kp: 4.00 (4o), UNSETTLED, "
+            "observed, 00-03 UTC");
+  // The focus marker: a dotted frame beside the bar, drawn over the picture only on screen.
+  const QImage Shot = Chart.grab().toImage();
+  const auto g = Form->Chart().Geometry(TView::Detailed);
+  int Marked = 0;
+  for (int y = g.PlotTop; y < g.Kp0Row(); ++y)
+    Marked += Shot.pixelColor(g.PositionX(0) + g.BarWidth(), y) == QColor(Qt::black);
+  EXPECT_GT(Marked, 20);
+  EXPECT_NE(Px(g.PositionX(0) + g.BarWidth(), 100), 0x000000u);  // the picture itself is unmarked
+  // The Long Outlook steps a week a page; its bars are UTC days.
+  QTest::keyClick(Form.get(), Qt::Key_O, Qt::AltModifier);
+  Chart.setFocus(Qt::TabFocusReason);
+  QTest::keyClick(&Chart, Qt::Key_Home);
+  QTest::keyClick(&Chart, Qt::Key_PageDown);
+  EXPECT_EQ(Chart.FocusPosition(), 7);
+  EXPECT_EQ(Status(),
+            "UTC day: Tuesday, 3 October 2023  Kp: 5.67 (6-), STORM G2, observed, daily maximum");
 }

@@ -49,8 +49,9 @@ TEST_F(UiTest, TheDarkHoursAreShadedBehindTheBars) {
     Form->SetPlace(AppIni::TPlace());
     Cycle(0);
     for (int x = g.PlotLeft; x < g.PlotRight() - 1; ++x) {
-      if (Px(x, 40) != t.Text && Px(x, 40) != t.NowMarker)
+      if (Px(x, 40) != t.Text && Px(x, 40) != t.NowMarker) {
         ASSERT_EQ(Px(x, 40), t.FrameDetailed) << x;
+      }
     }
   }
 }
