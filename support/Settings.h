@@ -25,6 +25,7 @@ enum class TKey {
   FtpPassword,
   RefreshMinutes,
   Theme,
+  Palette,
   AlertTray,
   AlertKp,
   AlertAheadHours,
@@ -59,6 +60,8 @@ inline constexpr TKeyInfo KeyTab[] = {
     // 0 never; 1 to 14 count as 15 (the refresh policy's rule).
     {TKey::RefreshMinutes, "Network", "RefreshMinutes", true, 60, "", 0, INT32_MAX},
     {TKey::Theme, "Display", "Theme", false, 0, "system", 0, 0},
+    // The class colours: "standard" or "safe" (colour-blind safe).
+    {TKey::Palette, "Display", "Palette", false, 0, "standard", 0, 0},
     {TKey::AlertTray, "Alert", "Tray", true, 1, "", INT32_MIN, INT32_MAX},
     // -1: the place decides (or 5 without a place); 0 never.
     {TKey::AlertKp, "Alert", "Kp", true, -1, "", -1, 9},

@@ -79,11 +79,19 @@ TChartTheme TChartTheme::Night() {
   return t;
 }
 
-TChartTheme TChartTheme::Named(const QString& Name, const QPalette& Palette) {
+TChartTheme TChartTheme::Named(const QString& Name, const QPalette& Palette,
+                               const QString& ClassPalette) {
   const QString n = Name.trimmed().toLower();
-  if (n == QStringLiteral("night")) return Night();
-  if (n == QStringLiteral("light")) return Light(FromQColor(Palette.color(QPalette::Window)));
-  return System(Palette);
+  TChartTheme t = n == QStringLiteral("night") ? Night()
+                  : n == QStringLiteral("light")
+                      ? Light(FromQColor(Palette.color(QPalette::Window)))
+                      : System(Palette);
+  if (ClassPalette.trimmed().toLower() == QStringLiteral("safe")) {
+    // Told apart by hue and brightness under every common colour-vision deficiency.
+    for (int c = 0; c < 3; ++c)
+      t.Class[c] = t.IsNight ? Dim(SafeClassColorTab[c], 0.5) : SafeClassColorTab[c];
+  }
+  return t;
 }
 
 TKpChart::TKpChart(int Width, int Height, const TChartTheme& Theme)

@@ -19,6 +19,8 @@ using Geomag::TView;
 inline constexpr int KpClassTab[10] = {0, 0, 0, 0, 1, 2, 2, 2, 2, 2};
 inline constexpr const char* KpClassNameTab[3] = {"QUIET", "UNSETTLED", "STORM"};
 inline constexpr TColor KpClassColorTab[3] = {0x00FF00, 0x00FFFF, 0x0010E0};
+// The colour-blind-safe classes (Palette=safe): Okabe and Ito's blue, yellow and vermillion.
+inline constexpr TColor SafeClassColorTab[3] = {0xB27200, 0x42E4F0, 0x005ED5};
 inline constexpr TColor KpColorTab[10] = {0x00FF00, 0x00FF00, 0x00FF00, 0x00FF00, 0x00FFFF,
                                           0x0010E0, 0x0010E0, 0x0010E0, 0x0010E0, 0x0010E0};
 
@@ -92,8 +94,10 @@ struct TChartTheme {
   static TChartTheme System(const QPalette& Palette);
   // Dark and dim for use outdoors at night: near-black, dim grey text, darkened classes.
   static TChartTheme Night();
-  // "system" (also anything unknown), "light" or "night".
-  static TChartTheme Named(const QString& Name, const QPalette& Palette);
+  // "system" (also anything unknown), "light" or "night"; with the classes of Palette:
+  // "standard" (also anything unknown) or "safe".
+  static TChartTheme Named(const QString& Name, const QPalette& Palette,
+                           const QString& ClassPalette = QString());
   bool IsNight = false;
 };
 

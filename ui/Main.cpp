@@ -84,7 +84,7 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   TabControl->setDrawBase(true);
   TabControl->setGeometry(0, 0, 690, 24);
   // The chart view owns the pictures; they exist before the paint boxes that show them.
-  ChartView_ = new TChartView(TabFrame, TChartTheme::Named(ThemeName_, palette()), Place_);
+  ChartView_ = new TChartView(TabFrame, ThemeNamed(ThemeName_), Place_);
   ChartView_->setObjectName(QStringLiteral("SolarPaintBox"));
   ChartView_->setGeometry(3, 24, 684, 281);
   PlaceToChart();
@@ -241,9 +241,14 @@ void TMainForm::changeEvent(QEvent* e) {
   if (e->type() == QEvent::PaletteChange && ChartView_ != nullptr) SetTheme(ThemeName_);
 }
 
+TChartTheme TMainForm::ThemeNamed(const QString& Name) const {
+  return TChartTheme::Named(Name, palette(),
+                            QString::fromStdString(Settings_.Text(AppIni::TKey::Palette)));
+}
+
 void TMainForm::SetTheme(const QString& Name) {
   ThemeName_ = Name;
-  ChartView_->Chart().SetTheme(TChartTheme::Named(Name, palette()));
+  ChartView_->Chart().SetTheme(ThemeNamed(Name));
   if (HelpForm_ != nullptr) HelpForm_->SetNight(Chart().Theme().IsNight);
   if (DisplayCycles > 0) DisplayData();
 }

@@ -123,6 +123,8 @@ class TMainForm : public QWidget {
   void FitKpLabel();
   void LayOut();
   void BuildMenu();
+  // The chart's colours for a theme, with the class palette of the settings.
+  TChartTheme ThemeNamed(const QString& Name) const;
   // The place's line and dark hours on the chart.
   void PlaceToChart();
   // The box of a failed Forecast command; true when the user asked to try again.

@@ -83,7 +83,7 @@ void TMainForm::ApplySettings() {
   const QString Theme = QString::fromStdString(Settings_.Text(TKey::Theme));
   if (NightAction_ != nullptr) NightAction_->setChecked(Theme == QStringLiteral("night"));
   ThemeName_ = Theme;
-  ChartView_->Chart().SetTheme(TChartTheme::Named(Theme, palette()));
+  ChartView_->Chart().SetTheme(ThemeNamed(Theme));
   HelpForm_->SetNight(Chart().Theme().IsNight);
   DisplayData();
 }

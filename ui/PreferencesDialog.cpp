@@ -43,9 +43,15 @@ TPreferencesDialog::TPreferencesDialog(QWidget* Parent, AppIni::TSettings& Setti
   for (int i = 0; i < 3; ++i) {
     if (Theme == Themes[i]) ThemeBox->setCurrentIndex(i);
   }
+  PaletteBox = new QComboBox(this);
+  PaletteBox->setObjectName(QStringLiteral("PaletteBox"));
+  PaletteBox->addItems({QStringLiteral("Standard (green, yellow, red)"),
+                        QStringLiteral("Colour-blind safe (blue, yellow, vermillion)")});
+  PaletteBox->setCurrentIndex(Settings.Text(TKey::Palette) == "safe" ? 1 : 0);
   auto* DisplayBox = new QGroupBox(QStringLiteral("Display"), this);
   auto* DisplayForm = new QFormLayout(DisplayBox);
   DisplayForm->addRow(QStringLiteral("&Theme:"), ThemeBox);
+  DisplayForm->addRow(QStringLiteral("&Colours:"), PaletteBox);
 
   TrayCheck = new QCheckBox(QStringLiteral("Show an icon in the s&ystem tray"), this);
   TrayCheck->setObjectName(QStringLiteral("TrayCheck"));
@@ -151,6 +157,7 @@ void TPreferencesDialog::accept() {
   }
   const AppIni::TSettings::TSnapshot Before = Settings_.Snapshot();
   Settings_.Set(TKey::Theme, std::string(Themes[std::max(0, ThemeBox->currentIndex())]));
+  Settings_.Set(TKey::Palette, std::string(PaletteBox->currentIndex() == 1 ? "safe" : "standard"));
   Settings_.Set(TKey::AlertTray, TrayCheck->isChecked() ? 1 : 0);
   Settings_.Set(TKey::AlertKp, AlertBox->currentData().toInt());
   Settings_.Set(TKey::AlertAheadHours, AheadSpin->value());

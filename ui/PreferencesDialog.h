@@ -23,6 +23,7 @@ class TPreferencesDialog : public QDialog {
   QLineEdit* LongitudeEdit = nullptr;
   QLineEdit* NameEdit = nullptr;
   QComboBox* ThemeBox = nullptr;
+  QComboBox* PaletteBox = nullptr;  // "Standard", "Colour-blind safe"
   QCheckBox* TrayCheck = nullptr;
   QComboBox* AlertBox = nullptr;  // "From my place", "Never", "Kp 1" .. "Kp 9"
   QSpinBox* AheadSpin = nullptr;

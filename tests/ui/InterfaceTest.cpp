@@ -141,7 +141,7 @@ TEST_F(UiTest, PreferencesByKeyboard) {
   EXPECT_EQ(TestUtil::ReadFile(IniFile),
             "; mine\n[MainUI]\nLeft=3\n[Network]\nHttpHost=https://services.swpc.noaa.gov\n"
             "FtpHost=\nRefreshMinutes=30\n[Display]\n"
-            "Theme=night\n[Alert]\nTray=1\nKp=-1\nAheadHours=24\nDarkOnly=1\n[Location]\nLatitude="
+            "Theme=night\nPalette=standard\n[Alert]\nTray=1\nKp=-1\nAheadHours=24\nDarkOnly=1\n[Location]\nLatitude="
             "55.9500\n"
             "Longitude=-3.1900\nName=Edinburgh\n");
   // Applied at once.
