@@ -1,5 +1,6 @@
 #include "ui/ChartView.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -7,6 +8,7 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "ui/ChartAccessible.h"
 #include "ui/DateFormat.h"
 #include "ui/KpText.h"
 #include "ui/PaintBox.h"
@@ -22,6 +24,11 @@ TChartView::TChartView(QWidget* Parent, const TChartTheme& Theme, const TUserPla
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Tab and a click give the chart the keyboard focus: every bar can be read without a pointer.
   setFocusPolicy(Qt::StrongFocus);
+  static const bool Installed = [] {
+    QAccessible::installFactory(ChartAccessibleFactory);
+    return true;
+  }();
+  (void)Installed;
   // A right click on the chart offers the user's place.
   Menu_ = new QMenu(this);
   Menu_->setObjectName(QStringLiteral("ChartMenu"));
@@ -137,10 +144,52 @@ void TChartView::PointerAt(int X, int Y) {
   emit Readout(Text);
 }
 
+QString TChartView::BarName(int Position) const {
+  const TChartGeometry g = Chart_->Geometry(View_);
+  const TDateTime UTC = g.XToInstant(g.PositionX(Position) + g.BarWidth() / 2, UTCDateStart_);
+  const Geomag::TKpValue V = Table_.ValueAt(View_, UTC);
+  QString Value = QStringLiteral("no value");
+  if (V.Has() && V.Whole() <= 9) {
+    Value = QStringLiteral("Kp %1, %2, %3")
+                .arg(KpThirdsText(ThirdsOrWhole(V.Kp, V.Thirds)), KpClassText(V.Whole()),
+                     V.Predicted() ? QStringLiteral("predicted") : QStringLiteral("observed"));
+    if (View_ == TView::Outlook) Value += QStringLiteral(", daily maximum");
+  }
+  const QString Day = FormatDateTime(ReadoutDayPattern(), DateTime::Trunc(UTC));
+  if (View_ == TView::Outlook) return QStringLiteral("%1 (UTC day): %2").arg(Day, Value);
+  const TDateTime Slot = DateTime::Trunc(UTC) + DateTime::Trunc(DateTime::Frac(UTC) * 8) / 8;
+  const QString Pattern = QStringLiteral("hh:nn");
+  return QStringLiteral("%1, %2 (%3%4%5 local): %6")
+      .arg(Day, SlotText(static_cast<int>(DateTime::Trunc(DateTime::Frac(UTC) * 8))),
+           FormatDateTime(Pattern, Slot + LocalUTCDiff_), QString(QChar(0x2013)),
+           FormatDateTime(Pattern, Slot + 0.125 + LocalUTCDiff_), Value);
+}
+
+QRect TChartView::BarRect(int Position) const {
+  const TChartGeometry g = Chart_->Geometry(View_);
+  return QRect(g.PositionX(Position), g.PlotTop, g.BarWidth(), g.PlotBottom() - g.PlotTop);
+}
+
+QString TChartView::ChartName() const {
+  return View_ == TView::Detailed ? QStringLiteral("Kp chart, Detailed Forecast")
+                                  : QStringLiteral("Kp chart, Long Outlook");
+}
+
+QString TChartView::ChartDescription() const {
+  if (!Place_.IsSet()) return {};
+  return QStringLiteral("Dashed line: ") + Place_.Text(-1);
+}
+
 void TChartView::FocusBar(int Position) {
   const TChartGeometry g = Chart_->Geometry(View_);
   FocusPosition_ = std::clamp(Position, 0, TChartGeometry::Positions - 1);
   update();
+  // Screen readers hear the bar that has the focus.
+  if (hasFocus() && QAccessible::isActive()) {
+    QAccessibleEvent Event(this, QAccessible::Focus);
+    Event.setChild(FocusPosition_);
+    QAccessible::updateAccessibility(&Event);
+  }
   const QString Text = ReadoutText(g.PositionX(FocusPosition_) + g.BarWidth() / 2, g.PlotTop);
   if (Text.isEmpty()) return;
   setToolTip(Text);

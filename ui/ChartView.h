@@ -53,6 +53,14 @@ class TChartView : public QWidget {
   // Moves the keyboard focus to a bar position and reads it out.
   void FocusBar(int Position);
 
+  // For screen readers: the number of bars, each bar's full name and place, the chart's name
+  // ("Kp chart, Detailed Forecast") and description (the place's line, when there is one).
+  int BarCount() const { return TChartGeometry::Positions; }
+  QString BarName(int Position) const;
+  QRect BarRect(int Position) const;
+  QString ChartName() const;
+  QString ChartDescription() const;
+
  signals:
   // A read-out text for the status line; empty when the pointer left.
   void Readout(const QString& Text);

@@ -66,6 +66,7 @@ void TDataPanel::Update(const TDateTime (&Issued)[3], const Geomag::TRetrievalRe
     }
   }
   setToolTip(Tip.join(QLatin1Char('\n')));
+  setAccessibleDescription(toolTip());
 }
 
 QString TDataPanel::AgeWords(double Hours) {

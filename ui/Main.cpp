@@ -96,6 +96,7 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
 
   KpLabel = new QLabel(QStringLiteral("Local: - Kp: -"), this);
   KpLabel->setObjectName(QStringLiteral("KpLabel"));
+  KpLabel->setAccessibleDescription(QStringLiteral("Local time and the present Kp"));
   QFont LabelFont = QApplication::font();
   LabelFont.setPointSize(11);
   KpLabel->setFont(LabelFont);

@@ -96,6 +96,9 @@ void TMainForm::ShowPresentKp(TDateTime LocalDT, int Kp, int Thirds) {
                             : QStringLiteral("    Local: %1,  Kp: -").arg(When));
   FitKpLabel();
   ChartView_->Chart().DrawSign(IsKp(Kp) ? Kp : -1);
+  // What the sign shows, for screen readers.
+  KpSignPaintBox->setAccessibleName(QStringLiteral("Activity class: ") +
+                                    (IsKp(Kp) ? KpClassText(Kp) : QStringLiteral("none")));
 }
 
 void TMainForm::FitKpLabel() {

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The chart as a screen reader meets it: the real program under Xvfb with Qt's AT-SPI bridge on,
+# in a session bus of its own with the accessibility bus, walked with pyatspi.
+# Usage: a11y.sh PROGRAM (run inside dbus-run-session)
+set -uo pipefail
+PROGRAM=$1
+SRC=$(cd "$(dirname "$0")/../.." && pwd)
+WORK=$(mktemp -d /tmp/auroscope-a11y-XXXXXX)
+trap 'kill "$PROG" 2>/dev/null; kill "$XVFB" 2>/dev/null; kill "$BUS" 2>/dev/null; rm -rf "$WORK"' EXIT
+export HOME=$WORK/home XDG_DATA_HOME=$WORK/home/.local/share XDG_RUNTIME_DIR=$WORK LC_ALL=C TZ=UTC
+DATA=$XDG_DATA_HOME/Tavelyn/Auroscope
+mkdir -p "$DATA"
+chmod 700 "$WORK"
+cp "$SRC"/tests/fixtures/today/GM*.txt "$DATA/"
+# No network; the place is Edinburgh.
+printf '[Network]\nHttpHost=127.0.0.1:9\nFtpHost=\nRefreshMinutes=0\n[Location]\nLatitude=55.95\nLongitude=-3.19\n' \
+  >"$DATA/auroscope.ini"
+source "$SRC/scripts/xvfb-lib.sh"
+start_xvfb 241 290 || { echo "FAIL: no X server"; exit 1; }
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+BUS=$!
+sleep 0.5
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 faketime '2023-10-09 13:30:00 UTC' "$PROGRAM" >/dev/null 2>&1 &
+PROG=$!
+/usr/bin/python3 "$SRC/tests/a11y/walk.py" \
+  "Monday, 9 October 2023, 12-15 UTC (12:00–15:00 local): Kp 4.00 (4o), UNSETTLED, predicted"
+RESULT=$?
+if [ "$RESULT" = 0 ]; then echo "1 passed, 0 failed"; else echo "0 passed, 1 failed"; fi
+exit "$RESULT"
