@@ -1,5 +1,6 @@
 #include "ui/DataPanel.h"
 
+#include <QApplication>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -30,13 +31,23 @@ void TDataPanel::Update(const TDateTime (&Issued)[3], const Geomag::TRetrievalRe
   setText(Forecast == 0 ? QStringLiteral("No forecast")
                         : QStringLiteral("Forecast ") + AgeWords(std::max(0.0, AgeHours)));
   // Amber once SWPC should have issued a newer forecast, red when it no longer covers today.
-  QPalette Colours = parentWidget()->palette();
-  if (Age_ == TDataAge::Old) {
-    Colours.setColor(QPalette::Window, QColor(255, 191, 0));
-    Colours.setColor(QPalette::WindowText, Qt::black);
-  } else if (Age_ == TDataAge::Stale) {
-    Colours.setColor(QPalette::Window, QColor(224, 16, 0));
-    Colours.setColor(QPalette::WindowText, Qt::white);
+  // At night the same signal in dim colours; in the red theme in reds, told apart by brightness.
+  struct TPair {
+    QColor Back, Ink;
+  };
+  const bool Red = Theme_ == QStringLiteral("red"), Night = Theme_ == QStringLiteral("night");
+  const TPair Old = Red     ? TPair{QColor(60, 0, 0), QColor(255, 48, 48)}
+                    : Night ? TPair{QColor(96, 72, 0), QColor(200, 200, 200)}
+                            : TPair{QColor(255, 191, 0), QColor(Qt::black)};
+  const TPair Stale = Red     ? TPair{QColor(255, 40, 40), QColor(Qt::black)}
+                      : Night ? TPair{QColor(120, 10, 0), QColor(200, 200, 200)}
+                              : TPair{QColor(224, 16, 0), QColor(Qt::white)};
+  // The program's palette, which the theme may just have changed.
+  QPalette Colours = QApplication::palette();
+  if (Age_ != TDataAge::Fresh) {
+    const TPair& c = Age_ == TDataAge::Old ? Old : Stale;
+    Colours.setColor(QPalette::Window, c.Back);
+    Colours.setColor(QPalette::WindowText, c.Ink);
   }
   setAutoFillBackground(Age_ != TDataAge::Fresh);
   setPalette(Colours);

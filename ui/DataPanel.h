@@ -21,6 +21,8 @@ class TDataPanel : public QLabel {
   void Update(const TDateTime (&Issued)[3], const Geomag::TRetrievalReport* Report,
               const TClock& Clock);
   TDataAge Age() const { return Age_; }
+  // The theme whose colours mark the age: the light ones, or dark ones for "night" and "red".
+  void SetTheme(const QString& Theme) { Theme_ = Theme.trimmed().toLower(); }
   // "Forecast 8 Oct 14:30": when the stored forecast was issued, local time; "" without one.
   QString IssuedText() const { return IssuedText_; }
   // "31 h old", "40 min old", "4 days old" for an age in hours.
@@ -31,6 +33,7 @@ class TDataPanel : public QLabel {
  private:
   TDataAge Age_ = TDataAge::Fresh;
   QString IssuedText_;
+  QString Theme_;
 };
 
 }  // namespace Main

@@ -98,12 +98,13 @@ void THelpUIForm::keyPressEvent(QKeyEvent* e) {
 }
 
 void THelpUIForm::SetNight(bool Night) {
+  // The program's palette is the theme's (dark or red at night); the help text follows it.
   QPalette p = QApplication::palette();
-  if (Night) {
+  if (Night && p.color(QPalette::Base).lightness() > 60) {
     p.setColor(QPalette::Base, QColor(12, 12, 12));
-    p.setColor(QPalette::Text, QColor(122, 122, 122));
+    p.setColor(QPalette::Text, QColor(160, 160, 160));
     p.setColor(QPalette::Window, QColor(12, 12, 12));
-    p.setColor(QPalette::WindowText, QColor(122, 122, 122));
+    p.setColor(QPalette::WindowText, QColor(160, 160, 160));
   }
   HelpMemo->setPalette(p);
   setPalette(p);

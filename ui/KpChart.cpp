@@ -75,7 +75,25 @@ TChartTheme TChartTheme::Night() {
   t.NowMarker = 0x8C2400;
   for (int c = 0; c < 3; ++c) t.Class[c] = Dim(t.Class[c], 0.5);
   t.Neutral = 0x404040;
-  t.PlaceLine = 0x800080;
+  t.PlaceLine = 0xC860C8;  // its label stands on the plot at 4.5 : 1
+  return t;
+}
+
+TChartTheme TChartTheme::Red() {
+  TChartTheme t;
+  t.IsNight = true;
+  t.IsRed = true;
+  t.Background = 0x000000;
+  t.Text = 0x3030FF;           // (255, 48, 48)
+  t.FrameDetailed = 0x000024;  // (36, 0, 0)
+  t.FrameOutlook = 0x00002C;
+  t.Hatch = 0x000000;
+  t.NowMarker = 0x4040FF;
+  t.Class[0] = 0x000050;  // QUIET (80, 0, 0)
+  t.Class[1] = 0x0000A0;  // UNSETTLED (160, 0, 0)
+  t.Class[2] = 0x0000FF;  // STORM (255, 0, 0)
+  t.Neutral = 0x000030;
+  t.PlaceLine = 0x4040FF;
   return t;
 }
 
@@ -83,10 +101,12 @@ TChartTheme TChartTheme::Named(const QString& Name, const QPalette& Palette,
                                const QString& ClassPalette) {
   const QString n = Name.trimmed().toLower();
   TChartTheme t = n == QStringLiteral("night") ? Night()
+                  : n == QStringLiteral("red") ? Red()
                   : n == QStringLiteral("light")
                       ? Light(FromQColor(Palette.color(QPalette::Window)))
                       : System(Palette);
-  if (ClassPalette.trimmed().toLower() == QStringLiteral("safe")) {
+  // The red theme has its own classes, told apart by brightness alone.
+  if (!t.IsRed && ClassPalette.trimmed().toLower() == QStringLiteral("safe")) {
     // Told apart by hue and brightness under every common colour-vision deficiency.
     for (int c = 0; c < 3; ++c)
       t.Class[c] = t.IsNight ? Dim(SafeClassColorTab[c], 0.5) : SafeClassColorTab[c];
@@ -381,10 +401,17 @@ void TKpChart::DrawNowMarker(const TChartGeometry& g, int X, const QString& Text
 
 void TKpChart::DrawSign(int Kp) {
   TBitmap& s = *Sign_;
+  const bool Dark = Theme_.IsNight && IsKp(Kp);
   s.SetBrushColor(IsKp(Kp) ? Theme_.KpColor(Kp) : Theme_.Background);
   s.FillRect(0, 0, s.Width(), s.Height());
-  // Black on the class colours (dimmed at night too); the theme's text on the background.
-  s.SetFontColor(IsKp(Kp) ? 0x000000 : Theme_.Text);
+  if (Dark) {
+    // At night the dimmed class colour frames the sign, and its text stands on the dark
+    // background, readable whatever the class.
+    s.SetBrushColor(Theme_.Background);
+    s.FillRect(3, 3, s.Width() - 3, s.Height() - 3);
+  }
+  // Black on the class colours; the theme's text on the background.
+  s.SetFontColor(IsKp(Kp) && !Dark ? 0x000000 : Theme_.Text);
   s.SetFontSize(11);
   s.SetFontBold(true);
   const QString Name = IsKp(Kp) ? KpClassText(Kp) : QStringLiteral("-");

@@ -94,11 +94,14 @@ struct TChartTheme {
   static TChartTheme System(const QPalette& Palette);
   // Dark and dim for use outdoors at night: near-black, dim grey text, darkened classes.
   static TChartTheme Night();
-  // "system" (also anything unknown), "light" or "night"; with the classes of Palette:
+  // Black and reds only, for eyes kept dark-adapted: the classes told apart by brightness.
+  static TChartTheme Red();
+  // "system" (also anything unknown), "light", "night" or "red"; with the classes of Palette:
   // "standard" (also anything unknown) or "safe".
   static TChartTheme Named(const QString& Name, const QPalette& Palette,
                            const QString& ClassPalette = QString());
-  bool IsNight = false;
+  bool IsNight = false;  // night or red: dark and dim
+  bool IsRed = false;
 };
 
 // What a drawn view gives the label, the sign and the read-out.

@@ -12,26 +12,27 @@
 #include "support/Debug.h"
 #include "support/Version.h"
 #include "ui/Placement.h"
+#include "ui/WindowTheme.h"
 
 namespace Main {
 
 namespace {
 
 // The Help button's picture: a blue disc with a white question mark, drawn for this program.
-QIcon HelpIcon() {
+QIcon HelpIcon(bool Red = false) {
   QPixmap Normal(16, 16);
   Normal.fill(Qt::transparent);
   {
     QPainter p(&Normal);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(0x1E, 0x5A, 0xC8));
+    p.setBrush(Red ? QColor(0x90, 0, 0) : QColor(0x1E, 0x5A, 0xC8));
     p.setPen(Qt::NoPen);
     p.drawEllipse(1, 1, 14, 14);
     QFont f = QApplication::font();
     f.setPixelSize(12);
     f.setBold(true);
     p.setFont(f);
-    p.setPen(Qt::white);
+    p.setPen(Red ? QColor(255, 48, 48) : QColor(Qt::white));
     p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
   }
   QIcon Icon(Normal);
@@ -52,6 +53,7 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
       Retriever_(Retriever) {
   using AppIni::TKey;
   setObjectName(QStringLiteral("MainForm"));
+  SystemPalette_ = QApplication::palette();
   // The designed size is the least; the window may grow and the chart grows with it.
   setMinimumSize(DesignedClient);
   resize(DesignedClient);
@@ -133,6 +135,7 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
       {[this] { BringToFront(); }, [this] { ForecastButtonClick(); },
        [this] { LoadDataButtonClick(); }, [this] { MyPlaceDialog(); }, [this] { EndProgram(); }});
   HelpForm_ = new HelpUI::THelpUIForm(this, Settings);
+  if (IsDarkTheme(ThemeName_)) ApplyWindowPalette();
   HelpForm_->SetNight(Chart().Theme().IsNight);
   BuildMenu();
 
@@ -173,6 +176,11 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
 
 TMainForm::~TMainForm() {
   qApp->removeEventFilter(this);
+  // The program's palette goes back to the system's with the window.
+  if (QApplication::palette() != SystemPalette_) {
+    ApplyingPalette_ = true;
+    QApplication::setPalette(SystemPalette_);
+  }
   // The download controller (a child) abandons a download under way when it goes.
   FormDestroy();
 }
@@ -238,8 +246,23 @@ void TMainForm::resizeEvent(QResizeEvent* e) {
 
 void TMainForm::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
-  // A new palette (a dark desktop switched on) recolours the chart; the night theme ignores it.
-  if (e->type() == QEvent::PaletteChange && ChartView_ != nullptr) SetTheme(ThemeName_);
+  // A new palette (a dark desktop switched on) recolours the chart; the dark themes set the
+  // window's palette themselves and ignore it.
+  if (e->type() == QEvent::PaletteChange && ChartView_ != nullptr && !ApplyingPalette_) {
+    ChartView_->Chart().SetTheme(ThemeNamed(ThemeName_));
+    if (DisplayCycles > 0) DisplayData();
+  }
+}
+
+void TMainForm::ApplyWindowPalette() {
+  // The whole program dark (or red) at night: every window, dialog and box takes the
+  // application's palette.
+  ApplyingPalette_ = true;
+  QApplication::setPalette(WindowPalette(ThemeName_, SystemPalette_));
+  ApplyingPalette_ = false;
+  HelpBitBtn->setIcon(HelpIcon(Chart().Theme().IsRed));
+  DataPanel_->SetTheme(ThemeName_);
+  if (HelpForm_ != nullptr) HelpForm_->SetNight(Chart().Theme().IsNight);
 }
 
 TChartTheme TMainForm::ThemeNamed(const QString& Name) const {
@@ -250,7 +273,7 @@ TChartTheme TMainForm::ThemeNamed(const QString& Name) const {
 void TMainForm::SetTheme(const QString& Name) {
   ThemeName_ = Name;
   ChartView_->Chart().SetTheme(ThemeNamed(Name));
-  if (HelpForm_ != nullptr) HelpForm_->SetNight(Chart().Theme().IsNight);
+  ApplyWindowPalette();
   if (DisplayCycles > 0) DisplayData();
 }
 

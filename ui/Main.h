@@ -123,6 +123,8 @@ class TMainForm : public QWidget {
   void FitKpLabel();
   void LayOut();
   void BuildMenu();
+  // The program's palette, the help icon, the data panel and the help window for the theme.
+  void ApplyWindowPalette();
   // The chart's colours for a theme, with the class palette of the settings.
   TChartTheme ThemeNamed(const QString& Name) const;
   // The place's line and dark hours on the chart.
@@ -140,6 +142,9 @@ class TMainForm : public QWidget {
   QString ThemeName_;
   TDateTime Issued_[3] = {0, 0, 0};  // the documents' issue times as the last cycle read them
   bool RedrawPending_ = false;
+  // The system's palette, and whether the window is setting the program's palette now.
+  QPalette SystemPalette_;
+  bool ApplyingPalette_ = false;
   // What the status line says while nothing else is to be said: tonight at the user's place.
   QString IdleText_;  // a resize asks for one display cycle once events settle
 

@@ -84,7 +84,7 @@ void TMainForm::ApplySettings() {
   if (NightAction_ != nullptr) NightAction_->setChecked(Theme == QStringLiteral("night"));
   ThemeName_ = Theme;
   ChartView_->Chart().SetTheme(ThemeNamed(Theme));
-  HelpForm_->SetNight(Chart().Theme().IsNight);
+  ApplyWindowPalette();
   DisplayData();
 }
 

@@ -13,7 +13,7 @@ namespace Main {
 
 namespace {
 
-const char* const Themes[] = {"system", "light", "night"};
+const char* const Themes[] = {"system", "light", "night", "red"};
 
 }  // namespace
 

@@ -7,6 +7,8 @@ PROGRAM=$1
 SRC=$(cd "$(dirname "$0")/../.." && pwd)
 WORK=$(mktemp -d /tmp/auroscope-a11y-XXXXXX)
 trap 'kill "$PROG" 2>/dev/null; kill "$XVFB" 2>/dev/null; kill "$BUS" 2>/dev/null; rm -rf "$WORK"' EXIT
+# faketime is preloaded: a sanitizer build must not insist on coming first.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 export HOME=$WORK/home XDG_DATA_HOME=$WORK/home/.local/share XDG_RUNTIME_DIR=$WORK LC_ALL=C TZ=UTC
 DATA=$XDG_DATA_HOME/Tavelyn/Auroscope
 mkdir -p "$DATA"
@@ -20,10 +22,12 @@ start_xvfb 241 290 || { echo "FAIL: no X server"; exit 1; }
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 BUS=$!
 sleep 0.5
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 faketime '2023-10-09 13:30:00 UTC' "$PROGRAM" >/dev/null 2>&1 &
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 faketime '2023-10-09 13:30:00 UTC' "$PROGRAM" >"$WORK/program.log" 2>&1 &
 PROG=$!
 /usr/bin/python3 "$SRC/tests/a11y/walk.py" \
   "Monday, 9 October 2023, 12-15 UTC (12:00–15:00 local): Kp 4.00 (4o), UNSETTLED, predicted"
 RESULT=$?
+# What the program said, when the walk failed.
+[ "$RESULT" = 0 ] || grep -v "^$" "$WORK/program.log" | head -40
 if [ "$RESULT" = 0 ]; then echo "1 passed, 0 failed"; else echo "0 passed, 1 failed"; fi
 exit "$RESULT"

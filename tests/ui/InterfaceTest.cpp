@@ -122,7 +122,8 @@ TEST_F(UiTest, PreferencesByKeyboard) {
     QTest::keyClicks(d->LatitudeEdit, "55.95");
     QTest::keyClicks(d->LongitudeEdit, "-3.19");
     QTest::keyClicks(d->NameEdit, "Edinburgh");
-    QTest::keyClick(d->ThemeBox, Qt::Key_End);  // Night
+    QTest::keyClick(d->ThemeBox, Qt::Key_Down);  // Light
+    QTest::keyClick(d->ThemeBox, Qt::Key_Down);  // Night
     d->RefreshSpin->selectAll();
     QTest::keyClicks(d->RefreshSpin, "30");
     d->FtpHostEdit->selectAll();
@@ -141,7 +142,8 @@ TEST_F(UiTest, PreferencesByKeyboard) {
   EXPECT_EQ(TestUtil::ReadFile(IniFile),
             "; mine\n[MainUI]\nLeft=3\n[Network]\nHttpHost=https://services.swpc.noaa.gov\n"
             "FtpHost=\nRefreshMinutes=30\n[Display]\n"
-            "Theme=night\nPalette=standard\n[Alert]\nTray=1\nKp=-1\nAheadHours=24\nDarkOnly=1\n[Location]\nLatitude="
+            "Theme=night\nPalette=standard\n[Alert]\nTray=1\nKp=-1\nAheadHours=24\nDarkOnly=1\n["
+            "Location]\nLatitude="
             "55.9500\n"
             "Longitude=-3.1900\nName=Edinburgh\n");
   // Applied at once.
