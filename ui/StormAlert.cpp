@@ -27,7 +27,12 @@ QImage TrayIconImage(int Kp, int Size, const TChartTheme& Theme) {
   f.setPixelSize(Size * 7 / 8);
   p.setFont(f);
   // Black reads well on green and yellow; white on the storm red and on grey.
-  p.setPen(Valid && KpClassTab[Kp] < 2 ? Qt::black : Qt::white);
+  if (Theme.IsRed) {
+    // Reds only: black on the bright classes, the theme's red on the dark ones.
+    p.setPen(Valid && KpClassTab[Kp] > 0 ? QColor(Qt::black) : ToQColor(Theme.Text));
+  } else {
+    p.setPen(Valid && KpClassTab[Kp] < 2 ? Qt::black : Qt::white);
+  }
   p.drawText(QRect(0, 0, Size, Size), Qt::AlignCenter,
              Valid ? QString::number(Kp) : QStringLiteral("-"));
   return Image;

@@ -65,6 +65,17 @@ TEST_F(UiTest, TheRedThemeHasOnlyBlackAndReds) {
     EXPECT_EQ(Over, 0) << "picture " << n;
     ++n;
   }
+  // The tray icon too, for every value.
+  for (int Kp = -1; Kp <= 9; ++Kp) {
+    const QImage Icon = TrayIconImage(Kp, 64, Form->Chart().Theme());
+    int Over = 0;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const QColor c = Icon.pixelColor(x, y);
+        Over += c.alpha() > 0 && (c.green() > 64 || c.blue() > 64);
+      }
+    EXPECT_EQ(Over, 0) << "tray icon, Kp " << Kp;
+  }
   // The classes still differ, by brightness.
   const TChartTheme& t = Form->Chart().Theme();
   EXPECT_LT(ToQColor(t.Class[0]).red(), ToQColor(t.Class[1]).red());
