@@ -3,6 +3,8 @@
 
 #include "geomag/DayTable.h"
 
+#include "support/DateTime.h"
+
 namespace Geomag {
 
 int TDayTable::Clear() {
@@ -78,19 +80,50 @@ int32_t TDayTable::GetMaxKp(TDateTime DT) const {
 
 namespace {
 
-// The largest of eight values, flagged predicted when any of them is; -1 when one is missing.
+// The largest of eight values, flagged predicted when any of them is, else estimated when any
+// of them is; -1 when one is missing.
 int8_t MaxOfSlots(const int8_t (&Slots)[8]) {
   int Max = 0;
-  bool Predicted = false;
+  bool Predicted = false, Estimated = false;
   for (int8_t v : Slots) {
     if (v < 0) return KpNone;
     Max = std::max(Max, v & KpValueMask);
     Predicted = Predicted || (v & KpPredicted) != 0;
+    Estimated = Estimated || (v & KpEstimated) != 0;
   }
-  return static_cast<int8_t>(Predicted ? (Max | KpPredicted) : Max);
+  return static_cast<int8_t>(Predicted ? (Max | KpPredicted)
+                             : Estimated ? (Max | KpEstimated)
+                                         : Max);
 }
 
 }  // namespace
+
+int TDayTable::SetEstimate(TDateTime SlotStart, int Kp, int Thirds) {
+  const TDateTime Day = DateTime::Trunc(SlotStart);
+  const int Slot = static_cast<int>(DateTime::Trunc((SlotStart - Day) * 8 + 1e-6));
+  if (Slot < 0 || Slot > 7 || Kp < 0 || Kp > 9 || Thirds < 0 || Thirds > 27) return 9999;
+  int32_t Ndx = GetDateIndex(Day);
+  if (Ndx < 0) {
+    TGeomagUTCDateRec Empty;
+    Empty.UTCDate = Day;
+    std::fill(std::begin(Empty.Segment), std::end(Empty.Segment), KpNone);
+    std::fill(std::begin(Empty.Thirds), std::end(Empty.Thirds), KpNone);
+    Empty.MaxKp = Empty.MaxThirds = KpNone;
+    if (MergeDateRec(Empty) != 0) return 9999;
+    Ndx = GetDateIndex(Day);
+    if (Ndx < 0) return 9999;
+  }
+  TGeomagUTCDateRec& r = UTCDateTab[Ndx];
+  const int8_t Old = r.Segment[Slot];
+  if (Old >= 0 && (Old & (KpPredicted | KpEstimated)) == 0) return 0;  // observed stays
+  r.Segment[Slot] = static_cast<int8_t>(Kp | KpEstimated);
+  r.Thirds[Slot] = static_cast<int8_t>(Thirds | KpEstimated);
+  // As with a merge, the maximum comes from the slots only once all eight have a value; until
+  // then a day keeps the maximum it had (the outlook's, for a day no slot document covers).
+  if (std::none_of(std::begin(r.Segment), std::end(r.Segment), [](int8_t v) { return v < 0; }))
+    AssignMaxKp(r);
+  return 0;
+}
 
 void TDayTable::AssignMaxKp(TGeomagUTCDateRec& DateRec) {
   DateRec.MaxKp = MaxOfSlots(DateRec.Segment);

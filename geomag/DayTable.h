@@ -9,7 +9,8 @@
 namespace Geomag {
 
 constexpr int8_t KpNone = -1;       // no value
-constexpr int8_t KpValueMask = 63;  // the Kp 0..9 of a value
+constexpr int8_t KpValueMask = 31;  // the Kp 0..9 (or thirds 0..27) of a value
+constexpr int8_t KpEstimated = 32;  // set on values estimated from SWPC's real-time products
 constexpr int8_t KpPredicted = 64;  // set on predicted values
 constexpr int32_t UTCDateTabSize = 64;
 
@@ -18,7 +19,7 @@ struct TGeomagUTCDateRec {
   int8_t Segment[8];  // Kp of the slots 00-03 .. 21-24
   int8_t MaxKp;       // the day's maximum
   // The same values in thirds of a Kp as SWPC publishes them (4.67 is 14): value and 63 is
-  // 0..27, KpPredicted marks a prediction, KpNone no value.
+  // 0..27, KpPredicted marks a prediction, KpEstimated a real-time estimate, KpNone no value.
   int8_t Thirds[8];
   int8_t MaxThirds;
 };
@@ -33,6 +34,7 @@ struct TKpValue {
   bool Has() const { return Kp >= 0; }
   int Whole() const { return Kp < 0 ? -1 : (Kp & KpValueMask); }
   bool Predicted() const { return Kp >= 0 && (Kp & KpPredicted) != 0; }
+  bool Estimated() const { return Kp >= 0 && !Predicted() && (Kp & KpEstimated) != 0; }
 };
 
 class TDayTable {
@@ -68,8 +70,13 @@ class TDayTable {
   // The same for record DateNdx and slot TimeNdx (ignored by the Outlook).
   TKpValue ValueAt(TView View, int32_t DateNdx, int32_t TimeNdx) const;
 
+  // Gives the slot that starts at SlotStart an estimated value (whole Kp and thirds) where it
+  // has none or only a prediction; an observed value stays. A missing day is added. 0, or 9999
+  // when the day cannot be added.
+  int SetEstimate(TDateTime SlotStart, int Kp, int Thirds);
+
   // MaxKp and MaxThirds := -1 when a slot is missing, else the largest value, flagged predicted
-  // when any slot is.
+  // when any slot is, else estimated when any slot is.
   static void AssignMaxKp(TGeomagUTCDateRec& DateRec);
 };
 

@@ -25,6 +25,22 @@ TDocumentsRead TDocumentSet::Load() const {
   return r;
 }
 
+TDocumentsRead TDocumentSet::LoadWithFeeds(TDateTime Now) const {
+  TDocumentsRead r = Load();
+  r.Feeds = LoadFeeds(DataDir_);
+  if (r.Table.UTCDateCount > 0) {
+    r.Feeds.ApplyTo(r.Table, Now);
+    // The present slot shows the running estimate unless the history already has it.
+    r.HasEstimate = r.Feeds.Estimate(Now, r.Estimate) &&
+                    r.Table.ValueAt(TView::Detailed, Now).Estimated();
+  }
+  return r;
+}
+
+std::string TDocumentSet::FeedPath(TFeedKind Kind) const {
+  return DataDir_ + FeedFileNames[static_cast<int>(Kind)];
+}
+
 bool TDocumentSet::AnyStored() const {
   for (TDocKind Kind : DocKinds) {
     struct stat st;

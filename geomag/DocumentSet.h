@@ -5,6 +5,7 @@
 
 #include "geomag/DayTable.h"
 #include "geomag/Documents.h"
+#include "geomag/NowFeed.h"
 
 namespace Geomag {
 
@@ -15,6 +16,10 @@ struct TDocumentsRead {
   TDateTime Issued[3] = {0, 0, 0};  // their issue times (UTC), 0 when missing or unreadable
   int Result = 0;                   // 0, or the first failing reader's 9999
   bool AnyStored = false;           // at least one of the three files exists
+  // The real-time products, when read with them (LoadWithFeeds); their estimates are in Table.
+  TNowRead Feeds;
+  bool HasEstimate = false;  // the present slot holds the running estimate Estimate
+  TKpSample Estimate;
 
   TDateTime HistoryIssued() const { return Issued[0]; }
   TDateTime ForecastIssued() const { return Issued[1]; }
@@ -34,6 +39,10 @@ class TDocumentSet {
   // before it failed, so a missing outlook does not hide a good history and forecast; the
   // order still decides which values a slot keeps.
   TDocumentsRead Load() const;
+  // Load, then the stored real-time products, whose estimates go into the table as at the
+  // instant Now (UTC) when the documents gave it any day.
+  TDocumentsRead LoadWithFeeds(TDateTime Now) const;
+  std::string FeedPath(TFeedKind Kind) const;
   // True when at least one of the three documents exists.
   bool AnyStored() const;
 

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <exception>
+#include <functional>
 
 #include "geomag/Fetch.h"
 #include "geomag/Geomag.h"
@@ -64,37 +65,46 @@ bool PlausibleServerTime(time_t t) {
   return t >= Year1990 && t <= time(nullptr) + 86400;
 }
 
-// True when the stored document is there and still reads as its document.
-bool StoredDocumentReads(TDocKind Kind, const std::string& FileName) {
+using TCheck = std::function<std::string(const std::string&)>;
+
+// True when the stored copy is there and still reads as what it should be.
+bool StoredCopyReads(const TCheck& Check, const std::string& FileName) {
   std::string Bytes;
-  return TextFile::ReadFileBytes(FileName, Bytes) && CheckDocument(Kind, Bytes).empty();
+  return TextFile::ReadFileBytes(FileName, Bytes) && Check(Bytes).empty();
 }
 
-// The time for a conditional request: the stored document's modification time when it still
-// reads as its document and the time is a server's; 0 (ask for the whole document) otherwise,
-// so a damaged file is replaced and a time never given by a server is not trusted. A server's
-// time is stored in whole seconds; a file that kept the time it was written at has a fraction
-// of a second, which marks it as such.
-time_t ConditionalTime(TDocKind Kind, const std::string& FileName) {
+// The time for a conditional request: the stored copy's modification time when it still reads
+// and the time is a server's; 0 (ask for the whole file) otherwise, so a damaged file is
+// replaced and a time never given by a server is not trusted. A server's time is stored in
+// whole seconds; a file that kept the time it was written at has a fraction of a second, which
+// marks it as such.
+time_t ConditionalTime(const TCheck& Check, const std::string& FileName) {
   struct stat st;
   if (stat(FileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
   if (st.st_mtim.tv_nsec != 0 || !PlausibleServerTime(st.st_mtime)) return 0;
-  return StoredDocumentReads(Kind, FileName) ? st.st_mtime : 0;
+  return StoredCopyReads(Check, FileName) ? st.st_mtime : 0;
 }
+
+}  // namespace
 
 struct TSource {
   bool Ftp;
   std::string Where;  // URL, or the FTP remote path
 };
 
-}  // namespace
+// One file to fetch: where from, how to check what arrives, and where it is stored.
+struct TFetchTarget {
+  std::vector<TSource> Sources;
+  TCheck Check;         // "" when the bytes read as what the file should hold
+  std::string FileName;  // the stored copy
+  std::string Name;      // for the reason when it cannot be stored
+  bool AsLines;          // an HTTP body is stored as CR LF lines (the text documents)
+};
 
 TRetriever::TRetriever(TRetrievalSettings Settings, const TDocumentSet& Documents,
                        const TClock& Clock)
     : Settings_(std::move(Settings)), Documents_(Documents), Clock_(Clock) {}
 
-// Fetches one document from its sources in turn until one gives it whole; stores it.
-// StoreFailed is set when it arrived but could not be stored.
 TRetrievalSettings TRetriever::Settings() const {
   const std::lock_guard<std::mutex> Hold(Lock_);
   return Settings_;
@@ -108,35 +118,47 @@ void TRetriever::SetSettings(TRetrievalSettings Settings) {
 TDocReport TRetriever::FetchDocument(const TRetrievalSettings& Net, TDocKind Kind,
                                      TDeadline Deadline, const std::atomic<bool>& Cancel,
                                      bool& StoreFailed) const {
-  const std::string FileName = Documents_.Path(Kind);
+  TFetchTarget t;
+  switch (Kind) {
+    case TDocKind::History:
+      t.Sources.push_back({false, Net.HttpBase() + HistoryUrlPath});
+      break;
+    case TDocKind::Forecast:
+      t.Sources.push_back({false, Net.HttpBase() + ForecastUrlPath});
+      break;
+    case TDocKind::Outlook:
+      if (!Net.FtpHost.empty()) t.Sources.push_back({true, OutlookFtpPath});
+      t.Sources.push_back({false, Net.HttpBase() + OutlookUrlPath});
+      break;
+  }
+  t.Check = [Kind](const std::string& Bytes) { return CheckDocument(Kind, Bytes); };
+  t.FileName = Documents_.Path(Kind);
+  t.Name = DocumentFileNames[static_cast<int>(Kind)];
+  t.AsLines = true;
+  return FetchFile(Net, t, Deadline, Cancel, StoreFailed);
+}
+
+// Fetches one file from its sources in turn until one gives it whole and it checks out; stores
+// it. StoreFailed is set when it arrived but could not be stored.
+TDocReport TRetriever::FetchFile(const TRetrievalSettings& Net, const TFetchTarget& Target,
+                                 TDeadline Deadline, const std::atomic<bool>& Cancel,
+                                 bool& StoreFailed) const {
+  const std::string& FileName = Target.FileName;
   const TFetchContext Context{Net, Deadline, Cancel};
   TDocReport Report;
   Report.AttemptTime = Clock_.UTCNow();
-  std::vector<TSource> Sources;
-  switch (Kind) {
-    case TDocKind::History:
-      Sources.push_back({false, Net.HttpBase() + HistoryUrlPath});
-      break;
-    case TDocKind::Forecast:
-      Sources.push_back({false, Net.HttpBase() + ForecastUrlPath});
-      break;
-    case TDocKind::Outlook:
-      if (!Net.FtpHost.empty()) Sources.push_back({true, OutlookFtpPath});
-      Sources.push_back({false, Net.HttpBase() + OutlookUrlPath});
-      break;
-  }
-  const time_t Since = ConditionalTime(Kind, FileName);
+  const time_t Since = ConditionalTime(Target.Check, FileName);
   std::string Reasons;
-  for (const auto& Src : Sources) {
+  for (const auto& Src : Target.Sources) {
     if (Cancel.load()) {
       Reasons = "cancelled";
       break;
     }
     TFetch f = Src.Ftp ? FtpFetch(Context, Src.Where, Since) : HttpFetch(Context, Src.Where, Since);
-    if (f.Ok && !f.Unchanged) f.Reason = CheckDocument(Kind, f.Body);
+    if (f.Ok && !f.Unchanged) f.Reason = Target.Check(f.Body);
     if (f.Ok && f.Unchanged) {
       // "Unchanged" only means something while the stored copy is there and still reads.
-      if (StoredDocumentReads(Kind, FileName)) {
+      if (StoredCopyReads(Target.Check, FileName)) {
         Report.Outcome = TDocOutcome::Unchanged;
         return Report;
       }
@@ -144,18 +166,19 @@ TDocReport TRetriever::FetchDocument(const TRetrievalSettings& Net, TDocKind Kin
       f.Reason = "server said unchanged, but no stored copy";
     }
     if (f.Ok && f.Reason.empty()) {
-      // FTP's ASCII transfer already gives local text; an HTTP body is stored as CR LF lines.
-      const std::string Bytes = Src.Ftp ? f.Body : StoredText(f.Body);
+      // FTP's ASCII transfer already gives local text; an HTTP text document is stored as
+      // CR LF lines, anything else as it came.
+      const std::string Bytes = Src.Ftp || !Target.AsLines ? f.Body : StoredText(f.Body);
       if (!TextFile::WriteFileAtomic(FileName, Bytes)) {
         StoreFailed = true;
         Report.Outcome = TDocOutcome::Failed;
-        Report.Reason = "cannot store " + std::string(DocumentFileNames[static_cast<int>(Kind)]);
+        Report.Reason = "cannot store " + Target.Name;
         return Report;
       }
       if (PlausibleServerTime(f.FileTime)) {
         // The server's time becomes the file's, for the next conditional request; an
         // implausible one is not taken, the file keeps the time it was written, and the next
-        // request asks for the whole document.
+        // request asks for the whole file.
         const timespec Times[2] = {{f.FileTime, 0}, {f.FileTime, 0}};
         utimensat(AT_FDCWD, FileName.c_str(), Times, 0);
       }
@@ -167,6 +190,34 @@ TDocReport TRetriever::FetchDocument(const TRetrievalSettings& Net, TDocKind Kin
   }
   Report.Outcome = TDocOutcome::Failed;
   Report.Reason = Reasons;
+  return Report;
+}
+
+TNowReport TRetriever::FetchNow(const std::atomic<bool>& Cancel) const {
+  TNowReport Report;
+  try {
+    const TRetrievalSettings Now = Settings();
+    const TDeadline Deadline = Clock::now() + std::chrono::milliseconds(Now.RetrievalTimeLimitMs);
+    for (TFeedKind Kind : FeedKinds) {
+      if (Cancel.load()) break;
+      const int k = static_cast<int>(Kind);
+      // Each product has its own size cap; everything else is as for the documents.
+      TRetrievalSettings Net = Now;
+      Net.MaxDocumentBytes = FeedByteCaps[k];
+      TFetchTarget t;
+      t.Sources.push_back({false, Net.HttpBase() + FeedUrlPaths[k]});
+      t.Check = [Kind](const std::string& Bytes) { return CheckFeed(Kind, Bytes); };
+      t.FileName = Documents_.FeedPath(Kind);
+      t.Name = FeedFileNames[k];
+      t.AsLines = false;
+      bool StoreFailed = false;
+      Report.Feed[k] = FetchFile(Net, t, Deadline, Cancel, StoreFailed);
+      const auto& r = Report.Feed[k];
+      Debug::DebugWriteln(std::string("FetchNow ") + FeedFileNames[k] + ": " +
+                          OutcomeText(r.Outcome) + (r.Reason.empty() ? "" : ", " + r.Reason));
+    }
+  } catch (...) {
+  }
   return Report;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "geomag/DocumentSet.h"
+#include "geomag/NowFeed.h"
 #include "support/Clock.h"
 
 namespace AppIni {
@@ -56,8 +57,15 @@ struct TRetrievalReport {
   int Result = 9999;
   TDocReport Doc[3];  // history, forecast, outlook
 };
+// What a FetchNow did with each real-time product, in the order of FeedKinds. A product that
+// failed changes nothing but itself.
+struct TNowReport {
+  TDocReport Feed[FeedCount];
+};
 // "new", "unchanged", "failed" or "not tried".
 const char* OutcomeText(TDocOutcome Outcome);
+
+struct TFetchTarget;
 
 class TRetriever {
  public:
@@ -73,11 +81,18 @@ class TRetriever {
   // Cancel, checked every few milliseconds, abandons the transfer under way and stores nothing
   // more. Safe to call from a worker thread: it touches no state but the files.
   TRetrievalReport Fetch(const std::atomic<bool>& Cancel) const;
+  // Downloads the four real-time products from the HTTP host, each once and on its own, and
+  // stores each one that arrived whole and reads as its product, atomically. Same bounds,
+  // conditional requests and cancelling as Fetch; each product has its own size cap.
+  TNowReport FetchNow(const std::atomic<bool>& Cancel) const;
 
  private:
   TDocReport FetchDocument(const TRetrievalSettings& Settings, TDocKind Kind,
                            std::chrono::steady_clock::time_point Deadline,
                            const std::atomic<bool>& Cancel, bool& StoreFailed) const;
+  TDocReport FetchFile(const TRetrievalSettings& Settings, const TFetchTarget& Target,
+                       std::chrono::steady_clock::time_point Deadline,
+                       const std::atomic<bool>& Cancel, bool& StoreFailed) const;
 
   mutable std::mutex Lock_;  // guards Settings_, which the window may change during a Fetch
   TRetrievalSettings Settings_;

@@ -1,0 +1,326 @@
+#include "geomag/NowFeed.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "support/TextFile.h"
+
+namespace Geomag {
+
+using nlohmann::json;
+
+namespace {
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// A member of an object by name in any letter case; nullptr when absent or null.
+const json* Member(const json& Object, const char* Name) {
+  if (!Object.is_object()) return nullptr;
+  const std::string Want = Lower(Name);
+  for (auto it = Object.begin(); it != Object.end(); ++it) {
+    if (Lower(it.key()) == Want) return it->is_null() ? nullptr : &*it;
+  }
+  return nullptr;
+}
+
+// A number, or a string that holds one (SWPC has sent both).
+std::optional<double> Number(const json* v) {
+  if (v == nullptr) return std::nullopt;
+  if (v->is_number()) return v->get<double>();
+  if (!v->is_string()) return std::nullopt;
+  const std::string& s = v->get_ref<const std::string&>();
+  size_t b = 0, e = s.size();
+  while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+  while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+  if (b < e && s[b] == '+') ++b;
+  double d = 0;
+  const auto r = std::from_chars(s.data() + b, s.data() + e, d);
+  if (r.ec != std::errc() || r.ptr != s.data() + e || !std::isfinite(d)) return std::nullopt;
+  return d;
+}
+
+// SWPC's thirds notation: "5-" 4.67, "5o" or "5" 5.00, "5+" 5.33.
+std::optional<double> Notation(const json* v) {
+  if (v == nullptr || !v->is_string()) return std::nullopt;
+  const std::string& s = v->get_ref<const std::string&>();
+  if (s.empty() || s.size() > 2 || !std::isdigit(static_cast<unsigned char>(s[0])))
+    return std::nullopt;
+  const double Whole = s[0] - '0';
+  if (s.size() == 1) return Whole;
+  switch (s[1]) {
+    case '-':
+      return Whole - 1.0 / 3;
+    case '+':
+      return Whole + 1.0 / 3;
+    case 'o':
+    case 'O':
+    case 'Z':
+      return Whole;
+  }
+  return std::nullopt;
+}
+
+std::optional<TDateTime> Time(const json* v) {
+  TDateTime t = 0;
+  if (v == nullptr || !v->is_string() || !ParseTimeTag(v->get<std::string>(), t))
+    return std::nullopt;
+  return t;
+}
+
+// The records of a product as objects: an array of objects as it is; an array of arrays whose
+// first row names the columns, each later row as an object; a single object as one record.
+// False for any other shape.
+bool Records(const json& Doc, std::vector<json>& Out) {
+  if (Doc.is_object()) {
+    Out.push_back(Doc);
+    return true;
+  }
+  if (!Doc.is_array() || Doc.empty()) return false;
+  if (Doc.front().is_object()) {
+    for (const auto& r : Doc) {
+      if (!r.is_object()) return false;
+      Out.push_back(r);
+    }
+    return true;
+  }
+  if (!Doc.front().is_array()) return false;
+  const json& Header = Doc.front();
+  for (const auto& h : Header) {
+    if (!h.is_string()) return false;
+  }
+  for (size_t i = 1; i < Doc.size(); ++i) {
+    const json& Row = Doc[i];
+    if (!Row.is_array()) return false;
+    json o = json::object();
+    for (size_t c = 0; c < Header.size() && c < Row.size(); ++c)
+      o[Header[c].get<std::string>()] = Row[c];
+    Out.push_back(std::move(o));
+  }
+  return true;
+}
+
+std::optional<TKpSample> KpSample(TDateTime Time, std::optional<double> Kp) {
+  if (!Kp || *Kp < 0 || !(*Kp < 9.5)) return std::nullopt;
+  TKpSample s;
+  s.Time = Time;
+  s.Kp = static_cast<int>(std::lround(*Kp));
+  s.Thirds = static_cast<int>(std::min(27L, std::lround(*Kp * 3)));
+  return s;
+}
+
+void ReadKp(TFeedKind Kind, const std::vector<json>& Recs, TFeedRead& r) {
+  for (const auto& Rec : Recs) {
+    const auto t = Time(Member(Rec, "time_tag"));
+    if (!t) continue;
+    std::optional<double> Kp;
+    if (Kind == TFeedKind::KpMinute) {
+      Kp = Number(Member(Rec, "estimated_kp"));
+      if (!Kp) Kp = Number(Member(Rec, "kp_index"));
+      if (!Kp) Kp = Number(Member(Rec, "kp"));
+      if (!Kp) Kp = Notation(Member(Rec, "kp"));
+    } else {
+      Kp = Number(Member(Rec, "kp"));
+      if (!Kp) Kp = Notation(Member(Rec, "kp"));
+    }
+    if (const auto s = KpSample(*t, Kp)) r.Kp.push_back(*s);
+  }
+  // Their order in the file is not relied on.
+  std::stable_sort(r.Kp.begin(), r.Kp.end(),
+                   [](const TKpSample& a, const TKpSample& b) { return a.Time < b.Time; });
+}
+
+// The newest record with a time and the wanted values; false when none has them.
+bool ReadWind(TFeedKind Kind, const std::vector<json>& Recs, TFeedRead& r) {
+  bool Found = false;
+  for (const auto& Rec : Recs) {
+    auto t = Time(Member(Rec, "time_tag"));
+    if (!t) t = Time(Member(Rec, "timestamp"));
+    if (!t || (Found && *t <= r.Time)) continue;
+    if (Kind == TFeedKind::WindField) {
+      auto Bz = Number(Member(Rec, "bz_gsm"));
+      if (!Bz) Bz = Number(Member(Rec, "bz"));
+      const auto Bt = Number(Member(Rec, "bt"));
+      if (!Bz || !Bt || std::fabs(*Bz) > 500 || *Bt < 0 || *Bt > 500) continue;
+      r.Bz = *Bz;
+      r.Bt = *Bt;
+    } else {
+      auto Speed = Number(Member(Rec, "proton_speed"));
+      if (!Speed) Speed = Number(Member(Rec, "windspeed"));
+      if (!Speed || *Speed <= 0 || *Speed > 5000) continue;
+      r.Speed = *Speed;
+    }
+    r.Time = *t;
+    Found = true;
+  }
+  return Found;
+}
+
+int Digits(const std::string& s, size_t At, size_t Count, bool& Ok) {
+  int v = 0;
+  for (size_t i = At; i < At + Count; ++i) {
+    if (i >= s.size() || !std::isdigit(static_cast<unsigned char>(s[i]))) {
+      Ok = false;
+      return 0;
+    }
+    v = v * 10 + (s[i] - '0');
+  }
+  return v;
+}
+
+}  // namespace
+
+bool ParseTimeTag(const std::string& Text, TDateTime& Out) {
+  // yyyy-mm-dd[T ]hh:mm[:ss[.fff]][Z|+hh:mm|-hh:mm|+hhmm]
+  const std::string& s = Text;
+  bool Ok = s.size() >= 16 && s[4] == '-' && s[7] == '-' && (s[10] == 'T' || s[10] == ' ') &&
+            s[13] == ':';
+  if (!Ok) return false;
+  const int Year = Digits(s, 0, 4, Ok), Month = Digits(s, 5, 2, Ok), Day = Digits(s, 8, 2, Ok);
+  const int Hour = Digits(s, 11, 2, Ok), Min = Digits(s, 14, 2, Ok);
+  int Sec = 0;
+  size_t i = 16;
+  if (i < s.size() && s[i] == ':') {
+    Sec = Digits(s, i + 1, 2, Ok);
+    i += 3;
+    if (i < s.size() && s[i] == '.') {
+      ++i;
+      while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+    }
+  }
+  int OffsetMinutes = 0;
+  if (i < s.size() && (s[i] == 'Z' || s[i] == 'z')) {
+    ++i;
+  } else if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+    const int Sign = s[i] == '-' ? -1 : 1;
+    const int h = Digits(s, i + 1, 2, Ok);
+    size_t j = i + 3;
+    if (j < s.size() && s[j] == ':') ++j;
+    const int m = Digits(s, j, 2, Ok);
+    OffsetMinutes = Sign * (h * 60 + m);
+    i = j + 2;
+  }
+  if (!Ok || i != s.size() || Hour > 23 || Min > 59 || Sec > 60) return false;
+  TDateTime Date = 0;
+  if (!DateTime::TryEncodeDate(Year, Month, Day, Date)) return false;
+  Out = Date + (Hour * 3600 + Min * 60 + std::min(Sec, 59) - OffsetMinutes * 60) / 86400.0;
+  return true;
+}
+
+TFeedRead ReadFeed(TFeedKind Kind, const std::string& Bytes) {
+  TFeedRead r;
+  const size_t First = Bytes.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+  if (First == std::string::npos) {
+    r.Reason = "empty";
+    return r;
+  }
+  if (Bytes[First] == '<') {
+    r.Reason = "an HTML page, not JSON";
+    return r;
+  }
+  json Doc;
+  try {
+    Doc = json::parse(Bytes.begin() + static_cast<std::ptrdiff_t>(First), Bytes.end());
+  } catch (const json::parse_error& e) {
+    // The end of the input reached inside a value: the body was cut off.
+    r.Reason = e.byte > Bytes.size() - First ? "truncated JSON" : "not JSON";
+    return r;
+  }
+  std::vector<json> Recs;
+  if (!Records(Doc, Recs)) {
+    r.Reason = "unexpected shape";
+    return r;
+  }
+  bool Any = false;
+  if (Kind == TFeedKind::KpMinute || Kind == TFeedKind::KpSlots) {
+    ReadKp(Kind, Recs, r);
+    Any = !r.Kp.empty();
+  } else {
+    Any = ReadWind(Kind, Recs, r);
+  }
+  if (!Any) r.Reason = "no readable values";
+  return r;
+}
+
+std::string CheckFeed(TFeedKind Kind, const std::string& Bytes) {
+  return ReadFeed(Kind, Bytes).Reason;
+}
+
+TDateTime TSolarWind::Time() const {
+  if (HasField && HasSpeed) return std::min(FieldTime, SpeedTime);
+  return HasField ? FieldTime : SpeedTime;
+}
+
+namespace {
+
+// The start of the three-hour slot that contains t, in whole minutes so that a slot's own start
+// is never taken for the slot before it.
+TDateTime SlotStart(TDateTime t) {
+  const double Minutes = std::floor(t * 1440 + 1e-6);
+  return std::floor(Minutes / 180) * 180 / 1440;
+}
+
+}  // namespace
+
+bool TNowRead::Estimate(TDateTime Now, TKpSample& Out) const {
+  const TDateTime Start = SlotStart(Now);
+  const TDateTime Latest = Now + 5.0 / 1440 + 0.5 / 86400;  // half a second for rounding
+  bool Found = false;
+  for (const auto& s : Minutes) {
+    if (SlotStart(s.Time) != Start || s.Time > Latest) continue;
+    if (!Found || s.Time >= Out.Time) Out = s;
+    Found = true;
+  }
+  return Found;
+}
+
+void TNowRead::ApplyTo(TDayTable& Table, TDateTime Now) const {
+  const TDateTime Present = SlotStart(Now);
+  for (const auto& s : Slots) {
+    const TDateTime Start = SlotStart(s.Time);
+    if (Start + 0.125 <= Present + 1e-6) Table.SetEstimate(Start, s.Kp, s.Thirds);
+  }
+  TKpSample e;
+  if (Estimate(Now, e)) Table.SetEstimate(Present, e.Kp, e.Thirds);
+}
+
+TNowRead LoadFeeds(const std::string& DataDir) {
+  TNowRead r;
+  for (TFeedKind Kind : FeedKinds) {
+    const int k = static_cast<int>(Kind);
+    std::string Bytes;
+    r.Stored[k] = TextFile::ReadFileBytes(DataDir + FeedFileNames[k], Bytes);
+    if (!r.Stored[k]) continue;
+    TFeedRead f = ReadFeed(Kind, Bytes);
+    r.Reason[k] = f.Reason;
+    if (!f.Reason.empty()) continue;
+    switch (Kind) {
+      case TFeedKind::KpMinute:
+        r.Minutes = std::move(f.Kp);
+        break;
+      case TFeedKind::KpSlots:
+        r.Slots = std::move(f.Kp);
+        break;
+      case TFeedKind::WindField:
+        r.Wind.HasField = true;
+        r.Wind.FieldTime = f.Time;
+        r.Wind.Bz = f.Bz;
+        r.Wind.Bt = f.Bt;
+        break;
+      case TFeedKind::WindSpeed:
+        r.Wind.HasSpeed = true;
+        r.Wind.SpeedTime = f.Time;
+        r.Wind.Speed = f.Speed;
+        break;
+    }
+  }
+  return r;
+}
+
+}  // namespace Geomag
