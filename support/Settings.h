@@ -24,6 +24,7 @@ enum class TKey {
   FtpHost,
   FtpPassword,
   RefreshMinutes,
+  NowMinutes,
   Theme,
   Palette,
   AlertTray,
@@ -59,6 +60,8 @@ inline constexpr TKeyInfo KeyTab[] = {
     {TKey::FtpPassword, "Network", "FtpPassword", false, 0, "guest", 0, 0},
     // 0 never; 1 to 14 count as 15 (the refresh policy's rule).
     {TKey::RefreshMinutes, "Network", "RefreshMinutes", true, 60, "", 0, INT32_MAX},
+    // The real-time products: 0 never; 1 to 4 count as 5.
+    {TKey::NowMinutes, "Network", "NowMinutes", true, 10, "", 0, INT32_MAX},
     {TKey::Theme, "Display", "Theme", false, 0, "system", 0, 0},
     // The class colours: "standard" or "safe" (colour-blind safe).
     {TKey::Palette, "Display", "Palette", false, 0, "standard", 0, 0},

@@ -41,6 +41,14 @@ void TBitmap::FillRect(int Left, int Top, int Right, int Bottom) {
   }
 }
 
+void TBitmap::FrameRect(int Left, int Top, int Right, int Bottom) {
+  if (Right - Left < 1 || Bottom - Top < 1) return;
+  FillRect(Left, Top, Right, Top + 1);
+  FillRect(Left, Bottom - 1, Right, Bottom);
+  FillRect(Left, Top, Left + 1, Bottom);
+  FillRect(Right - 1, Top, Right, Bottom);
+}
+
 void TBitmap::Rectangle(int Left, int Top, int Right, int Bottom) {
   if (Right - Left < 1 || Bottom - Top < 1) return;
   if (!BrushClear_) FillRect(Left + 1, Top + 1, Right - 1, Bottom - 1);

@@ -44,6 +44,9 @@ class TBitmap {
 
   void FillRect(int Left, int Top, int Right, int Bottom);
   void Rectangle(int Left, int Top, int Right, int Bottom);
+  // A one-pixel border in the brush colour just inside the rectangle (right and bottom
+  // exclusive); the inside stays.
+  void FrameRect(int Left, int Top, int Right, int Bottom);
   void MoveTo(int X, int Y);
   void LineTo(int X, int Y);
   void TextOut(int X, int Y, const QString& Text);

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/ChartAccessible.h"
 #include "ui/DateFormat.h"
@@ -97,6 +98,17 @@ int TChartView::CoordToKpData(int X, int Y, TDateTime& DT, int& Kp, QString& KpN
   return 0;
 }
 
+QString TChartView::KindText(const Geomag::TKpValue& V, TDateTime UTC) const {
+  if (V.Predicted()) return QStringLiteral("predicted");
+  if (!V.Estimated()) return QStringLiteral("observed");
+  // The present slot's bar (not a day's maximum) names its estimate's minute.
+  auto Slot = [](TDateTime t) { return std::floor(t * 8 + 1e-7); };
+  if (EstimateTime_ > 0 && View_ == TView::Detailed && Slot(UTC) == Slot(PresentUTC_))
+    return QStringLiteral("estimated at ") +
+           FormatDateTime(QStringLiteral("hh:nn"), EstimateTime_ + LocalUTCDiff_);
+  return QStringLiteral("estimated");
+}
+
 QString TChartView::ReadoutText(int X, int Y) const {
   TDateTime DT = 0;
   int Kp = -1;
@@ -108,7 +120,7 @@ QString TChartView::ReadoutText(int X, int Y) const {
   const Geomag::TKpValue V = Table_.ValueAt(View_, UTC);
   QString Detail;
   if (Kp >= 0) {
-    Detail = V.Predicted() ? QStringLiteral(", predicted") : QStringLiteral(", observed");
+    Detail = QStringLiteral(", ") + KindText(V, UTC);
     Detail += View_ == TView::Detailed
                   ? QStringLiteral(", ") +
                         SlotText(static_cast<int>(DateTime::Trunc(DateTime::Frac(UTC) * 8)))
@@ -152,7 +164,7 @@ QString TChartView::BarName(int Position) const {
   if (V.Has() && V.Whole() <= 9) {
     Value = QStringLiteral("Kp %1, %2, %3")
                 .arg(KpThirdsText(ThirdsOrWhole(V.Kp, V.Thirds)), KpClassText(V.Whole()),
-                     V.Predicted() ? QStringLiteral("predicted") : QStringLiteral("observed"));
+                     KindText(V, UTC));
     if (View_ == TView::Outlook) Value += QStringLiteral(", daily maximum");
   }
   const QString Day = FormatDateTime(ReadoutDayPattern(), DateTime::Trunc(UTC));

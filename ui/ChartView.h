@@ -33,6 +33,12 @@ class TChartView : public QWidget {
   // silent until the next Draw.
   void ShowEmpty(const QString& Message);
   bool DataReady() const { return DataReady_; }
+  // The running estimate in the present slot: the UTC instant of its sample, which the read-out
+  // names ("estimated at 16:39"); 0 for none.
+  void SetEstimateTime(TDateTime SampleUTC) { EstimateTime_ = SampleUTC; }
+  // "observed", "predicted", "estimated", or "estimated at 16:39" for the present slot's
+  // running estimate; V is the value at the UTC instant UTC.
+  QString KindText(const Geomag::TKpValue& V, TDateTime UTC) const;
   TDateTime UTCDateStart() const { return UTCDateStart_; }
 
   // Local time of the chart position (X, Y), its Kp (-1: none) and texts; 0, or 9999 outside
@@ -90,6 +96,7 @@ class TChartView : public QWidget {
   TDateTime UTCDateStart_ = 0;
   double LocalUTCDiff_ = 0;
   TDateTime PresentUTC_ = 0;
+  TDateTime EstimateTime_ = 0;
   int LastMouseX_ = 0, LastMouseY_ = 0;  // the previous pointer position
   int FocusPosition_ = -1;
 };

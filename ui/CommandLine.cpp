@@ -12,6 +12,7 @@
 #include "geomag/Sun.h"
 #include "support/TextFile.h"
 #include "support/Version.h"
+#include "ui/DownloadController.h"
 #include "ui/KpText.h"
 #include "ui/StormAlert.h"
 
@@ -27,7 +28,8 @@ void Out(FILE* Stream, const QString& Text) {
 }
 
 QString KindOf(int Value) {
-  return (Value & Geomag::KpPredicted) != 0 ? QStringLiteral("predicted")
+  if ((Value & Geomag::KpPredicted) != 0) return QStringLiteral("predicted");
+  return (Value & Geomag::KpEstimated) != 0 ? QStringLiteral("estimated")
                                             : QStringLiteral("observed");
 }
 
@@ -155,6 +157,35 @@ QJsonObject StatusJson(const Geomag::TDocumentSet& Documents, const Geomag::TDoc
   }
   Root[QStringLiteral("documents")] = Docs;
 
+  // The real-time products: each one's state, like the documents'.
+  QJsonArray Feeds;
+  for (Geomag::TFeedKind Kind : Geomag::FeedKinds) {
+    const int k = static_cast<int>(Kind);
+    QJsonObject o;
+    o[QStringLiteral("name")] = QString::fromLatin1(Geomag::FeedNames[k]);
+    o[QStringLiteral("file")] = QString::fromLatin1(Geomag::FeedFileNames[k]);
+    o[QStringLiteral("result")] = !Read.Feeds.Stored[k]          ? QStringLiteral("missing")
+                                  : Read.Feeds.Reason[k].empty() ? QStringLiteral("read")
+                                                                 : QStringLiteral("unreadable");
+    o[QStringLiteral("reason")] = !Read.Feeds.Stored[k]
+                                      ? QStringLiteral("not stored")
+                                      : QString::fromStdString(Read.Feeds.Reason[k]);
+    Feeds.append(o);
+  }
+  Root[QStringLiteral("feeds")] = Feeds;
+  const Geomag::TSolarWind& Wind = Read.Feeds.Wind;
+  if (Wind.Any()) {
+    QJsonObject w;
+    auto Value = [](bool Has, double v) { return Has ? QJsonValue(v) : QJsonValue(); };
+    w[QStringLiteral("time")] = IsoUtc(Wind.Time());
+    w[QStringLiteral("bz")] = Value(Wind.HasField, Wind.Bz);
+    w[QStringLiteral("bt")] = Value(Wind.HasField, Wind.Bt);
+    w[QStringLiteral("speed")] = Value(Wind.HasSpeed, Wind.Speed);
+    Root[QStringLiteral("solar_wind")] = w;
+  } else {
+    Root[QStringLiteral("solar_wind")] = QJsonValue::Null;
+  }
+
   const Geomag::TDayTable& Table = Read.Table;
   const TKpValue V = Table.ValueAt(Geomag::TView::Detailed, Now);
   if (V.Has() && V.Whole() <= 9) {
@@ -172,6 +203,9 @@ QJsonObject StatusJson(const Geomag::TDocumentSet& Documents, const Geomag::TDoc
     p[QStringLiteral("kind")] = KindOf(V.Kp);
     // JSON numbers: 4.67 rather than 4.666666…
     p[QStringLiteral("value")] = std::round(Thirds / 3.0 * 100) / 100;
+    // The minute of SWPC's running estimate, when the present value is one.
+    p[QStringLiteral("estimated_at")] =
+        Read.HasEstimate ? QJsonValue(IsoUtc(Read.Estimate.Time)) : QJsonValue(QJsonValue::Null);
     Root[QStringLiteral("present")] = p;
   } else {
     Root[QStringLiteral("present")] = QJsonValue::Null;
@@ -292,10 +326,21 @@ int RunPrinting(const TCommandLine& Line, AppIni::TSettings& Settings,
                              QString::fromStdString(r.Reason)));
     }
     if (Report.Result != 0) Code = 1;
+    // The real-time products too; their failures are told but do not change the exit code.
+    if (Main::TNowController::NowMinutesSetting(Settings.Int(AppIni::TKey::NowMinutes)) > 0) {
+      const Geomag::TNowReport Now = Retriever.FetchNow(Never);
+      for (int k = 0; k < Geomag::FeedCount; ++k) {
+        const auto& r = Now.Feed[k];
+        if (r.Outcome == Geomag::TDocOutcome::Failed)
+          Out(stderr, QStringLiteral("%1: %2\n")
+                          .arg(QString::fromLatin1(Geomag::FeedFileNames[k]),
+                               QString::fromStdString(r.Reason)));
+      }
+    }
   }
-  const Geomag::TDocumentsRead Read = Documents.Load();
-  if (Read.Result != 0) Code = 1;
   const TDateTime Now = Clock.UTCNow();
+  const Geomag::TDocumentsRead Read = Documents.LoadWithFeeds(Now);
+  if (Read.Result != 0) Code = 1;
   if (Line.Json) {
     Out(stdout, QString::fromUtf8(QJsonDocument(StatusJson(Documents, Read, Settings.Place(), Now,
                                                            Clock.LocalUTCOffset()))

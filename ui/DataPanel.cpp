@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geomag/NowFeed.h"
 #include "ui/DateFormat.h"
 
 namespace Main {
@@ -77,6 +78,54 @@ void TDataPanel::Update(const TDateTime (&Issued)[3], const Geomag::TRetrievalRe
     }
   }
   setToolTip(Tip.join(QLatin1Char('\n')));
+  setAccessibleDescription(toolTip());
+}
+
+void TDataPanel::AddFeeds(const Geomag::TNowRead& Feeds, const Geomag::TNowReport* Report,
+                          const TClock& Clock) {
+  using Geomag::TFeedKind;
+  const char* const Names[Geomag::FeedCount] = {"Real-time Kp", "3-hour Kp", "Solar wind field",
+                                                "Solar wind speed"};
+  // Nothing to say before the first product is stored or asked for (or with them switched off).
+  if (Report == nullptr &&
+      std::none_of(std::begin(Feeds.Stored), std::end(Feeds.Stored), [](bool b) { return b; }))
+    return;
+  const TDateTime Now = Clock.UTCNow();
+  const double Offset = Clock.LocalUTCOffset();
+  QStringList Tip;
+  for (TFeedKind Kind : Geomag::FeedKinds) {
+    const int k = static_cast<int>(Kind);
+    TDateTime Newest = 0;
+    switch (Kind) {
+      case TFeedKind::KpMinute:
+        if (!Feeds.Minutes.empty()) Newest = Feeds.Minutes.back().Time;
+        break;
+      case TFeedKind::KpSlots:
+        if (!Feeds.Slots.empty()) Newest = Feeds.Slots.back().Time + 0.125;  // the slot's end
+        break;
+      case TFeedKind::WindField:
+        Newest = Feeds.Wind.HasField ? Feeds.Wind.FieldTime : 0;
+        break;
+      case TFeedKind::WindSpeed:
+        Newest = Feeds.Wind.HasSpeed ? Feeds.Wind.SpeedTime : 0;
+        break;
+    }
+    QString State;
+    if (!Feeds.Stored[k]) {
+      State = QStringLiteral("none");
+    } else if (!Feeds.Reason[k].empty()) {
+      State = QStringLiteral("unreadable (%1)").arg(QString::fromStdString(Feeds.Reason[k]));
+    } else {
+      State = QStringLiteral("%1 (%2)").arg(
+          FormatDateTime(QStringLiteral("d mmm hh:nn"), Newest + Offset),
+          AgeWords(std::max(0.0, (Now - Newest) * 24)));
+    }
+    if (Report != nullptr && Report->Feed[k].Outcome == Geomag::TDocOutcome::Failed)
+      State += QStringLiteral("; last download failed: %1")
+                   .arg(QString::fromStdString(Report->Feed[k].Reason));
+    Tip << QStringLiteral("%1: %2").arg(QString::fromLatin1(Names[k]), State);
+  }
+  setToolTip(toolTip() + QLatin1Char('\n') + Tip.join(QLatin1Char('\n')));
   setAccessibleDescription(toolTip());
 }
 

@@ -20,6 +20,10 @@ class TDataPanel : public QLabel {
   // or null before the first.
   void Update(const TDateTime (&Issued)[3], const Geomag::TRetrievalReport* Report,
               const TClock& Clock);
+  // Adds the real-time products to the tooltip: each one's newest sample and its age, or why
+  // there is none, and the last download of them (Report, null before the first).
+  void AddFeeds(const Geomag::TNowRead& Feeds, const Geomag::TNowReport* Report,
+                const TClock& Clock);
   TDataAge Age() const { return Age_; }
   // The theme whose colours mark the age: the light ones, or dark ones for "night" and "red".
   void SetTheme(const QString& Theme) { Theme_ = Theme.trimmed().toLower(); }

@@ -63,18 +63,84 @@ int TDownloadController::RefreshMinutesSetting(int32_t Value) {
   return Value < 15 ? 15 : Value;  // SWPC's servers are not asked more often than that
 }
 
+namespace {
+
+// Minutes as milliseconds plus 0 to SpreadMs at random, so that many copies started together
+// do not ask at the same moment.
+int SpreadDelayMs(int Minutes, int SpreadMs, std::mt19937& Random) {
+  std::uniform_int_distribution<int> Spread(0, SpreadMs);
+  const long long Ms = static_cast<long long>(Minutes) * 60 * 1000 + Spread(Random);
+  return static_cast<int>(std::min<long long>(Ms, INT32_MAX));
+}
+
+}  // namespace
+
 int TDownloadController::NextRefreshDelayMs(bool Failed) {
   if (RefreshMinutes <= 0) return -1;
   if (Failed) return 10 * 60 * 1000;
-  // Spread over a minute, so that many copies started together do not ask at the same moment.
-  std::uniform_int_distribution<int> Spread(0, 60 * 1000);
-  const long long Ms = static_cast<long long>(RefreshMinutes) * 60 * 1000 + Spread(Random_);
-  return static_cast<int>(std::min<long long>(Ms, INT32_MAX));
+  return SpreadDelayMs(RefreshMinutes, 60 * 1000, Random_);
 }
 
 void TDownloadController::ScheduleRefresh(bool Failed) {
   const int Delay = NextRefreshDelayMs(Failed);
   if (Delay >= 0) RefreshTimer->start(Delay);
+}
+
+TNowController::TNowController(QObject* Parent, const Geomag::TRetriever& Retriever, int Minutes)
+    : QObject(Parent), NowMinutes(NowMinutesSetting(Minutes)), Retriever_(Retriever) {
+  Timer = new QTimer(this);
+  Timer->setObjectName(QStringLiteral("NowTimer"));
+  Timer->setSingleShot(true);
+  connect(Timer, &QTimer::timeout, this, [this] { Start(); });
+}
+
+TNowController::~TNowController() {
+  Cancel_.store(true);
+  Join();
+}
+
+void TNowController::Join() {
+  if (Worker_.joinable()) Worker_.join();
+}
+
+void TNowController::Start() {
+  if (Downloading_) return;
+  Join();
+  Downloading_ = true;
+  Timer->stop();
+  Worker_ = std::thread([this] {
+    const Geomag::TNowReport Report = Retriever_.FetchNow(Cancel_);
+    QMetaObject::invokeMethod(
+        this, [this, Report] { Done(Report); }, Qt::QueuedConnection);
+  });
+}
+
+void TNowController::Done(const Geomag::TNowReport& Report) {
+  Join();
+  Downloading_ = false;
+  LastReport_ = Report;
+  HaveReport_ = true;
+  Schedule();
+  emit Finished(Report);
+}
+
+int TNowController::NowMinutesSetting(int32_t Value) {
+  if (Value <= 0) return 0;
+  return Value < 5 ? 5 : Value;  // the products change every minute, but not worth more
+}
+
+int TNowController::NextDelayMs() {
+  if (NowMinutes <= 0) return -1;
+  return SpreadDelayMs(NowMinutes, 30 * 1000, Random_);
+}
+
+void TNowController::Schedule() {
+  const int Delay = NextDelayMs();
+  if (Delay >= 0) {
+    Timer->start(Delay);
+  } else {
+    Timer->stop();
+  }
 }
 
 }  // namespace Main

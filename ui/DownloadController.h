@@ -61,4 +61,43 @@ class TDownloadController : public QObject {
   std::mt19937 Random_{std::random_device{}()};
 };
 
+// The real-time products' own refresh: every NowMinutes (5 at least, 0 never) with up to 30 s
+// of jitter, on a worker thread of its own, so the documents keep their own period.
+class TNowController : public QObject {
+  Q_OBJECT
+ public:
+  TNowController(QObject* Parent, const Geomag::TRetriever& Retriever, int NowMinutes);
+  ~TNowController() override;
+
+  // Starts a download of the products unless one runs.
+  void Start();
+  bool Downloading() const { return Downloading_; }
+  // Minutes between downloads: 0 never, 1 to 4 count as 5.
+  int NowMinutes = 10;
+  static int NowMinutesSetting(int32_t Value);
+  // NowMinutes plus 0 to 30 s at random; -1 when off.
+  int NextDelayMs();
+  // Arms the timer for the next download (or stops it when off).
+  void Schedule();
+  QTimer* Timer = nullptr;
+
+  bool HaveReport() const { return HaveReport_; }
+  const Geomag::TNowReport& LastReport() const { return LastReport_; }
+
+ signals:
+  void Finished(const Geomag::TNowReport& Report);
+
+ private:
+  void Done(const Geomag::TNowReport& Report);
+  void Join();
+
+  const Geomag::TRetriever& Retriever_;
+  std::thread Worker_;
+  std::atomic<bool> Cancel_{false};
+  bool Downloading_ = false;
+  bool HaveReport_ = false;
+  Geomag::TNowReport LastReport_;
+  std::mt19937 Random_{std::random_device{}()};
+};
+
 }  // namespace Main

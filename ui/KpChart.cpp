@@ -338,9 +338,20 @@ void TKpChart::DrawBar(const TChartGeometry& g, int V, int Thirds, int Position)
   if (T > 27) return;
   const int Left = g.PositionX(Position), Top = g.ThirdsY(T);
   const int Bottom = g.Kp0Row() + 5;
-  if (V < 63) {
+  if ((V & Geomag::KpPredicted) == 0) {
     Picture_->SetBrushColor(Theme_.KpColor(K));
     Picture_->FillRect(Left, Top, Left + g.BarWidth(), Bottom);
+    if ((V & Geomag::KpEstimated) != 0) {
+      // An estimate: plain, inside an outline in the text colour with a ring of background
+      // within it, which tells it from an observed bar whatever the class colour.
+      const int Right = Left + g.BarWidth();
+      Picture_->SetBrushColor(Theme_.Text);
+      Picture_->FrameRect(Left, Top, Right, Bottom);
+      if (Right - Left > 4 && Bottom - Top > 4) {
+        Picture_->SetBrushColor(Theme_.Background);
+        Picture_->FrameRect(Left + 1, Top + 1, Right - 1, Bottom - 1);
+      }
+    }
   } else {
     const int C = KpClassTab[K];
     Picture_->CopyRect(Left, Top, *Patterns_, g.Slot * C, 0, g.Slot * C + g.BarWidth(),

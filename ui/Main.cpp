@@ -130,6 +130,10 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
           [this](const Geomag::TRetrievalReport& Report, bool Manual) {
             DownloadDone(Report, Manual);
           });
+  Now_ = new TNowController(this, Retriever, Settings.Int(TKey::NowMinutes));
+  connect(Now_, &TNowController::Finished, this,
+          [this](const Geomag::TNowReport& Report) { NowDone(Report); });
+  SolarWind_ = new TSolarWindPanel(ChartView_);
   Tray_ = new TTrayController(
       this, Settings, Place_,
       {[this] { BringToFront(); }, [this] { ForecastButtonClick(); },
@@ -208,6 +212,8 @@ void TMainForm::FormCreate() {
   // The automatic downloads; should the start-up download be skipped (a command given within
   // its two seconds re-arms Timer1 for the minute redraw), this one still comes.
   Downloads_->ScheduleRefresh(false);
+  // The real-time products come with the start-up download and then every NowMinutes.
+  Now_->Schedule();
   Timer1->setInterval(2000);
   Timer1Handler = TTimerHandler::Forecast;
   Timer1->start();
@@ -293,6 +299,19 @@ void TMainForm::ForecastButtonClick() {
   setCursor(Qt::BusyCursor);
   StatusBarWriteln(QString::fromLatin1(DownloadingText));
   Downloads_->Start(true);
+  if (Now_->NowMinutes > 0) Now_->Start();
+}
+
+void TMainForm::NowDone(const Geomag::TNowReport& Report) {
+  // Only a product that changed needs a new chart; the failures show in the data panel.
+  bool New = false;
+  for (const auto& f : Report.Feed) New = New || f.Outcome == Geomag::TDocOutcome::New;
+  if (New) {
+    DisplayData();
+  } else {
+    UpdateDataPanel();
+  }
+  emit NowFinished();
 }
 
 void TMainForm::DownloadDone(const Geomag::TRetrievalReport& Report, bool Manual) {

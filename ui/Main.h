@@ -20,6 +20,7 @@
 #include "ui/DownloadController.h"
 #include "ui/HelpUI.h"
 #include "ui/PaintBox.h"
+#include "ui/SolarWindPanel.h"
 #include "ui/TrayController.h"
 #include "ui/UserPlace.h"
 
@@ -93,6 +94,8 @@ class TMainForm : public QWidget {
   TChartView& ChartView() const { return *ChartView_; }
   const TKpChart& Chart() const { return ChartView_->Chart(); }
   TDownloadController& Downloads() const { return *Downloads_; }
+  TNowController& NowDownloads() const { return *Now_; }
+  TSolarWindPanel& SolarWind() const { return *SolarWind_; }
   TDataPanel& DataPanel() const { return *DataPanel_; }
   TTrayController& Tray() const { return *Tray_; }
   HelpUI::THelpUIForm& HelpForm() const { return *HelpForm_; }
@@ -110,6 +113,8 @@ class TMainForm : public QWidget {
   void StatusWritten(const QString& s);
   // A download has ended and its result has been handled.
   void DownloadFinished(int Result);
+  // A download of the real-time products has ended and been shown.
+  void NowFinished();
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -133,6 +138,7 @@ class TMainForm : public QWidget {
   bool DownloadFailedBox(const Geomag::TRetrievalReport& Report);
   void DownloadDone(const Geomag::TRetrievalReport& Report, bool Manual);
   void UpdateDataPanel();
+  void NowDone(const Geomag::TNowReport& Report);
 
   AppIni::TSettings& Settings_;
   const TClock& Clock_;
@@ -163,6 +169,9 @@ class TMainForm : public QWidget {
   TChartView* ChartView_ = nullptr;
   TDataPanel* DataPanel_ = nullptr;
   TDownloadController* Downloads_ = nullptr;
+  TNowController* Now_ = nullptr;
+  TSolarWindPanel* SolarWind_ = nullptr;
+  Geomag::TNowRead Feeds_;  // the real-time products as the last cycle read them
   TTrayController* Tray_ = nullptr;
   HelpUI::THelpUIForm* HelpForm_ = nullptr;
 };

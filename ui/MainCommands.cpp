@@ -72,6 +72,8 @@ void TMainForm::ApplySettings() {
     Downloads_->RefreshTimer->stop();
     Downloads_->ScheduleRefresh(false);
   }
+  Now_->NowMinutes = TNowController::NowMinutesSetting(Settings_.Int(TKey::NowMinutes));
+  if (!Now_->Downloading()) Now_->Schedule();
   Place_.Set(Settings_.Place());
   PlaceToChart();
   // The tray and the alert start anew from their settings.

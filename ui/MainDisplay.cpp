@@ -24,12 +24,15 @@ void TMainForm::DisplayData() {
   ++DisplayCycles;
   Timer1->stop();
   ChartView_->SetView(static_cast<TView>(TabControl->currentIndex()));
-  const Geomag::TDocumentsRead Read = Documents_.Load();
-  for (int d = 0; d < 3; ++d) Issued_[d] = Read.Issued[d];
-  // A document that could not be read leaves the days of the others to draw.
-  const bool Partial = Read.Result != 0 && Read.Table.UTCDateCount > 0;
   const TDateTime Now = Clock_.UTCNow();
   const double LocalUTCDiff = Clock_.LocalUTCOffset();
+  // The documents, with SWPC's real-time estimates where they have no observed value.
+  const Geomag::TDocumentsRead Read = Documents_.LoadWithFeeds(Now);
+  for (int d = 0; d < 3; ++d) Issued_[d] = Read.Issued[d];
+  Feeds_ = Read.Feeds;
+  // A document that could not be read leaves the days of the others to draw.
+  const bool Partial = Read.Result != 0 && Read.Table.UTCDateCount > 0;
+  SolarWind_->Update(Read.Feeds.Wind, Now, LocalUTCDiff, Chart().Theme());
 
   if (Read.Result != 0 && !Partial) {
     if (Read.AnyStored) {
@@ -53,7 +56,9 @@ void TMainForm::DisplayData() {
                     Slots.c_str());
       Debug::DebugWriteln(Line);
     }
+    ChartView_->SetEstimateTime(Read.HasEstimate ? Read.Estimate.Time : 0);
     ChartView_->Draw(Table, Now, LocalUTCDiff, Clock_.UTCNow());
+    SolarWind_->Place(Chart().Geometry(ChartView_->View()));
     IdleText_ = TonightText(Place_, Table, Now, LocalUTCDiff);
     // One present value in both views: the present three-hour slot's.
     const Geomag::TKpValue Present = Table.ValueAt(TView::Detailed, Now);
@@ -87,6 +92,7 @@ void TMainForm::DisplayData() {
 void TMainForm::UpdateDataPanel() {
   DataPanel_->Update(Issued_, Downloads_->HaveReport() ? &Downloads_->LastReport() : nullptr,
                      Clock_);
+  DataPanel_->AddFeeds(Feeds_, Now_->HaveReport() ? &Now_->LastReport() : nullptr, Clock_);
 }
 
 void TMainForm::ShowPresentKp(TDateTime LocalDT, int Kp, int Thirds) {

@@ -84,6 +84,13 @@ TPreferencesDialog::TPreferencesDialog(QWidget* Parent, AppIni::TSettings& Setti
   RefreshSpin->setSpecialValueText(QStringLiteral("never"));
   RefreshSpin->setValue(Settings.Int(TKey::RefreshMinutes));
   RefreshMessage = FieldMessageLabel(this, QStringLiteral("RefreshMessage"));
+  NowSpin = new QSpinBox(this);
+  NowSpin->setObjectName(QStringLiteral("NowSpin"));
+  NowSpin->setRange(0, 24 * 60);
+  NowSpin->setSuffix(QStringLiteral(" min"));
+  NowSpin->setSpecialValueText(QStringLiteral("never"));
+  NowSpin->setValue(Settings.Int(TKey::NowMinutes));
+  NowMessage = FieldMessageLabel(this, QStringLiteral("NowMessage"));
   HttpHostEdit = new QLineEdit(QString::fromStdString(Settings.Text(TKey::HttpHost)), this);
   HttpHostEdit->setObjectName(QStringLiteral("HttpHostEdit"));
   FtpHostEdit = new QLineEdit(QString::fromStdString(Settings.Text(TKey::FtpHost)), this);
@@ -94,6 +101,8 @@ TPreferencesDialog::TPreferencesDialog(QWidget* Parent, AppIni::TSettings& Setti
   auto* NetForm = new QFormLayout(NetGroup);
   NetForm->addRow(QStringLiteral("&Download every:"), RefreshSpin);
   NetForm->addRow(RefreshMessage);
+  NetForm->addRow(QStringLiteral("&Real-time Kp and solar wind every:"), NowSpin);
+  NetForm->addRow(NowMessage);
   NetForm->addRow(QStringLiteral("&HTTP host:"), HttpHostEdit);
   NetForm->addRow(QStringLiteral("&FTP host:"), FtpHostEdit);
   NetForm->addRow(HostMessage);
@@ -148,10 +157,15 @@ void TPreferencesDialog::accept() {
                               ? QStringLiteral("At least 15 minutes, or 0 for never: SWPC's "
                                                "servers are not asked more often.")
                               : QString());
+  const int NowMinutes = NowSpin->value();
+  NowMessage->setText(NowMinutes > 0 && NowMinutes < 5
+                          ? QStringLiteral("At least 5 minutes, or 0 for never.")
+                          : QString());
   QString HostError = HostProblem(HttpHostEdit->text(), true);
   if (HostError.isEmpty()) HostError = HostProblem(FtpHostEdit->text(), false);
   HostMessage->setText(HostError);
-  if (!PlaceError.isEmpty() || !RefreshMessage->text().isEmpty() || !HostError.isEmpty()) {
+  if (!PlaceError.isEmpty() || !RefreshMessage->text().isEmpty() || !NowMessage->text().isEmpty() ||
+      !HostError.isEmpty()) {
     SaveMessage->clear();
     return;
   }
@@ -163,6 +177,7 @@ void TPreferencesDialog::accept() {
   Settings_.Set(TKey::AlertAheadHours, AheadSpin->value());
   Settings_.Set(TKey::AlertDarkOnly, DarkOnlyCheck->isChecked() ? 1 : 0);
   Settings_.Set(TKey::RefreshMinutes, Minutes);
+  Settings_.Set(TKey::NowMinutes, NowMinutes);
   Settings_.Set(TKey::HttpHost, HttpHostEdit->text().trimmed().toStdString());
   Settings_.Set(TKey::FtpHost, FtpHostEdit->text().trimmed().toStdString());
   // The place's keys go with the others, in one atomic write.

@@ -29,11 +29,13 @@ class TPreferencesDialog : public QDialog {
   QSpinBox* AheadSpin = nullptr;
   QCheckBox* DarkOnlyCheck = nullptr;
   QSpinBox* RefreshSpin = nullptr;
+  QSpinBox* NowSpin = nullptr;
   QLineEdit* HttpHostEdit = nullptr;
   QLineEdit* FtpHostEdit = nullptr;
   // The messages beside the fields; empty while a field is good.
   QLabel* PlaceMessage = nullptr;
   QLabel* RefreshMessage = nullptr;
+  QLabel* NowMessage = nullptr;
   QLabel* HostMessage = nullptr;
   QLabel* SaveMessage = nullptr;
 

@@ -106,9 +106,18 @@ std::optional<TNotification> TStormAlert::Check(const std::vector<TAlertSlot>& S
     n.Summary = Level >= 5 ? QStringLiteral("Geomagnetic storm G%1 %2").arg(Level - 4).arg(When)
                            : QStringLiteral("Kp %1 %2").arg(Level).arg(When);
   }
+  const bool Estimated = !Predicted && (Peak->Kp & Geomag::KpEstimated) != 0;
+  if (Estimated && Peak->Present) {
+    // SWPC's running estimate of the slot under way.
+    n.Body = QStringLiteral("Kp %1 estimated now: %2")
+                 .arg(KpThirdsText(ThirdsOrWhole(Peak->Kp, Peak->Thirds)), KpClassText(Level));
+    return n;
+  }
   n.Body = QStringLiteral("Kp %1 %2 %3\u2013%4 local")
                .arg(KpThirdsText(ThirdsOrWhole(Peak->Kp, Peak->Thirds)),
-                    Predicted ? QStringLiteral("predicted") : QStringLiteral("observed"),
+                    Predicted   ? QStringLiteral("predicted")
+                    : Estimated ? QStringLiteral("estimated")
+                                : QStringLiteral("observed"),
                     FormatDateTime(QStringLiteral("ddd d mmm hh:nn"), Peak->Start + LocalOffset),
                     FormatDateTime(QStringLiteral("hh:nn"), Peak->Start + 0.125 + LocalOffset));
   return n;

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "support/Version.h"
+#include "tests/common/LocalServers.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/CommandLine.h"
 #include "ui/KpText.h"
@@ -126,6 +127,8 @@ TEST_F(UiTest, PreferencesByKeyboard) {
     QTest::keyClick(d->ThemeBox, Qt::Key_Down);  // Night
     d->RefreshSpin->selectAll();
     QTest::keyClicks(d->RefreshSpin, "30");
+    d->NowSpin->selectAll();
+    QTest::keyClicks(d->NowSpin, "7");
     d->FtpHostEdit->selectAll();
     QTest::keyClick(d->FtpHostEdit, Qt::Key_Delete);
     QTest::keyClick(d->FtpHostEdit, Qt::Key_Return);
@@ -141,7 +144,7 @@ TEST_F(UiTest, PreferencesByKeyboard) {
   ASSERT_TRUE(Form->PreferencesDialog());
   EXPECT_EQ(TestUtil::ReadFile(IniFile),
             "; mine\n[MainUI]\nLeft=3\n[Network]\nHttpHost=https://services.swpc.noaa.gov\n"
-            "FtpHost=\nRefreshMinutes=30\n[Display]\n"
+            "FtpHost=\nRefreshMinutes=30\nNowMinutes=7\n[Display]\n"
             "Theme=night\nPalette=standard\n[Alert]\nTray=1\nKp=-1\nAheadHours=24\nDarkOnly=1\n["
             "Location]\nLatitude="
             "55.9500\n"
@@ -150,6 +153,7 @@ TEST_F(UiTest, PreferencesByKeyboard) {
   EXPECT_TRUE(Form->Chart().Theme().IsNight);
   EXPECT_EQ(Form->Place().Thirds(), 13);
   EXPECT_EQ(Form->Downloads().RefreshMinutes, 30);
+  EXPECT_EQ(Form->NowDownloads().NowMinutes, 7);
   EXPECT_EQ(Retriever->Settings().FtpHost, "");
   // Cancelled with Escape: nothing changes.
   const std::string Before = TestUtil::ReadFile(IniFile);
@@ -162,16 +166,18 @@ TEST_F(UiTest, PreferencesByKeyboard) {
   EXPECT_FALSE(Form->PreferencesDialog());
   EXPECT_EQ(TestUtil::ReadFile(IniFile), Before);
   // Bad values: a message beside the field, the user's text kept, nothing written.
-  QString PlaceMessage, RefreshMessage, HostMessage, KeptText;
+  QString PlaceMessage, RefreshMessage, NowMessage, HostMessage, KeptText;
   QTimer::singleShot(0, [&] {
     auto* d = qobject_cast<TPreferencesDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(d, nullptr);
     d->LatitudeEdit->setText("95 north");
     d->RefreshSpin->setValue(5);
+    d->NowSpin->setValue(3);
     d->HttpHostEdit->setText("ftp://example.org");
     d->accept();
     PlaceMessage = d->PlaceMessage->text();
     RefreshMessage = d->RefreshMessage->text();
+    NowMessage = d->NowMessage->text();
     HostMessage = d->HostMessage->text();
     KeptText = d->LatitudeEdit->text();
     EXPECT_TRUE(d->isVisible());
@@ -180,6 +186,7 @@ TEST_F(UiTest, PreferencesByKeyboard) {
   EXPECT_FALSE(Form->PreferencesDialog());
   EXPECT_EQ(PlaceMessage, "Latitude must be a number from -90 to 90 (degrees, north positive).");
   EXPECT_TRUE(RefreshMessage.startsWith("At least 15 minutes")) << RefreshMessage.toStdString();
+  EXPECT_EQ(NowMessage, "At least 5 minutes, or 0 for never.");
   EXPECT_TRUE(HostMessage.startsWith("The HTTP host begins with")) << HostMessage.toStdString();
   EXPECT_EQ(KeptText, "95 north");
   EXPECT_EQ(TestUtil::ReadFile(IniFile), Before);
@@ -299,13 +306,42 @@ TEST_F(UiTest, CommandLineWithoutADisplay) {
   EXPECT_FALSE(TestUtil::Exists(Home.toStdString() + "/share/Tavelyn/Auroscope/auroscope.ini"));
 }
 
+TEST_F(UiTest, DownloadsExitCodeIsTheDocumentsAlone) {
+  // The documents arrive; of the real-time products one is an HTML page, one missing, one
+  // truncated and one good: the exit code is the documents' 0, and the good product is stored.
+  TestUtil::TLocalServers Servers;
+  const std::string Fx = std::string(AUROSCOPE_FIXTURES) + "/today/";
+  Servers.Http(Geomag::HistoryUrlPath, "serve", TestUtil::ReadFile(Fx + "GMHistory.txt"));
+  Servers.Http(Geomag::ForecastUrlPath, "serve", TestUtil::ReadFile(Fx + "GMForecast.txt"));
+  Servers.Http(Geomag::OutlookUrlPath, "serve", TestUtil::ReadFile(Fx + "GMOutlook.txt"));
+  Servers.Http(Geomag::FeedUrlPaths[0], "serve", "<html><body>Bad gateway</body></html>");
+  Servers.Http(Geomag::FeedUrlPaths[2], "serve", R"([{"bt": 5, "bz_gsm": -2, "time)");
+  Servers.Http(Geomag::FeedUrlPaths[3], "serve",
+               R"([{"proton_speed": 512.3, "time_tag": "2026-12-17T08:00:00"}])");
+  const QString Home = QString::fromStdString(Dir.File("dl"));
+  const std::string Folder = ProgramFolder(Home, "");
+  TestUtil::WriteFile(Folder + "auroscope.ini",
+                      "[Network]\nHttpHost=" + Servers.HttpHost() + "\nFtpHost=\n");
+  QString Out;
+  EXPECT_EQ(RunProgram({"--download", "--json"}, Home, &Out), 0);
+  const QJsonObject j = QJsonDocument::fromJson(Out.toUtf8()).object();
+  const QJsonArray Feeds = j["feeds"].toArray();
+  ASSERT_EQ(Feeds.size(), 4);
+  EXPECT_EQ(Feeds[0].toObject()["result"].toString(), "missing");
+  EXPECT_EQ(Feeds[3].toObject()["result"].toString(), "read");
+  EXPECT_DOUBLE_EQ(j["solar_wind"].toObject()["speed"].toDouble(), 512.3);
+  EXPECT_TRUE(j["solar_wind"].toObject()["bz"].isNull());
+  for (int d = 0; d < 3; ++d)
+    EXPECT_EQ(j["documents"].toArray()[d].toObject()["result"].toString(), "read");
+}
+
 TEST_F(UiTest, TheJsonOfTheStoredDocuments) {
   CopySet("today");
   TestUtil::WriteFile(Dir.File("GMForecast.txt"), "garbage\n");
   const TDateTime Now = DateTime::EncodeDateTime(2023, 10, 8, 13, 40, 0, 0);
   QJsonObject j = AppMain::StatusJson(Docs, Docs.Load(), AppIni::TPlace(), Now);
-  EXPECT_EQ(j.keys(),
-            QStringList({"days", "documents", "now", "place", "present", "tonight", "version"}));
+  EXPECT_EQ(j.keys(), QStringList({"days", "documents", "feeds", "now", "place", "present",
+                                   "solar_wind", "tonight", "version"}));
   EXPECT_EQ(j["version"].toString(), QString::fromStdString(Version::VersionText(".")));
   EXPECT_TRUE(j["place"].isNull());
   const QJsonArray d = j["documents"].toArray();

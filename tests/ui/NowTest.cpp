@@ -1,0 +1,182 @@
+// The storm as it happens: SWPC's running Kp estimate and the 3-hour Kp on the chart, in the
+// present value and the read-out, the solar wind panel, and broken feeds that cost nothing else.
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include "geomag/NowFeed.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/CommandLine.h"
+#include "ui/KpText.h"
+#include "ui/StormAlert.h"
+
+using namespace Main;
+
+namespace {
+
+// At 9 Oct 2023 12:40 UTC the "today" set has the history to 8 Oct and a forecast of 9 Oct.
+const char* MinuteFeed = R"([
+  {"time_tag": "2023-10-09T12:38:00", "kp_index": 6, "estimated_kp": 6.33, "kp": "6P"},
+  {"time_tag": "2023-10-09T12:39:00", "kp_index": 6, "estimated_kp": 6.33, "kp": "6P"},
+  {"time_tag": "2023-10-09T12:37:00", "kp_index": 5, "estimated_kp": 5.0, "kp": "5Z"}])";
+const char* SlotFeed = R"([["time_tag","Kp","a_running","station_count"],
+  ["2023-10-09 03:00:00.000","4.67","39","8"],
+  ["2023-10-08 21:00:00.000","9.00","400","8"]])";
+const char* FieldFeed = R"([{"bt": 14.1, "bz_gsm": -11.2, "time_tag": "2023-10-09T12:38:00"}])";
+const char* SpeedFeed = R"({"WindSpeed": "612", "TimeStamp": "2023-10-09 12:38:00.000"})";
+
+class NowTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    CopySet("today");
+    SetClock(2023, 10, 9, 12, 40, 0, 0.0);
+  }
+  void StoreFeeds() {
+    const char* Bodies[] = {MinuteFeed, SlotFeed, FieldFeed, SpeedFeed};
+    for (Geomag::TFeedKind k : Geomag::FeedKinds)
+      TestUtil::WriteFile(Docs.FeedPath(k), Bodies[static_cast<int>(k)]);
+  }
+  QString Label() const { return Form->findChild<QLabel*>(QStringLiteral("KpLabel"))->text(); }
+  // Position of a slot of 9 Oct in the Detailed Forecast (which starts on 7 Oct).
+  static int Position(int Slot) { return 16 + Slot; }
+};
+
+}  // namespace
+
+TEST_F(NowTest, TheRunningEstimateIsThePresentValue) {
+  Cycle(TView::Detailed);
+  EXPECT_TRUE(Label().endsWith(QStringLiteral("Kp: 4.00 (4o)"))) << Label().toStdString();
+  StoreFeeds();
+  Cycle(TView::Detailed);
+  // The newest minute of the present slot (12:39), whatever the file's order.
+  EXPECT_TRUE(Label().endsWith(QStringLiteral("Kp: 6.33 (6+)"))) << Label().toStdString();
+  EXPECT_EQ(Form->findChild<TPaintBox*>(QStringLiteral("KpSignPaintBox"))->accessibleName(),
+            "Activity class: STORM G2");
+  const TChartView& View = Form->ChartView();
+  EXPECT_TRUE(View.BarName(Position(4)).endsWith("Kp 6.33 (6+), STORM G2, estimated at 12:39"))
+      << View.BarName(Position(4)).toStdString();
+  // A finished slot the history lacks takes the 3-hour product's value, estimated; so does
+  // 8 Oct 21-24, which the history has no value for; 8 Oct 03-06 keeps the history's 5.33.
+  EXPECT_TRUE(View.BarName(Position(1)).endsWith("Kp 4.67 (5-), STORM G1, estimated"))
+      << View.BarName(Position(1)).toStdString();
+  EXPECT_TRUE(View.BarName(15).endsWith("Kp 9.00 (9o), STORM G5, estimated"))
+      << View.BarName(15).toStdString();
+  EXPECT_TRUE(View.BarName(9).endsWith("Kp 5.33 (5+), STORM G1, observed"))
+      << View.BarName(9).toStdString();
+  // The slots after the present one keep the forecast.
+  EXPECT_TRUE(View.BarName(Position(5)).endsWith("predicted"));
+
+  const QJsonObject j = AppMain::StatusJson(Docs, Docs.LoadWithFeeds(Clock.UTCNow()),
+                                            AppIni::TPlace(), Clock.UTCNow());
+  const QJsonObject p = j["present"].toObject();
+  EXPECT_EQ(p["kind"].toString(), "estimated");
+  EXPECT_EQ(p["thirds"].toInt(), 19);
+  EXPECT_EQ(p["estimated_at"].toString(), "2023-10-09T12:39:00Z");
+  EXPECT_EQ(j["feeds"].toArray()[0].toObject()["result"].toString(), "read");
+  const QJsonObject w = j["solar_wind"].toObject();
+  EXPECT_EQ(w["time"].toString(), "2023-10-09T12:38:00Z");
+  EXPECT_DOUBLE_EQ(w["bz"].toDouble(), -11.2);
+  EXPECT_DOUBLE_EQ(w["bt"].toDouble(), 14.1);
+  EXPECT_DOUBLE_EQ(w["speed"].toDouble(), 612);
+}
+
+TEST_F(NowTest, AnEstimatedBarIsToldApartInEveryThemeAndPalette) {
+  StoreFeeds();
+  for (const char* Palette : {"standard", "safe"}) {
+    Settings->Set(AppIni::TKey::Palette, Palette);
+    for (const char* Theme : {"light", "system", "night", "red"}) {
+      Form->SetTheme(QString::fromLatin1(Theme));
+      Cycle(TView::Detailed);
+      const TChartTheme& t = Form->Chart().Theme();
+      const TChartGeometry g = Form->Chart().Geometry(TView::Detailed);
+      const std::string Where = std::string(Theme) + "/" + Palette;
+      // The present slot's estimate, 6.33: an outline in the text colour, a ring of background
+      // within it, and the class colour inside.
+      const int L = g.PositionX(Position(4)), R = L + g.BarWidth() - 1;
+      const int Top = g.ThirdsY(19), Bottom = g.Kp0Row() + 4;
+      for (const auto& [x, y] :
+           {std::pair{L, Top + 20}, {R, Top + 20}, {L + 5, Top}, {L + 5, Bottom}})
+        EXPECT_EQ(Px(x, y), t.Text) << Where << " outline at " << x << "," << y;
+      for (const auto& [x, y] : {std::pair{L + 1, Top + 20}, {R - 1, Top + 20}, {L + 5, Top + 1}})
+        EXPECT_EQ(Px(x, y), t.Background) << Where << " inner ring at " << x << "," << y;
+      EXPECT_EQ(Px(L + 5, Top + 20), t.KpColor(6)) << Where;
+      EXPECT_NE(t.Text, t.Background) << Where;
+      // An observed bar (7 Oct 00-03, 4.00) is its class colour to its edges.
+      const int OL = g.PositionX(0);
+      EXPECT_EQ(Px(OL, g.ThirdsY(12) + 10), t.KpColor(4)) << Where;
+      EXPECT_EQ(Px(OL + 1, g.ThirdsY(12) + 10), t.KpColor(4)) << Where;
+      EXPECT_EQ(Px(OL + 5, g.ThirdsY(12)), t.KpColor(4)) << Where;
+    }
+  }
+}
+
+TEST_F(NowTest, TheSolarWindPanel) {
+  Cycle(TView::Detailed);
+  const TSolarWindPanel& Panel = Form->SolarWind();
+  EXPECT_FALSE(Panel.isVisible());  // never read: absent
+  StoreFeeds();
+  Form->show();
+  Cycle(TView::Detailed);
+  EXPECT_TRUE(Panel.isVisible());
+  EXPECT_EQ(Panel.PlainText(), QStringLiteral("Solar wind (2 min old): Bz \u221211.2 nT southward "
+                                              "\u00B7 Bt 14.1 nT \u00B7 612 km/s"));
+  EXPECT_TRUE(Panel.Highlighted());  // -11.2 nT: at or below -10
+  EXPECT_FALSE(Panel.Stale());
+  EXPECT_EQ(Panel.accessibleName(), Panel.PlainText());
+  // Within the chart's free row below the plot, left of the UTC clock.
+  const TChartGeometry g = Form->Chart().Geometry(TView::Detailed);
+  EXPECT_GE(Panel.geometry().top(), g.PlotBottom());
+  EXPECT_LE(Panel.geometry().right(), g.ClockX());
+  // Forty minutes later the same values are stale and no longer highlighted.
+  SetClock(2023, 10, 9, 13, 18, 0, 0.0);
+  Cycle(TView::Detailed);
+  EXPECT_TRUE(Panel.Stale());
+  EXPECT_FALSE(Panel.Highlighted());
+  EXPECT_TRUE(Panel.PlainText().startsWith(QStringLiteral("Solar wind (stale, 40 min old): ")))
+      << Panel.PlainText().toStdString();
+  // A northward field is not marked.
+  TestUtil::WriteFile(Docs.FeedPath(Geomag::TFeedKind::WindField),
+                      R"([{"bt": 5, "bz_gsm": 3.5, "time_tag": "2023-10-09T13:17:00"}])");
+  Cycle(TView::Detailed);
+  EXPECT_TRUE(Panel.PlainText().contains(QStringLiteral("Bz 3.5 nT \u00B7")))
+      << Panel.PlainText().toStdString();
+  Form->hide();
+}
+
+TEST_F(NowTest, BrokenFeedsCostNothingElse) {
+  Cycle(TView::Detailed);
+  const QImage Plain = Form->Chart().Picture().Image().copy();
+  const QString PlainLabel = Label();
+  using Geomag::TFeedKind;
+  TestUtil::WriteFile(Docs.FeedPath(TFeedKind::KpMinute), "<html><body>502</body></html>");
+  TestUtil::WriteFile(Docs.FeedPath(TFeedKind::KpSlots), std::string(SlotFeed).substr(0, 70));
+  TestUtil::WriteFile(Docs.FeedPath(TFeedKind::WindField), R"({"shape": "new"})");
+  Cycle(TView::Detailed);
+  EXPECT_EQ(Form->Chart().Picture().Image(), Plain);
+  EXPECT_EQ(Label(), PlainLabel);
+  EXPECT_FALSE(Form->SolarWind().isVisible());
+  const QJsonArray f = AppMain::StatusJson(Docs, Docs.LoadWithFeeds(Clock.UTCNow()),
+                                           AppIni::TPlace(), Clock.UTCNow())["feeds"]
+                           .toArray();
+  const char* Expected[][2] = {{"unreadable", "an HTML page, not JSON"},
+                               {"unreadable", "truncated JSON"},
+                               {"unreadable", "no readable values"},
+                               {"missing", "not stored"}};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(f[k].toObject()["result"].toString(), Expected[k][0]);
+    EXPECT_EQ(f[k].toObject()["reason"].toString(), Expected[k][1]);
+  }
+  // The data panel's tooltip tells of each.
+  EXPECT_TRUE(Form->DataPanel().toolTip().contains("Real-time Kp: unreadable (an HTML page"));
+}
+
+TEST(StormAlertNow, TheEstimateAlertsOncePerEpisode) {
+  TStormAlert Alert;
+  const TDateTime Start = DateTime::EncodeDateTime(2023, 10, 9, 12, 0, 0, 0);
+  const int Est = Geomag::KpEstimated;
+  auto Note = Alert.Check({{Start, 6 | Est, 19 | Est, true}}, 0);
+  ASSERT_TRUE(Note.has_value());
+  EXPECT_EQ(Note->Summary, "Geomagnetic storm G2 now");
+  EXPECT_EQ(Note->Body, "Kp 6.33 (6+) estimated now: STORM G2");
+  EXPECT_FALSE(Alert.Check({{Start, 6 | Est, 20 | Est, true}}, 0).has_value());
+}
