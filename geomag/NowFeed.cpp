@@ -231,6 +231,9 @@ TFeedRead ReadFeed(TFeedKind Kind, const std::string& Bytes) {
     // The end of the input reached inside a value: the body was cut off.
     r.Reason = e.byte > Bytes.size() - First ? "truncated JSON" : "not JSON";
     return r;
+  } catch (const json::exception&) {
+    r.Reason = "not JSON";  // a number beyond any double, and the like
+    return r;
   }
   std::vector<json> Recs;
   if (!Records(Doc, Recs)) {

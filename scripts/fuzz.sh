@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 SECONDS_EACH=${1:-60}
 shift || true
 TARGETS=("$@")
-[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(scanner ini history forecast outlook process)
+[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(scanner ini history forecast outlook process feed)
 bash scripts/setup
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DAUROSCOPE_FUZZ=ON -DAUROSCOPE_BUILD_UI=OFF \
   -DAUROSCOPE_BUILD_TESTS=OFF -DAUROSCOPE_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

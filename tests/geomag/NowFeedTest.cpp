@@ -93,6 +93,7 @@ TEST(NowFeed, BadBodiesAreUnreadableWithTheirReason) {
        "an HTML page, not JSON"},
       {TFeedKind::KpMinute, KpMinuteObjects.substr(0, 80), "truncated JSON"},
       {TFeedKind::KpSlots, "[1, 2] x", "not JSON"},
+      {TFeedKind::KpSlots, "[1e999999]", "not JSON"},  // a number beyond any double
       {TFeedKind::KpSlots, "42", "unexpected shape"},
       {TFeedKind::KpSlots, "[[1, 2], [3, 4]]", "unexpected shape"},
       {TFeedKind::KpSlots, R"([{"time_tag": "yesterday", "Kp": 3}])", "no readable values"},
@@ -111,10 +112,10 @@ TEST(NowFeed, TimeTags) {
     bool Ok;
     int Hour, Min;
   } Cases[] = {
-      {"2026-12-17T16:39:00", true, 16, 39},     {"2026-12-17 16:39:00.000", true, 16, 39},
-      {"2026-12-17T16:39:00Z", true, 16, 39},    {"2026-12-17T18:39:00+02:00", true, 16, 39},
-      {"2026-12-17T16:39", true, 16, 39},        {"2026-12-17T16:39:00X", false, 0, 0},
-      {"2026-13-17T16:39:00", false, 0, 0},      {"17 Dec 2026 16:39", false, 0, 0},
+      {"2026-12-17T16:39:00", true, 16, 39},  {"2026-12-17 16:39:00.000", true, 16, 39},
+      {"2026-12-17T16:39:00Z", true, 16, 39}, {"2026-12-17T18:39:00+02:00", true, 16, 39},
+      {"2026-12-17T16:39", true, 16, 39},     {"2026-12-17T16:39:00X", false, 0, 0},
+      {"2026-13-17T16:39:00", false, 0, 0},   {"17 Dec 2026 16:39", false, 0, 0},
   };
   for (const auto& c : Cases) {
     TDateTime t = 0;

@@ -170,6 +170,21 @@ TEST_F(NowTest, BrokenFeedsCostNothingElse) {
   EXPECT_TRUE(Form->DataPanel().toolTip().contains("Real-time Kp: unreadable (an HTML page"));
 }
 
+TEST_F(NowTest, TheStormPictureForTheReadme) {
+  // Written to AUROSCOPE_RENDER_DOCS when it names a folder, else to the test's folder.
+  const char* Env = std::getenv("AUROSCOPE_RENDER_DOCS");
+  const QString Out =
+      Env != nullptr ? QString::fromLocal8Bit(Env) : QString::fromStdString(Dir.Dir());
+  StoreFeeds();
+  Form->show();
+  Cycle(TView::Detailed);
+  QCoreApplication::processEvents();
+  const QImage Shot = Form->grab().toImage();
+  EXPECT_EQ(Shot.size(), QSize(689, 366));
+  ASSERT_TRUE(Shot.save(Out + "/storm-now.png"));
+  Form->hide();
+}
+
 TEST(StormAlertNow, TheEstimateAlertsOncePerEpisode) {
   TStormAlert Alert;
   const TDateTime Start = DateTime::EncodeDateTime(2023, 10, 9, 12, 0, 0, 0);
