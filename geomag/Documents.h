@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "geomag/DayTable.h"
+#include "geomag/Reason.h"
 
 namespace Geomag {
 
@@ -34,6 +35,8 @@ TDateTime IssuedTime(const std::vector<std::u16string>& Lines);
 // "" when Bytes read as a document of that kind (":Product:" and ":Issued:" lines, accepted by
 // its reader with at least one day); otherwise the reason, such as "not a 3-day forecast".
 std::string CheckDocument(TDocKind Kind, const std::string& Bytes);
+// The same as a code (NotADocument with the kind and what was wrong), None when it reads.
+TReason CheckDocumentReason(TDocKind Kind, const std::string& Bytes);
 
 // 1..12 for the English month abbreviations in any letter case, else 0.
 int MonthNameToNumber(const std::u16string& Text);

@@ -14,10 +14,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string Seconds(long Ms) {
-  return Ms % 1000 == 0 ? std::to_string(Ms / 1000) + " s" : std::to_string(Ms) + " ms";
-}
-
 // The state of one transfer: its body, and the clock that detects a stall.
 // HTTP: the clock runs once the request is out; name lookup, connect and TLS are bounded by
 // curl's connect timeout. FTP: curl counts its connect timeout from the start of the whole
@@ -112,64 +108,65 @@ CURLcode Perform(CURL* h, TTransfer& t) {
   return Result;
 }
 
-std::string ReasonFor(CURLcode Code, CURL* h, const TTransfer& t) {
-  if (t.WasCancelled) return "cancelled";
+TReason ReasonFor(CURLcode Code, CURL* h, const TTransfer& t) {
+  if (t.WasCancelled) return {TReasonCode::Cancelled};
   if (t.Stalled && t.Ftp && !t.RetrSent) {
     curl_off_t Connect = 0;
     curl_easy_getinfo(h, CURLINFO_CONNECT_TIME_T, &Connect);
-    return Connect == 0 ? "connection timed out" : "no answer from the server";
+    return {Connect == 0 ? TReasonCode::ConnectionTimedOut : TReasonCode::NoAnswer};
   }
-  if (t.Stalled) return "no data for " + Seconds(t.StallMs);
-  if (t.TooLarge) return "larger than " + std::to_string(t.MaxBytes / 1024) + " KiB";
+  if (t.Stalled) return {TReasonCode::NoDataFor, t.StallMs};
+  if (t.TooLarge) return {TReasonCode::LargerThan, static_cast<long>(t.MaxBytes / 1024)};
   switch (Code) {
     case CURLE_HTTP_RETURNED_ERROR: {
       long Status = 0;
       curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &Status);
-      return "HTTP " + std::to_string(Status);
+      return {TReasonCode::HttpStatus, Status};
     }
     case CURLE_COULDNT_CONNECT: {
       long Errno = 0;
       curl_easy_getinfo(h, CURLINFO_OS_ERRNO, &Errno);
-      return Errno == ECONNREFUSED ? "connection refused" : "cannot connect";
+      return {Errno == ECONNREFUSED ? TReasonCode::ConnectionRefused : TReasonCode::CannotConnect};
     }
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
-      return "host not found";
+      return {TReasonCode::HostNotFound};
     case CURLE_OPERATION_TIMEDOUT: {
       curl_off_t Total = 0, Connect = 0;
       curl_easy_getinfo(h, CURLINFO_TOTAL_TIME_T, &Total);
       curl_easy_getinfo(h, CURLINFO_CONNECT_TIME_T, &Connect);
       if (Total / 1000 >= t.TimeLimitMs - 100)
-        return "not complete within " + Seconds(t.TimeLimitMs);
-      if (Connect == 0) return "connection timed out";
-      return "no answer from the server";
+        return {TReasonCode::NotCompleteWithin, t.TimeLimitMs};
+      if (Connect == 0) return {TReasonCode::ConnectionTimedOut};
+      return {TReasonCode::NoAnswer};
     }
     case CURLE_PEER_FAILED_VERIFICATION:
-      return "certificate not trusted";
+      return {TReasonCode::CertificateNotTrusted};
     case CURLE_SSL_CONNECT_ERROR:
-      return "secure connection failed";
+      return {TReasonCode::SecureConnectionFailed};
     case CURLE_LOGIN_DENIED:
-      return "FTP login refused";
+      return {TReasonCode::FtpLoginRefused};
     case CURLE_REMOTE_FILE_NOT_FOUND:
     case CURLE_FTP_COULDNT_RETR_FILE:
-      return "file not found";
+      return {TReasonCode::FileNotFound};
     case CURLE_REMOTE_ACCESS_DENIED:
-      return "folder not found";
+      return {TReasonCode::FolderNotFound};
     case CURLE_TOO_MANY_REDIRECTS:
-      return "too many redirects";
+      return {TReasonCode::TooManyRedirects};
     case CURLE_UNSUPPORTED_PROTOCOL:
-      return "unsupported address";
+      return {TReasonCode::UnsupportedAddress};
     case CURLE_PARTIAL_FILE:
     case CURLE_RECV_ERROR:
     case CURLE_GOT_NOTHING:
-      return "transfer cut off";
+      return {TReasonCode::TransferCutOff};
     case CURLE_BAD_CONTENT_ENCODING:
-      return "bad compressed data";
+      return {TReasonCode::BadCompressedData};
     case CURLE_OUT_OF_MEMORY:
       // curl refuses a header line beyond its limit this way, once the answer has begun.
-      return t.HeaderSeen && t.Body.empty() ? "answer headers too large" : "out of memory";
+      return {t.HeaderSeen && t.Body.empty() ? TReasonCode::HeadersTooLarge
+                                            : TReasonCode::OutOfMemory};
     default:
-      return curl_easy_strerror(Code);
+      return {TReasonCode::Other, 0, TNotDocument::Plain, curl_easy_strerror(Code)};
   }
 }
 
@@ -213,12 +210,18 @@ struct THeaderList {
   ~THeaderList() { curl_slist_free_all(List); }
 };
 
-TFetch Failed(const std::string& Reason) { return TFetch{false, false, {}, -1, Reason}; }
+TFetch Failed(TReasonCode Code) {
+  TFetch f;
+  f.Why = {Code};
+  f.Reason = ReasonText(f.Why);
+  return f;
+}
 
 TFetch Finish(CURL* h, CURLcode Code, TTransfer& t) {
   TFetch f;
   if (Code != CURLE_OK) {
-    f.Reason = ReasonFor(Code, h, t);
+    f.Why = ReasonFor(Code, h, t);
+    f.Reason = ReasonText(f.Why);
     return f;
   }
   long Unmet = 0, Status = 0;
@@ -241,9 +244,9 @@ TFetch HttpFetch(const TFetchContext& c, const std::string& Url, time_t IfModifi
     t.MaxBytes = c.Settings.MaxDocumentBytes;
     t.StallMs = c.Settings.HttpReadTimeoutMs;
     t.TimeLimitMs = TimeLimitMs(c);
-    if (t.TimeLimitMs <= 0) return Failed("time limit reached");
+    if (t.TimeLimitMs <= 0) return Failed(TReasonCode::TimeLimitReached);
     TCurlEasy Curl;
-    if (!Curl) return Failed("out of memory");
+    if (!Curl) return Failed(TReasonCode::OutOfMemory);
     CURL* h = Curl.get();
     const std::string Agent = "Auroscope/" + Version::VersionText(".");
     SetCommon(h, t, c.Settings.HttpConnectTimeoutMs, IfModifiedSince);
@@ -265,7 +268,7 @@ TFetch HttpFetch(const TFetchContext& c, const std::string& Url, time_t IfModifi
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     return Finish(h, Perform(h, t), t);
   } catch (...) {
-    return Failed("out of memory");
+    return Failed(TReasonCode::OutOfMemory);
   }
 }
 
@@ -279,11 +282,11 @@ TFetch FtpFetch(const TFetchContext& c, const std::string& RemotePath, time_t If
     t.StallMs = s.FtpStallTimeoutMs;
     t.DialogueMs = std::max(s.FtpConnectTimeoutMs, s.FtpReplyTimeoutMs);
     t.TimeLimitMs = TimeLimitMs(c);
-    if (t.TimeLimitMs <= 0) return Failed("time limit reached");
+    if (t.TimeLimitMs <= 0) return Failed(TReasonCode::TimeLimitReached);
     std::string Drive, Dir, FileName;
     SplitPath(RemotePath, Drive, Dir, FileName);
     TCurlEasy Curl;
-    if (!Curl) return Failed("out of memory");
+    if (!Curl) return Failed(TReasonCode::OutOfMemory);
     CURL* h = Curl.get();
     // A leading "/" of the URL path is the separator, so "//pub/weekly/" asks for the absolute
     // directory; with the single-CWD method curl sends one CWD to it, then RETR of the name.
@@ -298,7 +301,7 @@ TFetch FtpFetch(const TFetchContext& c, const std::string& RemotePath, time_t If
     curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, (s.FtpReplyTimeoutMs + 999) / 1000);
     return Finish(h, Perform(h, t), t);
   } catch (...) {
-    return Failed("out of memory");
+    return Failed(TReasonCode::OutOfMemory);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <string>
 
+#include "geomag/Reason.h"
 #include "geomag/Retriever.h"
 
 namespace Geomag {
@@ -16,6 +17,7 @@ struct TFetch {
   std::string Body;        // decoded, at most MaxDocumentBytes
   time_t FileTime = -1;    // the server's modification time, -1 when it gave none
   std::string Reason;      // why it failed: "HTTP 404", "no data for 5 s", ...
+  TReason Why;             // the same as a code
 };
 
 using TDeadline = std::chrono::steady_clock::time_point;

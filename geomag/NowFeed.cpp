@@ -213,15 +213,17 @@ bool ParseTimeTag(const std::string& Text, TDateTime& Out) {
   return true;
 }
 
-TFeedRead ReadFeed(TFeedKind Kind, const std::string& Bytes) {
+namespace {
+
+TFeedRead ReadFeedCode(TFeedKind Kind, const std::string& Bytes) {
   TFeedRead r;
   const size_t First = Bytes.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
   if (First == std::string::npos) {
-    r.Reason = "empty";
+    r.Why = {TReasonCode::Empty};
     return r;
   }
   if (Bytes[First] == '<') {
-    r.Reason = "an HTML page, not JSON";
+    r.Why = {TReasonCode::HtmlPage};
     return r;
   }
   json Doc;
@@ -229,15 +231,15 @@ TFeedRead ReadFeed(TFeedKind Kind, const std::string& Bytes) {
     Doc = json::parse(Bytes.begin() + static_cast<std::ptrdiff_t>(First), Bytes.end());
   } catch (const json::parse_error& e) {
     // The end of the input reached inside a value: the body was cut off.
-    r.Reason = e.byte > Bytes.size() - First ? "truncated JSON" : "not JSON";
+    r.Why = {e.byte > Bytes.size() - First ? TReasonCode::TruncatedJson : TReasonCode::NotJson};
     return r;
   } catch (const json::exception&) {
-    r.Reason = "not JSON";  // a number beyond any double, and the like
+    r.Why = {TReasonCode::NotJson};  // a number beyond any double, and the like
     return r;
   }
   std::vector<json> Recs;
   if (!Records(Doc, Recs)) {
-    r.Reason = "unexpected shape";
+    r.Why = {TReasonCode::UnexpectedShape};
     return r;
   }
   bool Any = false;
@@ -247,7 +249,15 @@ TFeedRead ReadFeed(TFeedKind Kind, const std::string& Bytes) {
   } else {
     Any = ReadWind(Kind, Recs, r);
   }
-  if (!Any) r.Reason = "no readable values";
+  if (!Any) r.Why = {TReasonCode::NoReadableValues};
+  return r;
+}
+
+}  // namespace
+
+TFeedRead ReadFeed(TFeedKind Kind, const std::string& Bytes) {
+  TFeedRead r = ReadFeedCode(Kind, Bytes);
+  r.Reason = ReasonText(r.Why);
   return r;
 }
 
@@ -302,6 +312,7 @@ TNowRead LoadFeeds(const std::string& DataDir) {
     if (!r.Stored[k]) continue;
     TFeedRead f = ReadFeed(Kind, Bytes);
     r.Reason[k] = f.Reason;
+    r.Why[k] = f.Why;
     if (!f.Reason.empty()) continue;
     switch (Kind) {
       case TFeedKind::KpMinute:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "geomag/DayTable.h"
+#include "geomag/Reason.h"
 #include "support/DateTime.h"
 
 namespace Geomag {
@@ -39,6 +40,7 @@ struct TKpSample {
 // One reading of a product. Reason is "" when it was read; the samples are in time order.
 struct TFeedRead {
   std::string Reason;
+  TReason Why;  // the same as a code
   std::vector<TKpSample> Kp;  // KpMinute and KpSlots
   TDateTime Time = 0;         // WindField and WindSpeed: the sample's UTC instant
   double Bz = 0, Bt = 0;      // nT, WindField
@@ -69,6 +71,7 @@ struct TSolarWind {
 struct TNowRead {
   bool Stored[FeedCount] = {false, false, false, false};  // the file exists
   std::string Reason[FeedCount];                          // why a stored file is unreadable
+  TReason Why[FeedCount];                                 // the same as codes
   std::vector<TKpSample> Minutes;                         // the running estimates
   std::vector<TKpSample> Slots;                           // finished slots
   TSolarWind Wind;

@@ -203,9 +203,6 @@ bool EncodeIssued(int Year, int Month, int Day, int HHMM, TDateTime& Out) {
   return true;
 }
 
-const char* const DocumentNames[3] = {"daily geomagnetic indices document", "3-day forecast",
-                                      "27-day outlook"};
-
 }  // namespace
 
 TDateTime IssuedTime(const std::vector<std::u16string>& Lines) {
@@ -286,27 +283,34 @@ bool ForecastTableWhole(const std::vector<std::u16string>& Lines) {
 
 }  // namespace
 
-std::string CheckDocument(TDocKind Kind, const std::string& Bytes) {
-  const std::string NotIt = std::string("not a ") + DocumentNames[static_cast<int>(Kind)];
+TReason CheckDocumentReason(TDocKind Kind, const std::string& Bytes) {
+  auto NotIt = [Kind](TNotDocument Detail = TNotDocument::Plain) {
+    return TReason{TReasonCode::NotADocument, static_cast<long>(Kind), Detail, {}};
+  };
   try {
     // A text document holds no NUL byte and no web page, not even after a whole table.
-    if (Bytes.find('\0') != std::string::npos) return NotIt + ": NUL bytes";
-    if (HoldsWord(Bytes, "<html") || HoldsWord(Bytes, "<!doctype")) return NotIt + ": markup";
+    if (Bytes.find('\0') != std::string::npos) return NotIt(TNotDocument::NulBytes);
+    if (HoldsWord(Bytes, "<html") || HoldsWord(Bytes, "<!doctype"))
+      return NotIt(TNotDocument::Markup);
     const auto Lines = TextFile::SplitLines(TextFile::DecodeText(Bytes));
     bool HasProduct = false, HasIssued = false;
     for (const auto& Line : Lines) {
       HasProduct = HasProduct || Handy::StartsWith(u":Product:", Line);
       HasIssued = HasIssued || Handy::StartsWith(u":Issued:", Line);
     }
-    if (!HasProduct || !HasIssued) return NotIt;
+    if (!HasProduct || !HasIssued) return NotIt();
     auto Scratch = std::make_unique<TDayTable>();
-    if (ReadDocumentLines(Kind, *Scratch, Lines) != 0 || Scratch->UTCDateCount < 1) return NotIt;
+    if (ReadDocumentLines(Kind, *Scratch, Lines) != 0 || Scratch->UTCDateCount < 1) return NotIt();
     if (Kind == TDocKind::Forecast && !ForecastTableWhole(Lines))
-      return NotIt + ": Kp table incomplete";
+      return NotIt(TNotDocument::KpTableIncomplete);
     return {};
   } catch (...) {
-    return NotIt;
+    return NotIt();
   }
+}
+
+std::string CheckDocument(TDocKind Kind, const std::string& Bytes) {
+  return ReasonText(CheckDocumentReason(Kind, Bytes));
 }
 
 int ReadDocumentFile(TDocKind Kind, const std::string& FileName, TDayTable& Table,

@@ -65,12 +65,12 @@ bool PlausibleServerTime(time_t t) {
   return t >= Year1990 && t <= time(nullptr) + 86400;
 }
 
-using TCheck = std::function<std::string(const std::string&)>;
+using TCheck = std::function<TReason(const std::string&)>;
 
 // True when the stored copy is there and still reads as what it should be.
 bool StoredCopyReads(const TCheck& Check, const std::string& FileName) {
   std::string Bytes;
-  return TextFile::ReadFileBytes(FileName, Bytes) && Check(Bytes).empty();
+  return TextFile::ReadFileBytes(FileName, Bytes) && Check(Bytes).Ok();
 }
 
 // The time for a conditional request: the stored copy's modification time when it still reads
@@ -95,7 +95,7 @@ struct TSource {
 // One file to fetch: where from, how to check what arrives, and where it is stored.
 struct TFetchTarget {
   std::vector<TSource> Sources;
-  TCheck Check;         // "" when the bytes read as what the file should hold
+  TCheck Check;          // None when the bytes read as what the file should hold
   std::string FileName;  // the stored copy
   std::string Name;      // for the reason when it cannot be stored
   bool AsLines;          // an HTTP body is stored as CR LF lines (the text documents)
@@ -131,7 +131,7 @@ TDocReport TRetriever::FetchDocument(const TRetrievalSettings& Net, TDocKind Kin
       t.Sources.push_back({false, Net.HttpBase() + OutlookUrlPath});
       break;
   }
-  t.Check = [Kind](const std::string& Bytes) { return CheckDocument(Kind, Bytes); };
+  t.Check = [Kind](const std::string& Bytes) { return CheckDocumentReason(Kind, Bytes); };
   t.FileName = Documents_.Path(Kind);
   t.Name = DocumentFileNames[static_cast<int>(Kind)];
   t.AsLines = true;
@@ -148,14 +148,17 @@ TDocReport TRetriever::FetchFile(const TRetrievalSettings& Net, const TFetchTarg
   TDocReport Report;
   Report.AttemptTime = Clock_.UTCNow();
   const time_t Since = ConditionalTime(Target.Check, FileName);
-  std::string Reasons;
+  auto Fail = [&Report](bool Ftp, TReason Why) {
+    Report.Why.push_back({Ftp, std::move(Why)});
+  };
   for (const auto& Src : Target.Sources) {
     if (Cancel.load()) {
-      Reasons = "cancelled";
+      Report.Why.clear();
+      Fail(false, {TReasonCode::Cancelled});
       break;
     }
     TFetch f = Src.Ftp ? FtpFetch(Context, Src.Where, Since) : HttpFetch(Context, Src.Where, Since);
-    if (f.Ok && !f.Unchanged) f.Reason = Target.Check(f.Body);
+    if (f.Ok && !f.Unchanged) f.Why = Target.Check(f.Body);
     if (f.Ok && f.Unchanged) {
       // "Unchanged" only means something while the stored copy is there and still reads.
       if (StoredCopyReads(Target.Check, FileName)) {
@@ -163,16 +166,17 @@ TDocReport TRetriever::FetchFile(const TRetrievalSettings& Net, const TFetchTarg
         return Report;
       }
       f.Ok = false;
-      f.Reason = "server said unchanged, but no stored copy";
+      f.Why = {TReasonCode::UnchangedWithoutCopy};
     }
-    if (f.Ok && f.Reason.empty()) {
+    if (f.Ok && f.Why.Ok()) {
       // FTP's ASCII transfer already gives local text; an HTTP text document is stored as
       // CR LF lines, anything else as it came.
       const std::string Bytes = Src.Ftp || !Target.AsLines ? f.Body : StoredText(f.Body);
       if (!TextFile::WriteFileAtomic(FileName, Bytes)) {
         StoreFailed = true;
         Report.Outcome = TDocOutcome::Failed;
-        Report.Reason = "cannot store " + Target.Name;
+        Report.Why = {{false, {TReasonCode::CannotStore, 0, TNotDocument::Plain, Target.Name}}};
+        Report.Reason = ReasonText(Report.Why.front().Reason);
         return Report;
       }
       if (PlausibleServerTime(f.FileTime)) {
@@ -183,13 +187,17 @@ TDocReport TRetriever::FetchFile(const TRetrievalSettings& Net, const TFetchTarg
         utimensat(AT_FDCWD, FileName.c_str(), Times, 0);
       }
       Report.Outcome = TDocOutcome::New;
+      Report.Why.clear();
       return Report;
     }
-    if (!Reasons.empty()) Reasons += "; then ";
-    Reasons += (Src.Ftp ? "FTP: " : "") + f.Reason;
+    Fail(Src.Ftp, f.Why);
   }
   Report.Outcome = TDocOutcome::Failed;
-  Report.Reason = Reasons;
+  // In words: "FTP: FTP login refused; then HTTP 404".
+  for (const auto& w : Report.Why) {
+    if (!Report.Reason.empty()) Report.Reason += "; then ";
+    Report.Reason += (w.Ftp ? "FTP: " : "") + ReasonText(w.Reason);
+  }
   return Report;
 }
 
@@ -206,7 +214,7 @@ TNowReport TRetriever::FetchNow(const std::atomic<bool>& Cancel) const {
       Net.MaxDocumentBytes = FeedByteCaps[k];
       TFetchTarget t;
       t.Sources.push_back({false, Net.HttpBase() + FeedUrlPaths[k]});
-      t.Check = [Kind](const std::string& Bytes) { return CheckFeed(Kind, Bytes); };
+      t.Check = [Kind](const std::string& Bytes) { return ReadFeed(Kind, Bytes).Why; };
       t.FileName = Documents_.FeedPath(Kind);
       t.Name = FeedFileNames[k];
       t.AsLines = false;

@@ -6,9 +6,11 @@
 #include <chrono>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "geomag/DocumentSet.h"
 #include "geomag/NowFeed.h"
+#include "geomag/Reason.h"
 #include "support/Clock.h"
 
 namespace AppIni {
@@ -46,9 +48,15 @@ struct TRetrievalSettings {
 
 // What a Fetch did with each document.
 enum class TDocOutcome { NotTried, New, Unchanged, Failed };
+// Why one source failed: FTP or HTTP, and the reason.
+struct TSourceReason {
+  bool Ftp = false;
+  TReason Reason;
+};
 struct TDocReport {
   TDocOutcome Outcome = TDocOutcome::NotTried;
   std::string Reason;         // "" for New and Unchanged, else short: "HTTP 403", "file not found"
+  std::vector<TSourceReason> Why;  // the same as codes, one per source tried, in order
   TDateTime AttemptTime = 0;  // UTC instant of the last attempt
 };
 struct TRetrievalReport {

@@ -1,0 +1,63 @@
+// Why a download, a document or a product failed, as a code with its figures, so that the
+// interface can put it in the user's language; ReasonText gives the English words the
+// diagnostic channel, the tests and the command line's JSON use.
+#pragma once
+
+#include <string>
+
+namespace Geomag {
+
+enum class TReasonCode {
+  None,
+  Cancelled,
+  ConnectionTimedOut,
+  NoAnswer,
+  NoDataFor,          // Value: milliseconds of silence
+  LargerThan,         // Value: the cap in KiB
+  HttpStatus,         // Value: the status code
+  ConnectionRefused,
+  CannotConnect,
+  HostNotFound,
+  NotCompleteWithin,  // Value: milliseconds
+  CertificateNotTrusted,
+  SecureConnectionFailed,
+  FtpLoginRefused,
+  FileNotFound,
+  FolderNotFound,
+  TooManyRedirects,
+  UnsupportedAddress,
+  TransferCutOff,
+  BadCompressedData,
+  HeadersTooLarge,
+  OutOfMemory,
+  TimeLimitReached,
+  UnchangedWithoutCopy,
+  CannotStore,        // Text: the file's name
+  NotADocument,       // Value: the document kind (0 history, 1 forecast, 2 outlook); Detail
+  Empty,
+  HtmlPage,
+  TruncatedJson,
+  NotJson,
+  UnexpectedShape,
+  NoReadableValues,
+  Other,              // Text: the transfer library's own words
+};
+
+// What made a text not its document (Detail of NotADocument).
+enum class TNotDocument { Plain = 0, NulBytes = 1, Markup = 2, KpTableIncomplete = 3 };
+
+struct TReason {
+  TReason() = default;
+  TReason(TReasonCode c, long v = 0, TNotDocument d = TNotDocument::Plain, std::string t = {})
+      : Code(c), Value(v), Detail(d), Text(std::move(t)) {}
+  TReasonCode Code = TReasonCode::None;
+  long Value = 0;
+  TNotDocument Detail = TNotDocument::Plain;
+  std::string Text;
+  bool Ok() const { return Code == TReasonCode::None; }
+};
+
+// "HTTP 404", "no data for 5 s", "not a 3-day forecast: markup", …; "" for None.
+std::string ReasonText(const TReason& Reason);
+
+}  // namespace Geomag
