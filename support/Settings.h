@@ -27,6 +27,7 @@ enum class TKey {
   NowMinutes,
   Theme,
   Palette,
+  Language,
   AlertTray,
   AlertKp,
   AlertAheadHours,
@@ -65,6 +66,8 @@ inline constexpr TKeyInfo KeyTab[] = {
     {TKey::Theme, "Display", "Theme", false, 0, "system", 0, 0},
     // The class colours: "standard" or "safe" (colour-blind safe).
     {TKey::Palette, "Display", "Palette", false, 0, "standard", 0, 0},
+    // "" or "system": the system's language; or de, en, fi, fr, nb, sv.
+    {TKey::Language, "Display", "Language", false, 0, "", 0, 0},
     {TKey::AlertTray, "Alert", "Tray", true, 1, "", INT32_MIN, INT32_MAX},
     // -1: the place decides (or 5 without a place); 0 never.
     {TKey::AlertKp, "Alert", "Kp", true, -1, "", -1, 9},

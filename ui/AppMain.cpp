@@ -1,5 +1,6 @@
 #include "ui/AppMain.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
@@ -12,10 +13,19 @@
 #include "support/Settings.h"
 #include "support/Version.h"
 #include "ui/CommandLine.h"
+#include "ui/Language.h"
 #include "ui/Main.h"
 #include "ui/SingleInstance.h"
 
 namespace AppMain {
+
+namespace {
+
+struct TTr {
+  Q_DECLARE_TR_FUNCTIONS(AppMain)
+};
+
+}  // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -25,7 +35,7 @@ bool TApplication::notify(QObject* Receiver, QEvent* e) {
   } catch (const std::exception& Error) {
     QMessageBox::critical(nullptr, ApplicationTitle(), QString::fromLocal8Bit(Error.what()));
   } catch (...) {
-    QMessageBox::critical(nullptr, ApplicationTitle(), QStringLiteral("Unknown error"));
+    QMessageBox::critical(nullptr, ApplicationTitle(), TTr::tr("Unknown error"));
   }
   return false;
 }
@@ -44,6 +54,7 @@ int RunWindow(int& argc, char** argv, const TCommandLine& Line, AppIni::TSetting
   TApplication App(argc, argv);
   App.setApplicationName(ApplicationTitle());
   App.setWindowIcon(QIcon(QStringLiteral(":/auroscope.png")));
+  Main::InstallLanguage(QString::fromStdString(Settings.Text(AppIni::TKey::Language)));
   TSingleInstance Instance(TSingleInstance::DefaultName());
   // A running instance takes the wish and comes to the front; this start ends.
   if (Instance.SendToRunning(Line.Download ? QStringLiteral("download") : QStringLiteral("raise")))
@@ -83,8 +94,14 @@ int Run(int argc, char** argv) {
     QStringList Args;
     for (int i = 0; i < argc; ++i) Args << QString::fromLocal8Bit(argv[i]);
     const TCommandLine Line = ParseCommandLine(Args);
-    Code = Line.PrintsOnly() ? RunPrinting(Line, Settings, Documents, Clock)
-                             : RunWindow(argc, argv, Line, Settings, Clock, Documents);
+    if (Line.PrintsOnly()) {
+      // Printing needs no display, only the language: the texts are parsed again in it.
+      QCoreApplication App(argc, argv);
+      Main::InstallLanguage(QString::fromStdString(Settings.Text(AppIni::TKey::Language)));
+      Code = RunPrinting(ParseCommandLine(Args), Settings, Documents, Clock);
+    } else {
+      Code = RunWindow(argc, argv, Line, Settings, Clock, Documents);
+    }
   }
 
   Geomag::Shutdown();

@@ -1,8 +1,17 @@
 #include "ui/ChartAccessible.h"
 
+#include <QCoreApplication>
 #include <QWindow>
 
 namespace Main {
+
+namespace {
+
+struct TTr {
+  Q_DECLARE_TR_FUNCTIONS(ChartAccessible)
+};
+
+}  // namespace
 
 namespace {
 
@@ -53,7 +62,7 @@ class TBarAccessible : public QAccessibleInterface {
 }  // namespace
 
 TChartAccessible::TChartAccessible(TChartView* View)
-    : QAccessibleWidget(View, QAccessible::Chart, QStringLiteral("Kp chart")) {}
+    : QAccessibleWidget(View, QAccessible::Chart, TTr::tr("Kp chart")) {}
 
 TChartAccessible::~TChartAccessible() {
   for (QAccessible::Id Id : std::as_const(Bars_)) QAccessible::deleteAccessibleInterface(Id);

@@ -33,7 +33,7 @@ TChartView::TChartView(QWidget* Parent, const TChartTheme& Theme, const TUserPla
   // A right click on the chart offers the user's place.
   Menu_ = new QMenu(this);
   Menu_->setObjectName(QStringLiteral("ChartMenu"));
-  Menu_->addAction(QStringLiteral("My place\u2026"), this, [this] { emit PlaceRequested(); });
+  Menu_->addAction(tr("My place\u2026", "menu"), this, [this] { emit PlaceRequested(); });
   setContextMenuPolicy(Qt::CustomContextMenu);
   connect(this, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& p) { Menu_->popup(mapToGlobal(p)); });
@@ -89,7 +89,7 @@ int TChartView::CoordToKpData(int X, int Y, TDateTime& DT, int& Kp, QString& KpN
   if (V.Has() && V.Whole() <= 9) {
     Kp = V.Whole();
     KpNumStr = KpThirdsText(ThirdsOrWhole(Kp, V.Thirds));
-    KpNameStr = KpClassText(Kp);
+    KpNameStr = KpClassLabel(Kp);
   } else {
     Kp = -1;
     KpNumStr = QStringLiteral("-");
@@ -99,14 +99,14 @@ int TChartView::CoordToKpData(int X, int Y, TDateTime& DT, int& Kp, QString& KpN
 }
 
 QString TChartView::KindText(const Geomag::TKpValue& V, TDateTime UTC) const {
-  if (V.Predicted()) return QStringLiteral("predicted");
-  if (!V.Estimated()) return QStringLiteral("observed");
+  if (V.Predicted()) return tr("predicted");
+  if (!V.Estimated()) return tr("observed");
   // The present slot's bar (not a day's maximum) names its estimate's minute.
   auto Slot = [](TDateTime t) { return std::floor(t * 8 + 1e-7); };
   if (EstimateTime_ > 0 && View_ == TView::Detailed && Slot(UTC) == Slot(PresentUTC_))
-    return QStringLiteral("estimated at ") +
-           FormatDateTime(QStringLiteral("hh:nn"), EstimateTime_ + LocalUTCDiff_);
-  return QStringLiteral("estimated");
+    return tr("estimated at %1", "%1 is the estimate's minute, 16:39")
+        .arg(FormatDateTime(QStringLiteral("hh:nn"), EstimateTime_ + LocalUTCDiff_));
+  return tr("estimated");
 }
 
 QString TChartView::ReadoutText(int X, int Y) const {
@@ -124,14 +124,14 @@ QString TChartView::ReadoutText(int X, int Y) const {
     Detail += View_ == TView::Detailed
                   ? QStringLiteral(", ") +
                         SlotText(static_cast<int>(DateTime::Trunc(DateTime::Frac(UTC) * 8)))
-                  : QStringLiteral(", daily maximum");
+                  : tr(", daily maximum");
   }
   if (Place_.IsSet())
     Detail += QStringLiteral("; ") + Place_.Text(Kp >= 0 ? ThirdsOrWhole(V.Kp, V.Thirds) : -1);
-  const QString Value = QStringLiteral("Kp: %1, %2").arg(KpNumStr, KpNameStr) + Detail;
+  const QString Value = tr("Kp: %1, %2").arg(KpNumStr, KpNameStr) + Detail;
   if (View_ == TView::Outlook) {
     // A bar of the Long Outlook is a whole UTC day.
-    return QStringLiteral("UTC day: ") + FormatDateTime(ReadoutDayPattern(), DateTime::Trunc(UTC)) +
+    return tr("UTC day: ") + FormatDateTime(ReadoutDayPattern(), DateTime::Trunc(UTC)) +
            QStringLiteral("  ") + Value;
   }
   // A bar of the Detailed Forecast is a three-hour slot: named from its start to its end in
@@ -140,7 +140,7 @@ QString TChartView::ReadoutText(int X, int Y) const {
   const QString Hours = FormatDateTime(QStringLiteral("hh:nn"), Slot + LocalUTCDiff_) +
                         QChar(0x2013) +
                         FormatDateTime(QStringLiteral("hh:nn"), Slot + 0.125 + LocalUTCDiff_);
-  return QStringLiteral("Local: ") + FormatDateTime(ReadoutDayPattern(), Slot + LocalUTCDiff_) +
+  return tr("Local: ") + FormatDateTime(ReadoutDayPattern(), Slot + LocalUTCDiff_) +
          QStringLiteral("  ") + Hours + QStringLiteral("  ") + Value;
 }
 
@@ -160,18 +160,18 @@ QString TChartView::BarName(int Position) const {
   const TChartGeometry g = Chart_->Geometry(View_);
   const TDateTime UTC = g.XToInstant(g.PositionX(Position) + g.BarWidth() / 2, UTCDateStart_);
   const Geomag::TKpValue V = Table_.ValueAt(View_, UTC);
-  QString Value = QStringLiteral("no value");
+  QString Value = tr("no value");
   if (V.Has() && V.Whole() <= 9) {
-    Value = QStringLiteral("Kp %1, %2, %3")
-                .arg(KpThirdsText(ThirdsOrWhole(V.Kp, V.Thirds)), KpClassText(V.Whole()),
+    Value = tr("Kp %1, %2, %3", "value, class, kind")
+                .arg(KpThirdsText(ThirdsOrWhole(V.Kp, V.Thirds)), KpClassLabel(V.Whole()),
                      KindText(V, UTC));
-    if (View_ == TView::Outlook) Value += QStringLiteral(", daily maximum");
+    if (View_ == TView::Outlook) Value += tr(", daily maximum");
   }
   const QString Day = FormatDateTime(ReadoutDayPattern(), DateTime::Trunc(UTC));
-  if (View_ == TView::Outlook) return QStringLiteral("%1 (UTC day): %2").arg(Day, Value);
+  if (View_ == TView::Outlook) return tr("%1 (UTC day): %2").arg(Day, Value);
   const TDateTime Slot = DateTime::Trunc(UTC) + DateTime::Trunc(DateTime::Frac(UTC) * 8) / 8;
   const QString Pattern = QStringLiteral("hh:nn");
-  return QStringLiteral("%1, %2 (%3%4%5 local): %6")
+  return tr("%1, %2 (%3%4%5 local): %6", "day, UTC slot, local start, dash, local end, value")
       .arg(Day, SlotText(static_cast<int>(DateTime::Trunc(DateTime::Frac(UTC) * 8))),
            FormatDateTime(Pattern, Slot + LocalUTCDiff_), QString(QChar(0x2013)),
            FormatDateTime(Pattern, Slot + 0.125 + LocalUTCDiff_), Value);
@@ -183,13 +183,13 @@ QRect TChartView::BarRect(int Position) const {
 }
 
 QString TChartView::ChartName() const {
-  return View_ == TView::Detailed ? QStringLiteral("Kp chart, Detailed Forecast")
-                                  : QStringLiteral("Kp chart, Long Outlook");
+  return View_ == TView::Detailed ? tr("Kp chart, Detailed Forecast")
+                                  : tr("Kp chart, Long Outlook");
 }
 
 QString TChartView::ChartDescription() const {
   if (!Place_.IsSet()) return {};
-  return QStringLiteral("Dashed line: ") + Place_.Text(-1);
+  return tr("Dashed line: %1").arg(Place_.Text(-1));
 }
 
 void TChartView::FocusBar(int Position) {

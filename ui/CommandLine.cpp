@@ -1,6 +1,7 @@
 #include "ui/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <atomic>
@@ -15,10 +16,15 @@
 #include "ui/DownloadController.h"
 #include "ui/KpText.h"
 #include "ui/StormAlert.h"
+#include "ui/Words.h"
 
 namespace AppMain {
 
 namespace {
+
+struct TTr {
+  Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 using Geomag::TKpValue;
 
@@ -31,6 +37,12 @@ QString KindOf(int Value) {
   if ((Value & Geomag::KpPredicted) != 0) return QStringLiteral("predicted");
   return (Value & Geomag::KpEstimated) != 0 ? QStringLiteral("estimated")
                                             : QStringLiteral("observed");
+}
+
+// The same in the user's language, for prose.
+QString KindWords(int Value) {
+  if ((Value & Geomag::KpPredicted) != 0) return TTr::tr("predicted");
+  return (Value & Geomag::KpEstimated) != 0 ? TTr::tr("estimated") : TTr::tr("observed");
 }
 
 // {"kp": 5, "thirds": 14, "kind": "predicted"}, or null for no value.
@@ -54,7 +66,7 @@ QString DateText(TDateTime Day) {
 // "4.67 (5-) STORM G1".
 QString ValueWords(int Kp, int Thirds) {
   return Main::KpThirdsText(Main::ThirdsOrWhole(Kp, Thirds)) + QLatin1Char(' ') +
-         Main::KpClassText(Kp & Geomag::KpValueMask);
+         Main::KpClassLabel(Kp & Geomag::KpValueMask);
 }
 
 // "12:00-15:00 UTC" for the slot that starts at Start.
@@ -72,23 +84,22 @@ TCommandLine ParseCommandLine(const QStringList& Args) {
   // Parsed without an application object, so that printing needs no display.
   QCommandLineParser Parser;
   const QCommandLineOption Help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Show this help and end."));
+                                TTr::tr("Show this help and end."));
   const QCommandLineOption Version({QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Show the version and end."));
+                                   TTr::tr("Show the version and end."));
   const QCommandLineOption Print(
       QStringLiteral("print"),
-      QStringLiteral("Print the present Kp and the coming 24 hours from the stored data, then "
-                     "end."));
+      TTr::tr("Print the present Kp and the coming 24 hours from the stored data, then end."));
   const QCommandLineOption Json(
       QStringLiteral("json"),
-      QStringLiteral("Print the stored data as one JSON object (see the README), then end."));
+      TTr::tr("Print the stored data as one JSON object (see the README), then end."));
   const QCommandLineOption Download(
       QStringLiteral("download"),
-      QStringLiteral("Download first; with --print or --json, then print. Alone: start the "
-                     "window (or the running one) and download at once."));
+      TTr::tr("Download first; with --print or --json, then print. Alone: start the window (or "
+              "the running one) and download at once."));
   Parser.addOptions({Help, Version, Print, Json, Download});
   TCommandLine Line;
-  Line.HelpText = QStringLiteral(
+  Line.HelpText = TTr::tr(
       "Usage: auroscope [options]\n"
       "Shows the planetary Kp index: observed, forecast, and storm alerts.\n\n"
       "Options:\n"
@@ -106,7 +117,7 @@ TCommandLine ParseCommandLine(const QStringList& Args) {
     return Line;
   }
   if (!Parser.positionalArguments().isEmpty()) {
-    Line.Error = QStringLiteral("Unknown argument '%1'.").arg(Parser.positionalArguments().first());
+    Line.Error = TTr::tr("Unknown argument '%1'.").arg(Parser.positionalArguments().first());
     return Line;
   }
   Line.Help = Parser.isSet(Help);
@@ -271,10 +282,10 @@ QString StatusText(const Geomag::TDocumentsRead& Read, TDateTime Now) {
   const TDateTime SlotStart = DateTime::Trunc(Now) + DateTime::Trunc(DateTime::Frac(Now) * 8) / 8.0;
   QString Text;
   if (V.Has() && V.Whole() <= 9) {
-    Text += QStringLiteral("Now (%1): Kp %2, %3\n")
-                .arg(SlotWords(SlotStart), ValueWords(V.Kp, V.Thirds), KindOf(V.Kp));
+    Text += TTr::tr("Now (%1): Kp %2, %3\n", "slot, value, kind")
+                .arg(SlotWords(SlotStart), ValueWords(V.Kp, V.Thirds), KindWords(V.Kp));
   } else {
-    Text += QStringLiteral("Now (%1): no value stored\n").arg(SlotWords(SlotStart));
+    Text += TTr::tr("Now (%1): no value stored\n").arg(SlotWords(SlotStart));
   }
   // The highest value of the coming 24 hours, and when.
   const Main::TAlertSlot* Peak = nullptr;
@@ -286,14 +297,14 @@ QString StatusText(const Geomag::TDocumentsRead& Read, TDateTime Now) {
       Peak = &s;
   }
   if (Peak != nullptr) {
-    Text += QStringLiteral("Next 24 hours: up to Kp %1, %2\n")
+    Text += TTr::tr("Next 24 hours: up to Kp %1, %2\n", "value, slot")
                 .arg(ValueWords(Peak->Kp, Peak->Thirds), SlotWords(Peak->Start));
   } else {
-    Text += QStringLiteral("Next 24 hours: no forecast stored\n");
+    Text += TTr::tr("Next 24 hours: no forecast stored\n");
   }
   Text += Read.ForecastIssued() == 0
-              ? QStringLiteral("No forecast stored\n")
-              : QStringLiteral("Forecast issued %1\n").arg(IsoUtc(Read.ForecastIssued()));
+              ? TTr::tr("No forecast stored\n")
+              : TTr::tr("Forecast issued %1\n").arg(IsoUtc(Read.ForecastIssued()));
   return Text;
 }
 
@@ -321,9 +332,9 @@ int RunPrinting(const TCommandLine& Line, AppIni::TSettings& Settings,
     for (int d = 0; d < 3; ++d) {
       const auto& r = Report.Doc[d];
       if (r.Outcome == Geomag::TDocOutcome::Failed)
-        Out(stderr, QStringLiteral("%1: %2\n")
-                        .arg(QString::fromLatin1(Geomag::DocumentFileNames[d]),
-                             QString::fromStdString(r.Reason)));
+        Out(stderr,
+            QStringLiteral("%1: %2\n")
+                .arg(QString::fromLatin1(Geomag::DocumentFileNames[d]), Main::ReportWords(r)));
     }
     if (Report.Result != 0) Code = 1;
     // The real-time products too; their failures are told but do not change the exit code.
@@ -332,9 +343,9 @@ int RunPrinting(const TCommandLine& Line, AppIni::TSettings& Settings,
       for (int k = 0; k < Geomag::FeedCount; ++k) {
         const auto& r = Now.Feed[k];
         if (r.Outcome == Geomag::TDocOutcome::Failed)
-          Out(stderr, QStringLiteral("%1: %2\n")
-                          .arg(QString::fromLatin1(Geomag::FeedFileNames[k]),
-                               QString::fromStdString(r.Reason)));
+          Out(stderr,
+              QStringLiteral("%1: %2\n")
+                  .arg(QString::fromLatin1(Geomag::FeedFileNames[k]), Main::ReportWords(r)));
       }
     }
   }

@@ -7,6 +7,7 @@
 
 #include "geomag/NowFeed.h"
 #include "ui/DateFormat.h"
+#include "ui/Words.h"
 
 namespace Main {
 
@@ -27,10 +28,12 @@ void TDataPanel::Update(const TDateTime (&Issued)[3], const Geomag::TRetrievalRe
   Age_ = Forecast == 0 || AgeHours > 72 ? TDataAge::Stale
          : AgeHours > 24                ? TDataAge::Old
                                         : TDataAge::Fresh;
-  IssuedText_ = Forecast == 0 ? QString() : QStringLiteral("Forecast ") + Local(Forecast);
+  IssuedText_ =
+      Forecast == 0 ? QString() : tr("Forecast %1", "when it was issued").arg(Local(Forecast));
   // The age in words as well as by colour.
-  setText(Forecast == 0 ? QStringLiteral("No forecast")
-                        : QStringLiteral("Forecast ") + AgeWords(std::max(0.0, AgeHours)));
+  setText(Forecast == 0
+              ? tr("No forecast")
+              : tr("Forecast %1", "how old it is").arg(AgeWords(std::max(0.0, AgeHours))));
   // Amber once SWPC should have issued a newer forecast, red when it no longer covers today.
   // At night the same signal in dim colours; in the red theme in reds, told apart by brightness.
   struct TPair {
@@ -53,28 +56,28 @@ void TDataPanel::Update(const TDateTime (&Issued)[3], const Geomag::TRetrievalRe
   setAutoFillBackground(Age_ != TDataAge::Fresh);
   setPalette(Colours);
 
-  const char* const Names[3] = {"Daily indices", "3-day forecast", "27-day outlook"};
   QStringList Tip;
   for (int d = 0; d < 3; ++d) {
-    Tip << QStringLiteral("%1: %2").arg(
-        QString::fromLatin1(Names[d]),
-        Issued[d] == 0 ? QStringLiteral("none") : QStringLiteral("issued ") + Local(Issued[d]));
+    Tip << tr("%1: %2", "a document: when it was issued")
+               .arg(DocumentWords(d), Issued[d] == 0 ? tr("none", "no document")
+                                                     : tr("issued %1").arg(Local(Issued[d])));
   }
-  Tip << QStringLiteral("SWPC issues the next forecast at about %1")
+  Tip << tr("SWPC issues the next forecast at about %1")
              .arg(Local(NextForecastTime(Clock.UTCNow())));
   if (Report == nullptr) {
-    Tip << QStringLiteral("No download yet");
+    Tip << tr("No download yet");
   } else {
     TDateTime Attempt = 0;
     for (const auto& r : Report->Doc) Attempt = std::max(Attempt, r.AttemptTime);
-    Tip << QStringLiteral("Last download: ") + Local(Attempt);
+    Tip << tr("Last download: %1").arg(Local(Attempt));
     for (int d = 0; d < 3; ++d) {
       const auto& r = Report->Doc[d];
       const QString Outcome =
-          QString::fromLatin1(Geomag::OutcomeText(r.Outcome)) +
-          (r.Reason.empty() ? QString()
-                            : QStringLiteral(" (%1)").arg(QString::fromStdString(r.Reason)));
-      Tip << QStringLiteral("  %1: %2").arg(QString::fromLatin1(Names[d]), Outcome);
+          r.Why.empty()
+              ? OutcomeWords(r.Outcome)
+              : tr("%1 (%2)", "outcome (reason)").arg(OutcomeWords(r.Outcome), ReportWords(r));
+      Tip << QStringLiteral("  ") +
+                 tr("%1: %2", "a document: its download's outcome").arg(DocumentWords(d), Outcome);
     }
   }
   setToolTip(Tip.join(QLatin1Char('\n')));
@@ -84,8 +87,6 @@ void TDataPanel::Update(const TDateTime (&Issued)[3], const Geomag::TRetrievalRe
 void TDataPanel::AddFeeds(const Geomag::TNowRead& Feeds, const Geomag::TNowReport* Report,
                           const TClock& Clock) {
   using Geomag::TFeedKind;
-  const char* const Names[Geomag::FeedCount] = {"Real-time Kp", "3-hour Kp", "Solar wind field",
-                                                "Solar wind speed"};
   // Nothing to say before the first product is stored or asked for (or with them switched off).
   if (Report == nullptr &&
       std::none_of(std::begin(Feeds.Stored), std::end(Feeds.Stored), [](bool b) { return b; }))
@@ -112,18 +113,17 @@ void TDataPanel::AddFeeds(const Geomag::TNowRead& Feeds, const Geomag::TNowRepor
     }
     QString State;
     if (!Feeds.Stored[k]) {
-      State = QStringLiteral("none");
+      State = tr("none", "no product");
     } else if (!Feeds.Reason[k].empty()) {
-      State = QStringLiteral("unreadable (%1)").arg(QString::fromStdString(Feeds.Reason[k]));
+      State = tr("unreadable (%1)").arg(ReasonWords(Feeds.Why[k]));
     } else {
-      State = QStringLiteral("%1 (%2)").arg(
-          FormatDateTime(QStringLiteral("d mmm hh:nn"), Newest + Offset),
-          AgeWords(std::max(0.0, (Now - Newest) * 24)));
+      State = tr("%1 (%2)", "a sample's time (its age)")
+                  .arg(FormatDateTime(QStringLiteral("d mmm hh:nn"), Newest + Offset),
+                       AgeWords(std::max(0.0, (Now - Newest) * 24)));
     }
     if (Report != nullptr && Report->Feed[k].Outcome == Geomag::TDocOutcome::Failed)
-      State += QStringLiteral("; last download failed: %1")
-                   .arg(QString::fromStdString(Report->Feed[k].Reason));
-    Tip << QStringLiteral("%1: %2").arg(QString::fromLatin1(Names[k]), State);
+      State += tr("; last download failed: %1").arg(ReportWords(Report->Feed[k]));
+    Tip << tr("%1: %2", "a product: its state").arg(FeedWords(k), State);
   }
   setToolTip(toolTip() + QLatin1Char('\n') + Tip.join(QLatin1Char('\n')));
   setAccessibleDescription(toolTip());
@@ -132,9 +132,9 @@ void TDataPanel::AddFeeds(const Geomag::TNowRead& Feeds, const Geomag::TNowRepor
 QString TDataPanel::AgeWords(double Hours) {
   // Whole minutes first, so that 25 hours in days-and-fractions is not 24.99.
   const long Minutes = std::lround(Hours * 60);
-  if (Minutes < 60) return QStringLiteral("%1 min old").arg(Minutes);
-  if (Minutes < 48 * 60) return QStringLiteral("%1 h old").arg(Minutes / 60);
-  return QStringLiteral("%1 days old").arg(Minutes / (24 * 60));
+  if (Minutes < 60) return tr("%n min old", "age", static_cast<int>(Minutes));
+  if (Minutes < 48 * 60) return tr("%n h old", "age", static_cast<int>(Minutes / 60));
+  return tr("%n days old", "age", static_cast<int>(Minutes / (24 * 60)));
 }
 
 TDateTime TDataPanel::NextForecastTime(TDateTime UTC) {

@@ -43,7 +43,7 @@ bool LoadHelpText(QString& Text, QString& Error) {
     }
   }
   const QString First = HelpFileCandidates().first();
-  Error = QStringLiteral("Cannot open file \"%1\". %2")
+  Error = THelpUIForm::tr("Cannot open file \"%1\". %2")
               .arg(QDir::toNativeSeparators(First), QString::fromLocal8Bit(std::strerror(ENOENT)));
   return false;
 }
@@ -68,7 +68,7 @@ THelpUIForm::THelpUIForm(QWidget* Owner, AppIni::TSettings& Settings)
 }
 
 void THelpUIForm::FormCreate() {
-  setWindowTitle(QStringLiteral("Help - Auroscope"));
+  setWindowTitle(tr("Help - Auroscope"));
   using AppIni::TKey;
   const int Left = Settings_.Int(TKey::HelpUILeft), Top = Settings_.Int(TKey::HelpUITop);
   if (Left != -1 && Top != -1 && Main::PlaceIsReachable(QRect(Left, Top, width(), height())))

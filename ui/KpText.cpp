@@ -1,9 +1,20 @@
 #include "ui/KpText.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include "geomag/Geomag.h"
 #include "ui/KpChart.h"
 
 namespace Main {
+
+namespace {
+
+struct TTr {
+  Q_DECLARE_TR_FUNCTIONS(KpText)
+};
+
+}  // namespace
 
 QString KpThirdsText(int Thirds) {
   if (Thirds < 0) return QStringLiteral("-");
@@ -14,7 +25,8 @@ QString KpThirdsText(int Thirds) {
   const QString Notation = Rest == 0   ? QStringLiteral("%1o").arg(Whole)
                            : Rest == 1 ? QStringLiteral("%1+").arg(Whole)
                                        : QStringLiteral("%1-").arg(Whole + 1);
-  return QStringLiteral("%1 (%2)").arg(QString::number(t / 3.0, 'f', 2), Notation);
+  // The value in the language's number form ("4,67" in German); SWPC's notation as it stands.
+  return QStringLiteral("%1 (%2)").arg(QLocale().toString(t / 3.0, 'f', 2), Notation);
 }
 
 QString KpClassText(int Kp) {
@@ -23,6 +35,27 @@ QString KpClassText(int Kp) {
   QString Name = QString::fromLatin1(KpClassNameTab[Class]);
   if (Class == 2) Name += QStringLiteral(" G%1").arg(Kp - 4);  // SWPC's G-scale: Kp 5 is G1
   return Name;
+}
+
+QString KpClassLabel(int Kp) {
+  const QString Name = KpClassText(Kp);
+  if (Kp < 0 || Kp > 9) return Name;
+  QString Word;
+  switch (KpClassTab[Kp]) {
+    case 0:
+      Word = TTr::tr("quiet", "the activity class QUIET in the user's language");
+      break;
+    case 1:
+      Word = TTr::tr("unsettled", "the activity class UNSETTLED in the user's language");
+      break;
+    default:
+      Word = TTr::tr("storm", "the activity class STORM in the user's language");
+      break;
+  }
+  // SWPC's word stands; another language's word is put beside it.
+  return Word.compare(QString::fromLatin1(KpClassNameTab[KpClassTab[Kp]]), Qt::CaseInsensitive) == 0
+             ? Name
+             : QStringLiteral("%1 (%2)").arg(Name, Word);
 }
 
 QString SlotText(int TimeNdx) {

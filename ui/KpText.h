@@ -11,6 +11,9 @@ namespace Main {
 QString KpThirdsText(int Thirds);
 // "QUIET", "UNSETTLED", or "STORM G1" .. "STORM G5" for whole Kp 5 .. 9; "-" outside 0..9.
 QString KpClassText(int Kp);
+// KpClassText with the class word of the user's language beside it where that differs:
+// "STORM G1 (Sturm)"; as KpClassText in English.
+QString KpClassLabel(int Kp);
 // "00-03 UTC" .. "21-00 UTC" for the slots 0 .. 7.
 QString SlotText(int TimeNdx);
 // The thirds of a table value, or 3 x its whole Kp when it has none; -1 for no value.

@@ -61,18 +61,19 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   Place_.Set(Settings.Place());
   ThemeName_ = QString::fromStdString(Settings.Text(TKey::Theme));
 
-  ForecastButton = new QPushButton(QStringLiteral("&Forecast"), this);
+  ForecastButton = new QPushButton(tr("&Forecast", "button: download the documents now"), this);
   ForecastButton->setObjectName(QStringLiteral("ForecastButton"));
   ForecastButton->setGeometry(32, 5, 64, 25);
-  LoadDataButton = new QPushButton(QStringLiteral("&Load Data"), this);
+  LoadDataButton =
+      new QPushButton(tr("&Load Data", "button: draw the stored documents again"), this);
   LoadDataButton->setObjectName(QStringLiteral("LoadDataButton"));
   LoadDataButton->setGeometry(102, 5, 64, 25);
-  HelpBitBtn = new QPushButton(HelpIcon(), QStringLiteral("Help"), this);
+  HelpBitBtn = new QPushButton(HelpIcon(), tr("Help", "button"), this);
   HelpBitBtn->setObjectName(QStringLiteral("HelpBitBtn"));
   HelpBitBtn->setIconSize(QSize(16, 16));
   HelpBitBtn->setGeometry(172, 5, 64, 25);
   // Every command, by keyboard too (Alt+M), in the room between Help and the sign.
-  MenuButton = new QPushButton(QStringLiteral("&Menu"), this);
+  MenuButton = new QPushButton(tr("&Menu", "button"), this);
   MenuButton->setObjectName(QStringLiteral("MenuButton"));
   MenuButton->setGeometry(240, 5, 52, 25);
 
@@ -81,8 +82,8 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   TabFrame->setGeometry(-1, 36, 690, 309);
   TabControl = new TTabControl(TabFrame);
   TabControl->setObjectName(QStringLiteral("TabControl"));
-  TabControl->addTab(QStringLiteral("  &Detailed Forecast  "));
-  TabControl->addTab(QStringLiteral("  Long &Outlook  "));
+  TabControl->addTab(QStringLiteral("  ") + tr("&Detailed Forecast", "tab") + QStringLiteral("  "));
+  TabControl->addTab(QStringLiteral("  ") + tr("Long &Outlook", "tab") + QStringLiteral("  "));
   TabControl->setDrawBase(true);
   TabControl->setGeometry(0, 0, 690, 24);
   // The chart view owns the pictures; they exist before the paint boxes that show them.
@@ -96,9 +97,9 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   KpSignPaintBox->setObjectName(QStringLiteral("KpSignPaintBox"));
   KpSignPaintBox->setGeometry(296, 5, 125, 25);
 
-  KpLabel = new QLabel(QStringLiteral("Local: - Kp: -"), this);
+  KpLabel = new QLabel(tr("Local: - Kp: -"), this);
   KpLabel->setObjectName(QStringLiteral("KpLabel"));
-  KpLabel->setAccessibleDescription(QStringLiteral("Local time and the present Kp"));
+  KpLabel->setAccessibleDescription(tr("Local time and the present Kp"));
   QFont LabelFont = QApplication::font();
   LabelFont.setPointSize(11);
   KpLabel->setFont(LabelFont);
@@ -297,7 +298,7 @@ void TMainForm::SetViewQuiet(TView View) {
 void TMainForm::ForecastButtonClick() {
   Timer1->stop();
   setCursor(Qt::BusyCursor);
-  StatusBarWriteln(QString::fromLatin1(DownloadingText));
+  StatusBarWriteln(tr(DownloadingText));
   Downloads_->Start(true);
   if (Now_->NowMinutes > 0) Now_->Start();
 }

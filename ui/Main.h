@@ -27,7 +27,8 @@
 namespace Main {
 
 // The Forecast command's status text while its download runs.
-inline constexpr const char* DownloadingText = "Get NOAA forecast and history data...";
+inline constexpr const char* DownloadingText =
+    QT_TRANSLATE_NOOP("Main::TMainForm", "Get NOAA forecast and history data...");
 
 // The window's designed client size, its least and default size.
 inline const QSize DesignedClient(689, 366);

@@ -8,6 +8,7 @@
 #include "support/Version.h"
 #include "ui/Main.h"
 #include "ui/PreferencesDialog.h"
+#include "ui/Words.h"
 
 namespace Main {
 
@@ -32,27 +33,25 @@ void TMainForm::BuildMenu() {
     connect(a, &QAction::triggered, this, Handler);
     return a;
   };
-  Add(QStringLiteral("Download now"), QStringLiteral("Alt+F"), [this] { ForecastButtonClick(); });
-  Add(QStringLiteral("Load stored data"), QStringLiteral("Alt+L"),
-      [this] { LoadDataButtonClick(); });
+  Add(tr("Download now", "menu"), QStringLiteral("Alt+F"), [this] { ForecastButtonClick(); });
+  Add(tr("Load stored data", "menu"), QStringLiteral("Alt+L"), [this] { LoadDataButtonClick(); });
   Menu_->addSeparator();
-  Add(QStringLiteral("Detailed Forecast"), QStringLiteral("Alt+D"),
+  Add(tr("Detailed Forecast", "menu"), QStringLiteral("Alt+D"),
       [this] { TabControl->setCurrentIndex(0), TabControlChange(); });
-  Add(QStringLiteral("Long Outlook"), QStringLiteral("Alt+O"),
+  Add(tr("Long Outlook", "menu"), QStringLiteral("Alt+O"),
       [this] { TabControl->setCurrentIndex(1), TabControlChange(); });
   Menu_->addSeparator();
-  Add(QStringLiteral("Preferences\u2026"), QStringLiteral("Ctrl+,"),
-      [this] { PreferencesDialog(); });
-  Add(QStringLiteral("My place\u2026"), QString(), [this] { MyPlaceDialog(); });
-  NightAction_ = Add(QStringLiteral("Night theme"), QStringLiteral("Ctrl+Shift+N"),
+  Add(tr("Preferences\u2026", "menu"), QStringLiteral("Ctrl+,"), [this] { PreferencesDialog(); });
+  Add(tr("My place\u2026", "menu"), QString(), [this] { MyPlaceDialog(); });
+  NightAction_ = Add(tr("Night theme", "menu"), QStringLiteral("Ctrl+Shift+N"),
                      [this] { ToggleNightTheme(); });
   NightAction_->setCheckable(true);
   NightAction_->setChecked(Chart().Theme().IsNight);
   Menu_->addSeparator();
-  Add(QStringLiteral("Help"), QStringLiteral("F1"), [this] { HelpBitBtnClick(); });
-  Add(QStringLiteral("About Auroscope"), QString(), [this] { AboutBox(); });
+  Add(tr("Help", "menu"), QStringLiteral("F1"), [this] { HelpBitBtnClick(); });
+  Add(tr("About Auroscope", "menu"), QString(), [this] { AboutBox(); });
   Menu_->addSeparator();
-  Add(QStringLiteral("Quit"), QStringLiteral("Alt+X"), [this] { EndProgram(); });
+  Add(tr("Quit", "menu"), QStringLiteral("Alt+X"), [this] { EndProgram(); });
   MenuButton->setMenu(Menu_);
 }
 
@@ -99,13 +98,12 @@ void TMainForm::ToggleNightTheme() {
 }
 
 void TMainForm::AboutBox() {
-  QMessageBox Box(QMessageBox::NoIcon, QStringLiteral("About Auroscope"),
+  QMessageBox Box(QMessageBox::NoIcon, tr("About Auroscope"),
                   QString::fromStdString(Version::TitleText()), QMessageBox::Ok, this);
   Box.setObjectName(QStringLiteral("AboutBox"));
   Box.setInformativeText(
-      QStringLiteral("The planetary Kp index from NOAA's Space Weather Prediction Center: the "
-                     "daily geomagnetic indices, the three-day forecast and the 27-day "
-                     "outlook.\n\nData folder: %1")
+      tr("The planetary Kp index from NOAA's Space Weather Prediction Center: the daily "
+         "geomagnetic indices, the three-day forecast and the 27-day outlook.\n\nData folder: %1")
           .arg(QString::fromStdString(Documents_.DataDir())));
   Box.exec();
 }
@@ -126,19 +124,17 @@ void TMainForm::BringToFront() {
 }
 
 bool TMainForm::DownloadFailedBox(const Geomag::TRetrievalReport& Report) {
-  const char* const Names[3] = {"Daily indices", "3-day forecast", "27-day outlook"};
   QStringList Failed;
   QString FirstReason;
   for (int d = 0; d < 3; ++d) {
     const auto& r = Report.Doc[d];
     if (r.Outcome != Geomag::TDocOutcome::Failed) continue;
-    Failed << QStringLiteral("%1: %2").arg(QString::fromLatin1(Names[d]),
-                                           QString::fromStdString(r.Reason));
-    if (FirstReason.isEmpty()) FirstReason = QString::fromStdString(r.Reason);
+    Failed << tr("%1: %2", "a document: why it failed").arg(DocumentWords(d), ReportWords(r));
+    if (FirstReason.isEmpty()) FirstReason = ReportWords(r);
   }
   if (Documents_.AnyStored()) {
     // The designed text, and which documents failed and why.
-    const QString Text = QStringLiteral("Unable to get Internet data, will use stored data");
+    const QString Text = tr("Unable to get Internet data, will use stored data");
     StatusBarWriteln(Text);
     QMessageBox Box(QMessageBox::NoIcon, QCoreApplication::applicationName(), Text, QMessageBox::Ok,
                     this);
@@ -149,10 +145,9 @@ bool TMainForm::DownloadFailedBox(const Geomag::TRetrievalReport& Report) {
   }
   // Nothing stored: there is no stored data to fall back on; say what happened and offer to
   // try again.
-  const QString Text =
-      QStringLiteral("No connection to %1: %2")
-          .arg(HostName(Retriever_.Settings().HttpHost),
-               FirstReason.isEmpty() ? QStringLiteral("storing failed") : FirstReason);
+  const QString Text = tr("No connection to %1: %2", "%1 is the host, %2 the reason")
+                           .arg(HostName(Retriever_.Settings().HttpHost),
+                                FirstReason.isEmpty() ? tr("storing failed") : FirstReason);
   StatusBarWriteln(Text);
   QMessageBox Box(QMessageBox::NoIcon, QCoreApplication::applicationName(), Text,
                   QMessageBox::Retry | QMessageBox::Close, this);

@@ -37,11 +37,10 @@ void TMainForm::DisplayData() {
   if (Read.Result != 0 && !Partial) {
     if (Read.AnyStored) {
       ChartView_->ShowEmpty(QString());
-      StatusBarWriteln(QStringLiteral("Error processing data"));
+      StatusBarWriteln(tr("Error processing data"));
     } else {
-      ChartView_->ShowEmpty(
-          QStringLiteral("No data yet. Connect to the internet and press Forecast (Alt+F)."));
-      StatusBarWriteln(QStringLiteral("No data yet"));
+      ChartView_->ShowEmpty(tr("No data yet. Connect to the internet and press Forecast (Alt+F)."));
+      StatusBarWriteln(tr("No data yet"));
     }
     DataReady = false;
   } else {
@@ -69,11 +68,10 @@ void TMainForm::DisplayData() {
       for (int i = 0; i < 3; ++i) {
         if (Read.Results[i] != 0) Failed << QString::fromLatin1(Geomag::DocumentFileNames[i]);
       }
-      StatusBarWriteln(QStringLiteral("Error processing data: ") +
-                       Failed.join(QStringLiteral(", ")));
+      StatusBarWriteln(tr("Error processing data: ") + Failed.join(QStringLiteral(", ")));
     } else if (d.Downloading() && d.Manual()) {
       // The Forecast command's text stays while its download runs.
-      StatusBarWriteln(QString::fromLatin1(DownloadingText));
+      StatusBarWriteln(tr(DownloadingText));
     } else {
       StatusBarWriteln(IdleText_);
     }
@@ -97,14 +95,15 @@ void TMainForm::UpdateDataPanel() {
 
 void TMainForm::ShowPresentKp(TDateTime LocalDT, int Kp, int Thirds) {
   const QString When = FormatDateTime(QStringLiteral("yyyy-mm-dd  hh:nn"), LocalDT);
-  KpLabel->setText(IsKp(Kp) ? QStringLiteral("    Local: %1,  Kp: %2")
-                                  .arg(When, KpThirdsText(ThirdsOrWhole(Kp, Thirds)))
-                            : QStringLiteral("    Local: %1,  Kp: -").arg(When));
+  KpLabel->setText(
+      QStringLiteral("    ") +
+      (IsKp(Kp) ? tr("Local: %1,  Kp: %2").arg(When, KpThirdsText(ThirdsOrWhole(Kp, Thirds)))
+                : tr("Local: %1,  Kp: -").arg(When)));
   FitKpLabel();
   ChartView_->Chart().DrawSign(IsKp(Kp) ? Kp : -1);
   // What the sign shows, for screen readers.
-  KpSignPaintBox->setAccessibleName(QStringLiteral("Activity class: ") +
-                                    (IsKp(Kp) ? KpClassText(Kp) : QStringLiteral("none")));
+  KpSignPaintBox->setAccessibleName(
+      tr("Activity class: %1").arg(IsKp(Kp) ? KpClassText(Kp) : tr("none", "no activity class")));
 }
 
 void TMainForm::FitKpLabel() {

@@ -1,22 +1,31 @@
 #include "ui/PlaceDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QVBoxLayout>
 
 namespace Main {
 
+namespace {
+
+struct TTr {
+  Q_DECLARE_TR_FUNCTIONS(PlaceFields)
+};
+
+}  // namespace
+
 TPlaceFields::TPlaceFields(QWidget* Parent, const AppIni::TPlace& Place) {
   auto Degrees = [](double v) { return QString::number(v, 'f', 4); };
   Latitude = new QLineEdit(Place.Set ? Degrees(Place.Latitude) : QString(), Parent);
   Latitude->setObjectName(QStringLiteral("LatitudeEdit"));
-  Latitude->setPlaceholderText(QStringLiteral("55.95 (north positive)"));
+  Latitude->setPlaceholderText(TTr::tr("55.95 (north positive)"));
   Longitude = new QLineEdit(Place.Set ? Degrees(Place.Longitude) : QString(), Parent);
   Longitude->setObjectName(QStringLiteral("LongitudeEdit"));
-  Longitude->setPlaceholderText(QStringLiteral("-3.19 (east positive)"));
+  Longitude->setPlaceholderText(TTr::tr("-3.19 (east positive)"));
   Name = new QLineEdit(QString::fromStdString(Place.Name), Parent);
   Name->setObjectName(QStringLiteral("NameEdit"));
-  Name->setPlaceholderText(QStringLiteral("Edinburgh (optional)"));
+  Name->setPlaceholderText(TTr::tr("Edinburgh (optional)"));
   Name->setMaxLength(static_cast<int>(AppIni::PlaceNameLimit));
 }
 
@@ -25,7 +34,11 @@ QString TPlaceFields::Read(const QLineEdit* Latitude, const QLineEdit* Longitude
   const std::string Error =
       AppIni::ParsePlace(Latitude->text().toStdString(), Longitude->text().toStdString(), Place);
   Place.Name = Name->text().trimmed().toStdString();
-  return QString::fromStdString(Error);
+  // The settings layer says which field is wrong; the words are the interface's.
+  if (Error.empty()) return {};
+  return Error.rfind("Latitude", 0) == 0
+             ? TTr::tr("Latitude must be a number from -90 to 90 (degrees, north positive).")
+             : TTr::tr("Longitude must be a number from -180 to 180 (degrees, east positive).");
 }
 
 QLabel* FieldMessageLabel(QWidget* Parent, const QString& Name) {
@@ -39,22 +52,21 @@ QLabel* FieldMessageLabel(QWidget* Parent, const QString& Name) {
 TPlaceDialog::TPlaceDialog(QWidget* Parent, AppIni::TSettings& Settings)
     : QDialog(Parent), Settings_(Settings) {
   setObjectName(QStringLiteral("PlaceDialog"));
-  setWindowTitle(QStringLiteral("My place"));
+  setWindowTitle(tr("My place"));
   const TPlaceFields Fields(this, Settings.Place());
   LatitudeEdit = Fields.Latitude;
   LongitudeEdit = Fields.Longitude;
   NameEdit = Fields.Name;
   MessageLabel = FieldMessageLabel(this, QStringLiteral("MessageLabel"));
   auto* Form = new QFormLayout;
-  Form->addRow(QStringLiteral("&Latitude:"), LatitudeEdit);
-  Form->addRow(QStringLiteral("L&ongitude:"), LongitudeEdit);
-  Form->addRow(QStringLiteral("&Name:"), NameEdit);
+  Form->addRow(tr("&Latitude:"), LatitudeEdit);
+  Form->addRow(tr("L&ongitude:"), LongitudeEdit);
+  Form->addRow(tr("&Name:"), NameEdit);
   auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(Buttons, &QDialogButtonBox::accepted, this, &TPlaceDialog::accept);
   connect(Buttons, &QDialogButtonBox::rejected, this, &TPlaceDialog::reject);
   auto* Layout = new QVBoxLayout(this);
-  Layout->addWidget(
-      new QLabel(QStringLiteral("Decimal degrees. Leave both empty for no place."), this));
+  Layout->addWidget(new QLabel(tr("Decimal degrees. Leave both empty for no place."), this));
   Layout->addLayout(Form);
   Layout->addWidget(MessageLabel);
   Layout->addWidget(Buttons);
@@ -68,8 +80,7 @@ void TPlaceDialog::accept() {
     return;
   }
   if (Settings_.SetPlace(Entered) != 0) {
-    MessageLabel->setText(
-        QStringLiteral("The settings file could not be written; it is unchanged."));
+    MessageLabel->setText(tr("The settings file could not be written; it is unchanged."));
     return;
   }
   Place = Entered;

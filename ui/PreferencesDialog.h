@@ -29,6 +29,7 @@ class TPreferencesDialog : public QDialog {
   QSpinBox* AheadSpin = nullptr;
   QCheckBox* DarkOnlyCheck = nullptr;
   QSpinBox* RefreshSpin = nullptr;
+  QComboBox* LanguageBox = nullptr;
   QSpinBox* NowSpin = nullptr;
   QLineEdit* HttpHostEdit = nullptr;
   QLineEdit* FtpHostEdit = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/SolarWindPanel.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <cmath>
 
@@ -12,8 +13,9 @@ namespace Main {
 namespace {
 
 QString Number(double v) {
-  // A minus sign rather than a hyphen, which reads as a dash at this size.
-  return QString::number(v, 'f', 1).replace(QLatin1Char('-'), QChar(0x2212));
+  // In the language's number form, with a minus sign rather than a hyphen, which reads as a
+  // dash at this size.
+  return QLocale().toString(v, 'f', 1).replace(QLatin1Char('-'), QChar(0x2212));
 }
 
 // A highlight colour that stands out from the theme's text and keeps 4.5 : 1 on its
@@ -54,24 +56,25 @@ void TSolarWindPanel::Update(const Geomag::TSolarWind& Wind, TDateTime Now, doub
   Highlighted_ = Wind.HasField && Wind.Bz <= StormBz && !Stale_;
   QStringList Parts, Rich;
   if (Wind.HasField) {
-    const QString Bz = QStringLiteral("Bz %1 nT").arg(Number(Wind.Bz)) +
-                       (Wind.Bz < 0 ? QStringLiteral(" southward") : QString());
+    const QString Bz = Wind.Bz < 0 ? tr("Bz %1 nT southward").arg(Number(Wind.Bz))
+                                   : tr("Bz %1 nT").arg(Number(Wind.Bz));
     Parts << Bz;
     Rich << (Highlighted_ ? QStringLiteral("<b style=\"color:%1\">%2</b>")
                                 .arg(HighlightColour(Theme).name(), Bz.toHtmlEscaped())
                           : Bz.toHtmlEscaped());
-    const QString Bt = QStringLiteral("Bt %1 nT").arg(Number(Wind.Bt));
+    const QString Bt = tr("Bt %1 nT").arg(Number(Wind.Bt));
     Parts << Bt;
     Rich << Bt;
   }
   if (Wind.HasSpeed) {
-    const QString Speed = QStringLiteral("%1 km/s").arg(std::lround(Wind.Speed));
+    const QString Speed =
+        tr("%1 km/s").arg(QLocale().toString(static_cast<int>(std::lround(Wind.Speed))));
     Parts << Speed;
     Rich << Speed;
   }
   const QString Age = TDataPanel::AgeWords(std::max(0.0, AgeMinutes / 60));
-  const QString Head = Stale_ ? QStringLiteral("Solar wind (stale, %1): ").arg(Age)
-                              : QStringLiteral("Solar wind (%1): ").arg(Age);
+  const QString Head = Stale_ ? tr("Solar wind (stale, %1): ", "%1 is its age").arg(Age)
+                              : tr("Solar wind (%1): ", "%1 is its age").arg(Age);
   const QString Sep = QStringLiteral(" \u00B7 ");
   Plain_ = Head + Parts.join(Sep);
   setText(Head.toHtmlEscaped() + Rich.join(Sep));
@@ -79,8 +82,8 @@ void TSolarWindPanel::Update(const Geomag::TSolarWind& Wind, TDateTime Now, doub
   p.setColor(QPalette::WindowText, ToQColor(Theme.Text));
   setPalette(p);
   // The sample's time in the tooltip, for those who want the minute.
-  setToolTip(Plain_ +
-             QStringLiteral("\nMeasured %1 local")
+  setToolTip(Plain_ + QLatin1Char('\n') +
+             tr("Measured %1 local")
                  .arg(FormatDateTime(QStringLiteral("d mmm hh:nn"), Wind.Time() + LocalOffset)));
   setAccessibleName(Plain_);
   show();

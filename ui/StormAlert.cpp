@@ -1,6 +1,7 @@
 #include "ui/StormAlert.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -12,6 +13,14 @@
 #include "ui/KpText.h"
 
 namespace Main {
+
+namespace {
+
+struct TTr {
+  Q_DECLARE_TR_FUNCTIONS(StormAlert)
+};
+
+}  // namespace
 
 QImage TrayIconImage(int Kp, int Size, const TChartTheme& Theme) {
   QImage Image(Size, Size, QImage::Format_ARGB32);
@@ -41,14 +50,13 @@ QImage TrayIconImage(int Kp, int Size, const TChartTheme& Theme) {
 QString TrayToolTip(int Kp, int Thirds, int AheadThirds, int AheadHours,
                     const QString& ForecastText) {
   const QString Dot = QStringLiteral(" \u00B7 ");
-  QString Tip =
-      Kp >= 0 && Kp <= 9
-          ? QStringLiteral("Kp %1 %2").arg(KpThirdsText(ThirdsOrWhole(Kp, Thirds)), KpClassText(Kp))
-          : QStringLiteral("Kp -");
-  Tip += Dot +
-         (AheadThirds >= 0
-              ? QStringLiteral("next %1 h up to %2").arg(AheadHours).arg(KpThirdsText(AheadThirds))
-              : QStringLiteral("next %1 h: no forecast").arg(AheadHours));
+  QString Tip = Kp >= 0 && Kp <= 9
+                    ? TTr::tr("Kp %1 %2", "value, class")
+                          .arg(KpThirdsText(ThirdsOrWhole(Kp, Thirds)), KpClassText(Kp))
+                    : TTr::tr("Kp -");
+  Tip += Dot + (AheadThirds >= 0
+                    ? TTr::tr("next %1 h up to %2").arg(AheadHours).arg(KpThirdsText(AheadThirds))
+                    : TTr::tr("next %1 h: no forecast").arg(AheadHours));
   if (!ForecastText.isEmpty()) Tip += Dot + ForecastText;
   return Tip;
 }
@@ -98,26 +106,28 @@ std::optional<TNotification> TStormAlert::Check(const std::vector<TAlertSlot>& S
   const bool Predicted = (Peak->Kp & Geomag::KpPredicted) != 0;
   TNotification n;
   const QString When =
-      Peak->Present && !Predicted ? QStringLiteral("now") : QStringLiteral("expected");
+      Peak->Present && !Predicted ? TTr::tr("now", "a storm") : TTr::tr("expected", "a storm");
   if (ForPlace) {
-    n.Summary = QStringLiteral("Aurora possible overhead at %1")
-                    .arg(PlaceName.isEmpty() ? QStringLiteral("your place") : PlaceName);
+    n.Summary = TTr::tr("Aurora possible overhead at %1")
+                    .arg(PlaceName.isEmpty() ? TTr::tr("your place") : PlaceName);
   } else {
-    n.Summary = Level >= 5 ? QStringLiteral("Geomagnetic storm G%1 %2").arg(Level - 4).arg(When)
-                           : QStringLiteral("Kp %1 %2").arg(Level).arg(When);
+    n.Summary =
+        Level >= 5
+            ? TTr::tr("Geomagnetic storm G%1 %2", "level, now or expected").arg(Level - 4).arg(When)
+            : TTr::tr("Kp %1 %2", "level, now or expected").arg(Level).arg(When);
   }
   const bool Estimated = !Predicted && (Peak->Kp & Geomag::KpEstimated) != 0;
   if (Estimated && Peak->Present) {
     // SWPC's running estimate of the slot under way.
-    n.Body = QStringLiteral("Kp %1 estimated now: %2")
+    n.Body = TTr::tr("Kp %1 estimated now: %2", "value, class")
                  .arg(KpThirdsText(ThirdsOrWhole(Peak->Kp, Peak->Thirds)), KpClassText(Level));
     return n;
   }
-  n.Body = QStringLiteral("Kp %1 %2 %3\u2013%4 local")
+  n.Body = TTr::tr("Kp %1 %2 %3\u2013%4 local", "value, kind, from, to")
                .arg(KpThirdsText(ThirdsOrWhole(Peak->Kp, Peak->Thirds)),
-                    Predicted   ? QStringLiteral("predicted")
-                    : Estimated ? QStringLiteral("estimated")
-                                : QStringLiteral("observed"),
+                    Predicted   ? TTr::tr("predicted")
+                    : Estimated ? TTr::tr("estimated")
+                                : TTr::tr("observed"),
                     FormatDateTime(QStringLiteral("ddd d mmm hh:nn"), Peak->Start + LocalOffset),
                     FormatDateTime(QStringLiteral("hh:nn"), Peak->Start + 0.125 + LocalOffset));
   return n;

@@ -31,13 +31,13 @@ void TTrayController::CreateTrayIcon(const TCommands& c) {
   TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
   TrayMenu_ = new QMenu();
   TrayMenu_->setObjectName(QStringLiteral("TrayMenu"));
-  TrayMenu_->addAction(QStringLiteral("Show"), this, c.Show);
-  TrayMenu_->addAction(QStringLiteral("Forecast"), this, c.Forecast);
-  TrayMenu_->addAction(QStringLiteral("Load Data"), this, c.LoadData);
-  TrayMenu_->addAction(QStringLiteral("My place\u2026"), this, c.MyPlace);
+  TrayMenu_->addAction(tr("Show", "tray menu"), this, c.Show);
+  TrayMenu_->addAction(tr("Forecast", "tray menu"), this, c.Forecast);
+  TrayMenu_->addAction(tr("Load Data", "tray menu"), this, c.LoadData);
+  TrayMenu_->addAction(tr("My place\u2026", "tray menu"), this, c.MyPlace);
   TrayMenu_->addSeparator();
   // Quit ends the program as Alt+X does: the windows' places are saved on the way out.
-  TrayMenu_->addAction(QStringLiteral("Quit"), this, c.Quit);
+  TrayMenu_->addAction(tr("Quit", "tray menu"), this, c.Quit);
   TrayIcon->setContextMenu(TrayMenu_);
   connect(TrayIcon, &QSystemTrayIcon::activated, this,
           [Show = c.Show](QSystemTrayIcon::ActivationReason r) {
@@ -101,8 +101,7 @@ void TTrayController::Update(const Geomag::TDayTable& Table, const TClock& Clock
   if (auto Note = StormAlert.Check(InDark, Offset)) {
     for (const auto& s : InDark) {
       if ((s.Kp & Geomag::KpValueMask) >= StormAlert.ThresholdKp) {
-        Note->Body +=
-            QStringLiteral("; dark %1 local").arg(DarkHoursText(NightOf(s)->Dark, Offset));
+        Note->Body += tr("; dark %1 local").arg(DarkHoursText(NightOf(s)->Dark, Offset));
         break;
       }
     }

@@ -1,10 +1,20 @@
 #include "ui/UserPlace.h"
 
+#include <QCoreApplication>
+
 #include "geomag/Aurora.h"
 #include "geomag/DayTable.h"
 #include "ui/KpText.h"
 
 namespace Main {
+
+namespace {
+
+struct TTr {
+  Q_DECLARE_TR_FUNCTIONS(UserPlace)
+};
+
+}  // namespace
 
 void TUserPlace::Set(const AppIni::TPlace& Place) {
   Place_ = Place;
@@ -16,15 +26,15 @@ void TUserPlace::Set(const AppIni::TPlace& Place) {
 
 QString TUserPlace::Text(int Thirds) const {
   if (!Place_.Set) return {};
-  if (Thirds_ < 0) return QStringLiteral("aurora overhead beyond Kp 9 here");
-  QString Text = QStringLiteral("aurora overhead possible here from Kp ") + KpThirdsText(Thirds_);
-  if (Thirds >= 0 && (Thirds & Geomag::KpValueMask) >= Thirds_)
-    Text += QStringLiteral(", at this Kp");
+  if (Thirds_ < 0) return TTr::tr("aurora overhead beyond Kp 9 here");
+  QString Text = TTr::tr("aurora overhead possible here from Kp %1").arg(KpThirdsText(Thirds_));
+  if (Thirds >= 0 && (Thirds & Geomag::KpValueMask) >= Thirds_) Text += TTr::tr(", at this Kp");
   return Text;
 }
 
 QString TUserPlace::LineLabel() const {
-  return Place_.Name.empty() ? QStringLiteral("You") : QString::fromStdString(Place_.Name);
+  return Place_.Name.empty() ? TTr::tr("You", "the place line's label without a name")
+                             : QString::fromStdString(Place_.Name);
 }
 
 }  // namespace Main

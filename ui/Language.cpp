@@ -1,0 +1,94 @@
+#include "ui/Language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace Main {
+
+QStringList TranslatedLanguages() {
+  return {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("nb"), QStringLiteral("sv"),
+          QStringLiteral("fi")};
+}
+
+QString LanguageName(const QString& Code) {
+  if (Code == QLatin1String("de")) return QStringLiteral("Deutsch");
+  if (Code == QLatin1String("fr")) return QStringLiteral("Fran\u00E7ais");
+  if (Code == QLatin1String("nb")) return QStringLiteral("Norsk bokm\u00E5l");
+  if (Code == QLatin1String("sv")) return QStringLiteral("Svenska");
+  if (Code == QLatin1String("fi")) return QStringLiteral("Suomi");
+  return QStringLiteral("English");
+}
+
+namespace {
+
+// A locale name ("de_DE.UTF-8", "nb-NO", "no", "fr") as one of the built-in codes, or "".
+QString Match(QString Name) {
+  Name = Name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0).toLower();
+  Name.replace(QLatin1Char('-'), QLatin1Char('_'));
+  QString Lang = Name.section(QLatin1Char('_'), 0, 0);
+  // Norwegian without a written standard, and Nynorsk readers, get Bokmål.
+  if (Lang == QLatin1String("no") || Lang == QLatin1String("nn")) Lang = QStringLiteral("nb");
+  if (Lang == QLatin1String("en")) return Lang;
+  return TranslatedLanguages().contains(Lang) ? Lang : QString();
+}
+
+}  // namespace
+
+QString ChooseLanguage(const QString& Setting) {
+  const QString s = Setting.trimmed();
+  if (!s.isEmpty() && s.compare(QLatin1String("system"), Qt::CaseInsensitive) != 0) {
+    const QString m = Match(s);
+    return m.isEmpty() ? QStringLiteral("en") : m;
+  }
+  // The system's: LANGUAGE is a list of preferences; then the first of LC_ALL, LC_MESSAGES and
+  // LANG that is set decides, as for every other program.
+  for (const QString& l :
+       qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+    const QString m = Match(l);
+    if (!m.isEmpty()) return m;
+  }
+  for (const char* Var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const QString v = qEnvironmentVariable(Var);
+    if (v.isEmpty()) continue;
+    const QString m = Match(v);
+    return m.isEmpty() ? QStringLiteral("en") : m;
+  }
+  return QStringLiteral("en");
+}
+
+QString InstallLanguage(const QString& Setting) {
+  static QTranslator* Program = nullptr;
+  static QTranslator* Qt = nullptr;
+  auto* App = QCoreApplication::instance();
+  for (QTranslator** t : {&Program, &Qt}) {
+    if (*t != nullptr) {
+      if (App != nullptr) QCoreApplication::removeTranslator(*t);
+      delete *t;
+      *t = nullptr;
+    }
+  }
+  const QString Lang = ChooseLanguage(Setting);
+  if (Lang == QLatin1String("en")) {
+    // English plural forms come from a translation of their own.
+    Program = new QTranslator();
+    if (Program->load(QStringLiteral(":/i18n/auroscope_en.qm")))
+      QCoreApplication::installTranslator(Program);
+    return Lang;
+  }
+  const QLocale Locale(Lang);
+  Program = new QTranslator();
+  if (Program->load(QStringLiteral(":/i18n/auroscope_%1.qm").arg(Lang)))
+    QCoreApplication::installTranslator(Program);
+  Qt = new QTranslator();
+  if (Qt->load(Locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+               QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      Qt->load(Locale, QStringLiteral("qt"), QStringLiteral("_"),
+               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(Qt);
+  // Numbers in prose as the language writes them: "Kp 4,67".
+  if (QLocale().language() != Locale.language()) QLocale::setDefault(Locale);
+  return Lang;
+}
+
+}  // namespace Main

@@ -1,0 +1,25 @@
+// The program's language: English, the source and the fallback, or one of the translations
+// built into the program, chosen by [Display] Language or else by the system's locale
+// (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Qt's own translations come with it, so that standard
+// buttons speak the same language, and numbers in prose follow the language's locale.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+namespace Main {
+
+// The translations built in, as language codes.
+QStringList TranslatedLanguages();
+// The language's own name: "Deutsch", "Français", "Norsk bokmål", "Svenska", "Suomi", "English".
+QString LanguageName(const QString& Code);
+// The language to use for a [Display] Language value ("" or "system": the system's; a code
+// such as "de", "fr", "nb", "sv", "fi" or "en"): a code of a built-in translation, or "en".
+QString ChooseLanguage(const QString& Setting);
+// Installs the program's and Qt's translators for the language into the running application
+// (replacing earlier ones) and makes its locale the default for numbers and dates; English
+// keeps the system's locale. The language installed.
+QString InstallLanguage(const QString& Setting);
+
+}  // namespace Main

@@ -1,0 +1,24 @@
+// The words for what the layers below the interface report as codes: a failure's reason, a
+// download's outcome, the documents' and products' names, in the user's language.
+#pragma once
+
+#include <QString>
+
+#include "geomag/Documents.h"
+#include "geomag/Reason.h"
+#include "geomag/Retriever.h"
+
+namespace Main {
+
+// "HTTP 404", "no data for 5 s", "not a 3-day forecast: markup", …
+QString ReasonWords(const Geomag::TReason& Reason);
+// A failed report's reasons in order: "FTP: FTP login refused; then HTTP 404"; "" when none.
+QString ReportWords(const Geomag::TDocReport& Report);
+// "new", "unchanged", "failed" or "not tried".
+QString OutcomeWords(Geomag::TDocOutcome Outcome);
+// "Daily indices", "3-day forecast", "27-day outlook".
+QString DocumentWords(int Doc);
+// "Real-time Kp", "3-hour Kp", "Solar wind field", "Solar wind speed".
+QString FeedWords(int Feed);
+
+}  // namespace Main
