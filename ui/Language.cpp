@@ -68,6 +68,7 @@ QString InstallLanguage(const QString& Setting) {
       *t = nullptr;
     }
   }
+  QLocale::setDefault(QLocale::system());
   const QString Lang = ChooseLanguage(Setting);
   if (Lang == QLatin1String("en")) {
     // English plural forms come from a translation of their own.

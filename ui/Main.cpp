@@ -11,6 +11,7 @@
 
 #include "support/Debug.h"
 #include "support/Version.h"
+#include "ui/ElidingLabel.h"
 #include "ui/Placement.h"
 #include "ui/WindowTheme.h"
 
@@ -112,7 +113,7 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   StatusBar1->setSizeGripEnabled(false);
   StatusBar1->setGeometry(0, 346, 689, 20);
-  StatusPanel = new QLabel(StatusBar1);
+  StatusPanel = new TElidingLabel(StatusBar1);
   StatusPanel->setObjectName(QStringLiteral("StatusPanel"));
   StatusPanel->setMinimumWidth(50);
   StatusBar1->addWidget(StatusPanel, 1);

@@ -1,0 +1,155 @@
+// The program in German, French, Norwegian, Swedish and Finnish: each language loads, the
+// window's commands read in it, numbers take the language's form, Qt's own buttons follow, and
+// at the least window size no text is cut.
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTest>
+
+#include "geomag/NowFeed.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/Language.h"
+
+using namespace Main;
+
+namespace {
+
+class LanguageTest : public UiTest {
+ protected:
+  void TearDown() override {
+    UiTest::TearDown();
+    InstallLanguage(QStringLiteral("en"));
+    QLocale::setDefault(QLocale::c());
+  }
+  // The window anew in a language, over today's documents, a place and the real-time products,
+  // so that every text the window can show at once is there.
+  void FormIn(const QString& Language) {
+    InstallLanguage(Language);
+    Settings.reset();
+    MakeForm();
+    CopySet("today");
+    TestUtil::WriteFile(Docs.FeedPath(Geomag::TFeedKind::KpMinute),
+                        R"([{"time_tag": "2023-10-09T12:39:00", "estimated_kp": 6.33}])");
+    TestUtil::WriteFile(Docs.FeedPath(Geomag::TFeedKind::WindField),
+                        R"([{"bt": 14.1, "bz_gsm": -11.2, "time_tag": "2023-10-09T12:38:00"}])");
+    TestUtil::WriteFile(Docs.FeedPath(Geomag::TFeedKind::WindSpeed),
+                        R"([{"proton_speed": 612, "time_tag": "2023-10-09T12:38:00"}])");
+    SetClock(2023, 10, 9, 12, 40, 0, 2.0);
+    Form->SetPlace(AppIni::TPlace{true, 68.65, 18.9, "Abisko"});
+    Form->show();
+    Form->resize(DesignedClient);
+    Cycle(TView::Detailed);
+    QCoreApplication::processEvents();
+  }
+  QString Text(const char* Name) const {
+    return Form->findChild<QAbstractButton*>(QString::fromLatin1(Name))->text();
+  }
+};
+
+}  // namespace
+
+TEST(Language, ChosenFromTheSettingThenTheEnvironment) {
+  const struct {
+    const char *Setting, *Language, *LcAll, *LcMessages, *Lang, *Want;
+  } Cases[] = {
+      {"", "", "", "", "de_DE.UTF-8", "de"},
+      {"", "", "", "fi_FI.UTF-8", "de_DE.UTF-8", "fi"},
+      {"", "", "sv_SE.UTF-8", "fi_FI.UTF-8", "de_DE.UTF-8", "sv"},
+      {"", "nb:de", "C", "", "", "nb"},
+      {"", "", "no_NO.UTF-8", "", "", "nb"},       // Norwegian without a written standard
+      {"", "", "fr_CA.UTF-8", "", "", "fr"},       // another country, the same language
+      {"", "", "ja_JP.UTF-8", "", "de_DE", "en"},  // no translation: English
+      {"", "", "C", "", "", "en"},
+      {"system", "", "", "", "sv_FI.UTF-8", "sv"},
+      {"fi", "", "de_DE.UTF-8", "", "", "fi"},  // the setting holds over the system
+      {"klingon", "", "de_DE.UTF-8", "", "", "en"},
+  };
+  for (const auto& c : Cases) {
+    qputenv("LANGUAGE", c.Language);
+    qputenv("LC_ALL", c.LcAll);
+    qputenv("LC_MESSAGES", c.LcMessages);
+    qputenv("LANG", c.Lang);
+    EXPECT_EQ(ChooseLanguage(QString::fromLatin1(c.Setting)), QString::fromLatin1(c.Want))
+        << c.Setting << " " << c.LcAll << " " << c.Lang;
+  }
+  qputenv("LANGUAGE", "");
+  qputenv("LC_ALL", "C");
+}
+
+TEST_F(LanguageTest, EachLanguageLoadsAndTheWindowSpeaksIt) {
+  const struct {
+    const char *Code, *Forecast, *FirstCommand, *Value, *Cancel;
+    bool ClassWord;  // the class word differs from SWPC's and stands beside it
+  } Cases[] = {
+      {"de", "&Abruf", "Jetzt herunterladen", "Kp: 6,33 (6+)", "Abbrechen", true},
+      {"fr", "&Prévision", "Télécharger maintenant", "Kp : 6,33 (6+)", "Annuler", true},
+      {"nb", "&Varsel", "Last ned nå", "Kp: 6,33 (6+)", nullptr, false},
+      {"sv", "&Prognos", "Ladda ned nu", "Kp: 6,33 (6+)", nullptr, false},
+      {"fi", "&Ennuste", "Lataa nyt", "Kp: 6,33 (6+)", "Peru", true},
+      {"en", "&Forecast", "Download now", "Kp: 6.33 (6+)", "Cancel", false},
+  };
+  for (const auto& c : Cases) {
+    FormIn(QString::fromLatin1(c.Code));
+    EXPECT_EQ(Text("ForecastButton"), QString::fromUtf8(c.Forecast)) << c.Code;
+    EXPECT_EQ(Form->Menu()->actions().first()->text().section(QLatin1Char('\t'), 0, 0),
+              QString::fromUtf8(c.FirstCommand));
+    const QString Label = Form->findChild<QLabel*>(QStringLiteral("KpLabel"))->text();
+    EXPECT_TRUE(Label.endsWith(QString::fromUtf8(c.Value))) << Label.toStdString();
+    // The read-out names SWPC's class and, in another language, its own word beside it.
+    const QString Bar = Form->ChartView().BarName(20);
+    EXPECT_TRUE(Bar.contains(QStringLiteral("STORM G2"))) << Bar.toStdString();
+    EXPECT_EQ(Bar.contains(QStringLiteral("STORM G2 (")), c.ClassWord) << Bar.toStdString();
+    // Qt's own buttons follow (Qt ships no Bokmål or Swedish translation of its base module).
+    if (c.Cancel != nullptr) {
+      QDialogButtonBox Box(QDialogButtonBox::Cancel);
+      EXPECT_EQ(Box.button(QDialogButtonBox::Cancel)->text(), QString::fromUtf8(c.Cancel))
+          << c.Code;
+    }
+  }
+}
+
+TEST_F(LanguageTest, NoTextIsCutAtTheLeastWindowSize) {
+  for (const char* Code : {"en", "de", "fr", "nb", "sv", "fi"}) {
+    FormIn(QString::fromLatin1(Code));
+    ASSERT_EQ(Form->size(), DesignedClient);
+    for (QLabel* l : Form->findChildren<QLabel*>()) {
+      if (!l->isVisible() || l->textFormat() == Qt::RichText || l->wordWrap()) continue;
+      const int Need = l->fontMetrics().horizontalAdvance(l->text());
+      const int Have = l->contentsRect().width();
+      // A label that elides says so with its whole text in its tooltip.
+      if (l->property("elides").toBool()) {
+        if (Need > Have)
+          EXPECT_EQ(l->toolTip(), l->text()) << Code << " " << l->objectName().toStdString();
+        continue;
+      }
+      EXPECT_LE(Need, Have) << Code << ": " << l->objectName().toStdString() << " \""
+                            << l->text().toStdString() << "\"";
+    }
+    for (QPushButton* b : Form->findChildren<QPushButton*>()) {
+      if (!b->isVisible()) continue;
+      QString t = b->text();
+      t.remove(QLatin1Char('&'));
+      QStyleOptionButton Option;
+      Option.initFrom(b);
+      const int Room =
+          b->style()->subElementRect(QStyle::SE_PushButtonContents, &Option, b).width();
+      const int Icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+      EXPECT_LE(b->fontMetrics().horizontalAdvance(t) + Icon, Room)
+          << Code << ": " << b->objectName().toStdString() << " \"" << t.toStdString() << "\"";
+    }
+    auto* Tabs = Form->findChild<QTabBar*>();
+    for (int i = 0; i < Tabs->count(); ++i) {
+      QString t = Tabs->tabText(i);
+      t.remove(QLatin1Char('&'));
+      EXPECT_LE(Tabs->fontMetrics().horizontalAdvance(t), Tabs->tabRect(i).width())
+          << Code << ": tab " << t.toStdString();
+    }
+    // The solar wind's row ends before the UTC clock.
+    const TSolarWindPanel& Wind = Form->SolarWind();
+    EXPECT_LE(Wind.sizeHint().width(), Wind.width())
+        << Code << ": " << Wind.PlainText().toStdString();
+    Form->hide();
+  }
+}
