@@ -356,7 +356,7 @@ Befehlszeile.
     <message>
         <source>Long &amp;Outlook</source>
         <comment>tab</comment>
-        <translation>Langfrist&amp;ausblick</translation>
+        <translation>Langfristaus&amp;blick</translation>
     </message>
     <message>
         <source>Local: - Kp: -</source>

@@ -355,7 +355,7 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje.
     <message>
         <source>Long &amp;Outlook</source>
         <comment>tab</comment>
-        <translation>&amp;Langtidsutsikt</translation>
+        <translation>Langtids&amp;utsikt</translation>
     </message>
     <message>
         <source>Local: - Kp: -</source>

@@ -355,7 +355,7 @@ misslyckades (det som är sparat skrivs ändå ut), 2 fel kommandorad.
     <message>
         <source>Long &amp;Outlook</source>
         <comment>tab</comment>
-        <translation>&amp;Långtidsutsikt</translation>
+        <translation>Långtids&amp;utsikt</translation>
     </message>
     <message>
         <source>Local: - Kp: -</source>

@@ -13,6 +13,7 @@
 
 #include "support/AppIni.h"
 #include "support/TextFile.h"
+#include "ui/Language.h"
 #include "ui/Placement.h"
 
 #ifndef AUROSCOPE_DATA_DIR
@@ -23,12 +24,20 @@ namespace HelpUI {
 
 QStringList HelpFileCandidates() {
   // The current folder, beside the program (a build), the data folder of the prefix the
-  // program stands in (an installed or unpacked package), and the one it was built for.
+  // program stands in (an installed or unpacked package), and the one it was built for; in
+  // each, the help in the program's language first, then the English one.
   const QDir ExeDir(QCoreApplication::applicationDirPath());
-  return {QDir::current().absoluteFilePath(QStringLiteral("help.txt")),
-          ExeDir.absoluteFilePath(QStringLiteral("help.txt")),
-          ExeDir.absoluteFilePath(QStringLiteral("../share/auroscope/help.txt")),
-          QDir(QStringLiteral(AUROSCOPE_DATA_DIR)).absoluteFilePath(QStringLiteral("help.txt"))};
+  const QStringList Folders = {QDir::currentPath(), ExeDir.absolutePath(),
+                               ExeDir.absoluteFilePath(QStringLiteral("../share/auroscope")),
+                               QStringLiteral(AUROSCOPE_DATA_DIR)};
+  const QString Language = Main::CurrentLanguage();
+  QStringList Files;
+  for (const QString& f : Folders) {
+    if (Language != QLatin1String("en"))
+      Files << QDir(f).absoluteFilePath(QStringLiteral("help_%1.txt").arg(Language));
+    Files << QDir(f).absoluteFilePath(QStringLiteral("help.txt"));
+  }
+  return Files;
 }
 
 bool LoadHelpText(QString& Text, QString& Error) {
@@ -42,7 +51,7 @@ bool LoadHelpText(QString& Text, QString& Error) {
       return true;
     }
   }
-  const QString First = HelpFileCandidates().first();
+  const QString First = QDir::current().absoluteFilePath(QStringLiteral("help.txt"));
   Error = THelpUIForm::tr("Cannot open file \"%1\". %2")
               .arg(QDir::toNativeSeparators(First), QString::fromLocal8Bit(std::strerror(ENOENT)));
   return false;

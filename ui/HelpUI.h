@@ -1,4 +1,5 @@
-// HelpUI: the help window, created hidden at start-up, showing "help.txt" (Markdown).
+// HelpUI: the help window, created hidden at start-up, showing the help text (Markdown) in the
+// program's language.
 #pragma once
 
 #include <QString>
@@ -32,8 +33,9 @@ class THelpUIForm : public QWidget {
   AppIni::TSettings& Settings_;
 };
 
-// Where "help.txt" is looked for, in this order: the current folder, the executable's folder,
-// the installed data folder.
+// Where the help is looked for, in this order: the current folder, the executable's folder,
+// the installed data folder; in each, "help_<language>.txt" of the program's language first,
+// then "help.txt".
 QStringList HelpFileCandidates();
 // Reads the first candidate that exists as UTF-8 (a byte-order mark skipped); false with an
 // error text naming the current folder's file when none can be read.

@@ -57,6 +57,12 @@ QString ChooseLanguage(const QString& Setting) {
   return QStringLiteral("en");
 }
 
+namespace {
+QString Current = QStringLiteral("en");
+}  // namespace
+
+QString CurrentLanguage() { return Current; }
+
 QString InstallLanguage(const QString& Setting) {
   static QTranslator* Program = nullptr;
   static QTranslator* Qt = nullptr;
@@ -70,6 +76,7 @@ QString InstallLanguage(const QString& Setting) {
   }
   QLocale::setDefault(QLocale::system());
   const QString Lang = ChooseLanguage(Setting);
+  Current = Lang;
   if (Lang == QLatin1String("en")) {
     // English plural forms come from a translation of their own.
     Program = new QTranslator();

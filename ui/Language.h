@@ -21,5 +21,7 @@ QString ChooseLanguage(const QString& Setting);
 // (replacing earlier ones) and makes its locale the default for numbers and dates; English
 // keeps the system's locale. The language installed.
 QString InstallLanguage(const QString& Setting);
+// The language installed last ("en" before any).
+QString CurrentLanguage();
 
 }  // namespace Main

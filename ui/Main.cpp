@@ -285,6 +285,8 @@ void TMainForm::SetTheme(const QString& Name) {
   if (DisplayCycles > 0) DisplayData();
 }
 
+QString TMainForm::DownloadingText() { return tr("Get NOAA forecast and history data..."); }
+
 void TMainForm::StatusBarWriteln(const QString& s) {
   StatusPanel->setText(s);
   emit StatusWritten(s);
@@ -299,7 +301,7 @@ void TMainForm::SetViewQuiet(TView View) {
 void TMainForm::ForecastButtonClick() {
   Timer1->stop();
   setCursor(Qt::BusyCursor);
-  StatusBarWriteln(tr(DownloadingText));
+  StatusBarWriteln(DownloadingText());
   Downloads_->Start(true);
   if (Now_->NowMinutes > 0) Now_->Start();
 }

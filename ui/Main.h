@@ -26,10 +26,6 @@
 
 namespace Main {
 
-// The Forecast command's status text while its download runs.
-inline constexpr const char* DownloadingText =
-    QT_TRANSLATE_NOOP("Main::TMainForm", "Get NOAA forecast and history data...");
-
 // The window's designed client size, its least and default size.
 inline const QSize DesignedClient(689, 366);
 
@@ -45,6 +41,8 @@ class TMainForm : public QWidget {
 
   // Replaces the status line's text (an empty text clears it).
   void StatusBarWriteln(const QString& s);
+  // The Forecast command's status text while its download runs.
+  static QString DownloadingText();
   // Arms Timer1 for the next whole minute of local time (on only when DataReady).
   void Timer1Setup();
   // One display cycle: re-reads the stored documents and draws the selected view.

@@ -1,6 +1,7 @@
 // The main window's menu and the commands that only it offers: preferences, the night-theme
 // switch, the about box, the box of a failed download, and bringing the window up.
 #include <QApplication>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -33,12 +34,19 @@ void TMainForm::BuildMenu() {
     connect(a, &QAction::triggered, this, Handler);
     return a;
   };
-  Add(tr("Download now", "menu"), QStringLiteral("Alt+F"), [this] { ForecastButtonClick(); });
-  Add(tr("Load stored data", "menu"), QStringLiteral("Alt+L"), [this] { LoadDataButtonClick(); });
+  // The buttons' and tabs' keys are their mnemonics, which follow the language ("&Abruf" is
+  // Alt+A in German).
+  auto Mnemonic = [](const QString& Text) {
+    return QKeySequence::mnemonic(Text).toString(QKeySequence::NativeText);
+  };
+  Add(tr("Download now", "menu"), Mnemonic(ForecastButton->text()),
+      [this] { ForecastButtonClick(); });
+  Add(tr("Load stored data", "menu"), Mnemonic(LoadDataButton->text()),
+      [this] { LoadDataButtonClick(); });
   Menu_->addSeparator();
-  Add(tr("Detailed Forecast", "menu"), QStringLiteral("Alt+D"),
+  Add(tr("Detailed Forecast", "menu"), Mnemonic(TabControl->tabText(0)),
       [this] { TabControl->setCurrentIndex(0), TabControlChange(); });
-  Add(tr("Long Outlook", "menu"), QStringLiteral("Alt+O"),
+  Add(tr("Long Outlook", "menu"), Mnemonic(TabControl->tabText(1)),
       [this] { TabControl->setCurrentIndex(1), TabControlChange(); });
   Menu_->addSeparator();
   Add(tr("Preferences\u2026", "menu"), QStringLiteral("Ctrl+,"), [this] { PreferencesDialog(); });

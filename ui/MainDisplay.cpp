@@ -71,7 +71,7 @@ void TMainForm::DisplayData() {
       StatusBarWriteln(tr("Error processing data: ") + Failed.join(QStringLiteral(", ")));
     } else if (d.Downloading() && d.Manual()) {
       // The Forecast command's text stays while its download runs.
-      StatusBarWriteln(tr(DownloadingText));
+      StatusBarWriteln(DownloadingText());
     } else {
       StatusBarWriteln(IdleText_);
     }

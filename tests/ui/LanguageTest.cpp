@@ -3,12 +3,14 @@
 // at the least window size no text is cut.
 #include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QKeySequence>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTest>
 
 #include "geomag/NowFeed.h"
+#include "support/TextFile.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/Language.h"
 
@@ -97,6 +99,20 @@ TEST_F(LanguageTest, EachLanguageLoadsAndTheWindowSpeaksIt) {
               QString::fromUtf8(c.FirstCommand));
     const QString Label = Form->findChild<QLabel*>(QStringLiteral("KpLabel"))->text();
     EXPECT_TRUE(Label.endsWith(QString::fromUtf8(c.Value))) << Label.toStdString();
+    // Each button and tab has its own key, and none is Alt+X, which ends the program; the menu
+    // shows the keys the language gives.
+    QStringList Keys;
+    for (const char* Name : {"ForecastButton", "LoadDataButton", "MenuButton"})
+      Keys << QKeySequence::mnemonic(Text(Name)).toString();
+    auto* Tabs = Form->findChild<QTabBar*>();
+    for (int i = 0; i < Tabs->count(); ++i)
+      Keys << QKeySequence::mnemonic(Tabs->tabText(i)).toString();
+    for (const QString& k : Keys) {
+      EXPECT_FALSE(k.isEmpty()) << c.Code;
+      EXPECT_EQ(Keys.count(k), 1) << c.Code << ": " << k.toStdString() << " twice";
+      EXPECT_NE(k, QStringLiteral("Alt+X")) << c.Code;
+    }
+    EXPECT_TRUE(Form->Menu()->actions().first()->text().endsWith(Keys.first())) << c.Code;
     // The read-out names SWPC's class and, in another language, its own word beside it.
     const QString Bar = Form->ChartView().BarName(20);
     EXPECT_TRUE(Bar.contains(QStringLiteral("STORM G2"))) << Bar.toStdString();
@@ -152,4 +168,27 @@ TEST_F(LanguageTest, NoTextIsCutAtTheLeastWindowSize) {
         << Code << ": " << Wind.PlainText().toStdString();
     Form->hide();
   }
+}
+
+TEST_F(LanguageTest, TheHelpComesInTheLanguage) {
+  // Each language has the whole help: the same sections as the English one.
+  auto Sections = [](const std::string& File) {
+    int n = 0;
+    for (const auto& Line : TextFile::SplitLines(TextFile::DecodeText(
+             TestUtil::ReadFile(std::string(AUROSCOPE_SOURCE_DIR) + "/data/" + File))))
+      n += Line.rfind(u"## ", 0) == 0;
+    return n;
+  };
+  const int English = Sections("help.txt");
+  EXPECT_GT(English, 10);
+  for (const char* Code : {"de", "fr", "nb", "sv", "fi"})
+    EXPECT_EQ(Sections(std::string("help_") + Code + ".txt"), English) << Code;
+  // The help window takes the language's file where it finds one.
+  TestUtil::WriteFile(Dir.File("help_de.txt"), "# Hilfe\n\nHilfetext\n");
+  FormIn(QStringLiteral("de"));
+  Form->HelpBitBtnClick();
+  EXPECT_TRUE(Form->HelpForm().HelpMemo->toPlainText().contains(QStringLiteral("Hilfetext")))
+      << Form->HelpForm().HelpMemo->toPlainText().toStdString();
+  EXPECT_EQ(Form->HelpForm().windowTitle(), QStringLiteral("Hilfe - Auroscope"));
+  Form->HelpForm().close();
 }
