@@ -89,10 +89,10 @@ QString InstallLanguage(const QString& Setting) {
   if (Program->load(QStringLiteral(":/i18n/auroscope_%1.qm").arg(Lang)))
     QCoreApplication::installTranslator(Program);
   Qt = new QTranslator();
+  // Qt's own, or for the languages Qt ships none of, the standard buttons built in here.
   if (Qt->load(Locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
-      Qt->load(Locale, QStringLiteral("qt"), QStringLiteral("_"),
-               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      Qt->load(QStringLiteral(":/i18n/qtbase_%1.qm").arg(Lang)))
     QCoreApplication::installTranslator(Qt);
   // Numbers in prose as the language writes them: "Kp 4,67".
   if (QLocale().language() != Locale.language()) QLocale::setDefault(Locale);

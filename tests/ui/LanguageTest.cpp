@@ -2,6 +2,7 @@
 // window's commands read in it, numbers take the language's form, Qt's own buttons follow, and
 // at the least window size no text is cut.
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QKeySequence>
 #include <QStyle>
@@ -13,6 +14,8 @@
 #include "support/TextFile.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/Language.h"
+#include "ui/PlaceDialog.h"
+#include "ui/PreferencesDialog.h"
 
 using namespace Main;
 
@@ -87,8 +90,8 @@ TEST_F(LanguageTest, EachLanguageLoadsAndTheWindowSpeaksIt) {
   } Cases[] = {
       {"de", "&Abruf", "Jetzt herunterladen", "Kp: 6,33 (6+)", "Abbrechen", true},
       {"fr", "&Prévision", "Télécharger maintenant", "Kp : 6,33 (6+)", "Annuler", true},
-      {"nb", "&Varsel", "Last ned nå", "Kp: 6,33 (6+)", nullptr, false},
-      {"sv", "&Prognos", "Ladda ned nu", "Kp: 6,33 (6+)", nullptr, false},
+      {"nb", "&Varsel", "Last ned nå", "Kp: 6,33 (6+)", "Avbryt", false},
+      {"sv", "&Prognos", "Ladda ned nu", "Kp: 6,33 (6+)", "Avbryt", false},
       {"fi", "&Ennuste", "Lataa nyt", "Kp: 6,33 (6+)", "Peru", true},
       {"en", "&Forecast", "Download now", "Kp: 6.33 (6+)", "Cancel", false},
   };
@@ -126,35 +129,52 @@ TEST_F(LanguageTest, EachLanguageLoadsAndTheWindowSpeaksIt) {
   }
 }
 
+namespace {
+
+// Every visible label, button and check box under Root shows its whole text (a label that
+// elides has it in its tooltip instead).
+void ExpectNothingCut(QWidget* Root, const std::string& Where) {
+  for (QLabel* l : Root->findChildren<QLabel*>()) {
+    if (!l->isVisible() || l->textFormat() == Qt::RichText || l->wordWrap() || l->text().isEmpty())
+      continue;
+    QString t = l->text();
+    if (l->buddy() != nullptr) t.remove(QLatin1Char('&'));
+    const int Need = l->fontMetrics().horizontalAdvance(t);
+    const int Have = l->contentsRect().width();
+    if (l->property("elides").toBool()) {
+      if (Need > Have)
+        EXPECT_EQ(l->toolTip(), l->text()) << Where << " " << l->objectName().toStdString();
+      continue;
+    }
+    EXPECT_LE(Need, Have) << Where << ": label \"" << t.toStdString() << "\"";
+  }
+  for (QAbstractButton* b : Root->findChildren<QAbstractButton*>()) {
+    if (!b->isVisible() || b->text().isEmpty()) continue;
+    QString t = b->text();
+    t.remove(QLatin1Char('&'));
+    int Room = b->width();
+    if (auto* p = qobject_cast<QPushButton*>(b)) {
+      QStyleOptionButton Option;
+      Option.initFrom(p);
+      Room = p->style()->subElementRect(QStyle::SE_PushButtonContents, &Option, p).width();
+      if (!p->icon().isNull()) Room -= p->iconSize().width() + 4;
+    } else if (auto* c = qobject_cast<QCheckBox*>(b)) {
+      QStyleOptionButton Option;
+      Option.initFrom(c);
+      Room = c->style()->subElementRect(QStyle::SE_CheckBoxContents, &Option, c).width();
+    }
+    EXPECT_LE(b->fontMetrics().horizontalAdvance(t), Room)
+        << Where << ": button \"" << t.toStdString() << "\"";
+  }
+}
+
+}  // namespace
+
 TEST_F(LanguageTest, NoTextIsCutAtTheLeastWindowSize) {
   for (const char* Code : {"en", "de", "fr", "nb", "sv", "fi"}) {
     FormIn(QString::fromLatin1(Code));
     ASSERT_EQ(Form->size(), DesignedClient);
-    for (QLabel* l : Form->findChildren<QLabel*>()) {
-      if (!l->isVisible() || l->textFormat() == Qt::RichText || l->wordWrap()) continue;
-      const int Need = l->fontMetrics().horizontalAdvance(l->text());
-      const int Have = l->contentsRect().width();
-      // A label that elides says so with its whole text in its tooltip.
-      if (l->property("elides").toBool()) {
-        if (Need > Have)
-          EXPECT_EQ(l->toolTip(), l->text()) << Code << " " << l->objectName().toStdString();
-        continue;
-      }
-      EXPECT_LE(Need, Have) << Code << ": " << l->objectName().toStdString() << " \""
-                            << l->text().toStdString() << "\"";
-    }
-    for (QPushButton* b : Form->findChildren<QPushButton*>()) {
-      if (!b->isVisible()) continue;
-      QString t = b->text();
-      t.remove(QLatin1Char('&'));
-      QStyleOptionButton Option;
-      Option.initFrom(b);
-      const int Room =
-          b->style()->subElementRect(QStyle::SE_PushButtonContents, &Option, b).width();
-      const int Icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
-      EXPECT_LE(b->fontMetrics().horizontalAdvance(t) + Icon, Room)
-          << Code << ": " << b->objectName().toStdString() << " \"" << t.toStdString() << "\"";
-    }
+    ExpectNothingCut(Form.get(), Code);
     auto* Tabs = Form->findChild<QTabBar*>();
     for (int i = 0; i < Tabs->count(); ++i) {
       QString t = Tabs->tabText(i);
@@ -166,6 +186,17 @@ TEST_F(LanguageTest, NoTextIsCutAtTheLeastWindowSize) {
     const TSolarWindPanel& Wind = Form->SolarWind();
     EXPECT_LE(Wind.sizeHint().width(), Wind.width())
         << Code << ": " << Wind.PlainText().toStdString();
+    // The dialogs lay themselves out around their texts.
+    TPreferencesDialog Preferences(Form.get(), *Settings);
+    Preferences.show();
+    QCoreApplication::processEvents();
+    ExpectNothingCut(&Preferences, std::string(Code) + " Preferences");
+    Preferences.hide();
+    TPlaceDialog Place(Form.get(), *Settings);
+    Place.show();
+    QCoreApplication::processEvents();
+    ExpectNothingCut(&Place, std::string(Code) + " My place");
+    Place.hide();
     Form->hide();
   }
 }
