@@ -103,8 +103,8 @@ class TChartView : public QWidget {
 
 // The date pattern of the pointer read-out for a locale: "dddd  dddddd  hh:nn", or
 // "dddddd  hh:nn" when the locale's long date already begins with the day name.
-QString ReadoutDatePattern(const QLocale& Locale = QLocale::system());
+QString ReadoutDatePattern(const QLocale& Locale = QLocale());
 // The same without the time: "dddd  dddddd" or "dddddd".
-QString ReadoutDayPattern(const QLocale& Locale = QLocale::system());
+QString ReadoutDayPattern(const QLocale& Locale = QLocale());
 
 }  // namespace Main

@@ -12,7 +12,6 @@
 
 #include "support/DateTime.h"
 
-QString FormatDateTime(const QString& Pattern, TDateTime DT,
-                       const QLocale& Locale = QLocale::system());
+QString FormatDateTime(const QString& Pattern, TDateTime DT, const QLocale& Locale = QLocale());
 // The time separator of a locale: the character after the hours in its short time format.
 QString TimeSeparator(const QLocale& Locale);

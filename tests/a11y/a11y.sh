@@ -22,12 +22,27 @@ start_xvfb 241 290 || { echo "FAIL: no X server"; exit 1; }
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 BUS=$!
 sleep 0.5
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 faketime '2023-10-09 13:30:00 UTC' "$PROGRAM" >"$WORK/program.log" 2>&1 &
-PROG=$!
-/usr/bin/python3 "$SRC/tests/a11y/walk.py" \
-  "Monday, 9 October 2023, 12-15 UTC (12:00–15:00 local): Kp 4.00 (4o), UNSETTLED, predicted"
-RESULT=$?
-# What the program said, when the walk failed.
-[ "$RESULT" = 0 ] || grep -v "^$" "$WORK/program.log" | head -40
+# Walks the program in a language (LANG_CODE, "" for the system's), wanting the present bar's name.
+walk() {
+  local code=$1 bar=$2 result
+  sed -i '/^\[Display\]/,$d' "$DATA/auroscope.ini"
+  [ -n "$code" ] && printf '[Display]\nLanguage=%s\n' "$code" >>"$DATA/auroscope.ini"
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 faketime '2023-10-09 13:30:00 UTC' "$PROGRAM" >"$WORK/program.log" 2>&1 &
+  PROG=$!
+  /usr/bin/python3 "$SRC/tests/a11y/walk.py" "$bar" "${code:-en}"
+  result=$?
+  # What the program said, when the walk failed.
+  [ "$result" = 0 ] || grep -v "^$" "$WORK/program.log" | head -40
+  # faketime runs the program as its child: both go, so that the next start is not handed over
+  # to this one.
+  pkill -TERM -P "$PROG" 2>/dev/null
+  kill "$PROG" 2>/dev/null
+  wait "$PROG" 2>/dev/null
+  return "$result"
+}
+RESULT=0
+walk "" "Monday, 9 October 2023, 12-15 UTC (12:00–15:00 local): Kp 4.00 (4o), UNSETTLED, predicted" || RESULT=1
+# The same in German, as a screen reader user in Munich hears it.
+walk de "Montag, 9. Oktober 2023, 12-15 UTC (12:00–15:00 Ortszeit): Kp 4,00 (4o), UNSETTLED (unruhig), vorhergesagt" || RESULT=1
 if [ "$RESULT" = 0 ]; then echo "1 passed, 0 failed"; else echo "0 passed, 1 failed"; fi
 exit "$RESULT"

@@ -6,6 +6,16 @@ import time
 import pyatspi
 
 WANT_BAR = sys.argv[1]  # the name the present bar must have
+LANG = sys.argv[2] if len(sys.argv) > 2 else "en"  # the program's language
+# What a screen reader hears, in each language the walk is run in.
+WORDS = {
+    "en": dict(chart="Kp chart, Detailed Forecast", line="Dashed line: aurora overhead possible here from Kp",
+               sign="Activity class: UNSETTLED", panel="Forecast ", issued="3-day forecast: issued"),
+    "de": dict(chart="Kp-Diagramm, Detailvorhersage",
+               line="Gestrichelte Linie: Polarlicht über Ihnen hier möglich ab Kp",
+               sign="Aktivitätsklasse: UNSETTLED", panel="Vorhersage ",
+               issued="3-Tage-Vorhersage: ausgegeben"),
+}[LANG]
 
 
 def find(node, pred, depth=0):
@@ -24,14 +34,18 @@ def find(node, pred, depth=0):
 
 
 app = None
-for _ in range(100):
+chart = None
+for _ in range(150):
+    # The program in this language: an earlier run may still be leaving the bus.
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
         a = desktop.getChildAtIndex(i)
-        if a is not None and a.name.startswith("auroscope"):
-            app = a
-    chart = find(app, lambda n: n.getRoleName() == "chart") if app else None
-    if chart is not None and chart.childCount == 40:
+        if a is None or not a.name.startswith("auroscope"):
+            continue
+        c = find(a, lambda n: n.getRoleName() == "chart")
+        if c is not None and c.childCount == 40 and c.name == WORDS["chart"]:
+            app, chart = a, c
+    if chart is not None:
         break
     time.sleep(0.2)
 
@@ -44,20 +58,25 @@ def check(ok, what):
     fail |= not ok
 
 
+if app is None:
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        a = desktop.getChildAtIndex(i)
+        c = find(a, lambda n: n.getRoleName() == "chart") if a is not None else None
+        print("   on the bus: %s, chart %r" % (a.name if a else None, c.name if c else None))
 check(app is not None, "the program is on the accessibility bus")
-chart = find(app, lambda n: n.getRoleName() == "chart")
-check(chart is not None and chart.name == "Kp chart, Detailed Forecast",
-      "the chart is a chart named 'Kp chart, Detailed Forecast'")
+check(chart is not None and chart.name == WORDS["chart"],
+      "the chart is a chart named '%s'" % WORDS["chart"])
 if chart is not None:
     check(chart.childCount == 40, "the chart has one child per bar (%d)" % chart.childCount)
     names = [chart.getChildAtIndex(i).name for i in range(chart.childCount)]
     check(WANT_BAR in names, "a bar is named in full: " + WANT_BAR)
     print("   bar 20: " + (names[20] if len(names) > 20 else "-"))
-    check(chart.description.startswith("Dashed line: aurora overhead possible here from Kp"),
+    check(chart.description.startswith(WORDS["line"]),
           "the place's line is described: " + chart.description)
-sign = find(app, lambda n: n.name.startswith("Activity class: "))
-check(sign is not None and sign.name == "Activity class: UNSETTLED", "the sign is named")
-panel = find(app, lambda n: n.name.startswith("Forecast ") and n.getRoleName() == "label")
-check(panel is not None and "3-day forecast: issued" in panel.description,
+sign = find(app, lambda n: n.name == WORDS["sign"])
+check(sign is not None, "the sign is named: " + WORDS["sign"])
+panel = find(app, lambda n: n.name.startswith(WORDS["panel"]) and n.getRoleName() == "label")
+check(panel is not None and WORDS["issued"] in panel.description,
       "the data panel is named and described")
 sys.exit(fail)
