@@ -3,7 +3,10 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <QSignalSpy>
+
 #include "geomag/NowFeed.h"
+#include "tests/common/LocalServers.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/CommandLine.h"
 #include "ui/KpText.h"
@@ -183,6 +186,35 @@ TEST_F(NowTest, TheStormPictureForTheReadme) {
   EXPECT_EQ(Shot.size(), QSize(689, 366));
   ASSERT_TRUE(Shot.save(Out + "/storm-now.png"));
   Form->hide();
+}
+
+TEST_F(NowTest, TheWindowFetchesTheProductsOnTheirOwnPeriod) {
+  // The products' period: 0 off, at least 5 minutes, and up to 30 s of jitter.
+  EXPECT_EQ(TNowController::NowMinutesSetting(0), 0);
+  EXPECT_EQ(TNowController::NowMinutesSetting(-3), 0);
+  EXPECT_EQ(TNowController::NowMinutesSetting(2), 5);
+  EXPECT_EQ(TNowController::NowMinutesSetting(10), 10);
+  TNowController& Now = Form->NowDownloads();
+  for (int i = 0; i < 20; ++i) {
+    const int Ms = Now.NextDelayMs();
+    EXPECT_GE(Ms, 10 * 60 * 1000);
+    EXPECT_LE(Ms, 10 * 60 * 1000 + 30 * 1000);
+  }
+  // From a real server: the window shows the estimate once the products have arrived.
+  TestUtil::TLocalServers Servers;
+  const char* Bodies[] = {MinuteFeed, SlotFeed, FieldFeed, SpeedFeed};
+  for (int k = 0; k < Geomag::FeedCount; ++k) Servers.Http(Geomag::FeedUrlPaths[k], "serve", Bodies[k]);
+  SetHosts(Servers.HttpHost(), "");
+  Cycle(TView::Detailed);
+  EXPECT_TRUE(Label().endsWith(QStringLiteral("Kp: 4.00 (4o)"))) << Label().toStdString();
+  QSignalSpy Done(Form.get(), &TMainForm::NowFinished);
+  Now.Start();
+  ASSERT_TRUE(Done.wait(30000));
+  EXPECT_TRUE(Label().endsWith(QStringLiteral("Kp: 6.33 (6+)"))) << Label().toStdString();
+  EXPECT_TRUE(Form->SolarWind().isVisible() || !Form->isVisible());
+  EXPECT_FALSE(Form->SolarWind().PlainText().isEmpty());
+  // The next fetch is armed.
+  EXPECT_TRUE(Now.Timer->isActive());
 }
 
 TEST(StormAlertNow, TheEstimateAlertsOncePerEpisode) {
