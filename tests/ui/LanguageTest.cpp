@@ -32,7 +32,6 @@ class LanguageTest : public UiTest {
   // so that every text the window can show at once is there.
   void FormIn(const QString& Language) {
     InstallLanguage(Language);
-    Settings.reset();
     MakeForm();
     CopySet("today");
     TestUtil::WriteFile(Docs.FeedPath(Geomag::TFeedKind::KpMinute),
@@ -142,8 +141,9 @@ void ExpectNothingCut(QWidget* Root, const std::string& Where) {
     const int Need = l->fontMetrics().horizontalAdvance(t);
     const int Have = l->contentsRect().width();
     if (l->property("elides").toBool()) {
-      if (Need > Have)
+      if (Need > Have) {
         EXPECT_EQ(l->toolTip(), l->text()) << Where << " " << l->objectName().toStdString();
+      }
       continue;
     }
     EXPECT_LE(Need, Have) << Where << ": label \"" << t.toStdString() << "\"";
