@@ -62,18 +62,29 @@ bool Blank(const std::string& s) { return s.find_first_not_of(" \t") == std::str
 
 }  // namespace
 
-std::string ParsePlace(const std::string& LatitudeText, const std::string& LongitudeText,
-                       TPlace& Place) {
+TPlaceProblem ReadPlace(const std::string& LatitudeText, const std::string& LongitudeText,
+                        TPlace& Place) {
   Place.Set = false;
-  if (Blank(LatitudeText) && Blank(LongitudeText)) return {};
+  if (Blank(LatitudeText) && Blank(LongitudeText)) return TPlaceProblem::None;
   double Lat = 0, Lon = 0;
-  if (!ParseDegrees(LatitudeText, Lat) || Lat < -90 || Lat > 90)
-    return "Latitude must be a number from -90 to 90 (degrees, north positive).";
-  if (!ParseDegrees(LongitudeText, Lon) || Lon < -180 || Lon > 180)
-    return "Longitude must be a number from -180 to 180 (degrees, east positive).";
+  if (!ParseDegrees(LatitudeText, Lat) || Lat < -90 || Lat > 90) return TPlaceProblem::Latitude;
+  if (!ParseDegrees(LongitudeText, Lon) || Lon < -180 || Lon > 180) return TPlaceProblem::Longitude;
   Place.Set = true;
   Place.Latitude = Lat;
   Place.Longitude = Lon;
+  return TPlaceProblem::None;
+}
+
+std::string ParsePlace(const std::string& LatitudeText, const std::string& LongitudeText,
+                       TPlace& Place) {
+  switch (ReadPlace(LatitudeText, LongitudeText, Place)) {
+    case TPlaceProblem::Latitude:
+      return "Latitude must be a number from -90 to 90 (degrees, north positive).";
+    case TPlaceProblem::Longitude:
+      return "Longitude must be a number from -180 to 180 (degrees, east positive).";
+    case TPlaceProblem::None:
+      break;
+  }
   return {};
 }
 

@@ -25,8 +25,14 @@ struct TPlace {
   double Latitude = 0, Longitude = 0;
   std::string Name;
 };
-// Reads the dialog's texts: "" and the two numbers when both are valid, else the message to
-// show. Both texts empty is a valid "no place" (Set false). A decimal comma is accepted.
+// Which field of a place is wrong, if any.
+enum class TPlaceProblem { None, Latitude, Longitude };
+// Reads the dialog's texts into Place: None and the two numbers when both are valid, else the
+// field that is wrong. Both texts empty is a valid "no place" (Set false). A decimal comma is
+// accepted.
+TPlaceProblem ReadPlace(const std::string& LatitudeText, const std::string& LongitudeText,
+                        TPlace& Place);
+// The same with the problem in English words ("" when there is none).
 std::string ParsePlace(const std::string& LatitudeText, const std::string& LongitudeText,
                        TPlace& Place);
 

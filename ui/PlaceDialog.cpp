@@ -31,14 +31,18 @@ TPlaceFields::TPlaceFields(QWidget* Parent, const AppIni::TPlace& Place) {
 
 QString TPlaceFields::Read(const QLineEdit* Latitude, const QLineEdit* Longitude,
                            const QLineEdit* Name, AppIni::TPlace& Place) {
-  const std::string Error =
-      AppIni::ParsePlace(Latitude->text().toStdString(), Longitude->text().toStdString(), Place);
+  const AppIni::TPlaceProblem Problem =
+      AppIni::ReadPlace(Latitude->text().toStdString(), Longitude->text().toStdString(), Place);
   Place.Name = Name->text().trimmed().toStdString();
-  // The settings layer says which field is wrong; the words are the interface's.
-  if (Error.empty()) return {};
-  return Error.rfind("Latitude", 0) == 0
-             ? TTr::tr("Latitude must be a number from -90 to 90 (degrees, north positive).")
-             : TTr::tr("Longitude must be a number from -180 to 180 (degrees, east positive).");
+  switch (Problem) {
+    case AppIni::TPlaceProblem::Latitude:
+      return TTr::tr("Latitude must be a number from -90 to 90 (degrees, north positive).");
+    case AppIni::TPlaceProblem::Longitude:
+      return TTr::tr("Longitude must be a number from -180 to 180 (degrees, east positive).");
+    case AppIni::TPlaceProblem::None:
+      break;
+  }
+  return {};
 }
 
 QLabel* FieldMessageLabel(QWidget* Parent, const QString& Name) {
