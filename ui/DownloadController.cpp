@@ -14,42 +14,28 @@ TDownloadController::TDownloadController(QObject* Parent, const Geomag::TRetriev
   connect(RefreshTimer, &QTimer::timeout, this, [this] { Refresh(); });
 }
 
-TDownloadController::~TDownloadController() {
-  Cancel_.store(true);
-  Join();
-}
+TDownloadController::~TDownloadController() { Worker_.Stop(); }
 
 void TDownloadController::Refresh() {
-  if (!Downloading_) Start(false);
-}
-
-void TDownloadController::Join() {
-  // The one place the worker is joined.
-  if (Worker_.joinable()) Worker_.join();
+  if (!Downloading()) Start(false);
 }
 
 void TDownloadController::Start(bool Manual) {
-  if (Downloading_) {
+  if (Downloading()) {
     // One download at a time: a refresh under way becomes the command's download.
     Manual_ = Manual_ || Manual;
     return;
   }
-  Join();
-  Downloading_ = true;
   Manual_ = Manual;
   RefreshTimer->stop();
   // The worker only downloads and stores files; the day table and the widgets stay with the
   // window's thread, which gets the report through its event queue.
-  Worker_ = std::thread([this] {
-    const Geomag::TRetrievalReport Report = Retriever_.Fetch(Cancel_);
-    QMetaObject::invokeMethod(
-        this, [this, Report] { Done(Report); }, Qt::QueuedConnection);
-  });
+  Worker_.Start(
+      this, [this](const std::atomic<bool>& Cancel) { return Retriever_.Fetch(Cancel); },
+      [this](const Geomag::TRetrievalReport& Report) { Done(Report); });
 }
 
 void TDownloadController::Done(const Geomag::TRetrievalReport& Report) {
-  Join();
-  Downloading_ = false;
   LastReport_ = Report;
   HaveReport_ = true;
   ScheduleRefresh(Report.Result != 0);
@@ -94,30 +80,17 @@ TNowController::TNowController(QObject* Parent, const Geomag::TRetriever& Retrie
   connect(Timer, &QTimer::timeout, this, [this] { Start(); });
 }
 
-TNowController::~TNowController() {
-  Cancel_.store(true);
-  Join();
-}
-
-void TNowController::Join() {
-  if (Worker_.joinable()) Worker_.join();
-}
+TNowController::~TNowController() { Worker_.Stop(); }
 
 void TNowController::Start() {
-  if (Downloading_) return;
-  Join();
-  Downloading_ = true;
+  if (Downloading()) return;
   Timer->stop();
-  Worker_ = std::thread([this] {
-    const Geomag::TNowReport Report = Retriever_.FetchNow(Cancel_);
-    QMetaObject::invokeMethod(
-        this, [this, Report] { Done(Report); }, Qt::QueuedConnection);
-  });
+  Worker_.Start(
+      this, [this](const std::atomic<bool>& Cancel) { return Retriever_.FetchNow(Cancel); },
+      [this](const Geomag::TNowReport& Report) { Done(Report); });
 }
 
 void TNowController::Done(const Geomag::TNowReport& Report) {
-  Join();
-  Downloading_ = false;
   LastReport_ = Report;
   HaveReport_ = true;
   Schedule();

@@ -12,6 +12,46 @@
 
 namespace Main {
 
+// One job at a time on a worker thread. The job gets a cancel flag; its result comes back to the
+// owner's thread through the event queue. The worker is joined in one place, and cancelled and
+// joined by Stop.
+template <class TResult>
+class TWorker {
+ public:
+  ~TWorker() { Stop(); }
+  bool Running() const { return Running_; }
+  // Runs Job(Cancel) on the worker thread, then Done(Result) on Owner's thread.
+  template <class TJob, class TDone>
+  void Start(QObject* Owner, TJob Job, TDone Done) {
+    Join();
+    Running_ = true;
+    Worker_ = std::thread([this, Owner, Job, Done] {
+      const TResult Result = Job(Cancel_);
+      QMetaObject::invokeMethod(
+          Owner,
+          [this, Result, Done] {
+            Join();
+            Running_ = false;
+            Done(Result);
+          },
+          Qt::QueuedConnection);
+    });
+  }
+  // Abandons the job under way and waits for its thread.
+  void Stop() {
+    Cancel_.store(true);
+    Join();
+  }
+
+ private:
+  void Join() {
+    if (Worker_.joinable()) Worker_.join();
+  }
+  std::thread Worker_;
+  std::atomic<bool> Cancel_{false};
+  bool Running_ = false;
+};
+
 class TDownloadController : public QObject {
   Q_OBJECT
  public:
@@ -26,7 +66,7 @@ class TDownloadController : public QObject {
   void Start(bool Manual);
   // The automatic refresh: a quiet download, skipped while one runs.
   void Refresh();
-  bool Downloading() const { return Downloading_; }
+  bool Downloading() const { return Worker_.Running(); }
   bool Manual() const { return Manual_; }
 
   // Minutes between automatic downloads: 0 never, 1 to 14 count as 15.
@@ -49,12 +89,9 @@ class TDownloadController : public QObject {
 
  private:
   void Done(const Geomag::TRetrievalReport& Report);
-  void Join();
 
   const Geomag::TRetriever& Retriever_;
-  std::thread Worker_;
-  std::atomic<bool> Cancel_{false};
-  bool Downloading_ = false;
+  TWorker<Geomag::TRetrievalReport> Worker_;
   bool Manual_ = false;
   bool HaveReport_ = false;
   Geomag::TRetrievalReport LastReport_;
@@ -71,7 +108,7 @@ class TNowController : public QObject {
 
   // Starts a download of the products unless one runs.
   void Start();
-  bool Downloading() const { return Downloading_; }
+  bool Downloading() const { return Worker_.Running(); }
   // Minutes between downloads: 0 never, 1 to 4 count as 5.
   int NowMinutes = 10;
   static int NowMinutesSetting(int32_t Value);
@@ -89,12 +126,9 @@ class TNowController : public QObject {
 
  private:
   void Done(const Geomag::TNowReport& Report);
-  void Join();
 
   const Geomag::TRetriever& Retriever_;
-  std::thread Worker_;
-  std::atomic<bool> Cancel_{false};
-  bool Downloading_ = false;
+  TWorker<Geomag::TNowReport> Worker_;
   bool HaveReport_ = false;
   Geomag::TNowReport LastReport_;
   std::mt19937 Random_{std::random_device{}()};

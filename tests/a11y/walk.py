@@ -35,7 +35,7 @@ def find(node, pred, depth=0):
 
 app = None
 chart = None
-for _ in range(150):
+for _ in range(300):
     # The program in this language: an earlier run may still be leaving the bus.
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
