@@ -17,6 +17,7 @@ if [ "${1:-}" != "--quick" ]; then
   cmake --build build-asan -j"$JOBS"
   (cd build-asan &&
     ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
+    LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp" \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --output-on-failure -j"$JOBS" --timeout 600)
 fi

@@ -7,7 +7,7 @@ PROGRAM=$1
 SRC=$(cd "$(dirname "$0")/../.." && pwd)
 WORK=$(mktemp -d /tmp/auroscope-a11y-XXXXXX)
 trap 'kill "$PROG" 2>/dev/null; kill "$XVFB" 2>/dev/null; kill "$BUS" 2>/dev/null; rm -rf "$WORK"' EXIT
-# faketime is preloaded: a sanitizer build must not insist on coming first.
+# libfaketime is preloaded: a sanitizer build must not insist on coming first.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 export HOME=$WORK/home XDG_DATA_HOME=$WORK/home/.local/share XDG_RUNTIME_DIR=$WORK LC_ALL=C TZ=UTC
 DATA=$XDG_DATA_HOME/Tavelyn/Auroscope
@@ -27,15 +27,13 @@ walk() {
   local code=$1 bar=$2 result
   sed -i '/^\[Display\]/,$d' "$DATA/auroscope.ini"
   [ -n "$code" ] && printf '[Display]\nLanguage=%s\n' "$code" >>"$DATA/auroscope.ini"
-  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 faketime '2023-10-09 13:30:00 UTC' "$PROGRAM" >"$WORK/program.log" 2>&1 &
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 bash "$SRC/scripts/fakeclock.sh" '2023-10-09 13:30:00' "$PROGRAM" >"$WORK/program.log" 2>&1 &
   PROG=$!
   /usr/bin/python3 "$SRC/tests/a11y/walk.py" "$bar" "${code:-en}"
   result=$?
   # What the program said, when the walk failed.
   [ "$result" = 0 ] || grep -v "^$" "$WORK/program.log" | head -40
-  # faketime runs the program as its child: both go, so that the next start is not handed over
-  # to this one.
-  pkill -TERM -P "$PROG" 2>/dev/null
+  # The program ends before the next start, which would otherwise be handed over to it.
   kill "$PROG" 2>/dev/null
   wait "$PROG" 2>/dev/null
   return "$result"

@@ -5,7 +5,7 @@
 #  2. no network but stored documents: the failure box, then the chart from the stored files;
 #  3. a silent server: the stored chart within a second of start, Alt+O switching the view
 #     while the download hangs, and Alt+X ending the program at once.
-# The clock is set to 9 Oct 2023 12:00 UTC (faketime), the day the fixture documents cover.
+# The clock is set to 9 Oct 2023 12:00 UTC (libfaketime), the day the fixture documents cover.
 # Usage: e2e.sh PROGRAM SOURCE_DIR
 set -euo pipefail
 PROGRAM=$(realpath "$1")
@@ -13,7 +13,7 @@ SRC=$(realpath "$2")
 WORK=$(mktemp -d /tmp/auroscope-e2e-XXXXXX)
 trap 'kill "$SERVERS" 2>/dev/null || true; rm -rf "$WORK"' EXIT
 export HOME=$WORK/home XDG_DATA_HOME=$WORK/home/.local/share TZ=UTC LC_ALL=C
-# faketime is preloaded, so in a sanitizer build the runtime cannot come first.
+# libfaketime is preloaded, so in a sanitizer build the runtime cannot come first.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 DATA=$XDG_DATA_HOME/Tavelyn/Auroscope
 mkdir -p "$DATA"
@@ -59,7 +59,7 @@ printf '[Network]\nHttpHost=127.0.0.1:%s\nFtpHost=127.0.0.1:%s\n' "$HTTP" "$FTP"
 
 echo "== 1: download from local servers"
 OUT=$(bash "$SRC/scripts/headless-run.sh" "$WORK/first.png" 60 \
-  faketime -f '@2023-10-09 11:59:57' "$PROGRAM" 2>&1) || { echo "$OUT"; exit 1; }
+  bash "$SRC/scripts/fakeclock.sh" '2023-10-09 11:59:57' "$PROGRAM" 2>&1) || { echo "$OUT"; exit 1; }
 echo "$OUT" | grep -v XDG_RUNTIME
 if echo "$OUT" | grep -q "download failed"; then echo "FAIL: the download failed"; FAIL=1; fi
 check_chart "$WORK/first.png"
@@ -71,7 +71,7 @@ grep -q '^\[MainUI\]' "$DATA/auroscope.ini" && grep -q '^Left=0' "$DATA/auroscop
 echo "== 2: no network, stored documents"
 printf '[Network]\nHttpHost=127.0.0.1:9\nFtpHost=127.0.0.1:9\n' > "$DATA/auroscope.ini"
 OUT=$(bash "$SRC/scripts/headless-run.sh" "$WORK/second.png" 60 \
-  faketime -f '@2023-10-09 11:59:57' "$PROGRAM" 2>&1) || { echo "$OUT"; exit 1; }
+  bash "$SRC/scripts/fakeclock.sh" '2023-10-09 11:59:57' "$PROGRAM" 2>&1) || { echo "$OUT"; exit 1; }
 echo "$OUT" | grep -v XDG_RUNTIME
 echo "$OUT" | grep -q "download failed" && echo "ok: the failure box came" || { echo "FAIL: no box"; FAIL=1; }
 check_chart "$WORK/second.png"
@@ -92,7 +92,7 @@ PY
 }
 source "$SRC/scripts/xvfb-lib.sh"
 start_xvfb 90 140
-faketime -f '@2023-10-09 11:59:57' "$PROGRAM" >/dev/null 2>&1 &
+bash "$SRC/scripts/fakeclock.sh" '2023-10-09 11:59:57' "$PROGRAM" >/dev/null 2>&1 &
 PROG=$!
 # The stored chart before any download: wait until the frame is drawn (a busy machine under
 # sanitizers may take longer than a second), then check the whole picture.
