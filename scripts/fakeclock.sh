@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Runs a program with its clock starting at a given time (read in TZ; the tests set TZ=UTC)
-# and running on from there: libfaketime preloaded directly, with the program in this process's place. The faketime
-# wrapper is avoided: it stays as the program's parent and names a semaphore after its own
-# process id, which a killed run leaves behind for the next process that gets the same id.
+# and running on from there: libfaketime preloaded, with the program in this process's place.
+# libfaketime creates a shared memory object and a semaphore named after the process id and
+# refuses to start when they exist; a killed run leaves them behind for the next process that
+# gets the same id. The program takes this process's id, so any left under that id are stale
+# and are removed first. (The faketime wrapper is avoided: it names them after its own id and
+# stays as the program's parent.)
 # Usage: fakeclock.sh 'YYYY-MM-DD HH:MM:SS' PROGRAM [ARGUMENTS...]
 set -euo pipefail
 START=$1
@@ -11,4 +14,5 @@ shift
 # shellcheck disable=SC2016
 export LD_PRELOAD='/usr/$LIB/faketime/libfaketime.so.1'"${LD_PRELOAD:+:$LD_PRELOAD}"
 export FAKETIME="@$START"
+rm -f "/dev/shm/faketime_shm_$$" "/dev/shm/sem.faketime_sem_$$"
 exec "$@"
