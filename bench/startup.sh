@@ -7,10 +7,9 @@ BUILD=$(realpath "$1")
 RUNS=${2:-5}
 WORK=$(mktemp -d)
 trap 'kill $XVFB 2>/dev/null || true; rm -rf "$WORK"' EXIT
-Xvfb :93 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-XVFB=$!
-export DISPLAY=:93 HOME=$WORK XDG_DATA_HOME=$WORK/share
-sleep 1
+source "$(dirname "$(realpath "$0")")/../scripts/xvfb-lib.sh"
+start_xvfb
+export HOME=$WORK XDG_DATA_HOME=$WORK/share
 measure() {  # program title
   local times=() t0 t1 pid rss
   for _ in $(seq "$RUNS"); do

@@ -10,7 +10,7 @@ shift 2
 DATA="${XDG_DATA_HOME:-$HOME/.local/share}/Tavelyn/Auroscope"
 
 source "$(dirname "$0")/xvfb-lib.sh"
-start_xvfb 90 140
+start_xvfb
 # The X server is waited for, so that the next run finds its display number free.
 trap 'kill "$PROG" 2>/dev/null || true; kill "$XVFB" 2>/dev/null || true; wait "$XVFB" 2>/dev/null || true' EXIT
 

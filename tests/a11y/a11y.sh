@@ -18,7 +18,7 @@ cp "$SRC"/tests/fixtures/today/GM*.txt "$DATA/"
 printf '[Network]\nHttpHost=127.0.0.1:9\nFtpHost=\nRefreshMinutes=0\n[Location]\nLatitude=55.95\nLongitude=-3.19\n' \
   >"$DATA/auroscope.ini"
 source "$SRC/scripts/xvfb-lib.sh"
-start_xvfb 241 290 || { echo "FAIL: no X server"; exit 1; }
+start_xvfb || { echo "FAIL: no X server"; exit 1; }
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 BUS=$!
 sleep 0.5

@@ -91,7 +91,7 @@ print(urllib.request.urlopen(urllib.request.Request(url, headers={"User-Agent": 
 PY
 }
 source "$SRC/scripts/xvfb-lib.sh"
-start_xvfb 90 140
+start_xvfb
 bash "$SRC/scripts/fakeclock.sh" '2023-10-09 11:59:57' "$PROGRAM" >/dev/null 2>&1 &
 PROG=$!
 # The stored chart before any download: wait until the frame is drawn (a busy machine under

@@ -45,7 +45,7 @@ mkdir -p "$XDG_DATA_HOME/Tavelyn/Auroscope"
 printf '[Network]\nHttpHost=127.0.0.1:9\nFtpHost=\nRefreshMinutes=0\n' \
   >"$XDG_DATA_HOME/Tavelyn/Auroscope/auroscope.ini"
 source "$(dirname "$(realpath "$0")")/../../scripts/xvfb-lib.sh"
-start_xvfb 141 190
+start_xvfb
 (cd / && exec "$WORK/root/usr/bin/auroscope") >/dev/null 2>&1 &
 PROG=$!
 MAIN=
