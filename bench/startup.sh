@@ -6,9 +6,9 @@ set -euo pipefail
 BUILD=$(realpath "$1")
 RUNS=${2:-5}
 WORK=$(mktemp -d)
-trap 'kill $XVFB 2>/dev/null || true; rm -rf "$WORK"' EXIT
+trap 'stop_xvfb; rm -rf "$WORK"' EXIT
 source "$(dirname "$(realpath "$0")")/../scripts/xvfb-lib.sh"
-start_xvfb
+start_xvfb 291 340
 export HOME=$WORK XDG_DATA_HOME=$WORK/share
 measure() {  # program title
   local times=() t0 t1 pid rss

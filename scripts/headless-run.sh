@@ -10,9 +10,9 @@ shift 2
 DATA="${XDG_DATA_HOME:-$HOME/.local/share}/Tavelyn/Auroscope"
 
 source "$(dirname "$0")/xvfb-lib.sh"
-start_xvfb
+start_xvfb 90 140
 # The X server is waited for, so that the next run finds its display number free.
-trap 'kill "$PROG" 2>/dev/null || true; kill "$XVFB" 2>/dev/null || true; wait "$XVFB" 2>/dev/null || true' EXIT
+trap 'kill "$PROG" 2>/dev/null || true; stop_xvfb' EXIT
 
 START=$(date +%s)
 HISTORY_BEFORE=$(stat -c %Y "$DATA/GMHistory.txt" 2>/dev/null || echo 0)

@@ -5,8 +5,10 @@
 set -uo pipefail
 PROGRAM=$1
 SRC=$(cd "$(dirname "$0")/../.." && pwd)
+source "$SRC/scripts/xvfb-lib.sh"
 WORK=$(mktemp -d /tmp/auroscope-a11y-XXXXXX)
-trap 'kill "$PROG" 2>/dev/null; kill "$XVFB" 2>/dev/null; kill "$BUS" 2>/dev/null; rm -rf "$WORK"' EXIT
+PROG=
+trap 'kill "$PROG" 2>/dev/null; stop_xvfb; kill "$BUS" 2>/dev/null; rm -rf "$WORK"' EXIT
 # libfaketime is preloaded: a sanitizer build must not insist on coming first.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 export HOME=$WORK/home XDG_DATA_HOME=$WORK/home/.local/share XDG_RUNTIME_DIR=$WORK LC_ALL=C TZ=UTC
@@ -17,8 +19,7 @@ cp "$SRC"/tests/fixtures/today/GM*.txt "$DATA/"
 # No network; the place is Edinburgh.
 printf '[Network]\nHttpHost=127.0.0.1:9\nFtpHost=\nRefreshMinutes=0\n[Location]\nLatitude=55.95\nLongitude=-3.19\n' \
   >"$DATA/auroscope.ini"
-source "$SRC/scripts/xvfb-lib.sh"
-start_xvfb || { echo "FAIL: no X server"; exit 1; }
+start_xvfb 241 290 || { echo "FAIL: no X server"; exit 1; }
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 BUS=$!
 sleep 0.5

@@ -91,7 +91,7 @@ print(urllib.request.urlopen(urllib.request.Request(url, headers={"User-Agent": 
 PY
 }
 source "$SRC/scripts/xvfb-lib.sh"
-start_xvfb
+start_xvfb 90 140
 bash "$SRC/scripts/fakeclock.sh" '2023-10-09 11:59:57' "$PROGRAM" >/dev/null 2>&1 &
 PROG=$!
 # The stored chart before any download: wait until the frame is drawn (a busy machine under
@@ -122,7 +122,7 @@ if [ "$ENDED" = 1 ]; then
 else
   echo "FAIL: the program did not end on Alt+X during the download"; FAIL=1; kill "$PROG" 2>/dev/null || true
 fi
-kill "$XVFB" 2>/dev/null || true
+stop_xvfb
 ls "$DATA" | grep -q '\.tmp-' && { echo "FAIL: a temporary file was left"; FAIL=1; } || echo "ok: no temporary file"
 cmp -s "$DATA/GMHistory.txt" <(sed 's/$/\r/' "$FIX/GMHistory.txt") && echo "ok: stored history intact" \
   || { echo "FAIL: stored history changed"; FAIL=1; }

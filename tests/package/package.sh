@@ -5,9 +5,10 @@
 # the main window; F1 opens the help window).
 # Usage: package.sh BUILD_DIR
 set -euo pipefail
+source "$(dirname "$(realpath "$0")")/../../scripts/xvfb-lib.sh"
 BUILD=$(realpath "$1")
 WORK=$(mktemp -d /tmp/auroscope-package-XXXXXX)
-trap 'kill "$PROG" "$XVFB" 2>/dev/null || true; rm -rf "$WORK"' EXIT
+trap 'kill "$PROG" 2>/dev/null || true; stop_xvfb; rm -rf "$WORK"' EXIT
 PROG=
 XVFB=
 FAIL=0
@@ -44,8 +45,7 @@ export HOME=$WORK/home XDG_DATA_HOME=$WORK/home/.local/share LC_ALL=C
 mkdir -p "$XDG_DATA_HOME/Tavelyn/Auroscope"
 printf '[Network]\nHttpHost=127.0.0.1:9\nFtpHost=\nRefreshMinutes=0\n' \
   >"$XDG_DATA_HOME/Tavelyn/Auroscope/auroscope.ini"
-source "$(dirname "$(realpath "$0")")/../../scripts/xvfb-lib.sh"
-start_xvfb
+start_xvfb 141 190
 (cd / && exec "$WORK/root/usr/bin/auroscope") >/dev/null 2>&1 &
 PROG=$!
 MAIN=
