@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the program on a virtual display: waits for its first display cycle (closing the
-# "Unable to get Internet data" box if it comes), saves a screenshot, then ends it with Alt+X.
+# download's failure box if it comes), saves a screenshot, then ends it with Alt+X.
 # Usage: headless-run.sh SCREENSHOT SECONDS_TO_WAIT PROGRAM [ARGUMENTS...]
-# (PROGRAM may be a wrapper such as faketime with the program behind it).
+# (PROGRAM may be a wrapper such as scripts/fakeclock.sh with the program behind it).
 set -euo pipefail
 SHOT=$1
 WAIT=$2
@@ -27,15 +27,17 @@ for _ in $(seq $((WAIT * 5))); do
   kill -0 "$PROG" 2>/dev/null || { echo "auroscope ended early" >&2; exit 1; }
   BOX=$(find_window auroscope)
   if [ -n "$BOX" ]; then
-    # A bare X server has no window manager: focus the box, then press Return until it goes.
+    # A bare X server has no window manager: focus the box, then press Escape until it goes.
+    # Escape closes both boxes: the one with stored data, and the first start's, where Return
+    # would choose Retry and bring the box back after another failed download.
     for _ in $(seq 20); do
       sleep 0.3
       xdotool windowfocus --sync "$BOX" 2>/dev/null || true
-      xdotool key Return 2>/dev/null || true
+      xdotool key Escape 2>/dev/null || true
       xwininfo -id "$BOX" 2>/dev/null | grep -q IsViewable || break
     done
     STATE=box
-    echo "The download failed: closed the box \"Unable to get Internet data, will use stored data\"."
+    echo "The download failed: its box was closed with Escape."
     break
   fi
   NOW=$(stat -c %Y "$DATA/GMHistory.txt" 2>/dev/null || echo 0)
