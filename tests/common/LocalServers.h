@@ -102,4 +102,17 @@ class TRealFtpServer {
   TServerProcess Proc_;
 };
 
+// Local servers shared by the tests of one suite: started before its first test, stopped after
+// its last. A fixture derives from TSuiteServers<Fixture, Base> (the fixture's own name keeps
+// each suite's servers apart) and reaches them as Servers.
+template <class Fixture, class Base>
+class TSuiteServers : public Base {
+ public:
+  static void SetUpTestSuite() { Servers = std::make_unique<TLocalServers>(); }
+  static void TearDownTestSuite() { Servers.reset(); }
+
+ protected:
+  static inline std::unique_ptr<TLocalServers> Servers;
+};
+
 }  // namespace TestUtil

@@ -192,13 +192,8 @@ TEST(NowFeed, AnEstimateForADayTheTableLacksAddsTheDay) {
 }
 
 // Retrieval of the products from a real local server.
-class FeedRetrieval : public ::testing::Test {
+class FeedRetrieval : public TestUtil::TSuiteServers<FeedRetrieval, ::testing::Test> {
  protected:
-  static void SetUpTestSuite() { Servers = new TestUtil::TLocalServers(); }
-  static void TearDownTestSuite() {
-    delete Servers;
-    Servers = nullptr;
-  }
   void SetUp() override {
     Servers->Reset();
     Net.HttpHost = Servers->HttpHost();
@@ -219,15 +214,12 @@ class FeedRetrieval : public ::testing::Test {
     return Out;
   }
 
-  static TestUtil::TLocalServers* Servers;
   TestUtil::TTempDir Dir;
   TRetrievalSettings Net;
   TFixedClock Clock{At(2026, 12, 17, 16, 40)};
   TDocumentSet Docs{Dir.Dir()};
   std::atomic<bool> Cancel{false};
 };
-
-TestUtil::TLocalServers* FeedRetrieval::Servers = nullptr;
 
 using Strings = std::vector<std::string>;
 

@@ -33,13 +33,8 @@ const std::string OldHistory = ":Product: old history\r\n";
 const std::string OldForecast = ":Product: old forecast\r\n";
 const std::string OldOutlook = ":Product: old outlook\r\n";
 
-class Retrieval : public ::testing::Test {
+class Retrieval : public TestUtil::TSuiteServers<Retrieval, ::testing::Test> {
  protected:
-  static void SetUpTestSuite() { Servers = new TestUtil::TLocalServers(); }
-  static void TearDownTestSuite() {
-    delete Servers;
-    Servers = nullptr;
-  }
   void SetUp() override {
     Servers->Reset();
     Net.HttpHost = Servers->HttpHost();
@@ -93,7 +88,6 @@ class Retrieval : public ::testing::Test {
   }
   static TDeadline Soon() { return std::chrono::steady_clock::now() + std::chrono::seconds(60); }
 
-  static TestUtil::TLocalServers* Servers;
   TestUtil::TTempDir Dir;
   TRetrievalSettings Net;
   TFixedClock Clock{DateTime::EncodeDateTime(2023, 10, 9, 12, 0, 0, 0)};
@@ -104,8 +98,6 @@ class Retrieval : public ::testing::Test {
   std::atomic<bool> Cancel{false};
   TRetrievalReport Last;
 };
-
-TestUtil::TLocalServers* Retrieval::Servers = nullptr;
 
 using Strings = std::vector<std::string>;
 

@@ -11,13 +11,8 @@ using namespace Main;
 
 namespace {
 
-class LiveWindow : public UiTest {
+class LiveWindow : public TestUtil::TSuiteServers<LiveWindow, UiTest> {
  protected:
-  static void SetUpTestSuite() { Servers = new TestUtil::TLocalServers(); }
-  static void TearDownTestSuite() {
-    delete Servers;
-    Servers = nullptr;
-  }
   void SetUp() override {
     UiTest::SetUp();
     Servers->Reset();
@@ -40,11 +35,7 @@ class LiveWindow : public UiTest {
     return std::distance(std::filesystem::directory_iterator(Dir.Dir()),
                          std::filesystem::directory_iterator());
   }
-
-  static TestUtil::TLocalServers* Servers;
 };
-
-TestUtil::TLocalServers* LiveWindow::Servers = nullptr;
 
 // Notes whether a modal box shows up while it lives.
 class TModalWatch {
