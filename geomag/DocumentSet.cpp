@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "support/Debug.h"
+#include "support/TextFile.h"
 
 namespace Geomag {
 
@@ -19,15 +20,34 @@ TDocumentsRead TDocumentSet::Load() const {
     const int d = static_cast<int>(Kind);
     r.Results[d] = ReadDocumentFile(Kind, Path(Kind), r.Table, r.Issued[d]);
     if (r.Result == 0) r.Result = r.Results[d];
+    struct stat st;
+    r.Stored[d] = stat(Path(Kind).c_str(), &st) == 0;
+    std::string Bytes;
+    if (r.Results[d] != 0 && r.Stored[d] && TextFile::ReadFileBytes(Path(Kind), Bytes)) {
+      r.Why[d] = CheckDocumentReason(Kind, Bytes);
+    }
+    // A stored file that cannot even be opened, or whose text checks yet does not read.
+    if (r.Results[d] != 0 && r.Stored[d] && r.Why[d].Ok())
+      r.Why[d] = TReason(TReasonCode::Other, 0, TNotDocument::Plain, "cannot be read");
+    r.AnyStored = r.AnyStored || r.Stored[d];
   }
-  r.AnyStored = AnyStored();
   Debug::DebugWriteln("== TDocumentSet.Load()");
   return r;
 }
 
-TDocumentsRead TDocumentSet::LoadWithFeeds(TDateTime Now) const {
+TDocumentsRead TDocumentSet::LoadBase() const {
   TDocumentsRead r = Load();
   r.Feeds = LoadFeeds(DataDir_);
+  return r;
+}
+
+TDocumentsRead TDocumentSet::LoadWithFeeds(TDateTime Now) const {
+  return WithEstimates(LoadBase(), Now);
+}
+
+TDocumentsRead WithEstimates(const TDocumentsRead& Base, TDateTime Now) {
+  TDocumentsRead r = Base;
+  r.HasEstimate = false;
   if (r.Table.UTCDateCount > 0) {
     r.Feeds.ApplyTo(r.Table, Now);
     // The present slot shows the running estimate unless the history already has it.

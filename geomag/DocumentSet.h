@@ -16,6 +16,10 @@ struct TDocumentsRead {
   TDateTime Issued[3] = {0, 0, 0};  // their issue times (UTC), 0 when missing or unreadable
   int Result = 0;                   // 0, or the first failing reader's 9999
   bool AnyStored = false;           // at least one of the three files exists
+  bool Stored[3] = {false, false, false};  // each file exists
+  // Why a stored document could not be read (NotADocument with what was wrong, or Other when
+  // its text checks but the reader still failed); None when read or not stored.
+  TReason Why[3];
   // The real-time products, when read with them (LoadWithFeeds); their estimates are in Table.
   TNowRead Feeds;
   bool HasEstimate = false;  // the present slot holds the running estimate Estimate
@@ -25,6 +29,10 @@ struct TDocumentsRead {
   TDateTime ForecastIssued() const { return Issued[1]; }
   TDateTime OutlookIssued() const { return Issued[2]; }
 };
+
+// The read documents with the products' estimates put into a copy of their table as at the
+// instant Now (UTC), when the documents gave it any day: what a display shows at that instant.
+TDocumentsRead WithEstimates(const TDocumentsRead& Base, TDateTime Now);
 
 class TDocumentSet {
  public:
@@ -42,6 +50,8 @@ class TDocumentSet {
   // Load, then the stored real-time products, whose estimates go into the table as at the
   // instant Now (UTC) when the documents gave it any day.
   TDocumentsRead LoadWithFeeds(TDateTime Now) const;
+  // Load and the stored real-time products, without estimates in the table yet.
+  TDocumentsRead LoadBase() const;
   std::string FeedPath(TFeedKind Kind) const;
   // True when at least one of the three documents exists.
   bool AnyStored() const;

@@ -1,100 +1,126 @@
 #include "geomag/Reason.h"
 
+#include <iterator>
+
+// The translation tools read this file too and collect the texts marked so; for the program it
+// is the text and its comment.
+#define QT_TRANSLATE_NOOP3(Context, Text, Comment) Text, Comment
+#define QT_TRANSLATE_NOOP(Context, Text) Text
+
 namespace Geomag {
 
 namespace {
 
-std::string Seconds(long Ms) {
-  return Ms % 1000 == 0 ? std::to_string(Ms / 1000) + " s" : std::to_string(Ms) + " ms";
-}
+using C = TReasonCode;
+using F = TFigure;
+
+constexpr TReasonWords ReasonTab[] = {
+    {C::None, QT_TRANSLATE_NOOP("Words", ""), "", F::None},
+    {C::Cancelled, QT_TRANSLATE_NOOP("Words", "cancelled"), "", F::None},
+    {C::ConnectionTimedOut, QT_TRANSLATE_NOOP("Words", "connection timed out"), "", F::None},
+    {C::NoAnswer, QT_TRANSLATE_NOOP("Words", "no answer from the server"), "", F::None},
+    {C::NoDataFor, QT_TRANSLATE_NOOP("Words", "no data for %1"), "", F::Milliseconds},
+    {C::LargerThan, QT_TRANSLATE_NOOP("Words", "larger than %1 KiB"), "", F::Number},
+    {C::HttpStatus, QT_TRANSLATE_NOOP3("Words", "HTTP %1", "an HTTP status code such as 404"),
+     F::Number},
+    {C::ConnectionRefused, QT_TRANSLATE_NOOP("Words", "connection refused"), "", F::None},
+    {C::CannotConnect, QT_TRANSLATE_NOOP("Words", "cannot connect"), "", F::None},
+    {C::HostNotFound, QT_TRANSLATE_NOOP("Words", "host not found"), "", F::None},
+    {C::NotCompleteWithin, QT_TRANSLATE_NOOP("Words", "not complete within %1"), "", F::Milliseconds},
+    {C::CertificateNotTrusted, QT_TRANSLATE_NOOP("Words", "certificate not trusted"), "", F::None},
+    {C::SecureConnectionFailed, QT_TRANSLATE_NOOP("Words", "secure connection failed"), "", F::None},
+    {C::FtpLoginRefused, QT_TRANSLATE_NOOP("Words", "FTP login refused"), "", F::None},
+    {C::FileNotFound, QT_TRANSLATE_NOOP("Words", "file not found"), "", F::None},
+    {C::FolderNotFound, QT_TRANSLATE_NOOP("Words", "folder not found"), "", F::None},
+    {C::TooManyRedirects, QT_TRANSLATE_NOOP("Words", "too many redirects"), "", F::None},
+    {C::UnsupportedAddress, QT_TRANSLATE_NOOP("Words", "unsupported address"), "", F::None},
+    {C::TransferCutOff, QT_TRANSLATE_NOOP("Words", "transfer cut off"), "", F::None},
+    {C::BadCompressedData, QT_TRANSLATE_NOOP("Words", "bad compressed data"), "", F::None},
+    {C::HeadersTooLarge, QT_TRANSLATE_NOOP("Words", "answer headers too large"), "", F::None},
+    {C::OutOfMemory, QT_TRANSLATE_NOOP("Words", "out of memory"), "", F::None},
+    {C::TimeLimitReached, QT_TRANSLATE_NOOP("Words", "time limit reached"), "", F::None},
+    {C::UnchangedWithoutCopy,
+     QT_TRANSLATE_NOOP("Words", "server said unchanged, but no stored copy"), "", F::None},
+    {C::CannotStore, QT_TRANSLATE_NOOP3("Words", "cannot store %1", "%1 is a file name"),
+     F::Text},
+    {C::NotADocument, "%1", "", F::Text},
+    {C::Empty,
+     QT_TRANSLATE_NOOP3("Words", "empty", "a downloaded product with nothing in it"), F::None},
+    {C::HtmlPage, QT_TRANSLATE_NOOP("Words", "an HTML page, not JSON"), "", F::None},
+    {C::TruncatedJson, QT_TRANSLATE_NOOP("Words", "truncated JSON"), "", F::None},
+    {C::NotJson, QT_TRANSLATE_NOOP("Words", "not JSON"), "", F::None},
+    {C::UnexpectedShape,
+     QT_TRANSLATE_NOOP3("Words", "unexpected shape", "a JSON product laid out in an unknown way"),
+     F::None},
+    {C::NoReadableValues, QT_TRANSLATE_NOOP("Words", "no readable values"), "", F::None},
+    {C::Other, "%1", "", F::Text},
+};
+
+constexpr const char* NotADocumentTab[3] = {
+    QT_TRANSLATE_NOOP("Words", "not a daily geomagnetic indices document"),
+    QT_TRANSLATE_NOOP("Words", "not a 3-day forecast"),
+    QT_TRANSLATE_NOOP("Words", "not a 27-day outlook"),
+};
 
 }  // namespace
 
-std::string ReasonText(const TReason& r) {
-  using C = TReasonCode;
-  switch (r.Code) {
-    case C::None:
-      return {};
-    case C::Cancelled:
-      return "cancelled";
-    case C::ConnectionTimedOut:
-      return "connection timed out";
-    case C::NoAnswer:
-      return "no answer from the server";
-    case C::NoDataFor:
-      return "no data for " + Seconds(r.Value);
-    case C::LargerThan:
-      return "larger than " + std::to_string(r.Value) + " KiB";
-    case C::HttpStatus:
-      return "HTTP " + std::to_string(r.Value);
-    case C::ConnectionRefused:
-      return "connection refused";
-    case C::CannotConnect:
-      return "cannot connect";
-    case C::HostNotFound:
-      return "host not found";
-    case C::NotCompleteWithin:
-      return "not complete within " + Seconds(r.Value);
-    case C::CertificateNotTrusted:
-      return "certificate not trusted";
-    case C::SecureConnectionFailed:
-      return "secure connection failed";
-    case C::FtpLoginRefused:
-      return "FTP login refused";
-    case C::FileNotFound:
-      return "file not found";
-    case C::FolderNotFound:
-      return "folder not found";
-    case C::TooManyRedirects:
-      return "too many redirects";
-    case C::UnsupportedAddress:
-      return "unsupported address";
-    case C::TransferCutOff:
-      return "transfer cut off";
-    case C::BadCompressedData:
-      return "bad compressed data";
-    case C::HeadersTooLarge:
-      return "answer headers too large";
-    case C::OutOfMemory:
-      return "out of memory";
-    case C::TimeLimitReached:
-      return "time limit reached";
-    case C::UnchangedWithoutCopy:
-      return "server said unchanged, but no stored copy";
-    case C::CannotStore:
-      return "cannot store " + r.Text;
-    case C::NotADocument: {
-      static const char* const Names[3] = {"daily geomagnetic indices document", "3-day forecast",
-                                           "27-day outlook"};
-      std::string s = std::string("not a ") + Names[r.Value >= 0 && r.Value < 3 ? r.Value : 0];
-      switch (r.Detail) {
-        case TNotDocument::NulBytes:
-          return s + ": NUL bytes";
-        case TNotDocument::Markup:
-          return s + ": markup";
-        case TNotDocument::KpTableIncomplete:
-          return s + ": Kp table incomplete";
-        case TNotDocument::Plain:
-          break;
-      }
-      return s;
-    }
-    case C::Empty:
-      return "empty";
-    case C::HtmlPage:
-      return "an HTML page, not JSON";
-    case C::TruncatedJson:
-      return "truncated JSON";
-    case C::NotJson:
-      return "not JSON";
-    case C::UnexpectedShape:
-      return "unexpected shape";
-    case C::NoReadableValues:
-      return "no readable values";
-    case C::Other:
-      return r.Text;
+const TReasonWords& ReasonWordsOf(TReasonCode Code) {
+  for (const auto& w : ReasonTab) {
+    if (w.Code == Code) return w;
   }
-  return r.Text;
+  return ReasonTab[std::size(ReasonTab) - 1];  // Other: the text as it stands
+}
+
+const char* NotADocumentPattern(long Kind) {
+  return NotADocumentTab[Kind >= 0 && Kind < 3 ? Kind : 0];
+}
+
+const char* NotDocumentDetailPattern(TNotDocument Detail) {
+  // The text of a text marked with its comment.
+  auto Text = [](const char* t, const char*) { return t; };
+  switch (Detail) {
+    case TNotDocument::NulBytes:
+      return Text(QT_TRANSLATE_NOOP3("Words", "%1: NUL bytes", "%1 says which document it is not"));
+    case TNotDocument::Markup:
+      return Text(QT_TRANSLATE_NOOP3("Words", "%1: markup", "%1 says which document it is not"));
+    case TNotDocument::KpTableIncomplete:
+      return Text(QT_TRANSLATE_NOOP3("Words", "%1: Kp table incomplete",
+                                     "%1 says which document it is not"));
+    case TNotDocument::Plain:
+      break;
+  }
+  return "%1";
+}
+
+TDuration DurationWords(long Ms) {
+  if (Ms % 1000 == 0) return {QT_TRANSLATE_NOOP3("Words", "%1 s", "seconds"), Ms / 1000};
+  return {QT_TRANSLATE_NOOP3("Words", "%1 ms", "milliseconds"), Ms};
+}
+
+std::string FillPattern(const char* Pattern, const std::string& Figure) {
+  std::string s = Pattern;
+  const size_t At = s.find("%1");
+  if (At != std::string::npos) s.replace(At, 2, Figure);
+  return s;
+}
+
+std::string ReasonText(const TReason& r) {
+  if (r.Code == C::NotADocument)
+    return FillPattern(NotDocumentDetailPattern(r.Detail), NotADocumentPattern(r.Value));
+  const TReasonWords& w = ReasonWordsOf(r.Code);
+  switch (w.Figure) {
+    case F::None:
+      return w.Pattern;
+    case F::Number:
+      return FillPattern(w.Pattern, std::to_string(r.Value));
+    case F::Milliseconds: {
+      const TDuration d = DurationWords(r.Value);
+      return FillPattern(w.Pattern, FillPattern(d.Pattern, std::to_string(d.Figure)));
+    }
+    case F::Text:
+      break;
+  }
+  return FillPattern(w.Pattern, r.Text);
 }
 
 }  // namespace Geomag

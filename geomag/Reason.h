@@ -60,4 +60,32 @@ struct TReason {
 // "HTTP 404", "no data for 5 s", "not a 3-day forecast: markup", …; "" for None.
 std::string ReasonText(const TReason& Reason);
 
+// The one table of a reason's words: the English pattern, in which %1 stands for the figure,
+// with a note for translators. The interface translates the same patterns (context "Words"),
+// so the English of the log and the JSON and the user's words never drift apart.
+enum class TFigure { None, Number, Milliseconds, Text };
+struct TReasonWords {
+  TReasonCode Code;
+  const char* Pattern;
+  const char* Comment;  // "" for none
+  TFigure Figure;
+};
+// The words of a code (NotADocument's are its kind's and detail's below); Other's pattern is "%1",
+// its text.
+const TReasonWords& ReasonWordsOf(TReasonCode Code);
+// "not a 3-day forecast", by document kind (0 history, 1 forecast, 2 outlook; others as 0).
+const char* NotADocumentPattern(long Kind);
+// "%1: NUL bytes", by detail ("%1" for Plain); the comment for translators.
+const char* NotDocumentDetailPattern(TNotDocument Detail);
+inline constexpr const char* NotDocumentDetailComment = "%1 says which document it is not";
+// "%1 s" for whole seconds, else "%1 ms"; with the figure to put in.
+struct TDuration {
+  const char* Pattern;
+  const char* Comment;
+  long Figure;
+};
+TDuration DurationWords(long Milliseconds);
+// A pattern with its %1 replaced by Figure.
+std::string FillPattern(const char* Pattern, const std::string& Figure);
+
 }  // namespace Geomag

@@ -18,18 +18,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>predicted</source>
-        <translation>vorhergesagt</translation>
-    </message>
-    <message>
-        <source>estimated</source>
-        <translation>geschätzt</translation>
-    </message>
-    <message>
-        <source>observed</source>
-        <translation>beobachtet</translation>
-    </message>
-    <message>
         <source>Show this help and end.</source>
         <translation>Diese Hilfe zeigen und beenden.</translation>
     </message>
@@ -154,6 +142,18 @@ Befehlszeile.
         <comment>the activity class STORM in the user&apos;s language</comment>
         <translation>Sturm</translation>
     </message>
+    <message>
+        <source>predicted</source>
+        <translation>vorhergesagt</translation>
+    </message>
+    <message>
+        <source>estimated</source>
+        <translation>geschätzt</translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <translation>beobachtet</translation>
+    </message>
 </context>
 <context>
     <name>Main::TChartView</name>
@@ -163,21 +163,9 @@ Befehlszeile.
         <translation>Mein Ort…</translation>
     </message>
     <message>
-        <source>predicted</source>
-        <translation>vorhergesagt</translation>
-    </message>
-    <message>
-        <source>observed</source>
-        <translation>beobachtet</translation>
-    </message>
-    <message>
         <source>estimated at %1</source>
         <comment>%1 is the estimate&apos;s minute, 16:39</comment>
         <translation>geschätzt um %1</translation>
-    </message>
-    <message>
-        <source>estimated</source>
-        <translation>geschätzt</translation>
     </message>
     <message>
         <source>, daily maximum</source>
@@ -359,14 +347,6 @@ Befehlszeile.
         <translation>Langfristaus&amp;blick</translation>
     </message>
     <message>
-        <source>Local: - Kp: -</source>
-        <translation>Ortszeit: - Kp: -</translation>
-    </message>
-    <message>
-        <source>Local time and the present Kp</source>
-        <translation>Ortszeit und aktueller Kp</translation>
-    </message>
-    <message>
         <source>Get NOAA forecast and history data...</source>
         <translation>NOAA-Vorhersage und Verlaufsdaten werden geholt...</translation>
     </message>
@@ -465,23 +445,6 @@ Datenordner: %1</translation>
     <message>
         <source>Error processing data: </source>
         <translation>Fehler beim Verarbeiten der Daten: </translation>
-    </message>
-    <message>
-        <source>Local: %1,  Kp: %2</source>
-        <translation>Ortszeit: %1,  Kp: %2</translation>
-    </message>
-    <message>
-        <source>Local: %1,  Kp: -</source>
-        <translation>Ortszeit: %1,  Kp: -</translation>
-    </message>
-    <message>
-        <source>Activity class: %1</source>
-        <translation>Aktivitätsklasse: %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <comment>no activity class</comment>
-        <translation>keine</translation>
     </message>
 </context>
 <context>
@@ -676,6 +639,34 @@ Datenordner: %1</translation>
     </message>
 </context>
 <context>
+    <name>Main::TPresentKp</name>
+    <message>
+        <source>Local: - Kp: -</source>
+        <translation>Ortszeit: - Kp: -</translation>
+    </message>
+    <message>
+        <source>Local time and the present Kp</source>
+        <translation>Ortszeit und aktueller Kp</translation>
+    </message>
+    <message>
+        <source>Local: %1,  Kp: %2</source>
+        <translation>Ortszeit: %1,  Kp: %2</translation>
+    </message>
+    <message>
+        <source>Local: %1,  Kp: -</source>
+        <translation>Ortszeit: %1,  Kp: -</translation>
+    </message>
+    <message>
+        <source>Activity class: %1</source>
+        <translation>Aktivitätsklasse: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no activity class</comment>
+        <translation>keine</translation>
+    </message>
+</context>
+<context>
     <name>Main::TSolarWindPanel</name>
     <message>
         <source>Bz %1 nT southward</source>
@@ -734,10 +725,6 @@ Datenordner: %1</translation>
         <source>Quit</source>
         <comment>tray menu</comment>
         <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>; dark %1 local</source>
-        <translation>; dunkel %1 Ortszeit</translation>
     </message>
 </context>
 <context>
@@ -821,16 +808,8 @@ Datenordner: %1</translation>
         <translation>Kp %1 %2 %3–%4 Ortszeit</translation>
     </message>
     <message>
-        <source>predicted</source>
-        <translation>vorhergesagt</translation>
-    </message>
-    <message>
-        <source>estimated</source>
-        <translation>geschätzt</translation>
-    </message>
-    <message>
-        <source>observed</source>
-        <translation>beobachtet</translation>
+        <source>; dark %1 local</source>
+        <translation>; dunkel %1 Ortszeit</translation>
     </message>
 </context>
 <context>

@@ -18,18 +18,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>predicted</source>
-        <translation>ennustettu</translation>
-    </message>
-    <message>
-        <source>estimated</source>
-        <translation>arvioitu</translation>
-    </message>
-    <message>
-        <source>observed</source>
-        <translation>havaittu</translation>
-    </message>
-    <message>
         <source>Show this help and end.</source>
         <translation>Näytä tämä ohje ja lopeta.</translation>
     </message>
@@ -154,6 +142,18 @@ komentorivi.
         <comment>the activity class STORM in the user&apos;s language</comment>
         <translation>myrsky</translation>
     </message>
+    <message>
+        <source>predicted</source>
+        <translation>ennustettu</translation>
+    </message>
+    <message>
+        <source>estimated</source>
+        <translation>arvioitu</translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <translation>havaittu</translation>
+    </message>
 </context>
 <context>
     <name>Main::TChartView</name>
@@ -163,21 +163,9 @@ komentorivi.
         <translation>Oma paikka…</translation>
     </message>
     <message>
-        <source>predicted</source>
-        <translation>ennustettu</translation>
-    </message>
-    <message>
-        <source>observed</source>
-        <translation>havaittu</translation>
-    </message>
-    <message>
         <source>estimated at %1</source>
         <comment>%1 is the estimate&apos;s minute, 16:39</comment>
         <translation>arvioitu klo %1</translation>
-    </message>
-    <message>
-        <source>estimated</source>
-        <translation>arvioitu</translation>
     </message>
     <message>
         <source>, daily maximum</source>
@@ -359,14 +347,6 @@ komentorivi.
         <translation>&amp;Pitkä näkymä</translation>
     </message>
     <message>
-        <source>Local: - Kp: -</source>
-        <translation>Paikallinen: - Kp: -</translation>
-    </message>
-    <message>
-        <source>Local time and the present Kp</source>
-        <translation>Paikallinen aika ja nykyinen Kp</translation>
-    </message>
-    <message>
         <source>Get NOAA forecast and history data...</source>
         <translation>Haetaan NOAA:n ennuste ja historia...</translation>
     </message>
@@ -465,23 +445,6 @@ Tietokansio: %1</translation>
     <message>
         <source>Error processing data: </source>
         <translation>Virhe tietojen käsittelyssä: </translation>
-    </message>
-    <message>
-        <source>Local: %1,  Kp: %2</source>
-        <translation>Paikallinen: %1,  Kp: %2</translation>
-    </message>
-    <message>
-        <source>Local: %1,  Kp: -</source>
-        <translation>Paikallinen: %1,  Kp: -</translation>
-    </message>
-    <message>
-        <source>Activity class: %1</source>
-        <translation>Aktiivisuusluokka: %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <comment>no activity class</comment>
-        <translation>ei mitään</translation>
     </message>
 </context>
 <context>
@@ -676,6 +639,34 @@ Tietokansio: %1</translation>
     </message>
 </context>
 <context>
+    <name>Main::TPresentKp</name>
+    <message>
+        <source>Local: - Kp: -</source>
+        <translation>Paikallinen: - Kp: -</translation>
+    </message>
+    <message>
+        <source>Local time and the present Kp</source>
+        <translation>Paikallinen aika ja nykyinen Kp</translation>
+    </message>
+    <message>
+        <source>Local: %1,  Kp: %2</source>
+        <translation>Paikallinen: %1,  Kp: %2</translation>
+    </message>
+    <message>
+        <source>Local: %1,  Kp: -</source>
+        <translation>Paikallinen: %1,  Kp: -</translation>
+    </message>
+    <message>
+        <source>Activity class: %1</source>
+        <translation>Aktiivisuusluokka: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no activity class</comment>
+        <translation>ei mitään</translation>
+    </message>
+</context>
+<context>
     <name>Main::TSolarWindPanel</name>
     <message>
         <source>Bz %1 nT southward</source>
@@ -734,10 +725,6 @@ Tietokansio: %1</translation>
         <source>Quit</source>
         <comment>tray menu</comment>
         <translation>Lopeta</translation>
-    </message>
-    <message>
-        <source>; dark %1 local</source>
-        <translation>; pimeää %1 paikallista aikaa</translation>
     </message>
 </context>
 <context>
@@ -821,16 +808,8 @@ Tietokansio: %1</translation>
         <translation>Kp %1 %2 %3–%4 paikallista aikaa</translation>
     </message>
     <message>
-        <source>predicted</source>
-        <translation>ennustettu</translation>
-    </message>
-    <message>
-        <source>estimated</source>
-        <translation>arvioitu</translation>
-    </message>
-    <message>
-        <source>observed</source>
-        <translation>havaittu</translation>
+        <source>; dark %1 local</source>
+        <translation>; pimeää %1 paikallista aikaa</translation>
     </message>
 </context>
 <context>

@@ -18,18 +18,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>predicted</source>
-        <translation>prévu</translation>
-    </message>
-    <message>
-        <source>estimated</source>
-        <translation>estimé</translation>
-    </message>
-    <message>
-        <source>observed</source>
-        <translation>observé</translation>
-    </message>
-    <message>
         <source>Show this help and end.</source>
         <translation>Afficher cette aide et quitter.</translation>
     </message>
@@ -154,6 +142,18 @@ commande incorrecte.
         <comment>the activity class STORM in the user&apos;s language</comment>
         <translation>tempête</translation>
     </message>
+    <message>
+        <source>predicted</source>
+        <translation>prévu</translation>
+    </message>
+    <message>
+        <source>estimated</source>
+        <translation>estimé</translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <translation>observé</translation>
+    </message>
 </context>
 <context>
     <name>Main::TChartView</name>
@@ -163,21 +163,9 @@ commande incorrecte.
         <translation>Mon lieu…</translation>
     </message>
     <message>
-        <source>predicted</source>
-        <translation>prévu</translation>
-    </message>
-    <message>
-        <source>observed</source>
-        <translation>observé</translation>
-    </message>
-    <message>
         <source>estimated at %1</source>
         <comment>%1 is the estimate&apos;s minute, 16:39</comment>
         <translation>estimé à %1</translation>
-    </message>
-    <message>
-        <source>estimated</source>
-        <translation>estimé</translation>
     </message>
     <message>
         <source>, daily maximum</source>
@@ -359,14 +347,6 @@ commande incorrecte.
         <translation>Perspective &amp;longue</translation>
     </message>
     <message>
-        <source>Local: - Kp: -</source>
-        <translation>Local : - Kp : -</translation>
-    </message>
-    <message>
-        <source>Local time and the present Kp</source>
-        <translation>Heure locale et Kp actuel</translation>
-    </message>
-    <message>
         <source>Get NOAA forecast and history data...</source>
         <translation>Récupération de la prévision et de l’historique NOAA...</translation>
     </message>
@@ -465,23 +445,6 @@ Dossier des données : %1</translation>
     <message>
         <source>Error processing data: </source>
         <translation>Erreur de traitement des données : </translation>
-    </message>
-    <message>
-        <source>Local: %1,  Kp: %2</source>
-        <translation>Local : %1,  Kp : %2</translation>
-    </message>
-    <message>
-        <source>Local: %1,  Kp: -</source>
-        <translation>Local : %1,  Kp : -</translation>
-    </message>
-    <message>
-        <source>Activity class: %1</source>
-        <translation>Classe d’activité : %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <comment>no activity class</comment>
-        <translation>aucune</translation>
     </message>
 </context>
 <context>
@@ -676,6 +639,34 @@ Dossier des données : %1</translation>
     </message>
 </context>
 <context>
+    <name>Main::TPresentKp</name>
+    <message>
+        <source>Local: - Kp: -</source>
+        <translation>Local : - Kp : -</translation>
+    </message>
+    <message>
+        <source>Local time and the present Kp</source>
+        <translation>Heure locale et Kp actuel</translation>
+    </message>
+    <message>
+        <source>Local: %1,  Kp: %2</source>
+        <translation>Local : %1,  Kp : %2</translation>
+    </message>
+    <message>
+        <source>Local: %1,  Kp: -</source>
+        <translation>Local : %1,  Kp : -</translation>
+    </message>
+    <message>
+        <source>Activity class: %1</source>
+        <translation>Classe d’activité : %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no activity class</comment>
+        <translation>aucune</translation>
+    </message>
+</context>
+<context>
     <name>Main::TSolarWindPanel</name>
     <message>
         <source>Bz %1 nT southward</source>
@@ -734,10 +725,6 @@ Dossier des données : %1</translation>
         <source>Quit</source>
         <comment>tray menu</comment>
         <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>; dark %1 local</source>
-        <translation>; nuit %1 heure locale</translation>
     </message>
 </context>
 <context>
@@ -821,16 +808,8 @@ Dossier des données : %1</translation>
         <translation>Kp %1 %2 %3–%4 heure locale</translation>
     </message>
     <message>
-        <source>predicted</source>
-        <translation>prévu</translation>
-    </message>
-    <message>
-        <source>estimated</source>
-        <translation>estimé</translation>
-    </message>
-    <message>
-        <source>observed</source>
-        <translation>observé</translation>
+        <source>; dark %1 local</source>
+        <translation>; nuit %1 heure locale</translation>
     </message>
 </context>
 <context>

@@ -18,18 +18,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>predicted</source>
-        <translation>varslet</translation>
-    </message>
-    <message>
-        <source>estimated</source>
-        <translation>estimert</translation>
-    </message>
-    <message>
-        <source>observed</source>
-        <translation>observert</translation>
-    </message>
-    <message>
         <source>Show this help and end.</source>
         <translation>Vis denne hjelpen og avslutt.</translation>
     </message>
@@ -153,6 +141,18 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje.
         <comment>the activity class STORM in the user&apos;s language</comment>
         <translation>storm</translation>
     </message>
+    <message>
+        <source>predicted</source>
+        <translation>varslet</translation>
+    </message>
+    <message>
+        <source>estimated</source>
+        <translation>estimert</translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <translation>observert</translation>
+    </message>
 </context>
 <context>
     <name>Main::TChartView</name>
@@ -162,21 +162,9 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje.
         <translation>Mitt sted…</translation>
     </message>
     <message>
-        <source>predicted</source>
-        <translation>varslet</translation>
-    </message>
-    <message>
-        <source>observed</source>
-        <translation>observert</translation>
-    </message>
-    <message>
         <source>estimated at %1</source>
         <comment>%1 is the estimate&apos;s minute, 16:39</comment>
         <translation>estimert kl. %1</translation>
-    </message>
-    <message>
-        <source>estimated</source>
-        <translation>estimert</translation>
     </message>
     <message>
         <source>, daily maximum</source>
@@ -358,14 +346,6 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje.
         <translation>Langtids&amp;utsikt</translation>
     </message>
     <message>
-        <source>Local: - Kp: -</source>
-        <translation>Lokal: - Kp: -</translation>
-    </message>
-    <message>
-        <source>Local time and the present Kp</source>
-        <translation>Lokal tid og nåværende Kp</translation>
-    </message>
-    <message>
         <source>Get NOAA forecast and history data...</source>
         <translation>Henter NOAA-varsel og historikk...</translation>
     </message>
@@ -464,23 +444,6 @@ Datamappe: %1</translation>
     <message>
         <source>Error processing data: </source>
         <translation>Feil ved behandling av data: </translation>
-    </message>
-    <message>
-        <source>Local: %1,  Kp: %2</source>
-        <translation>Lokal: %1,  Kp: %2</translation>
-    </message>
-    <message>
-        <source>Local: %1,  Kp: -</source>
-        <translation>Lokal: %1,  Kp: -</translation>
-    </message>
-    <message>
-        <source>Activity class: %1</source>
-        <translation>Aktivitetsklasse: %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <comment>no activity class</comment>
-        <translation>ingen</translation>
     </message>
 </context>
 <context>
@@ -675,6 +638,34 @@ Datamappe: %1</translation>
     </message>
 </context>
 <context>
+    <name>Main::TPresentKp</name>
+    <message>
+        <source>Local: - Kp: -</source>
+        <translation>Lokal: - Kp: -</translation>
+    </message>
+    <message>
+        <source>Local time and the present Kp</source>
+        <translation>Lokal tid og nåværende Kp</translation>
+    </message>
+    <message>
+        <source>Local: %1,  Kp: %2</source>
+        <translation>Lokal: %1,  Kp: %2</translation>
+    </message>
+    <message>
+        <source>Local: %1,  Kp: -</source>
+        <translation>Lokal: %1,  Kp: -</translation>
+    </message>
+    <message>
+        <source>Activity class: %1</source>
+        <translation>Aktivitetsklasse: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no activity class</comment>
+        <translation>ingen</translation>
+    </message>
+</context>
+<context>
     <name>Main::TSolarWindPanel</name>
     <message>
         <source>Bz %1 nT southward</source>
@@ -733,10 +724,6 @@ Datamappe: %1</translation>
         <source>Quit</source>
         <comment>tray menu</comment>
         <translation>Avslutt</translation>
-    </message>
-    <message>
-        <source>; dark %1 local</source>
-        <translation>; mørkt %1 lokal tid</translation>
     </message>
 </context>
 <context>
@@ -820,16 +807,8 @@ Datamappe: %1</translation>
         <translation>Kp %1 %2 %3–%4 lokal tid</translation>
     </message>
     <message>
-        <source>predicted</source>
-        <translation>varslet</translation>
-    </message>
-    <message>
-        <source>estimated</source>
-        <translation>estimert</translation>
-    </message>
-    <message>
-        <source>observed</source>
-        <translation>observert</translation>
+        <source>; dark %1 local</source>
+        <translation>; mørkt %1 lokal tid</translation>
     </message>
 </context>
 <context>

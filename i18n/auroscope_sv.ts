@@ -18,18 +18,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>predicted</source>
-        <translation>prognostiserat</translation>
-    </message>
-    <message>
-        <source>estimated</source>
-        <translation>uppskattat</translation>
-    </message>
-    <message>
-        <source>observed</source>
-        <translation>observerat</translation>
-    </message>
-    <message>
         <source>Show this help and end.</source>
         <translation>Visa den här hjälpen och avsluta.</translation>
     </message>
@@ -153,6 +141,18 @@ misslyckades (det som är sparat skrivs ändå ut), 2 fel kommandorad.
         <comment>the activity class STORM in the user&apos;s language</comment>
         <translation>storm</translation>
     </message>
+    <message>
+        <source>predicted</source>
+        <translation>prognostiserat</translation>
+    </message>
+    <message>
+        <source>estimated</source>
+        <translation>uppskattat</translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <translation>observerat</translation>
+    </message>
 </context>
 <context>
     <name>Main::TChartView</name>
@@ -162,21 +162,9 @@ misslyckades (det som är sparat skrivs ändå ut), 2 fel kommandorad.
         <translation>Min plats…</translation>
     </message>
     <message>
-        <source>predicted</source>
-        <translation>prognostiserat</translation>
-    </message>
-    <message>
-        <source>observed</source>
-        <translation>observerat</translation>
-    </message>
-    <message>
         <source>estimated at %1</source>
         <comment>%1 is the estimate&apos;s minute, 16:39</comment>
         <translation>uppskattat kl. %1</translation>
-    </message>
-    <message>
-        <source>estimated</source>
-        <translation>uppskattat</translation>
     </message>
     <message>
         <source>, daily maximum</source>
@@ -358,14 +346,6 @@ misslyckades (det som är sparat skrivs ändå ut), 2 fel kommandorad.
         <translation>Långtids&amp;utsikt</translation>
     </message>
     <message>
-        <source>Local: - Kp: -</source>
-        <translation>Lokal: - Kp: -</translation>
-    </message>
-    <message>
-        <source>Local time and the present Kp</source>
-        <translation>Lokal tid och aktuellt Kp</translation>
-    </message>
-    <message>
         <source>Get NOAA forecast and history data...</source>
         <translation>Hämtar NOAA-prognos och historik...</translation>
     </message>
@@ -464,23 +444,6 @@ Datamapp: %1</translation>
     <message>
         <source>Error processing data: </source>
         <translation>Fel vid bearbetning av data: </translation>
-    </message>
-    <message>
-        <source>Local: %1,  Kp: %2</source>
-        <translation>Lokal: %1,  Kp: %2</translation>
-    </message>
-    <message>
-        <source>Local: %1,  Kp: -</source>
-        <translation>Lokal: %1,  Kp: -</translation>
-    </message>
-    <message>
-        <source>Activity class: %1</source>
-        <translation>Aktivitetsklass: %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <comment>no activity class</comment>
-        <translation>ingen</translation>
     </message>
 </context>
 <context>
@@ -675,6 +638,34 @@ Datamapp: %1</translation>
     </message>
 </context>
 <context>
+    <name>Main::TPresentKp</name>
+    <message>
+        <source>Local: - Kp: -</source>
+        <translation>Lokal: - Kp: -</translation>
+    </message>
+    <message>
+        <source>Local time and the present Kp</source>
+        <translation>Lokal tid och aktuellt Kp</translation>
+    </message>
+    <message>
+        <source>Local: %1,  Kp: %2</source>
+        <translation>Lokal: %1,  Kp: %2</translation>
+    </message>
+    <message>
+        <source>Local: %1,  Kp: -</source>
+        <translation>Lokal: %1,  Kp: -</translation>
+    </message>
+    <message>
+        <source>Activity class: %1</source>
+        <translation>Aktivitetsklass: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no activity class</comment>
+        <translation>ingen</translation>
+    </message>
+</context>
+<context>
     <name>Main::TSolarWindPanel</name>
     <message>
         <source>Bz %1 nT southward</source>
@@ -733,10 +724,6 @@ Datamapp: %1</translation>
         <source>Quit</source>
         <comment>tray menu</comment>
         <translation>Avsluta</translation>
-    </message>
-    <message>
-        <source>; dark %1 local</source>
-        <translation>; mörkt %1 lokal tid</translation>
     </message>
 </context>
 <context>
@@ -820,16 +807,8 @@ Datamapp: %1</translation>
         <translation>Kp %1 %2 %3–%4 lokal tid</translation>
     </message>
     <message>
-        <source>predicted</source>
-        <translation>prognostiserat</translation>
-    </message>
-    <message>
-        <source>estimated</source>
-        <translation>uppskattat</translation>
-    </message>
-    <message>
-        <source>observed</source>
-        <translation>observerat</translation>
+        <source>; dark %1 local</source>
+        <translation>; mörkt %1 lokal tid</translation>
     </message>
 </context>
 <context>

@@ -60,8 +60,19 @@ void TSettings::SetRaw(TKey Key, std::string Value) {
   Slot = std::move(Value);
   Written_[Index(Key)] = true;
   if (Changed) {
-    for (const auto& l : Listeners_) l(Key);
+    // A copy: a listener may add or remove listeners while it is called.
+    const auto Listeners = Listeners_;
+    for (const auto& l : Listeners) l.second(Key);
   }
+}
+
+int TSettings::OnChange(TListener Listener) {
+  Listeners_.emplace_back(NextListener_, std::move(Listener));
+  return NextListener_++;
+}
+
+void TSettings::RemoveListener(int Number) {
+  std::erase_if(Listeners_, [Number](const auto& l) { return l.first == Number; });
 }
 
 void TSettings::Set(TKey Key, int32_t Value) { SetRaw(Key, std::to_string(Value)); }

@@ -125,8 +125,11 @@ class TSettings {
   void Restore(const TSnapshot& Before);
 
   using TListener = std::function<void(TKey)>;
-  // Called after each change of a value, with its key.
-  void OnChange(TListener Listener) { Listeners_.push_back(std::move(Listener)); }
+  // Called after each change of a value, with its key; returns the listener's number, which an
+  // owner that goes before the settings hands to RemoveListener.
+  int OnChange(TListener Listener);
+  // Stops calling the listener of that number (an unknown number is ignored).
+  void RemoveListener(int Number);
 
  private:
   static int Index(TKey Key) { return static_cast<int>(Key); }
@@ -136,7 +139,8 @@ class TSettings {
   bool Unreadable_ = false;
   std::optional<std::string> Values_[KeyCount];
   bool Written_[KeyCount] = {};
-  std::vector<TListener> Listeners_;
+  std::vector<std::pair<int, TListener>> Listeners_;
+  int NextListener_ = 0;
 };
 
 }  // namespace AppIni

@@ -60,19 +60,23 @@ void TChartView::resizeEvent(QResizeEvent* e) {
   emit Resized();
 }
 
-TDrawnView TChartView::Draw(const Geomag::TDayTable& Table, TDateTime Now, double LocalOffset,
-                            TDateTime ClockNow) {
-  Table_ = Table;
-  const TDrawnView v = Chart_->Draw(View_, Table_, Now, LocalOffset, ClockNow);
+void TChartView::Draw(TSnapshotPtr Snapshot) {
+  Snapshot_ = std::move(Snapshot);
+  Redraw();
+}
+
+void TChartView::Redraw() {
+  if (!Snapshot_) return;
+  const TSnapshot& s = *Snapshot_;
+  const TDrawnView v = Chart_->Draw(View_, s.Table(), s.Now, s.LocalOffset);
   UTCDateStart_ = v.UTCDateStart;
-  LocalUTCDiff_ = LocalOffset;
-  PresentUTC_ = Now;
+  LocalUTCDiff_ = s.LocalOffset;
   DataReady_ = true;
   update();
-  return v;
 }
 
 void TChartView::ShowEmpty(const QString& Message) {
+  Snapshot_.reset();
   Chart_->Clear();
   if (!Message.isEmpty()) Chart_->DrawMessage(Message);
   DataReady_ = false;
@@ -82,14 +86,14 @@ void TChartView::ShowEmpty(const QString& Message) {
 int TChartView::CoordToKpData(int X, int Y, TDateTime& DT, int& Kp, QString& KpNumStr,
                               QString& KpNameStr) const {
   const TChartGeometry Geometry = Chart_->Geometry(View_);
-  if (!Geometry.InPlot(X, Y)) return 9999;
+  if (!Snapshot_ || !Geometry.InPlot(X, Y)) return 9999;
   DT = Geometry.XToInstant(X, UTCDateStart_);
-  const Geomag::TKpValue V = Table_.ValueAt(View_, DT);
+  const Geomag::TKp V = Geomag::KpAt(Snapshot_->Table(), View_, DT);
   DT = DT + LocalUTCDiff_;
-  if (V.Has() && V.Whole() <= 9) {
+  if (V.Has()) {
     Kp = V.Whole();
-    KpNumStr = KpThirdsText(ThirdsOrWhole(Kp, V.Thirds));
-    KpNameStr = KpClassLabel(Kp);
+    KpNumStr = KpValueText(V);
+    KpNameStr = KpClassLabel(V);
   } else {
     Kp = -1;
     KpNumStr = QStringLiteral("-");
@@ -98,15 +102,13 @@ int TChartView::CoordToKpData(int X, int Y, TDateTime& DT, int& Kp, QString& KpN
   return 0;
 }
 
-QString TChartView::KindText(const Geomag::TKpValue& V, TDateTime UTC) const {
-  if (V.Predicted()) return tr("predicted");
-  if (!V.Estimated()) return tr("observed");
+QString TChartView::KindText(const Geomag::TKp& Kp, TDateTime UTC) const {
   // The present slot's bar (not a day's maximum) names its estimate's minute.
-  auto Slot = [](TDateTime t) { return std::floor(t * 8 + 1e-7); };
-  if (EstimateTime_ > 0 && View_ == TView::Detailed && Slot(UTC) == Slot(PresentUTC_))
+  if (Kp.Estimated() && Snapshot_ && Snapshot_->Read.HasEstimate && View_ == TView::Detailed &&
+      Geomag::TSlot::Of(UTC) == Snapshot_->PresentSlot())
     return tr("estimated at %1", "%1 is the estimate's minute, 16:39")
-        .arg(FormatDateTime(QStringLiteral("hh:nn"), EstimateTime_ + LocalUTCDiff_));
-  return tr("estimated");
+        .arg(FormatDateTime(QStringLiteral("hh:nn"), Snapshot_->Read.Estimate.Time + LocalUTCDiff_));
+  return KindWords(Kp.Kind());
 }
 
 QString TChartView::ReadoutText(int X, int Y) const {
@@ -117,17 +119,15 @@ QString TChartView::ReadoutText(int X, int Y) const {
   // Whether the value is observed or predicted, its slot or the day's maximum, and what it
   // means at the user's place.
   const TDateTime UTC = DT - LocalUTCDiff_;
-  const Geomag::TKpValue V = Table_.ValueAt(View_, UTC);
+  const Geomag::TKp V = Geomag::KpAt(Snapshot_->Table(), View_, UTC);
+  const Geomag::TSlot Slot = Geomag::TSlot::Of(UTC);
   QString Detail;
-  if (Kp >= 0) {
+  if (V.Has()) {
     Detail = QStringLiteral(", ") + KindText(V, UTC);
-    Detail += View_ == TView::Detailed
-                  ? QStringLiteral(", ") +
-                        SlotText(static_cast<int>(DateTime::Trunc(DateTime::Frac(UTC) * 8)))
-                  : tr(", daily maximum");
+    Detail += View_ == TView::Detailed ? QStringLiteral(", ") + SlotText(Slot)
+                                       : tr(", daily maximum");
   }
-  if (Place_.IsSet())
-    Detail += QStringLiteral("; ") + Place_.Text(Kp >= 0 ? ThirdsOrWhole(V.Kp, V.Thirds) : -1);
+  if (Place_.IsSet()) Detail += QStringLiteral("; ") + Place_.Text(V.Thirds());
   const QString Value = tr("Kp: %1, %2").arg(KpNumStr, KpNameStr) + Detail;
   if (View_ == TView::Outlook) {
     // A bar of the Long Outlook is a whole UTC day.
@@ -136,11 +136,10 @@ QString TChartView::ReadoutText(int X, int Y) const {
   }
   // A bar of the Detailed Forecast is a three-hour slot: named from its start to its end in
   // local time, whatever minute the pointer is at.
-  const TDateTime Slot = DateTime::Trunc(UTC) + DateTime::Trunc(DateTime::Frac(UTC) * 8) / 8;
-  const QString Hours = FormatDateTime(QStringLiteral("hh:nn"), Slot + LocalUTCDiff_) +
+  const QString Hours = FormatDateTime(QStringLiteral("hh:nn"), Slot.Start() + LocalUTCDiff_) +
                         QChar(0x2013) +
-                        FormatDateTime(QStringLiteral("hh:nn"), Slot + 0.125 + LocalUTCDiff_);
-  return tr("Local: ") + FormatDateTime(ReadoutDayPattern(), Slot + LocalUTCDiff_) +
+                        FormatDateTime(QStringLiteral("hh:nn"), Slot.End() + LocalUTCDiff_);
+  return tr("Local: ") + FormatDateTime(ReadoutDayPattern(), Slot.Start() + LocalUTCDiff_) +
          QStringLiteral("  ") + Hours + QStringLiteral("  ") + Value;
 }
 
@@ -159,22 +158,21 @@ void TChartView::PointerAt(int X, int Y) {
 QString TChartView::BarName(int Position) const {
   const TChartGeometry g = Chart_->Geometry(View_);
   const TDateTime UTC = g.XToInstant(g.PositionX(Position) + g.BarWidth() / 2, UTCDateStart_);
-  const Geomag::TKpValue V = Table_.ValueAt(View_, UTC);
+  if (!Snapshot_) return tr("no value");
+  const Geomag::TKp V = Geomag::KpAt(Snapshot_->Table(), View_, UTC);
   QString Value = tr("no value");
-  if (V.Has() && V.Whole() <= 9) {
+  if (V.Has()) {
     Value = tr("Kp %1, %2, %3", "value, class, kind")
-                .arg(KpThirdsText(ThirdsOrWhole(V.Kp, V.Thirds)), KpClassLabel(V.Whole()),
-                     KindText(V, UTC));
+                .arg(KpValueText(V), KpClassLabel(V), KindText(V, UTC));
     if (View_ == TView::Outlook) Value += tr(", daily maximum");
   }
   const QString Day = FormatDateTime(ReadoutDayPattern(), DateTime::Trunc(UTC));
   if (View_ == TView::Outlook) return tr("%1 (UTC day): %2").arg(Day, Value);
-  const TDateTime Slot = DateTime::Trunc(UTC) + DateTime::Trunc(DateTime::Frac(UTC) * 8) / 8;
+  const Geomag::TSlot Slot = Geomag::TSlot::Of(UTC);
   const QString Pattern = QStringLiteral("hh:nn");
   return tr("%1, %2 (%3%4%5 local): %6", "day, UTC slot, local start, dash, local end, value")
-      .arg(Day, SlotText(static_cast<int>(DateTime::Trunc(DateTime::Frac(UTC) * 8))),
-           FormatDateTime(Pattern, Slot + LocalUTCDiff_), QString(QChar(0x2013)),
-           FormatDateTime(Pattern, Slot + 0.125 + LocalUTCDiff_), Value);
+      .arg(Day, SlotText(Slot), FormatDateTime(Pattern, Slot.Start() + LocalUTCDiff_),
+           QString(QChar(0x2013)), FormatDateTime(Pattern, Slot.End() + LocalUTCDiff_), Value);
 }
 
 QRect TChartView::BarRect(int Position) const {
@@ -243,9 +241,9 @@ void TChartView::keyPressEvent(QKeyEvent* e) {
 void TChartView::focusInEvent(QFocusEvent* e) {
   QWidget::focusInEvent(e);
   // The focus starts at the present moment's bar (or where it was).
-  if (FocusPosition_ < 0 && DataReady_) {
+  if (FocusPosition_ < 0 && DataReady_ && Snapshot_) {
     const TChartGeometry g = Chart_->Geometry(View_);
-    const int X = g.InstantToX(PresentUTC_, UTCDateStart_);
+    const int X = g.InstantToX(Snapshot_->Now, UTCDateStart_);
     FocusBar((X - g.PlotLeft) / g.Slot);
   } else {
     update();

@@ -10,6 +10,7 @@
 #include "geomag/DayTable.h"
 #include "ui/KpChart.h"
 #include "ui/UserPlace.h"
+#include "ui/model/Snapshot.h"
 
 namespace Main {
 
@@ -25,20 +26,18 @@ class TChartView : public QWidget {
   TView View() const { return View_; }
   void SetView(TView View) { View_ = View; }
 
-  // Draws the view from Table and keeps the table for the read-out, which answers from then
-  // on.
-  TDrawnView Draw(const Geomag::TDayTable& Table, TDateTime Now, double LocalOffset,
-                  TDateTime ClockNow);
+  // Draws the view from the snapshot and keeps it for the read-out, which answers from then
+  // on; Redraw draws the kept snapshot again (a new view, size or theme).
+  void Draw(TSnapshotPtr Snapshot);
+  void Redraw();
+  const TSnapshotPtr& Snapshot() const { return Snapshot_; }
   // Clears the picture (with a centred sentence when Message is not empty); the read-out is
   // silent until the next Draw.
   void ShowEmpty(const QString& Message);
   bool DataReady() const { return DataReady_; }
-  // The running estimate in the present slot: the UTC instant of its sample, which the read-out
-  // names ("estimated at 16:39"); 0 for none.
-  void SetEstimateTime(TDateTime SampleUTC) { EstimateTime_ = SampleUTC; }
   // "observed", "predicted", "estimated", or "estimated at 16:39" for the present slot's
-  // running estimate; V is the value at the UTC instant UTC.
-  QString KindText(const Geomag::TKpValue& V, TDateTime UTC) const;
+  // running estimate (its sample's minute); Kp is the value at the UTC instant UTC.
+  QString KindText(const Geomag::TKp& Kp, TDateTime UTC) const;
   TDateTime UTCDateStart() const { return UTCDateStart_; }
 
   // Local time of the chart position (X, Y), its Kp (-1: none) and texts; 0, or 9999 outside
@@ -91,12 +90,10 @@ class TChartView : public QWidget {
   const TUserPlace& Place_;
   QMenu* Menu_ = nullptr;
   TView View_ = TView::Detailed;
-  Geomag::TDayTable Table_;
+  TSnapshotPtr Snapshot_;
   bool DataReady_ = false;
   TDateTime UTCDateStart_ = 0;
   double LocalUTCDiff_ = 0;
-  TDateTime PresentUTC_ = 0;
-  TDateTime EstimateTime_ = 0;
   int LastMouseX_ = 0, LastMouseY_ = 0;  // the previous pointer position
   int FocusPosition_ = -1;
 };

@@ -11,11 +11,11 @@
 #include "geomag/Aurora.h"
 #include "geomag/Retriever.h"
 #include "geomag/Sun.h"
-#include "support/TextFile.h"
 #include "support/Version.h"
 #include "ui/DownloadController.h"
 #include "ui/KpText.h"
-#include "ui/StormAlert.h"
+#include "geomag/StormEpisode.h"
+#include "ui/model/ForecastModel.h"
 #include "ui/Words.h"
 
 namespace AppMain {
@@ -26,32 +26,18 @@ struct TTr {
   Q_DECLARE_TR_FUNCTIONS(CommandLine)
 };
 
-using Geomag::TKpValue;
-
 void Out(FILE* Stream, const QString& Text) {
   const QByteArray Bytes = Text.toUtf8();
   std::fwrite(Bytes.constData(), 1, static_cast<size_t>(Bytes.size()), Stream);
 }
 
-QString KindOf(int Value) {
-  if ((Value & Geomag::KpPredicted) != 0) return QStringLiteral("predicted");
-  return (Value & Geomag::KpEstimated) != 0 ? QStringLiteral("estimated")
-                                            : QStringLiteral("observed");
-}
-
-// The same in the user's language, for prose.
-QString KindWords(int Value) {
-  if ((Value & Geomag::KpPredicted) != 0) return TTr::tr("predicted");
-  return (Value & Geomag::KpEstimated) != 0 ? TTr::tr("estimated") : TTr::tr("observed");
-}
-
 // {"kp": 5, "thirds": 14, "kind": "predicted"}, or null for no value.
-QJsonValue ValueJson(int Kp, int Thirds) {
-  if (Kp < 0) return QJsonValue::Null;
+QJsonValue ValueJson(const Geomag::TKp& Kp) {
+  if (!Kp.Has()) return QJsonValue::Null;
   QJsonObject o;
-  o[QStringLiteral("kp")] = Kp & Geomag::KpValueMask;
-  o[QStringLiteral("thirds")] = Main::ThirdsOrWhole(Kp, Thirds) & Geomag::KpValueMask;
-  o[QStringLiteral("kind")] = KindOf(Kp);
+  o[QStringLiteral("kp")] = Kp.Whole();
+  o[QStringLiteral("thirds")] = Kp.Thirds();
+  o[QStringLiteral("kind")] = QString::fromLatin1(Kp.KindName());
   return o;
 }
 
@@ -64,18 +50,16 @@ QString DateText(TDateTime Day) {
 }
 
 // "4.67 (5-) STORM G1".
-QString ValueWords(int Kp, int Thirds) {
-  return Main::KpThirdsText(Main::ThirdsOrWhole(Kp, Thirds)) + QLatin1Char(' ') +
-         Main::KpClassLabel(Kp & Geomag::KpValueMask);
+QString ValueWords(const Geomag::TKp& Kp) {
+  return Main::KpValueText(Kp) + QLatin1Char(' ') + Main::KpClassLabel(Kp);
 }
 
-// "12:00-15:00 UTC" for the slot that starts at Start.
-QString SlotWords(TDateTime Start) {
-  const auto f = DateTime::DecodeDateTime(Start + 1e-7);
+// "2026-11-04 12:00-15:00 UTC".
+QString SlotWords(const Geomag::TSlot& Slot) {
   return QStringLiteral("%1 %2:00-%3:00 UTC")
-      .arg(DateText(DateTime::Trunc(Start + 1e-7)))
-      .arg(f.Hour, 2, 10, QLatin1Char('0'))
-      .arg((f.Hour + 3) % 24, 2, 10, QLatin1Char('0'));
+      .arg(DateText(Slot.Day))
+      .arg(3 * Slot.Index, 2, 10, QLatin1Char('0'))
+      .arg((3 * Slot.Index + 3) % 24, 2, 10, QLatin1Char('0'));
 }
 
 }  // namespace
@@ -137,8 +121,11 @@ QString IsoUtc(TDateTime UTC) {
       .arg(f.Sec, 2, 10, QLatin1Char('0'));
 }
 
-QJsonObject StatusJson(const Geomag::TDocumentSet& Documents, const Geomag::TDocumentsRead& Read,
-                       const AppIni::TPlace& Place, TDateTime Now, double LocalOffset) {
+QJsonObject StatusJson(const Main::TSnapshot& Snapshot) {
+  const Geomag::TDocumentsRead& Read = Snapshot.Read;
+  const AppIni::TPlace& Place = Snapshot.Place;
+  const TDateTime Now = Snapshot.Now;
+  const double LocalOffset = Snapshot.LocalOffset;
   QJsonObject Root;
   Root[QStringLiteral("version")] = QString::fromStdString(Version::VersionText("."));
   Root[QStringLiteral("now")] = IsoUtc(Now);
@@ -148,19 +135,15 @@ QJsonObject StatusJson(const Geomag::TDocumentSet& Documents, const Geomag::TDoc
     const int d = static_cast<int>(Kind);
     QJsonObject o;
     o[QStringLiteral("file")] = QString::fromLatin1(Geomag::DocumentFileNames[d]);
-    std::string Bytes;
-    const bool Stored = TextFile::ReadFileBytes(Documents.Path(Kind), Bytes);
     if (Read.Results[d] == 0) {
       o[QStringLiteral("result")] = QStringLiteral("read");
       o[QStringLiteral("reason")] = QString();
-    } else if (!Stored) {
+    } else if (!Read.Stored[d]) {
       o[QStringLiteral("result")] = QStringLiteral("missing");
       o[QStringLiteral("reason")] = QStringLiteral("not stored");
     } else {
-      const std::string Why = Geomag::CheckDocument(Kind, Bytes);
       o[QStringLiteral("result")] = QStringLiteral("unreadable");
-      o[QStringLiteral("reason")] =
-          QString::fromStdString(Why.empty() ? std::string("cannot be read") : Why);
+      o[QStringLiteral("reason")] = QString::fromStdString(Geomag::ReasonText(Read.Why[d]));
     }
     o[QStringLiteral("issued")] =
         Read.Issued[d] == 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(IsoUtc(Read.Issued[d]));
@@ -198,22 +181,19 @@ QJsonObject StatusJson(const Geomag::TDocumentSet& Documents, const Geomag::TDoc
   }
 
   const Geomag::TDayTable& Table = Read.Table;
-  const TKpValue V = Table.ValueAt(Geomag::TView::Detailed, Now);
-  if (V.Has() && V.Whole() <= 9) {
-    const int Thirds = Main::ThirdsOrWhole(V.Kp, V.Thirds) & Geomag::KpValueMask;
-    const int Class = Main::KpClassTab[V.Whole()];
+  const Geomag::TKp V = Snapshot.Present();
+  if (V.Has()) {
     QJsonObject p;
-    p[QStringLiteral("slot_start")] =
-        IsoUtc(DateTime::Trunc(Now) + DateTime::Trunc(DateTime::Frac(Now) * 8) / 8.0);
-    p[QStringLiteral("thirds")] = Thirds;
+    p[QStringLiteral("slot_start")] = IsoUtc(Snapshot.PresentSlot().Start());
+    p[QStringLiteral("thirds")] = V.Thirds();
     p[QStringLiteral("kp")] = V.Whole();
-    const QString Text = Main::KpThirdsText(Thirds);  // "4.67 (5-)"
-    p[QStringLiteral("notation")] = Text.mid(Text.indexOf(QLatin1Char('(')) + 1).chopped(1);
-    p[QStringLiteral("class")] = QString::fromLatin1(Main::KpClassNameTab[Class]);
-    p[QStringLiteral("storm_level")] = V.Whole() >= 5 ? V.Whole() - 4 : 0;
-    p[QStringLiteral("kind")] = KindOf(V.Kp);
+    p[QStringLiteral("notation")] = QString::fromStdString(V.Notation());
+    p[QStringLiteral("class")] =
+        QString::fromLatin1(Geomag::KpClassNames[static_cast<int>(V.Class())]);
+    p[QStringLiteral("storm_level")] = V.StormLevel();
+    p[QStringLiteral("kind")] = QString::fromLatin1(V.KindName());
     // JSON numbers: 4.67 rather than 4.666666…
-    p[QStringLiteral("value")] = std::round(Thirds / 3.0 * 100) / 100;
+    p[QStringLiteral("value")] = V.Value();
     // The minute of SWPC's running estimate, when the present value is one.
     p[QStringLiteral("estimated_at")] =
         Read.HasEstimate ? QJsonValue(IsoUtc(Read.Estimate.Time)) : QJsonValue(QJsonValue::Null);
@@ -228,9 +208,9 @@ QJsonObject StatusJson(const Geomag::TDocumentSet& Documents, const Geomag::TDoc
     QJsonObject Day;
     Day[QStringLiteral("date")] = DateText(r.UTCDate);
     QJsonArray Slots;
-    for (int s = 0; s < 8; ++s) Slots.append(ValueJson(r.Segment[s], r.Thirds[s]));
+    for (int s = 0; s < 8; ++s) Slots.append(ValueJson(Geomag::TKp::FromTable(r.Segment[s], r.Thirds[s])));
     Day[QStringLiteral("slots")] = Slots;
-    Day[QStringLiteral("max")] = ValueJson(r.MaxKp, r.MaxThirds);
+    Day[QStringLiteral("max")] = ValueJson(Geomag::TKp::FromTable(r.MaxKp, r.MaxThirds));
     Days.append(Day);
   }
   Root[QStringLiteral("days")] = Days;
@@ -276,29 +256,26 @@ QJsonObject StatusJson(const Geomag::TDocumentSet& Documents, const Geomag::TDoc
   return Root;
 }
 
-QString StatusText(const Geomag::TDocumentsRead& Read, TDateTime Now) {
-  const Geomag::TDayTable& Table = Read.Table;
-  const TKpValue V = Table.ValueAt(Geomag::TView::Detailed, Now);
-  const TDateTime SlotStart = DateTime::Trunc(Now) + DateTime::Trunc(DateTime::Frac(Now) * 8) / 8.0;
+QString StatusText(const Main::TSnapshot& Snapshot) {
+  const Geomag::TDocumentsRead& Read = Snapshot.Read;
+  const Geomag::TKp V = Snapshot.Present();
+  const Geomag::TSlot Present = Snapshot.PresentSlot();
   QString Text;
-  if (V.Has() && V.Whole() <= 9) {
+  if (V.Has()) {
     Text += TTr::tr("Now (%1): Kp %2, %3\n", "slot, value, kind")
-                .arg(SlotWords(SlotStart), ValueWords(V.Kp, V.Thirds), KindWords(V.Kp));
+                .arg(SlotWords(Present), ValueWords(V), Main::KindWords(V.Kind()));
   } else {
-    Text += TTr::tr("Now (%1): no value stored\n").arg(SlotWords(SlotStart));
+    Text += TTr::tr("Now (%1): no value stored\n").arg(SlotWords(Present));
   }
-  // The highest value of the coming 24 hours, and when.
-  const Main::TAlertSlot* Peak = nullptr;
-  const auto Slots = Main::AlertSlots(Table, Now, 24);
+  // The highest value of the coming 24 hours after the present slot, and when.
+  const Geomag::TAlertSlot* Peak = nullptr;
+  const auto Slots = Geomag::AlertSlots(Read.Table, Snapshot.Now, 24);
   for (const auto& s : Slots) {
-    if (s.Present) continue;
-    if (Peak == nullptr || (Main::ThirdsOrWhole(s.Kp, s.Thirds) & Geomag::KpValueMask) >
-                               (Main::ThirdsOrWhole(Peak->Kp, Peak->Thirds) & Geomag::KpValueMask))
-      Peak = &s;
+    if (!s.Present && (Peak == nullptr || s.Kp.Thirds() > Peak->Kp.Thirds())) Peak = &s;
   }
   if (Peak != nullptr) {
     Text += TTr::tr("Next 24 hours: up to Kp %1, %2\n", "value, slot")
-                .arg(ValueWords(Peak->Kp, Peak->Thirds), SlotWords(Peak->Start));
+                .arg(ValueWords(Peak->Kp), SlotWords(Peak->Slot));
   } else {
     Text += TTr::tr("Next 24 hours: no forecast stored\n");
   }
@@ -324,6 +301,7 @@ int RunPrinting(const TCommandLine& Line, AppIni::TSettings& Settings,
     return 0;
   }
   int Code = 0;
+  Main::TForecastModel Model(nullptr, Settings, Clock, Documents);
   if (Line.Download) {
     const Geomag::TRetriever Retriever(Geomag::TRetrievalSettings::From(Settings), Documents,
                                        Clock);
@@ -349,15 +327,14 @@ int RunPrinting(const TCommandLine& Line, AppIni::TSettings& Settings,
       }
     }
   }
-  const TDateTime Now = Clock.UTCNow();
-  const Geomag::TDocumentsRead Read = Documents.LoadWithFeeds(Now);
-  if (Read.Result != 0) Code = 1;
+  // One reading of the files and the clock; the outputs are functions of it.
+  Model.Reload();
+  const Main::TSnapshot& Snapshot = *Model.Snapshot();
+  if (Snapshot.Read.Result != 0) Code = 1;
   if (Line.Json) {
-    Out(stdout, QString::fromUtf8(QJsonDocument(StatusJson(Documents, Read, Settings.Place(), Now,
-                                                           Clock.LocalUTCOffset()))
-                                      .toJson()));
+    Out(stdout, QString::fromUtf8(QJsonDocument(StatusJson(Snapshot)).toJson()));
   } else if (Line.Print) {
-    Out(stdout, StatusText(Read, Now));
+    Out(stdout, StatusText(Snapshot));
   }
   return Code;
 }

@@ -9,6 +9,7 @@
 #include "geomag/DocumentSet.h"
 #include "support/Clock.h"
 #include "support/Settings.h"
+#include "ui/model/Snapshot.h"
 
 namespace AppMain {
 
@@ -25,12 +26,11 @@ TCommandLine ParseCommandLine(const QStringList& Args);
 // "2026-11-04T12:00:00Z".
 QString IsoUtc(TDateTime UTC);
 
-// The stored documents as one JSON object: version, now, documents, present, days, place and
-// tonight (its nights' local dates follow LocalOffset, local time minus UTC in days).
-QJsonObject StatusJson(const Geomag::TDocumentSet& Documents, const Geomag::TDocumentsRead& Read,
-                       const AppIni::TPlace& Place, TDateTime Now, double LocalOffset = 0);
+// The snapshot as one JSON object: version, now, documents, feeds, solar wind, present, days,
+// place and tonight (its nights' local dates follow the snapshot's local offset).
+QJsonObject StatusJson(const Main::TSnapshot& Snapshot);
 // The present Kp in words and the coming 24 hours, a line each.
-QString StatusText(const Geomag::TDocumentsRead& Read, TDateTime Now);
+QString StatusText(const Main::TSnapshot& Snapshot);
 
 // Runs a command line that prints (--help, --version, --print, --json, with --download first
 // when asked) and returns the exit code: 0 when every document was read (and, with

@@ -16,15 +16,20 @@ TDataPanel::TDataPanel(QWidget* Parent) : QLabel(Parent) {
   setContentsMargins(4, 0, 4, 0);
 }
 
-void TDataPanel::Update(const TDateTime (&Issued)[3], const Geomag::TRetrievalReport* Report,
-                        const TClock& Clock) {
+void TDataPanel::Update(const TSnapshot& s) {
+  ShowDocuments(s.Read.Issued, s.HaveReport ? &s.Report : nullptr, s.Now, s.LocalOffset);
+  AddFeeds(s.Read.Feeds, s.HaveNowReport ? &s.NowReport : nullptr, s.Now, s.LocalOffset);
+}
+
+void TDataPanel::ShowDocuments(const TDateTime (&Issued)[3],
+                               const Geomag::TRetrievalReport* Report, TDateTime Now,
+                               double Offset) {
   using Geomag::TDocOutcome;
-  const double Offset = Clock.LocalUTCOffset();
   auto Local = [Offset](TDateTime UTC) {
     return FormatDateTime(QStringLiteral("d mmm hh:nn"), UTC + Offset);
   };
   const TDateTime Forecast = Issued[1];
-  const double AgeHours = (Clock.UTCNow() - Forecast) * 24;
+  const double AgeHours = (Now - Forecast) * 24;
   Age_ = Forecast == 0 || AgeHours > 72 ? TDataAge::Stale
          : AgeHours > 24                ? TDataAge::Old
                                         : TDataAge::Fresh;
@@ -39,7 +44,7 @@ void TDataPanel::Update(const TDateTime (&Issued)[3], const Geomag::TRetrievalRe
   struct TPair {
     QColor Back, Ink;
   };
-  const bool Red = Theme_ == QStringLiteral("red"), Night = Theme_ == QStringLiteral("night");
+  const bool Red = Theme_ == TThemeKind::Red, Night = Theme_ == TThemeKind::Night;
   const TPair Old = Red     ? TPair{QColor(60, 0, 0), QColor(255, 48, 48)}
                     : Night ? TPair{QColor(96, 72, 0), QColor(200, 200, 200)}
                             : TPair{QColor(255, 191, 0), QColor(Qt::black)};
@@ -63,7 +68,7 @@ void TDataPanel::Update(const TDateTime (&Issued)[3], const Geomag::TRetrievalRe
                                                      : tr("issued %1").arg(Local(Issued[d])));
   }
   Tip << tr("SWPC issues the next forecast at about %1")
-             .arg(Local(NextForecastTime(Clock.UTCNow())));
+             .arg(Local(NextForecastTime(Now)));
   if (Report == nullptr) {
     Tip << tr("No download yet");
   } else {
@@ -85,14 +90,12 @@ void TDataPanel::Update(const TDateTime (&Issued)[3], const Geomag::TRetrievalRe
 }
 
 void TDataPanel::AddFeeds(const Geomag::TNowRead& Feeds, const Geomag::TNowReport* Report,
-                          const TClock& Clock) {
+                          TDateTime Now, double Offset) {
   using Geomag::TFeedKind;
   // Nothing to say before the first product is stored or asked for (or with them switched off).
   if (Report == nullptr &&
       std::none_of(std::begin(Feeds.Stored), std::end(Feeds.Stored), [](bool b) { return b; }))
     return;
-  const TDateTime Now = Clock.UTCNow();
-  const double Offset = Clock.LocalUTCOffset();
   QStringList Tip;
   for (TFeedKind Kind : Geomag::FeedKinds) {
     const int k = static_cast<int>(Kind);

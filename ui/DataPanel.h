@@ -5,7 +5,8 @@
 #include <QLabel>
 
 #include "geomag/Retriever.h"
-#include "support/Clock.h"
+#include "ui/model/Snapshot.h"
+#include "ui/window/Theme.h"
 
 namespace Main {
 
@@ -16,17 +17,12 @@ class TDataPanel : public QLabel {
   Q_OBJECT
  public:
   explicit TDataPanel(QWidget* Parent);
-  // Issued: the three documents' issue times (UTC, 0 for none); Report: the last download's,
-  // or null before the first.
-  void Update(const TDateTime (&Issued)[3], const Geomag::TRetrievalReport* Report,
-              const TClock& Clock);
-  // Adds the real-time products to the tooltip: each one's newest sample and its age, or why
-  // there is none, and the last download of them (Report, null before the first).
-  void AddFeeds(const Geomag::TNowRead& Feeds, const Geomag::TNowReport* Report,
-                const TClock& Clock);
+  // The documents' issue times, the real-time products and the last downloads of the snapshot,
+  // as at its instant.
+  void Update(const TSnapshot& Snapshot);
   TDataAge Age() const { return Age_; }
-  // The theme whose colours mark the age: the light ones, or dark ones for "night" and "red".
-  void SetTheme(const QString& Theme) { Theme_ = Theme.trimmed().toLower(); }
+  // The theme whose colours mark the age: the light ones, or dark ones at night and in red.
+  void SetTheme(const TTheme& Theme) { Theme_ = Theme.Kind; }
   // "Forecast 8 Oct 14:30": when the stored forecast was issued, local time; "" without one.
   QString IssuedText() const { return IssuedText_; }
   // "31 h old", "40 min old", "4 days old" for an age in hours.
@@ -37,7 +33,16 @@ class TDataPanel : public QLabel {
  private:
   TDataAge Age_ = TDataAge::Fresh;
   QString IssuedText_;
-  QString Theme_;
+  // Issued: the three documents' issue times (UTC, 0 for none); Report: the last download's,
+  // or null before the first.
+  void ShowDocuments(const TDateTime (&Issued)[3], const Geomag::TRetrievalReport* Report,
+                     TDateTime Now, double Offset);
+  // Adds the real-time products to the tooltip: each one's newest sample and its age, or why
+  // there is none, and the last download of them (Report, null before the first).
+  void AddFeeds(const Geomag::TNowRead& Feeds, const Geomag::TNowReport* Report, TDateTime Now,
+                double Offset);
+
+  TThemeKind Theme_ = TThemeKind::System;
 };
 
 }  // namespace Main

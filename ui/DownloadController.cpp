@@ -5,16 +5,37 @@
 
 namespace Main {
 
-TDownloadController::TDownloadController(QObject* Parent, const Geomag::TRetriever& Retriever,
-                                         int Minutes)
-    : QObject(Parent), RefreshMinutes(RefreshMinutesSetting(Minutes)), Retriever_(Retriever) {
+TDownloadController::TDownloadController(QObject* Parent, Geomag::TRetriever& Retriever,
+                                         AppIni::TSettings& Settings)
+    : QObject(Parent),
+      RefreshMinutes(RefreshMinutesSetting(Settings.Int(AppIni::TKey::RefreshMinutes))),
+      Retriever_(Retriever),
+      Settings_(Settings) {
   RefreshTimer = new QTimer(this);
   RefreshTimer->setObjectName(QStringLiteral("RefreshTimer"));
   RefreshTimer->setSingleShot(true);
   connect(RefreshTimer, &QTimer::timeout, this, [this] { Refresh(); });
+  Listener_ = Settings_.OnChange([this](AppIni::TKey Key) {
+    using AppIni::TKey;
+    if (Key == TKey::RefreshMinutes) SetRefreshMinutes(Settings_.Int(Key));
+    // The next download goes to the new servers; one under way keeps the ones it began with.
+    if (Key == TKey::HttpHost || Key == TKey::FtpHost || Key == TKey::FtpPassword)
+      Retriever_.SetSettings(Geomag::TRetrievalSettings::From(Settings_));
+  });
 }
 
-TDownloadController::~TDownloadController() { Worker_.Stop(); }
+TDownloadController::~TDownloadController() {
+  Settings_.RemoveListener(Listener_);
+  Worker_.Stop();
+}
+
+void TDownloadController::SetRefreshMinutes(int32_t Value) {
+  RefreshMinutes = RefreshMinutesSetting(Value);
+  if (!Downloading()) {
+    RefreshTimer->stop();
+    ScheduleRefresh(false);
+  }
+}
 
 void TDownloadController::Refresh() {
   if (!Downloading()) Start(false);
@@ -72,15 +93,30 @@ void TDownloadController::ScheduleRefresh(bool Failed) {
   if (Delay >= 0) RefreshTimer->start(Delay);
 }
 
-TNowController::TNowController(QObject* Parent, const Geomag::TRetriever& Retriever, int Minutes)
-    : QObject(Parent), NowMinutes(NowMinutesSetting(Minutes)), Retriever_(Retriever) {
+TNowController::TNowController(QObject* Parent, const Geomag::TRetriever& Retriever,
+                               AppIni::TSettings& Settings)
+    : QObject(Parent),
+      NowMinutes(NowMinutesSetting(Settings.Int(AppIni::TKey::NowMinutes))),
+      Retriever_(Retriever),
+      Settings_(Settings) {
   Timer = new QTimer(this);
   Timer->setObjectName(QStringLiteral("NowTimer"));
   Timer->setSingleShot(true);
   connect(Timer, &QTimer::timeout, this, [this] { Start(); });
+  Listener_ = Settings_.OnChange([this](AppIni::TKey Key) {
+    if (Key == AppIni::TKey::NowMinutes) SetNowMinutes(Settings_.Int(Key));
+  });
 }
 
-TNowController::~TNowController() { Worker_.Stop(); }
+TNowController::~TNowController() {
+  Settings_.RemoveListener(Listener_);
+  Worker_.Stop();
+}
+
+void TNowController::SetNowMinutes(int32_t Value) {
+  NowMinutes = NowMinutesSetting(Value);
+  if (!Downloading()) Schedule();
+}
 
 void TNowController::Start() {
   if (Downloading()) return;

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "geomag/Retriever.h"
+#include "support/Settings.h"
 
 namespace Main {
 
@@ -55,8 +56,10 @@ class TWorker {
 class TDownloadController : public QObject {
   Q_OBJECT
  public:
-  // RefreshMinutes as the settings hold it ("RefreshMinutes" of section "Network").
-  TDownloadController(QObject* Parent, const Geomag::TRetriever& Retriever, int RefreshMinutes);
+  // The period follows "RefreshMinutes" of section "Network", and the retriever's servers the
+  // section's hosts, whenever they change; both must outlive the controller.
+  TDownloadController(QObject* Parent, Geomag::TRetriever& Retriever,
+                      AppIni::TSettings& Settings);
   // Abandons a download under way: nothing more is stored, and no temporary file stays.
   ~TDownloadController() override;
 
@@ -72,6 +75,9 @@ class TDownloadController : public QObject {
   // Minutes between automatic downloads: 0 never, 1 to 14 count as 15.
   int RefreshMinutes = 60;
   static int RefreshMinutesSetting(int32_t Value);
+  // A new period (as the settings hold it); the next automatic download is armed anew unless
+  // one runs.
+  void SetRefreshMinutes(int32_t Value);
   // The wait before the next automatic download: RefreshMinutes plus 0 to 60 s at random, or
   // 10 minutes after a failed download; -1 when refreshing is off.
   int NextRefreshDelayMs(bool Failed);
@@ -90,7 +96,9 @@ class TDownloadController : public QObject {
  private:
   void Done(const Geomag::TRetrievalReport& Report);
 
-  const Geomag::TRetriever& Retriever_;
+  Geomag::TRetriever& Retriever_;
+  AppIni::TSettings& Settings_;
+  int Listener_ = -1;
   TWorker<Geomag::TRetrievalReport> Worker_;
   bool Manual_ = false;
   bool HaveReport_ = false;
@@ -103,7 +111,9 @@ class TDownloadController : public QObject {
 class TNowController : public QObject {
   Q_OBJECT
  public:
-  TNowController(QObject* Parent, const Geomag::TRetriever& Retriever, int NowMinutes);
+  // The period follows "NowMinutes" of section "Network" whenever it changes.
+  TNowController(QObject* Parent, const Geomag::TRetriever& Retriever,
+                 AppIni::TSettings& Settings);
   ~TNowController() override;
 
   // Starts a download of the products unless one runs.
@@ -112,6 +122,8 @@ class TNowController : public QObject {
   // Minutes between downloads: 0 never, 1 to 4 count as 5.
   int NowMinutes = 10;
   static int NowMinutesSetting(int32_t Value);
+  // A new period (as the settings hold it), armed anew unless a download runs.
+  void SetNowMinutes(int32_t Value);
   // NowMinutes plus 0 to 30 s at random; -1 when off.
   int NextDelayMs();
   // Arms the timer for the next download (or stops it when off).
@@ -128,6 +140,8 @@ class TNowController : public QObject {
   void Done(const Geomag::TNowReport& Report);
 
   const Geomag::TRetriever& Retriever_;
+  AppIni::TSettings& Settings_;
+  int Listener_ = -1;
   TWorker<Geomag::TNowReport> Worker_;
   bool HaveReport_ = false;
   Geomag::TNowReport LastReport_;

@@ -49,7 +49,9 @@ int TChartGeometry::InstantToX(TDateTime T, TDateTime Start) const {
          static_cast<int>(Trunc((Days - Trunc(Days)) * PixelsPerDay()));
 }
 
-TColor TChartTheme::KpColor(int Kp) const { return IsKp(Kp) ? Class[KpClassTab[Kp]] : Neutral; }
+TColor TChartTheme::KpColor(int Kp) const {
+  return IsKp(Kp) ? Class[static_cast<int>(Geomag::KpClassOf(Kp))] : Neutral;
+}
 
 TChartTheme TChartTheme::Light(TColor Background) {
   TChartTheme t;
@@ -206,7 +208,7 @@ void TKpChart::DrawDivision(const TChartGeometry& g, int X, TDateTime LabelDate,
 }
 
 TDrawnView TKpChart::Draw(TView View, const Geomag::TDayTable& Table, TDateTime Now,
-                          double LocalOffset, TDateTime ClockNow) {
+                          double LocalOffset) {
   const TChartGeometry g = Geometry(View);
   const TDateTime Today = Trunc(Now);
   const double NowFrac = Now - Today;
@@ -267,8 +269,8 @@ TDrawnView TKpChart::Draw(TView View, const Geomag::TDayTable& Table, TDateTime 
     const int32_t DayNdx = Table.GetDateIndex(v.UTCDateStart + d);
     const int Slots = View == TView::Detailed ? 8 : 1;
     for (int s = 0; s < Slots; ++s) {
-      const Geomag::TKpValue V = Table.ValueAt(View, DayNdx, s);
-      if (V.Has()) DrawBar(g, V.Kp, V.Thirds, Slots * d + s);
+      const Geomag::TKp Kp = Geomag::KpAt(Table, View, DayNdx, s);
+      if (Kp.Has()) DrawBar(g, Kp, Slots * d + s);
     }
   }
 
@@ -280,15 +282,11 @@ TDrawnView TKpChart::Draw(TView View, const Geomag::TDayTable& Table, TDateTime 
                 FormatDateTime(View == TView::Detailed ? QStringLiteral("hh:nn")
                                                        : QStringLiteral("dddd hh:nn"),
                                Now + LocalOffset));
-  const Geomag::TKpValue Present = Table.ValueAt(View, Now);
-  v.PresentKp = Present.Whole();
-  v.PresentThirds = ThirdsOrWhole(Present.Kp, Present.Thirds);
-
   b.SetPenColor(Theme_.Text);
   b.SetFontSize(8);
   b.SetFontBold(false);
   b.TextOut(g.ClockX(), g.ClockY(),
-            FormatDateTime(QStringLiteral("\"UTC: \"yyyy-mm-dd   hh\":\"nn"), ClockNow));
+            FormatDateTime(QStringLiteral("\"UTC: \"yyyy-mm-dd   hh\":\"nn"), Now));
   return v;
 }
 
@@ -330,18 +328,15 @@ void TKpChart::DrawDarkHours(const TChartGeometry& g, TDateTime Start) {
   }
 }
 
-void TKpChart::DrawBar(const TChartGeometry& g, int V, int Thirds, int Position) {
-  const int K = V & Geomag::KpValueMask;
-  if (!IsKp(K)) return;  // never index the class tables with anything but Kp 0..9
+void TKpChart::DrawBar(const TChartGeometry& g, const Geomag::TKp& Kp, int Position) {
+  if (!Kp.Has()) return;  // a value is always Kp 0..9, so the class tables are safe
   // The height follows the value in thirds; the colour its whole Kp's class.
-  const int T = ThirdsOrWhole(V, Thirds) & Geomag::KpValueMask;
-  if (T > 27) return;
-  const int Left = g.PositionX(Position), Top = g.ThirdsY(T);
+  const int Left = g.PositionX(Position), Top = g.ThirdsY(Kp.Thirds());
   const int Bottom = g.Kp0Row() + 5;
-  if ((V & Geomag::KpPredicted) == 0) {
-    Picture_->SetBrushColor(Theme_.KpColor(K));
+  if (!Kp.Predicted()) {
+    Picture_->SetBrushColor(Theme_.KpColor(Kp.Whole()));
     Picture_->FillRect(Left, Top, Left + g.BarWidth(), Bottom);
-    if ((V & Geomag::KpEstimated) != 0) {
+    if (Kp.Estimated()) {
       // An estimate: plain, inside an outline in the text colour with a ring of background
       // within it, which tells it from an observed bar whatever the class colour.
       const int Right = Left + g.BarWidth();
@@ -353,7 +348,7 @@ void TKpChart::DrawBar(const TChartGeometry& g, int V, int Thirds, int Position)
       }
     }
   } else {
-    const int C = KpClassTab[K];
+    const int C = static_cast<int>(Kp.Class());
     Picture_->CopyRect(Left, Top, *Patterns_, g.Slot * C, 0, g.Slot * C + g.BarWidth(),
                        Bottom - Top);
   }
@@ -379,9 +374,9 @@ void TKpChart::DrawPlaceLine(const TChartGeometry& g, const Geomag::TDayTable& T
   const int Top = Y - Size.height();
   auto BarTop = [&](int Position) {  // the top row of the bar at a position, or past the plot
     const int Day = g.View == TView::Detailed ? Position / 8 : Position;
-    const Geomag::TKpValue V = Table.ValueAt(g.View, Table.GetDateIndex(Start + Day), Position % 8);
-    if (!V.Has()) return g.PlotBottom();
-    return g.ThirdsY(ThirdsOrWhole(V.Kp, V.Thirds) & Geomag::KpValueMask);
+    const Geomag::TKp Kp = Geomag::KpAt(Table, g.View, Table.GetDateIndex(Start + Day), Position % 8);
+    if (!Kp.Has()) return g.PlotBottom();
+    return g.ThirdsY(Kp.Thirds());
   };
   int Right = g.PlotRight() - 3;
   for (; Right - Size.width() >= g.PlotLeft + 2; Right -= g.Slot) {
@@ -410,10 +405,10 @@ void TKpChart::DrawNowMarker(const TChartGeometry& g, int X, const QString& Text
   b.TextOut(X + 1 - W / 2, 0, Text);
 }
 
-void TKpChart::DrawSign(int Kp) {
+void TKpChart::DrawSign(const Geomag::TKp& Kp) {
   TBitmap& s = *Sign_;
-  const bool Dark = Theme_.IsNight && IsKp(Kp);
-  s.SetBrushColor(IsKp(Kp) ? Theme_.KpColor(Kp) : Theme_.Background);
+  const bool Dark = Theme_.IsNight && Kp.Has();
+  s.SetBrushColor(Kp.Has() ? Theme_.KpColor(Kp.Whole()) : Theme_.Background);
   s.FillRect(0, 0, s.Width(), s.Height());
   if (Dark) {
     // At night the dimmed class colour frames the sign, and its text stands on the dark
@@ -422,10 +417,10 @@ void TKpChart::DrawSign(int Kp) {
     s.FillRect(3, 3, s.Width() - 3, s.Height() - 3);
   }
   // Black on the class colours; the theme's text on the background.
-  s.SetFontColor(IsKp(Kp) && !Dark ? 0x000000 : Theme_.Text);
+  s.SetFontColor(Kp.Has() && !Dark ? 0x000000 : Theme_.Text);
   s.SetFontSize(11);
   s.SetFontBold(true);
-  const QString Name = IsKp(Kp) ? KpClassText(Kp) : QStringLiteral("-");
+  const QString Name = QString::fromStdString(Kp.ClassText());
   const QSize Size = s.TextExtent(Name);
   s.TextOut((s.Width() - Size.width()) / 2, (s.Height() - Size.height()) / 2, Name);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "geomag/DayTable.h"
+#include "geomag/Kp.h"
 #include "support/DateTime.h"
 #include "ui/Bitmap.h"
 
@@ -15,9 +16,7 @@ namespace Main {
 
 using Geomag::TView;
 
-// Kp classes: 0 QUIET (Kp 0-3), 1 UNSETTLED (Kp 4), 2 STORM (Kp 5-9), and the designed colours.
-inline constexpr int KpClassTab[10] = {0, 0, 0, 0, 1, 2, 2, 2, 2, 2};
-inline constexpr const char* KpClassNameTab[3] = {"QUIET", "UNSETTLED", "STORM"};
+// The designed colours of the Kp classes (QUIET, UNSETTLED, STORM; see geomag/Kp.h).
 inline constexpr TColor KpClassColorTab[3] = {0x00FF00, 0x00FFFF, 0x0010E0};
 // The colour-blind-safe classes (Palette=safe): Okabe and Ito's blue, yellow and vermillion.
 inline constexpr TColor SafeClassColorTab[3] = {0xB27200, 0x42E4F0, 0x005ED5};
@@ -104,11 +103,9 @@ struct TChartTheme {
   bool IsRed = false;
 };
 
-// What a drawn view gives the label, the sign and the read-out.
+// What a drawn view gives the read-out: the UTC day at its left edge.
 struct TDrawnView {
   TDateTime UTCDateStart = 0;
-  int PresentKp = -1;      // whole Kp 0..9 of the present slot (or day), -1 for none
-  int PresentThirds = -1;  // its value in thirds
 };
 
 class TKpChart {
@@ -133,9 +130,8 @@ class TKpChart {
   // A sentence centred on the cleared picture.
   void DrawMessage(const QString& Text);
   // A whole view from the table: frame, scale, divisions, bars, the now marker and the UTC
-  // clock (ClockNow, the instant it shows). Days missing from the table leave their place empty.
-  TDrawnView Draw(TView View, const Geomag::TDayTable& Table, TDateTime Now, double LocalOffset,
-                  TDateTime ClockNow);
+  // clock, all at the one instant Now. Days missing from the table leave their place empty.
+  TDrawnView Draw(TView View, const Geomag::TDayTable& Table, TDateTime Now, double LocalOffset);
   // The dashed line of the user's place at a Kp in thirds (0..27), with its label; -1 for none.
   void SetPlaceLine(int Thirds, const QString& Label) {
     PlaceThirds_ = Thirds;
@@ -147,9 +143,9 @@ class TKpChart {
     DarkLatitude_ = Latitude;
     DarkLongitude_ = Longitude;
   }
-  // The sign: the class name (with the storm level) in bold on the Kp's colour, or "-" on the
-  // background for a Kp outside 0..9.
-  void DrawSign(int Kp);
+  // The sign: the class name (with the storm level) in bold on the value's class colour, or "-"
+  // on the background without a value.
+  void DrawSign(const Geomag::TKp& Kp);
   // The font that measures division labels, its size chosen per view here only.
   QFont MeasureFont(TView View) const;
 
@@ -157,7 +153,7 @@ class TKpChart {
   void BuildPatterns();
   void DrawFrame(const TChartGeometry& g);
   void DrawDivision(const TChartGeometry& g, int X, TDateTime LabelDate, int LabelLimit);
-  void DrawBar(const TChartGeometry& g, int V, int Thirds, int Position);
+  void DrawBar(const TChartGeometry& g, const Geomag::TKp& Kp, int Position);
   void DrawNowMarker(const TChartGeometry& g, int X, const QString& Text);
   void DrawPlaceLine(const TChartGeometry& g, const Geomag::TDayTable& Table, TDateTime Start);
   void DrawDarkHours(const TChartGeometry& g, TDateTime Start);

@@ -4,7 +4,6 @@
 #include <QLocale>
 
 #include "geomag/Geomag.h"
-#include "ui/KpChart.h"
 
 namespace Main {
 
@@ -31,29 +30,29 @@ QString KpThirdsText(int Thirds) {
 
 QString KpClassText(int Kp) {
   if (Kp < 0 || Kp > 9) return QStringLiteral("-");
-  const int Class = KpClassTab[Kp];
-  QString Name = QString::fromLatin1(KpClassNameTab[Class]);
-  if (Class == 2) Name += QStringLiteral(" G%1").arg(Kp - 4);  // SWPC's G-scale: Kp 5 is G1
-  return Name;
+  // SWPC's words and G-scale (Kp 5 is G1).
+  return QString::fromStdString(Geomag::TKp::FromThirds(3 * Kp, Geomag::TKpKind::Observed).ClassText());
 }
 
 QString KpClassLabel(int Kp) {
   const QString Name = KpClassText(Kp);
   if (Kp < 0 || Kp > 9) return Name;
   QString Word;
-  switch (KpClassTab[Kp]) {
-    case 0:
+  const Geomag::TKpClass Class = Geomag::KpClassOf(Kp);
+  switch (Class) {
+    case Geomag::TKpClass::Quiet:
       Word = TTr::tr("quiet", "the activity class QUIET in the user's language");
       break;
-    case 1:
+    case Geomag::TKpClass::Unsettled:
       Word = TTr::tr("unsettled", "the activity class UNSETTLED in the user's language");
       break;
-    default:
+    case Geomag::TKpClass::Storm:
       Word = TTr::tr("storm", "the activity class STORM in the user's language");
       break;
   }
   // SWPC's word stands; another language's word is put beside it.
-  return Word.compare(QString::fromLatin1(KpClassNameTab[KpClassTab[Kp]]), Qt::CaseInsensitive) == 0
+  return Word.compare(QString::fromLatin1(Geomag::KpClassNames[static_cast<int>(Class)]),
+                      Qt::CaseInsensitive) == 0
              ? Name
              : QStringLiteral("%1 (%2)").arg(Name, Word);
 }
@@ -64,10 +63,16 @@ QString SlotText(int TimeNdx) {
       .arg((3 * TimeNdx + 3) % 24, 2, 10, QLatin1Char('0'));
 }
 
-int ThirdsOrWhole(int KpValue, int ThirdsValue) {
-  if (KpValue < 0) return -1;
-  if (ThirdsValue >= 0) return ThirdsValue;
-  return (3 * (KpValue & Geomag::KpValueMask)) | (KpValue & Geomag::KpPredicted);
+QString KindWords(Geomag::TKpKind Kind) {
+  switch (Kind) {
+    case Geomag::TKpKind::Predicted:
+      return TTr::tr("predicted");
+    case Geomag::TKpKind::Estimated:
+      return TTr::tr("estimated");
+    case Geomag::TKpKind::Observed:
+      break;
+  }
+  return TTr::tr("observed");
 }
 
 }  // namespace Main

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "geomag/Kp.h"
+
 namespace Main {
 
 // "4.67 (5-)", "4.33 (4+)", "2.00 (2o)", "0.33 (0+)" for 14, 13, 6 and 1 thirds (a predicted
@@ -16,7 +18,12 @@ QString KpClassText(int Kp);
 QString KpClassLabel(int Kp);
 // "00-03 UTC" .. "21-00 UTC" for the slots 0 .. 7.
 QString SlotText(int TimeNdx);
-// The thirds of a table value, or 3 x its whole Kp when it has none; -1 for no value.
-int ThirdsOrWhole(int KpValue, int ThirdsValue);
+inline QString SlotText(const Geomag::TSlot& Slot) { return SlotText(Slot.Index); }
+
+// The same for a value: "4.67 (5-)"; "STORM G1 (Sturm)"; "-" without a value.
+inline QString KpValueText(const Geomag::TKp& Kp) { return KpThirdsText(Kp.Thirds()); }
+inline QString KpClassLabel(const Geomag::TKp& Kp) { return KpClassLabel(Kp.Whole()); }
+// "observed", "estimated" or "predicted" in the user's language.
+QString KindWords(Geomag::TKpKind Kind);
 
 }  // namespace Main

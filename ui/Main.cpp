@@ -49,7 +49,6 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
                            Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                            Qt::WindowCloseButtonHint),
       Settings_(Settings),
-      Clock_(Clock),
       Documents_(Documents),
       Retriever_(Retriever) {
   using AppIni::TKey;
@@ -59,8 +58,10 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   setMinimumSize(DesignedClient);
   resize(DesignedClient);
   move(0, 0);
+  // The model reads the files and the clock; everything shown comes from its snapshots.
+  Model_ = new TForecastModel(this, Settings, Clock, Documents);
   Place_.Set(Settings.Place());
-  ThemeName_ = QString::fromStdString(Settings.Text(TKey::Theme));
+  Theme_ = TTheme::From(Settings.Text(TKey::Theme), Settings.Text(TKey::Palette), SystemPalette_);
 
   ForecastButton = new QPushButton(tr("&Forecast", "button: download the documents now"), this);
   ForecastButton->setObjectName(QStringLiteral("ForecastButton"));
@@ -88,26 +89,12 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   TabControl->setDrawBase(true);
   TabControl->setGeometry(0, 0, 690, 24);
   // The chart view owns the pictures; they exist before the paint boxes that show them.
-  ChartView_ = new TChartView(TabFrame, ThemeNamed(ThemeName_), Place_);
+  ChartView_ = new TChartView(TabFrame, Theme_.Chart, Place_);
   ChartView_->setObjectName(QStringLiteral("SolarPaintBox"));
   ChartView_->setGeometry(3, 24, 684, 281);
   PlaceToChart();
 
-  KpSignPaintBox =
-      new TPaintBox(this, [this]() -> const TBitmap& { return ChartView_->Chart().Sign(); });
-  KpSignPaintBox->setObjectName(QStringLiteral("KpSignPaintBox"));
-  KpSignPaintBox->setGeometry(296, 5, 125, 25);
-
-  KpLabel = new QLabel(tr("Local: - Kp: -"), this);
-  KpLabel->setObjectName(QStringLiteral("KpLabel"));
-  KpLabel->setAccessibleDescription(tr("Local time and the present Kp"));
-  QFont LabelFont = QApplication::font();
-  LabelFont.setPointSize(11);
-  KpLabel->setFont(LabelFont);
-  KpLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  KpLabel->setGeometry(436, 8, 84, 18);
-  KpLabel->adjustSize();
-  KpLabel->move(436, 8);
+  PresentKp_ = new TPresentKp(this, ChartView_->Chart());
 
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -127,23 +114,33 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   setTabOrder(MenuButton, TabControl);
   setTabOrder(TabControl, ChartView_);
 
-  Downloads_ = new TDownloadController(this, Retriever, Settings.Int(TKey::RefreshMinutes));
+  // The download controllers report to the model; each follows its own settings.
+  Downloads_ = new TDownloadController(this, Retriever, Settings);
   connect(Downloads_, &TDownloadController::Finished, this,
           [this](const Geomag::TRetrievalReport& Report, bool Manual) {
             DownloadDone(Report, Manual);
           });
-  Now_ = new TNowController(this, Retriever, Settings.Int(TKey::NowMinutes));
-  connect(Now_, &TNowController::Finished, this,
-          [this](const Geomag::TNowReport& Report) { NowDone(Report); });
+  Now_ = new TNowController(this, Retriever, Settings);
+  connect(Now_, &TNowController::Finished, this, [this](const Geomag::TNowReport& Report) {
+    Model_->SetNowReport(Report);
+    emit NowFinished();
+  });
   SolarWind_ = new TSolarWindPanel(ChartView_);
   Tray_ = new TTrayController(
-      this, Settings, Place_,
+      this, Settings, Documents.DataDir(),
       {[this] { BringToFront(); }, [this] { ForecastButtonClick(); },
        [this] { LoadDataButtonClick(); }, [this] { MyPlaceDialog(); }, [this] { EndProgram(); }});
   HelpForm_ = new HelpUI::THelpUIForm(this, Settings);
-  if (IsDarkTheme(ThemeName_)) ApplyWindowPalette();
-  HelpForm_->SetNight(Chart().Theme().IsNight);
+  if (Theme_.Dark()) ApplyWindowPalette();
+  HelpForm_->SetNight(Theme_.Chart.IsNight);
+  DataPanel_->SetTheme(Theme_);
   BuildMenu();
+  // The theme is the window's own: it follows its settings.
+  SettingsListener_ = Settings.OnChange([this](AppIni::TKey Key) {
+    if (Key == AppIni::TKey::Theme || Key == AppIni::TKey::Palette) TakeTheme();
+  });
+  connect(Model_, &TForecastModel::Changed, this, [this] { ShowSnapshot(); });
+  connect(Model_, &TForecastModel::ReportsChanged, this, [this] { UpdateDataPanel(); });
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -165,13 +162,13 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   connect(ChartView_, &TChartView::Readout, this,
           [this](const QString& s) { StatusBarWriteln(s.isEmpty() ? IdleText_ : s); });
   connect(ChartView_, &TChartView::PlaceRequested, this, [this] { MyPlaceDialog(); });
-  // One display cycle once a resize settles, not one per step of a drag.
+  // One redraw once a resize settles, not one per step of a drag.
   connect(ChartView_, &TChartView::Resized, this, [this] {
     if (RedrawPending_) return;
     RedrawPending_ = true;
     QTimer::singleShot(0, this, [this] {
       RedrawPending_ = false;
-      DisplayData();
+      ShowSnapshot();
     });
   });
 
@@ -182,6 +179,7 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
 
 TMainForm::~TMainForm() {
   qApp->removeEventFilter(this);
+  Settings_.RemoveListener(SettingsListener_);
   // The program's palette goes back to the system's with the window.
   if (QApplication::palette() != SystemPalette_) {
     ApplyingPalette_ = true;
@@ -256,9 +254,10 @@ void TMainForm::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
   // A new palette (a dark desktop switched on) recolours the chart; the dark themes set the
   // window's palette themselves and ignore it.
-  if (e->type() == QEvent::PaletteChange && ChartView_ != nullptr && !ApplyingPalette_) {
-    ChartView_->Chart().SetTheme(ThemeNamed(ThemeName_));
-    if (DisplayCycles > 0) DisplayData();
+  if (e->type() == QEvent::PaletteChange && ChartView_ != nullptr && !ApplyingPalette_ &&
+      !Theme_.Dark()) {
+    SystemPalette_ = QApplication::palette();
+    TakeTheme();
   }
 }
 
@@ -266,23 +265,21 @@ void TMainForm::ApplyWindowPalette() {
   // The whole program dark (or red) at night: every window, dialog and box takes the
   // application's palette.
   ApplyingPalette_ = true;
-  QApplication::setPalette(WindowPalette(ThemeName_, SystemPalette_));
+  QApplication::setPalette(Theme_.Window);
   ApplyingPalette_ = false;
-  HelpBitBtn->setIcon(HelpIcon(Chart().Theme().IsRed));
-  DataPanel_->SetTheme(ThemeName_);
-  if (HelpForm_ != nullptr) HelpForm_->SetNight(Chart().Theme().IsNight);
+  HelpBitBtn->setIcon(HelpIcon(Theme_.Red()));
+  DataPanel_->SetTheme(Theme_);
+  if (HelpForm_ != nullptr) HelpForm_->SetNight(Theme_.Chart.IsNight);
 }
 
-TChartTheme TMainForm::ThemeNamed(const QString& Name) const {
-  return TChartTheme::Named(Name, palette(),
-                            QString::fromStdString(Settings_.Text(AppIni::TKey::Palette)));
-}
-
-void TMainForm::SetTheme(const QString& Name) {
-  ThemeName_ = Name;
-  ChartView_->Chart().SetTheme(ThemeNamed(Name));
+void TMainForm::TakeTheme() {
+  using AppIni::TKey;
+  Theme_ = TTheme::From(Settings_.Text(TKey::Theme), Settings_.Text(TKey::Palette),
+                        SystemPalette_);
+  ChartView_->Chart().SetTheme(Theme_.Chart);
   ApplyWindowPalette();
-  if (DisplayCycles > 0) DisplayData();
+  if (NightAction_ != nullptr) NightAction_->setChecked(Theme_.Chart.IsNight);
+  if (DisplayCycles > 0) ShowSnapshot();
 }
 
 QString TMainForm::DownloadingText() { return tr("Get NOAA forecast and history data..."); }
@@ -306,33 +303,16 @@ void TMainForm::ForecastButtonClick() {
   if (Now_->NowMinutes > 0) Now_->Start();
 }
 
-void TMainForm::NowDone(const Geomag::TNowReport& Report) {
-  // Only a product that changed needs a new chart; the failures show in the data panel.
-  bool New = false;
-  for (const auto& f : Report.Feed) New = New || f.Outcome == Geomag::TDocOutcome::New;
-  if (New) {
-    DisplayData();
-  } else {
-    UpdateDataPanel();
-  }
-  emit NowFinished();
-}
-
 void TMainForm::DownloadDone(const Geomag::TRetrievalReport& Report, bool Manual) {
   if (Manual) {
     const bool Retry = Report.Result != 0 && DownloadFailedBox(Report);
-    DisplayData();
+    // The Forecast command always ends in a fresh cycle, also when nothing came.
+    Model_->SetReport(Report, true);
     if (Retry) ForecastButtonClick();
   } else {
     // Nobody asked for a refresh: a failure only shows in the data panel, and only new
-    // documents need a new chart.
-    bool New = false;
-    for (const auto& d : Report.Doc) New = New || d.Outcome == Geomag::TDocOutcome::New;
-    if (New) {
-      DisplayData();
-    } else {
-      UpdateDataPanel();
-    }
+    // documents make a new cycle.
+    Model_->SetReport(Report, false);
   }
   emit DownloadFinished(Report.Result);
 }
@@ -343,13 +323,15 @@ void TMainForm::LoadDataButtonClick() {
 }
 
 void TMainForm::TabControlChange() {
+  // The other view of the snapshot the window has: nothing is read.
   Timer1->stop();
-  DisplayData();
+  ShowSnapshot();
 }
 
 void TMainForm::Timer1Timer() {
+  // The minute: the same documents at the new instant.
   Timer1->stop();
-  DisplayData();
+  Model_->Tick();
 }
 
 void TMainForm::HelpBitBtnClick() {
@@ -361,7 +343,7 @@ void TMainForm::HelpBitBtnClick() {
 
 void TMainForm::Timer1Setup() {
   Timer1->stop();
-  const double T = DateTime::Frac(Clock_.LocalNow());
+  const double T = DateTime::Frac(Model_->Snapshot()->LocalNow());
   const double NextMinute = DateTime::Trunc(T * 24 * 60 + 1);
   auto Interval =
       static_cast<uint32_t>(DateTime::Trunc((NextMinute / 1440 - T) * 24 * 60 * 60 * 1000));

@@ -1,7 +1,8 @@
-// Main: the main window. It builds its parts (the chart view, the sign, the status bar with the
-// data panel, the download controller, the tray and alert controller, the help window) and
-// wires the commands, the views, the minute timer and the keys to them; the display cycle
-// reads the stored documents and hands the table to each part.
+// Main: the main window. It builds its parts (the chart view, the present Kp, the status bar
+// with the data panel, the download controllers, the tray and alert controller, the help
+// window) and wires the commands, the views, the minute timer and the keys to them. The
+// forecast model owns what a cycle shows; each time it changes, the window hands its snapshot
+// to every part, which keeps it.
 #pragma once
 
 #include <QLabel>
@@ -23,6 +24,9 @@
 #include "ui/SolarWindPanel.h"
 #include "ui/TrayController.h"
 #include "ui/UserPlace.h"
+#include "ui/model/ForecastModel.h"
+#include "ui/window/PresentKp.h"
+#include "ui/window/Theme.h"
 
 namespace Main {
 
@@ -45,11 +49,11 @@ class TMainForm : public QWidget {
   static QString DownloadingText();
   // Arms Timer1 for the next whole minute of local time (on only when DataReady).
   void Timer1Setup();
-  // One display cycle: re-reads the stored documents and draws the selected view.
+  // A display cycle from the stored files: the model reads them and the clock, and every part
+  // shows the new snapshot.
   void DisplayData();
-  // Label and sign for the present Kp, the value shown in thirds (Thirds, or 3 x Kp when it is
-  // -1): "Kp: 4.67 (5-)", "STORM G1"; a Kp outside 0..9 shows "-".
-  void ShowPresentKp(TDateTime LocalDT, int Kp, int Thirds = -1);
+  // Shows the model's snapshot in every part (no file and no clock is read).
+  void ShowSnapshot();
 
   // Commands. The Forecast command downloads on a worker thread: it returns at once, and the
   // result comes back to the window's thread as a queued call.
@@ -70,8 +74,6 @@ class TMainForm : public QWidget {
   void ToggleNightTheme();
   // The box "About Auroscope".
   void AboutBox();
-  // Takes the settings as they now are: theme, place, tray and alert, refresh, servers.
-  void ApplySettings();
   // Shows the window as it was left: maximised or not.
   void ShowAsSaved();
   // Brings the window to the front, un-minimised (a second start asks for this).
@@ -79,11 +81,9 @@ class TMainForm : public QWidget {
   // The menu of every command (the Menu button's).
   QMenu* Menu() const { return Menu_; }
 
-  // Takes a place: the chart's line, the read-out and, unless "Alert" has its own Kp, the
-  // alert's threshold follow it.
-  void SetPlace(const AppIni::TPlace& NewPlace);
-  // The theme of section "Display", key "Theme": "system" (the default), "light" or "night".
-  void SetTheme(const QString& Name);
+  // The theme as the settings now hold it, built once and handed to every part that paints.
+  void TakeTheme();
+  const TTheme& Theme() const { return Theme_; }
 
   TView View() const { return ChartView_->View(); }
   // Selects a view's tab without running the change handler.
@@ -91,6 +91,8 @@ class TMainForm : public QWidget {
 
   // The parts, for the commands that reach them and for tests.
   TChartView& ChartView() const { return *ChartView_; }
+  TForecastModel& Model() const { return *Model_; }
+  TPresentKp& PresentKp() const { return *PresentKp_; }
   const TKpChart& Chart() const { return ChartView_->Chart(); }
   TDownloadController& Downloads() const { return *Downloads_; }
   TNowController& NowDownloads() const { return *Now_; }
@@ -99,10 +101,9 @@ class TMainForm : public QWidget {
   TTrayController& Tray() const { return *Tray_; }
   HelpUI::THelpUIForm& HelpForm() const { return *HelpForm_; }
   const TUserPlace& Place() const { return Place_; }
-  QString ThemeName() const { return ThemeName_; }
 
   bool DataReady = false;
-  int DisplayCycles = 0;  // display cycles run so far
+  int DisplayCycles = 0;  // snapshots shown so far
   QTimer* Timer1 = nullptr;
   // The handler Timer1 runs when it fires.
   enum class TTimerHandler { Forecast, Minute } Timer1Handler = TTimerHandler::Forecast;
@@ -124,28 +125,26 @@ class TMainForm : public QWidget {
  private:
   void FormCreate();
   void FormDestroy();
-  void FitKpLabel();
   void LayOut();
   void BuildMenu();
   // The program's palette, the help icon, the data panel and the help window for the theme.
   void ApplyWindowPalette();
-  // The chart's colours for a theme, with the class palette of the settings.
-  TChartTheme ThemeNamed(const QString& Name) const;
   // The place's line and dark hours on the chart.
   void PlaceToChart();
   // The box of a failed Forecast command; true when the user asked to try again.
   bool DownloadFailedBox(const Geomag::TRetrievalReport& Report);
   void DownloadDone(const Geomag::TRetrievalReport& Report, bool Manual);
   void UpdateDataPanel();
-  void NowDone(const Geomag::TNowReport& Report);
 
   AppIni::TSettings& Settings_;
-  const TClock& Clock_;
   const Geomag::TDocumentSet& Documents_;
   Geomag::TRetriever& Retriever_;
+  TForecastModel* Model_ = nullptr;
   TUserPlace Place_;
-  QString ThemeName_;
-  TDateTime Issued_[3] = {0, 0, 0};  // the documents' issue times as the last cycle read them
+  TTheme Theme_;
+  // The theme Ctrl+Shift+N goes back to: the one in force before the switch.
+  TThemeKind ToggledFrom_ = TThemeKind::Night;
+  int SettingsListener_ = -1;
   bool RedrawPending_ = false;
   // The system's palette, and whether the window is setting the program's palette now.
   QPalette SystemPalette_;
@@ -153,8 +152,7 @@ class TMainForm : public QWidget {
   // What the status line says while nothing else is to be said: tonight at the user's place.
   QString IdleText_;  // a resize asks for one display cycle once events settle
 
-  QLabel* KpLabel = nullptr;
-  TPaintBox* KpSignPaintBox = nullptr;
+  TPresentKp* PresentKp_ = nullptr;
   QStatusBar* StatusBar1 = nullptr;
   QLabel* StatusPanel = nullptr;
   QPushButton* ForecastButton = nullptr;
@@ -170,7 +168,6 @@ class TMainForm : public QWidget {
   TDownloadController* Downloads_ = nullptr;
   TNowController* Now_ = nullptr;
   TSolarWindPanel* SolarWind_ = nullptr;
-  Geomag::TNowRead Feeds_;  // the real-time products as the last cycle read them
   TTrayController* Tray_ = nullptr;
   HelpUI::THelpUIForm* HelpForm_ = nullptr;
 };

@@ -54,7 +54,7 @@ void TMainForm::BuildMenu() {
   NightAction_ = Add(tr("Night theme", "menu"), QStringLiteral("Ctrl+Shift+N"),
                      [this] { ToggleNightTheme(); });
   NightAction_->setCheckable(true);
-  NightAction_->setChecked(Chart().Theme().IsNight);
+  NightAction_->setChecked(Theme_.Chart.IsNight);
   Menu_->addSeparator();
   Add(tr("Help", "menu"), QStringLiteral("F1"), [this] { HelpBitBtnClick(); });
   Add(tr("About Auroscope", "menu"), QString(), [this] { AboutBox(); });
@@ -64,45 +64,24 @@ void TMainForm::BuildMenu() {
 }
 
 bool TMainForm::PreferencesDialog() {
+  // The dialog writes the settings the user changed; each part follows its own.
   TPreferencesDialog Dialog(this, Settings_);
   if (Dialog.exec() != QDialog::Accepted) return false;
-  ApplySettings();
+  // A new place is shown at once, not only when its keys' queued note arrives.
+  Model_->TakePlace();
   return true;
 }
 
-void TMainForm::ApplySettings() {
-  using AppIni::TKey;
-  Retriever_.SetSettings(Geomag::TRetrievalSettings::From(Settings_));
-  Downloads_->RefreshMinutes =
-      TDownloadController::RefreshMinutesSetting(Settings_.Int(TKey::RefreshMinutes));
-  if (!Downloads_->Downloading()) {
-    Downloads_->RefreshTimer->stop();
-    Downloads_->ScheduleRefresh(false);
-  }
-  Now_->NowMinutes = TNowController::NowMinutesSetting(Settings_.Int(TKey::NowMinutes));
-  if (!Now_->Downloading()) Now_->Schedule();
-  Place_.Set(Settings_.Place());
-  PlaceToChart();
-  // The tray and the alert start anew from their settings.
-  delete Tray_;
-  Tray_ = new TTrayController(
-      this, Settings_, Place_,
-      {[this] { BringToFront(); }, [this] { ForecastButtonClick(); },
-       [this] { LoadDataButtonClick(); }, [this] { MyPlaceDialog(); }, [this] { EndProgram(); }});
-  const QString Theme = QString::fromStdString(Settings_.Text(TKey::Theme));
-  if (NightAction_ != nullptr) NightAction_->setChecked(Theme == QStringLiteral("night"));
-  ThemeName_ = Theme;
-  ChartView_->Chart().SetTheme(ThemeNamed(Theme));
-  ApplyWindowPalette();
-  DisplayData();
-}
-
 void TMainForm::ToggleNightTheme() {
-  const std::string Name = Chart().Theme().IsNight ? "system" : "night";
-  Settings_.Set(AppIni::TKey::Theme, Name);
+  // From a dark theme (night or red) to the theme the user had before, or the system's; from
+  // any other to the dark theme the user had last, or night.
+  const TThemeKind Was = Theme_.Kind;
+  TThemeKind To = ToggledFrom_;
+  if (Theme_.Dark() == (To == TThemeKind::Night || To == TThemeKind::Red))
+    To = Theme_.Dark() ? TThemeKind::System : TThemeKind::Night;
+  ToggledFrom_ = Was;
+  Settings_.Set(AppIni::TKey::Theme, std::string(ThemeKindName(To)));
   Settings_.Save();
-  SetTheme(QString::fromStdString(Name));
-  if (NightAction_ != nullptr) NightAction_->setChecked(Chart().Theme().IsNight);
 }
 
 void TMainForm::AboutBox() {

@@ -1,6 +1,5 @@
-// The main window's display cycle: the stored documents read into a table, which the chart
-// view, the present-Kp label and sign, the data panel and the tray are given; and the place
-// that the chart and the alert follow.
+// The main window's display cycle: the model's snapshot handed to the chart view, the present
+// Kp, the solar wind, the data panel and the tray; and the place that the chart follows.
 #include <QApplication>
 #include <QStringList>
 #include <cstdio>
@@ -14,25 +13,24 @@
 
 namespace Main {
 
-namespace {
+void TMainForm::DisplayData() { Model_->Reload(); }
 
-bool IsKp(int Kp) { return Kp >= 0 && Kp <= 9; }
-
-}  // namespace
-
-void TMainForm::DisplayData() {
+void TMainForm::ShowSnapshot() {
   ++DisplayCycles;
   Timer1->stop();
+  const TSnapshotPtr Snapshot = Model_->Snapshot();
+  const TSnapshot& s = *Snapshot;
+  const Geomag::TDocumentsRead& Read = s.Read;
+  // The place as the settings hold it: the chart's line, the dark hours and the read-out.
+  if (s.Place.Set != Place_.Place().Set || s.Place.Latitude != Place_.Place().Latitude ||
+      s.Place.Longitude != Place_.Place().Longitude || s.Place.Name != Place_.Place().Name) {
+    Place_.Set(s.Place);
+    PlaceToChart();
+  }
   ChartView_->SetView(static_cast<TView>(TabControl->currentIndex()));
-  const TDateTime Now = Clock_.UTCNow();
-  const double LocalUTCDiff = Clock_.LocalUTCOffset();
-  // The documents, with SWPC's real-time estimates where they have no observed value.
-  const Geomag::TDocumentsRead Read = Documents_.LoadWithFeeds(Now);
-  for (int d = 0; d < 3; ++d) Issued_[d] = Read.Issued[d];
-  Feeds_ = Read.Feeds;
   // A document that could not be read leaves the days of the others to draw.
-  const bool Partial = Read.Result != 0 && Read.Table.UTCDateCount > 0;
-  SolarWind_->Update(Read.Feeds.Wind, Now, LocalUTCDiff, Chart().Theme());
+  const bool Partial = Read.Result != 0 && s.HasDays();
+  SolarWind_->Update(s, Theme_.Chart);
 
   if (Read.Result != 0 && !Partial) {
     if (Read.AnyStored) {
@@ -44,7 +42,7 @@ void TMainForm::DisplayData() {
     }
     DataReady = false;
   } else {
-    const Geomag::TDayTable& Table = Read.Table;
+    const Geomag::TDayTable& Table = s.Table();
     for (int32_t r = 0; r < Table.UTCDateCount; ++r) {
       const auto& Rec = Table.UTCDateTab[r];
       std::string Slots;
@@ -55,13 +53,11 @@ void TMainForm::DisplayData() {
                     Slots.c_str());
       Debug::DebugWriteln(Line);
     }
-    ChartView_->SetEstimateTime(Read.HasEstimate ? Read.Estimate.Time : 0);
-    ChartView_->Draw(Table, Now, LocalUTCDiff, Clock_.UTCNow());
+    ChartView_->Draw(Snapshot);
     SolarWind_->Place(Chart().Geometry(ChartView_->View()));
-    IdleText_ = TonightText(Place_, Table, Now, LocalUTCDiff);
+    IdleText_ = TonightText(Place_, Table, s.Now, s.LocalOffset);
     // One present value in both views: the present three-hour slot's.
-    const Geomag::TKpValue Present = Table.ValueAt(TView::Detailed, Now);
-    ShowPresentKp(Now + LocalUTCDiff, Present.Whole(), ThirdsOrWhole(Present.Kp, Present.Thirds));
+    PresentKp_->Show(s);
     const TDownloadController& d = *Downloads_;
     if (Partial) {
       QStringList Failed;
@@ -79,43 +75,17 @@ void TMainForm::DisplayData() {
     Timer1Setup();
   }
   UpdateDataPanel();
-  Tray_->Update(Read.Table, Clock_, DataPanel_->IssuedText(), Chart().Theme());
+  Tray_->Update(s, DataPanel_->IssuedText(), Theme_.Chart);
 
   while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
   if (!(Downloads_->Downloading() && Downloads_->Manual())) unsetCursor();
   update();
-  KpSignPaintBox->update();
+  PresentKp_->Sign()->update();
 }
 
 void TMainForm::UpdateDataPanel() {
-  DataPanel_->Update(Issued_, Downloads_->HaveReport() ? &Downloads_->LastReport() : nullptr,
-                     Clock_);
-  DataPanel_->AddFeeds(Feeds_, Now_->HaveReport() ? &Now_->LastReport() : nullptr, Clock_);
-}
-
-void TMainForm::ShowPresentKp(TDateTime LocalDT, int Kp, int Thirds) {
-  const QString When = FormatDateTime(QStringLiteral("yyyy-mm-dd  hh:nn"), LocalDT);
-  KpLabel->setText(
-      QStringLiteral("    ") +
-      (IsKp(Kp) ? tr("Local: %1,  Kp: %2").arg(When, KpThirdsText(ThirdsOrWhole(Kp, Thirds)))
-                : tr("Local: %1,  Kp: -").arg(When)));
-  FitKpLabel();
-  ChartView_->Chart().DrawSign(IsKp(Kp) ? Kp : -1);
-  // What the sign shows, for screen readers.
-  KpSignPaintBox->setAccessibleName(
-      tr("Activity class: %1").arg(IsKp(Kp) ? KpClassText(Kp) : tr("none", "no activity class")));
-}
-
-void TMainForm::FitKpLabel() {
-  // The label runs to the window's right edge; a wide interface font steps down from 11 points
-  // until the whole text fits there.
-  QFont LabelFont = KpLabel->font();
-  for (int Points = 11; Points >= 7; --Points) {
-    LabelFont.setPointSize(Points);
-    KpLabel->setFont(LabelFont);
-    KpLabel->adjustSize();
-    if (KpLabel->x() + KpLabel->width() <= width() - 2) break;
-  }
+  const TSnapshot& s = *Model_->Snapshot();
+  DataPanel_->Update(s);
 }
 
 void TMainForm::PlaceToChart() {
@@ -124,16 +94,10 @@ void TMainForm::PlaceToChart() {
   ChartView_->Chart().SetDarkPlace(p.Set, p.Latitude, p.Longitude);
 }
 
-void TMainForm::SetPlace(const AppIni::TPlace& NewPlace) {
-  Place_.Set(NewPlace);
-  PlaceToChart();
-  Tray_->PlaceChanged();
-}
-
 bool TMainForm::MyPlaceDialog() {
   TPlaceDialog Dialog(this, Settings_);
   if (Dialog.exec() != QDialog::Accepted) return false;
-  SetPlace(Dialog.Place);
+  // The dialog saved the place; the model takes it from the settings with the new cycle.
   DisplayData();
   return true;
 }

@@ -7,6 +7,7 @@
 
 #include "geomag/NowFeed.h"
 #include "ui/KpChart.h"
+#include "ui/model/Snapshot.h"
 
 namespace Main {
 
@@ -18,6 +19,10 @@ class TSolarWindPanel : public QLabel {
   // theme's colours; hidden when Wind has nothing.
   void Update(const Geomag::TSolarWind& Wind, TDateTime Now, double LocalOffset,
               const TChartTheme& Theme);
+  // The snapshot's solar wind at its instant.
+  void Update(const TSnapshot& s, const TChartTheme& Theme) {
+    Update(s.Read.Feeds.Wind, s.Now, s.LocalOffset, Theme);
+  }
   // Places the panel in the row below the plot, left of the UTC clock.
   void Place(const TChartGeometry& g);
   bool Stale() const { return Stale_; }

@@ -1,64 +1,40 @@
-// The desktop side of the present Kp: the tray icon's picture and tooltip, the storm alert
-// that decides when to notify, and the notification itself (freedesktop notifications over the
-// session D-Bus).
+// The desktop side of the present Kp: the tray icon's picture and tooltip, the storm
+// notification's words, and the notification itself (freedesktop notifications over the
+// session D-Bus). When a storm is worth a notification is decided below the interface
+// (geomag/StormEpisode.h).
 #pragma once
 
 #include <QImage>
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <optional>
-#include <vector>
 
-#include "geomag/DayTable.h"
+#include "geomag/Kp.h"
+#include "geomag/StormEpisode.h"
 #include "support/DateTime.h"
 #include "ui/KpChart.h"
 
 namespace Main {
 
 // The tray icon's picture: the present whole Kp drawn large on its class colour, or "-" on
-// grey when Kp is outside 0..9; in the theme's colours (dimmed at night).
-QImage TrayIconImage(int Kp, int Size = 64, const TChartTheme& Theme = TChartTheme());
+// grey without a value; in the theme's colours (dimmed at night).
+QImage TrayIconImage(const Geomag::TKp& Kp, int Size = 64, const TChartTheme& Theme = TChartTheme());
 // "Kp 4.67 (5-) STORM G1 · next 24 h up to 6.00 (6o) · Forecast 4 Nov 13:30"; a missing value
 // reads "Kp -", a missing look ahead "next 24 h: no forecast", and an empty ForecastText is
 // left out.
-QString TrayToolTip(int Kp, int Thirds, int AheadThirds, int AheadHours,
+QString TrayToolTip(const Geomag::TKp& Present, const Geomag::TKp& Ahead, int AheadHours,
                     const QString& ForecastText);
-
-// One three-hour slot of the look ahead: its UTC start and its value as the table holds it.
-struct TAlertSlot {
-  TDateTime Start;
-  int Kp;                // the Kp byte: whole Kp, flagged predicted
-  int Thirds;            // the thirds byte
-  bool Present = false;  // the slot that contains the present moment
-};
-// The slot that contains Now and every slot that starts within AheadHours after it, with a
-// value; from the day table.
-std::vector<TAlertSlot> AlertSlots(const Geomag::TDayTable& Table, TDateTime Now, int AheadHours);
-// The highest value in thirds among the slots (-1 when none has one).
-int MaxThirds(const std::vector<TAlertSlot>& Slots);
 
 struct TNotification {
   QString Summary;  // "Geomagnetic storm G2 expected"
   QString Body;     // "Kp 6.00 (6o) predicted Thu 5 Nov 15:00–18:00 local"
 };
-
-// Decides when a storm is worth a notification: once per episode. An episode starts when a slot
-// of the look ahead (the present one included) reaches the threshold, and ends when none does;
-// within an episode only a higher level notifies again.
-class TStormAlert {
- public:
-  int ThresholdKp = 5;  // whole Kp; 0 means never
-  // When the threshold comes from the user's place, the summary names the place instead.
-  bool ForPlace = false;
-  QString PlaceName;
-  // The notification due for these slots, if any; LocalOffset (days) gives the local times.
-  std::optional<TNotification> Check(const std::vector<TAlertSlot>& Slots, double LocalOffset);
-  int NotifiedLevel() const { return NotifiedLevel_; }
-
- private:
-  int NotifiedLevel_ = -1;  // the whole Kp notified in the present episode, -1 outside one
-};
+// A storm verdict in words: the place's name (or "your place") when the rule is the place's,
+// the level, now or expected, the value, its kind and its slot in local time (LocalOffset in
+// days), and the dark hours when only they counted.
+TNotification StormNotification(const Geomag::TStormVerdict& Verdict,
+                                 const Geomag::TAlertRule& Rule, const QString& PlaceName,
+                                 double LocalOffset);
 
 // Sends a notification to the freedesktop notification service on the session bus. Without a
 // bus or a service nothing fails: Fallback (the tray's message, where there is a tray) is
@@ -69,6 +45,7 @@ class TNotifier : public QObject {
   using QObject::QObject;
   void Send(const TNotification& Note);
   std::function<void(const TNotification&)> Fallback;
+  int SentCount = 0;  // the notifications sent so far
 };
 
 }  // namespace Main

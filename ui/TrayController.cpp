@@ -2,31 +2,60 @@
 
 #include <algorithm>
 
-#include "geomag/Sun.h"
+#include "geomag/Aurora.h"
 #include "ui/KpText.h"
 #include "ui/Tonight.h"
+#include "ui/UserPlace.h"
 
 namespace Main {
 
-TTrayController::TTrayController(QObject* Parent, const AppIni::TSettings& Settings,
-                                 const TUserPlace& Place, TCommands Commands)
-    : QObject(Parent), Place_(Place) {
-  using AppIni::TKey;
-  AlertTray = Settings.Int(TKey::AlertTray) != 0;
-  AlertKpSetting_ = Settings.Int(TKey::AlertKp);
-  AlertAheadHours = std::clamp(Settings.Int(TKey::AlertAheadHours), 0, 24 * 30);
-  AlertDarkOnly = Settings.Int(TKey::AlertDarkOnly) != 0;
+TTrayController::TTrayController(QObject* Parent, AppIni::TSettings& Settings,
+                                 const std::string& DataDir, TCommands Commands)
+    : QObject(Parent),
+      Episode(DataDir.empty() ? std::string() : DataDir + "StormEpisode.txt"),
+      Settings_(Settings),
+      Commands_(std::move(Commands)) {
   Notifier = new TNotifier(this);
-  if (AlertTray && QSystemTrayIcon::isSystemTrayAvailable()) CreateTrayIcon(Commands);
-  PlaceChanged();
+  Place_ = Settings.Place();
+  TakeSettings();
+  Listener_ = Settings_.OnChange([this](AppIni::TKey Key) {
+    using AppIni::TKey;
+    if (Key == TKey::AlertTray || Key == TKey::AlertKp || Key == TKey::AlertAheadHours ||
+        Key == TKey::AlertDarkOnly)
+      TakeSettings();
+  });
 }
 
 TTrayController::~TTrayController() {
+  Settings_.RemoveListener(Listener_);
   // The menu has no parent widget to take it along.
   delete TrayMenu_;
 }
 
-void TTrayController::CreateTrayIcon(const TCommands& c) {
+void TTrayController::TakeSettings() {
+  using AppIni::TKey;
+  AlertTray = Settings_.Int(TKey::AlertTray) != 0;
+  TUserPlace Place;
+  Place.Set(Place_);
+  Rule = Geomag::TAlertRule::From(Settings_.Int(TKey::AlertKp), Place.Thirds(),
+                                  Settings_.Int(TKey::AlertAheadHours),
+                                  Settings_.Int(TKey::AlertDarkOnly) != 0, Place_.Latitude,
+                                  Place_.Longitude);
+  PlaceName_ = QString::fromStdString(Place_.Name);
+  // The icon comes and goes with its setting; the episode stays, so nothing is sent again.
+  if (AlertTray && TrayIcon == nullptr && QSystemTrayIcon::isSystemTrayAvailable()) {
+    CreateTrayIcon();
+  } else if (!AlertTray && TrayIcon != nullptr) {
+    delete TrayIcon;
+    TrayIcon = nullptr;
+    delete TrayMenu_;
+    TrayMenu_ = nullptr;
+    Notifier->Fallback = nullptr;
+  }
+}
+
+void TTrayController::CreateTrayIcon() {
+  const TCommands& c = Commands_;
   TrayIcon = new QSystemTrayIcon(this);
   TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
   TrayMenu_ = new QMenu();
@@ -43,70 +72,39 @@ void TTrayController::CreateTrayIcon(const TCommands& c) {
           [Show = c.Show](QSystemTrayIcon::ActivationReason r) {
             if (r == QSystemTrayIcon::Trigger || r == QSystemTrayIcon::DoubleClick) Show();
           });
-  TrayIcon->setIcon(QIcon(QPixmap::fromImage(TrayIconImage(-1))));
+  TrayIcon->setIcon(QIcon(QPixmap::fromImage(TrayIconImage(Geomag::TKp()))));
   TrayIcon->show();
   // Where there is a tray, its message is the fallback of a notification without a service.
   Notifier->Fallback = [this](const TNotification& n) {
-    TrayIcon->showMessage(n.Summary, n.Body, QSystemTrayIcon::Warning);
+    if (TrayIcon != nullptr) TrayIcon->showMessage(n.Summary, n.Body, QSystemTrayIcon::Warning);
   };
 }
 
-void TTrayController::PlaceChanged() {
-  // Without a threshold of its own the alert watches for aurora over the place: the whole Kp
-  // that reaches its edge (at least 1, so that a polar place is not told of every Kp 0).
-  StormAlert.ForPlace = AlertKpSetting_ < 0 && Place_.Thirds() >= 0;
-  StormAlert.PlaceName = QString::fromStdString(Place_.Place().Name);
-  StormAlert.ThresholdKp = AlertKpSetting_ >= 0  ? AlertKpSetting_
-                           : StormAlert.ForPlace ? std::max(1, (Place_.Thirds() + 2) / 3)
-                                                 : 5;
-}
-
-void TTrayController::Update(const Geomag::TDayTable& Table, const TClock& Clock,
-                             const QString& ForecastText, const TChartTheme& Theme) {
-  const TDateTime Now = Clock.UTCNow();
-  const Geomag::TKpValue V = Table.ValueAt(Geomag::TView::Detailed, Now);
-  const int Kp = V.Whole();
-  const auto Slots = AlertSlots(Table, Now, AlertAheadHours);
-  // The look ahead after the present slot.
-  std::vector<TAlertSlot> Ahead;
-  for (const auto& s : Slots) {
-    if (!s.Present) Ahead.push_back(s);
+void TTrayController::Update(const TSnapshot& s, const QString& ForecastText,
+                             const TChartTheme& Theme) {
+  const AppIni::TPlace& p = s.Place;
+  if (p.Set != Place_.Set || p.Latitude != Place_.Latitude || p.Longitude != Place_.Longitude ||
+      p.Name != Place_.Name) {
+    Place_ = p;
+    TakeSettings();
   }
-  const int Thirds = ThirdsOrWhole(V.Kp, V.Thirds);
-  TrayToolTipText = TrayToolTip(Kp, Thirds, MaxThirds(Ahead), AlertAheadHours, ForecastText);
-  if (Place_.IsSet()) TrayToolTipText += QStringLiteral(" \u00B7 ") + Place_.Text(Thirds);
+  Rule.LocalOffset = s.LocalOffset;
+  const Geomag::TKp Present = s.Present();
+  // The look ahead after the present slot.
+  std::vector<Geomag::TAlertSlot> Ahead = Geomag::AlertSlots(s.Table(), s.Now, Rule.AheadHours);
+  std::erase_if(Ahead, [](const Geomag::TAlertSlot& a) { return a.Present; });
+  TrayToolTipText = TrayToolTip(Present, Geomag::HighestOf(Ahead), Rule.AheadHours, ForecastText);
+  if (Place_.Set) {
+    TUserPlace Place;
+    Place.Set(Place_);
+    TrayToolTipText += QStringLiteral(" \u00B7 ") + Place.Text(Present.Thirds());
+  }
   if (TrayIcon != nullptr) {
-    TrayIcon->setIcon(QIcon(QPixmap::fromImage(TrayIconImage(Kp, 64, Theme))));
+    TrayIcon->setIcon(QIcon(QPixmap::fromImage(TrayIconImage(Present, 64, Theme))));
     TrayIcon->setToolTip(TrayToolTipText);
   }
-  if (!StormAlert.ForPlace || !AlertDarkOnly) {
-    if (const auto Note = StormAlert.Check(Slots, Clock.LocalUTCOffset())) Notifier->Send(*Note);
-    return;
-  }
-  // Aurora over the place wants darkness: only the slots in its dark hours count.
-  const AppIni::TPlace& p = Place_.Place();
-  const double Offset = Clock.LocalUTCOffset();
-  const auto Nights =
-      Geomag::NextNights(p.Latitude, p.Longitude, Now, Offset, AlertAheadHours / 24 + 2);
-  auto NightOf = [&Nights](const TAlertSlot& s) -> const Geomag::TNight* {
-    for (const auto& n : Nights) {
-      if (n.Dark.Any() && s.Start < n.Dark.To && s.Start + 1.0 / 8 > n.Dark.From) return &n;
-    }
-    return nullptr;
-  };
-  std::vector<TAlertSlot> InDark;
-  for (const auto& s : Slots) {
-    if (NightOf(s) != nullptr) InDark.push_back(s);
-  }
-  if (auto Note = StormAlert.Check(InDark, Offset)) {
-    for (const auto& s : InDark) {
-      if ((s.Kp & Geomag::KpValueMask) >= StormAlert.ThresholdKp) {
-        Note->Body += tr("; dark %1 local").arg(DarkHoursText(NightOf(s)->Dark, Offset));
-        break;
-      }
-    }
-    Notifier->Send(*Note);
-  }
+  if (const auto Verdict = Episode.Check(Rule, s.Table(), s.Now))
+    Notifier->Send(StormNotification(*Verdict, Rule, PlaceName_, s.LocalOffset));
 }
 
 }  // namespace Main

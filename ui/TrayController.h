@@ -1,18 +1,19 @@
 // The tray and alert controller: the tray icon with the present Kp and its menu, and the storm
-// notification, from the table of the last display cycle.
+// notification, from the snapshot of each cycle. It follows section "Alert" of the settings
+// itself; the storm episode it notifies for is remembered in the data folder.
 #pragma once
 
 #include <QMenu>
 #include <QObject>
 #include <QSystemTrayIcon>
 #include <functional>
+#include <string>
 
-#include "geomag/DayTable.h"
-#include "support/Clock.h"
+#include "geomag/StormEpisode.h"
 #include "support/Settings.h"
 #include "ui/KpChart.h"
 #include "ui/StormAlert.h"
-#include "ui/UserPlace.h"
+#include "ui/model/Snapshot.h"
 
 namespace Main {
 
@@ -24,34 +25,35 @@ class TTrayController : public QObject {
     std::function<void()> Show, Forecast, LoadData, MyPlace, Quit;
   };
   // Section "Alert" of the settings: the tray icon (Tray, 1), the notification's threshold in
-  // whole Kp (Kp; 0 off; missing: from the place, else 5) and its look ahead (AheadHours, 24).
-  // The icon appears only where the desktop has a tray.
-  TTrayController(QObject* Parent, const AppIni::TSettings& Settings, const TUserPlace& Place,
+  // whole Kp (Kp; 0 off; missing: from the place, else 5), its look ahead (AheadHours, 24) and
+  // DarkOnly. The icon appears only where the desktop has a tray. The episode is kept in
+  // "StormEpisode.txt" in DataDir ("" keeps it in memory only).
+  TTrayController(QObject* Parent, AppIni::TSettings& Settings, const std::string& DataDir,
                   TCommands Commands);
   ~TTrayController() override;
 
-  // The place changed: the alert's threshold follows it unless "Alert" has its own Kp.
-  void PlaceChanged();
-  // The icon, its tooltip and the notification, from the table; ForecastText names the stored
-  // forecast (empty without one).
-  void Update(const Geomag::TDayTable& Table, const TClock& Clock, const QString& ForecastText,
-              const TChartTheme& Theme);
+  // The icon, its tooltip and the notification, from the snapshot; ForecastText names the
+  // stored forecast (empty without one).
+  void Update(const TSnapshot& Snapshot, const QString& ForecastText, const TChartTheme& Theme);
 
   bool AlertTray = true;
-  int AlertAheadHours = 24;
-  // "DarkOnly" of section "Alert": an alert for the place counts only the slots in its dark
-  // hours, and names them.
-  bool AlertDarkOnly = true;
-  TStormAlert StormAlert;
+  // The rule as the settings and the last snapshot's place make it.
+  Geomag::TAlertRule Rule;
+  Geomag::TStormEpisode Episode;
   TNotifier* Notifier = nullptr;
   QSystemTrayIcon* TrayIcon = nullptr;  // none where the desktop has no tray
   QString TrayToolTipText;              // what the tray icon's tooltip says (also with no tray)
 
  private:
-  void CreateTrayIcon(const TCommands& Commands);
+  void CreateTrayIcon();
+  // Section "Alert" and the place as they now are.
+  void TakeSettings();
 
-  const TUserPlace& Place_;
-  int AlertKpSetting_ = -1;  // "Kp" of section "Alert", -1 when the key is missing
+  AppIni::TSettings& Settings_;
+  TCommands Commands_;
+  int Listener_ = -1;
+  AppIni::TPlace Place_;
+  QString PlaceName_;
   QMenu* TrayMenu_ = nullptr;
 };
 

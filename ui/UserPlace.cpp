@@ -28,7 +28,7 @@ QString TUserPlace::Text(int Thirds) const {
   if (!Place_.Set) return {};
   if (Thirds_ < 0) return TTr::tr("aurora overhead beyond Kp 9 here");
   QString Text = TTr::tr("aurora overhead possible here from Kp %1").arg(KpThirdsText(Thirds_));
-  if (Thirds >= 0 && (Thirds & Geomag::KpValueMask) >= Thirds_) Text += TTr::tr(", at this Kp");
+  if (Thirds >= 0 && Thirds >= Thirds_) Text += TTr::tr(", at this Kp");
   return Text;
 }
 

@@ -11,107 +11,33 @@ struct TWords {
   Q_DECLARE_TR_FUNCTIONS(Words)
 };
 
-QString Seconds(long Ms) {
-  return Ms % 1000 == 0 ? TWords::tr("%1 s", "seconds").arg(Ms / 1000)
-                        : TWords::tr("%1 ms", "milliseconds").arg(Ms);
+QString Translated(const char* Pattern, const char* Comment) {
+  return QCoreApplication::translate("Words", Pattern, *Comment != '\0' ? Comment : nullptr);
 }
 
 }  // namespace
 
 QString ReasonWords(const Geomag::TReason& r) {
-  using C = Geomag::TReasonCode;
-  switch (r.Code) {
-    case C::None:
-      return {};
-    case C::Cancelled:
-      return TWords::tr("cancelled");
-    case C::ConnectionTimedOut:
-      return TWords::tr("connection timed out");
-    case C::NoAnswer:
-      return TWords::tr("no answer from the server");
-    case C::NoDataFor:
-      return TWords::tr("no data for %1").arg(Seconds(r.Value));
-    case C::LargerThan:
-      return TWords::tr("larger than %1 KiB").arg(r.Value);
-    case C::HttpStatus:
-      return TWords::tr("HTTP %1", "an HTTP status code such as 404").arg(r.Value);
-    case C::ConnectionRefused:
-      return TWords::tr("connection refused");
-    case C::CannotConnect:
-      return TWords::tr("cannot connect");
-    case C::HostNotFound:
-      return TWords::tr("host not found");
-    case C::NotCompleteWithin:
-      return TWords::tr("not complete within %1").arg(Seconds(r.Value));
-    case C::CertificateNotTrusted:
-      return TWords::tr("certificate not trusted");
-    case C::SecureConnectionFailed:
-      return TWords::tr("secure connection failed");
-    case C::FtpLoginRefused:
-      return TWords::tr("FTP login refused");
-    case C::FileNotFound:
-      return TWords::tr("file not found");
-    case C::FolderNotFound:
-      return TWords::tr("folder not found");
-    case C::TooManyRedirects:
-      return TWords::tr("too many redirects");
-    case C::UnsupportedAddress:
-      return TWords::tr("unsupported address");
-    case C::TransferCutOff:
-      return TWords::tr("transfer cut off");
-    case C::BadCompressedData:
-      return TWords::tr("bad compressed data");
-    case C::HeadersTooLarge:
-      return TWords::tr("answer headers too large");
-    case C::OutOfMemory:
-      return TWords::tr("out of memory");
-    case C::TimeLimitReached:
-      return TWords::tr("time limit reached");
-    case C::UnchangedWithoutCopy:
-      return TWords::tr("server said unchanged, but no stored copy");
-    case C::CannotStore:
-      return TWords::tr("cannot store %1", "%1 is a file name").arg(QString::fromStdString(r.Text));
-    case C::NotADocument: {
-      QString s;
-      switch (r.Value) {
-        case 0:
-          s = TWords::tr("not a daily geomagnetic indices document");
-          break;
-        case 1:
-          s = TWords::tr("not a 3-day forecast");
-          break;
-        default:
-          s = TWords::tr("not a 27-day outlook");
-          break;
-      }
-      switch (r.Detail) {
-        case Geomag::TNotDocument::NulBytes:
-          return TWords::tr("%1: NUL bytes", "%1 says which document it is not").arg(s);
-        case Geomag::TNotDocument::Markup:
-          return TWords::tr("%1: markup", "%1 says which document it is not").arg(s);
-        case Geomag::TNotDocument::KpTableIncomplete:
-          return TWords::tr("%1: Kp table incomplete", "%1 says which document it is not").arg(s);
-        case Geomag::TNotDocument::Plain:
-          break;
-      }
-      return s;
+  // The patterns are geomag's one table; their translations are found by the same English.
+  using Geomag::TFigure;
+  if (r.Code == Geomag::TReasonCode::NotADocument)
+    return Translated(Geomag::NotDocumentDetailPattern(r.Detail), Geomag::NotDocumentDetailComment)
+        .arg(Translated(Geomag::NotADocumentPattern(r.Value), ""));
+  const Geomag::TReasonWords& w = Geomag::ReasonWordsOf(r.Code);
+  const QString Pattern = Translated(w.Pattern, w.Comment);
+  switch (w.Figure) {
+    case TFigure::None:
+      return Pattern;
+    case TFigure::Number:
+      return Pattern.arg(r.Value);
+    case TFigure::Milliseconds: {
+      const Geomag::TDuration d = Geomag::DurationWords(r.Value);
+      return Pattern.arg(Translated(d.Pattern, d.Comment).arg(d.Figure));
     }
-    case C::Empty:
-      return TWords::tr("empty", "a downloaded product with nothing in it");
-    case C::HtmlPage:
-      return TWords::tr("an HTML page, not JSON");
-    case C::TruncatedJson:
-      return TWords::tr("truncated JSON");
-    case C::NotJson:
-      return TWords::tr("not JSON");
-    case C::UnexpectedShape:
-      return TWords::tr("unexpected shape", "a JSON product laid out in an unknown way");
-    case C::NoReadableValues:
-      return TWords::tr("no readable values");
-    case C::Other:
-      return QString::fromStdString(r.Text);
+    case TFigure::Text:
+      break;
   }
-  return QString::fromStdString(r.Text);
+  return Pattern.arg(QString::fromStdString(r.Text));
 }
 
 QString ReportWords(const Geomag::TDocReport& Report) {

@@ -132,9 +132,9 @@ TEST_F(UiTest, LongOutlookViewGeometry) {
       EXPECT_EQ(Px(x, Top), KpColorTab[K]) << i;
       EXPECT_EQ(Px(x + 12, 254), KpColorTab[K]) << i;
     } else {
-      EXPECT_EQ(Px(x, Top), Form->Chart().BarPatterns().Pixel(16 * KpClassTab[K], 0)) << i;
+      EXPECT_EQ(Px(x, Top), Form->Chart().BarPatterns().Pixel(16 * static_cast<int>(Geomag::KpClassOf(K)), 0)) << i;
       EXPECT_EQ(Px(x + 12, 254),
-                Form->Chart().BarPatterns().Pixel(16 * KpClassTab[K] + 12, 4 + 8 * T))
+                Form->Chart().BarPatterns().Pixel(16 * static_cast<int>(Geomag::KpClassOf(K)) + 12, 4 + 8 * T))
           << i;
     }
     EXPECT_NE(Px(x, Top - 1), KpColorTab[K]) << i;
@@ -281,7 +281,7 @@ TEST_F(UiTest, RenderBothViewsForTheReadme) {
     ASSERT_TRUE(Shot.save(Out + "/" + Name)) << Name;
   }
   // The night theme, for the README too.
-  Form->SetTheme("night");
+  SetTheme("night");
   Cycle(0);
   QCoreApplication::processEvents();
   const QImage Night = Form->grab().toImage();

@@ -13,11 +13,32 @@ namespace {
 
 TDateTime At(int D, int H) { return DateTime::EncodeDateTime(2023, 11, D, H, 0, 0, 0); }
 
-// A slot of 5 Nov 2023 starting at hour H with a value in thirds, predicted unless told.
-TAlertSlot Slot(int D, int H, int Thirds, bool Predicted = true, bool Present = false) {
-  const int Kp = (Thirds + 1) / 3;  // the nearest whole Kp
-  const int Flag = Predicted ? Geomag::KpPredicted : 0;
-  return {At(D, H), Kp | Flag, Thirds | Flag, Present};
+// A day table of 5 Nov 2023 with values in thirds at the given hours, predicted unless told.
+struct TValueAt {
+  int H, Thirds;
+  bool Predicted = true;
+};
+Geomag::TDayTable TableOf(std::initializer_list<TValueAt> Values) {
+  Geomag::TGeomagUTCDateRec r;
+  r.UTCDate = At(5, 0);
+  for (int i = 0; i < 8; ++i) r.Segment[i] = r.Thirds[i] = Geomag::KpNone;
+  for (const auto& v : Values) {
+    const int Flag = v.Predicted ? Geomag::KpPredicted : 0;
+    r.Segment[v.H / 3] = static_cast<int8_t>(((v.Thirds + 1) / 3) | Flag);
+    r.Thirds[v.H / 3] = static_cast<int8_t>(v.Thirds | Flag);
+  }
+  Geomag::TDayTable t;
+  t.MergeDateRec(r);
+  return t;
+}
+
+// The notification an episode gives for a table at an instant, in words.
+std::optional<TNotification> Check(Geomag::TStormEpisode& Episode, const Geomag::TAlertRule& Rule,
+                                   const Geomag::TDayTable& Table, TDateTime Now,
+                                   double LocalOffset = 0) {
+  const auto v = Episode.Check(Rule, Table, Now);
+  if (!v) return std::nullopt;
+  return StormNotification(*v, Rule, QString(), LocalOffset);
 }
 
 }  // namespace
@@ -32,7 +53,7 @@ TEST(Desktop, TrayIconPictureTable) {
                      {9, QColor(224, 16, 0), Qt::white},    {-1, QColor(128, 128, 128), Qt::white},
                      {10, QColor(128, 128, 128), Qt::white}};
   for (const auto& c : Cases) {
-    const QImage i = TrayIconImage(c.Kp, 64);
+    const QImage i = TrayIconImage(Geomag::TKp::FromTable(c.Kp, -1), 64);
     ASSERT_EQ(i.size(), QSize(64, 64));
     EXPECT_EQ(i.pixelColor(32, 2), c.Background) << c.Kp;
     EXPECT_EQ(i.pixelColor(2, 32), c.Background) << c.Kp;
@@ -44,7 +65,7 @@ TEST(Desktop, TrayIconPictureTable) {
     EXPECT_GT(Ink, 30) << c.Kp;
   }
   // A different digit for each Kp.
-  EXPECT_NE(TrayIconImage(1), TrayIconImage(2));
+  EXPECT_NE(TrayIconImage(Geomag::TKp::FromTable(1, -1)), TrayIconImage(Geomag::TKp::FromTable(2, -1)));
 }
 
 TEST(Desktop, TrayToolTipTable) {
@@ -61,36 +82,36 @@ TEST(Desktop, TrayToolTipTable) {
        "Kp - \u00B7 next 24 h up to 4.33 (4+) \u00B7 Forecast 4 Nov 13:30"},
   };
   for (const auto& c : Cases)
-    EXPECT_EQ(TrayToolTip(c.Kp, c.Thirds, c.Ahead, 24, c.Forecast), c.Want) << c.Kp;
+    EXPECT_EQ(TrayToolTip(Geomag::TKp::FromTable(c.Kp, c.Thirds),
+                          Geomag::TKp::FromThirds(c.Ahead, Geomag::TKpKind::Predicted), 24,
+                          c.Forecast),
+              c.Want)
+        << c.Kp;
 }
 
 TEST(Desktop, OneNotificationPerEpisode) {
-  TStormAlert Alert;  // threshold 5 (G1)
+  Geomag::TStormEpisode Episode;
+  const Geomag::TAlertRule G1;  // threshold 5 (G1)
   struct {
     const char* Name;
-    std::vector<TAlertSlot> Slots;
+    Geomag::TDayTable Table;
+    int NowHour;
     QString Summary;  // empty: no notification
     QString Body;
   } const Steps[] = {
-      {"quiet", {Slot(5, 12, 9), Slot(5, 15, 12)}, "", ""},
-      {"G2 ahead",
-       {Slot(5, 12, 9), Slot(5, 15, 18), Slot(5, 18, 16)},
-       "Geomagnetic storm G2 expected",
+      {"quiet", TableOf({{12, 9}, {15, 12}}), 12, "", ""},
+      {"G2 ahead", TableOf({{12, 9}, {15, 18}, {18, 16}}), 12, "Geomagnetic storm G2 expected",
        "Kp 6.00 (6o) predicted Sun 5 Nov 15:00\u201318:00 local"},
-      {"the same again, next minute", {Slot(5, 12, 9), Slot(5, 15, 18)}, "", ""},
-      {"lower within the episode", {Slot(5, 12, 9), Slot(5, 15, 14)}, "", ""},
-      {"rises to G3",
-       {Slot(5, 15, 14), Slot(5, 18, 21)},
-       "Geomagnetic storm G3 expected",
+      {"the same again, next minute", TableOf({{12, 9}, {15, 18}}), 12, "", ""},
+      {"lower within the episode", TableOf({{12, 9}, {15, 14}}), 12, "", ""},
+      {"rises to G3", TableOf({{15, 14}, {18, 21}}), 15, "Geomagnetic storm G3 expected",
        "Kp 7.00 (7o) predicted Sun 5 Nov 18:00\u201321:00 local"},
-      {"falls below: the episode ends", {Slot(5, 15, 12), Slot(5, 18, 12)}, "", ""},
-      {"a new episode at G1, observed now",
-       {Slot(5, 21, 16, false, true)},
-       "Geomagnetic storm G1 now",
-       "Kp 5.33 (5+) observed Sun 5 Nov 21:00\u201300:00 local"},
+      {"falls below: the episode ends", TableOf({{15, 12}, {18, 12}}), 15, "", ""},
+      {"a new episode at G1, observed now", TableOf({{21, 16, false}}), 21,
+       "Geomagnetic storm G1 now", "Kp 5.33 (5+) observed Sun 5 Nov 21:00\u201300:00 local"},
   };
   for (const auto& s : Steps) {
-    const auto Note = Alert.Check(s.Slots, 0);
+    const auto Note = Check(Episode, G1, s.Table, At(5, s.NowHour));
     EXPECT_EQ(Note.has_value(), !s.Summary.isEmpty()) << s.Name;
     if (Note) {
       EXPECT_EQ(Note->Summary, s.Summary) << s.Name;
@@ -98,15 +119,16 @@ TEST(Desktop, OneNotificationPerEpisode) {
     }
   }
   // A lower threshold names the Kp; 0 is off.
-  TStormAlert Four;
-  Four.ThresholdKp = 4;
-  const auto Note = Four.Check({Slot(5, 12, 11)}, 2 / 24.0);
+  Geomag::TStormEpisode Four;
+  Geomag::TAlertRule Rule;
+  Rule.ThresholdKp = 4;
+  const auto Note = Check(Four, Rule, TableOf({{12, 11}}), At(5, 12), 2 / 24.0);
   ASSERT_TRUE(Note.has_value());
   EXPECT_EQ(Note->Summary, "Kp 4 expected");
   EXPECT_EQ(Note->Body, "Kp 3.67 (4-) predicted Sun 5 Nov 14:00\u201317:00 local");
-  TStormAlert Off;
-  Off.ThresholdKp = 0;
-  EXPECT_FALSE(Off.Check({Slot(5, 12, 27)}, 0).has_value());
+  Geomag::TStormEpisode Off;
+  Rule.ThresholdKp = 0;
+  EXPECT_FALSE(Check(Off, Rule, TableOf({{12, 27}}), At(5, 12)).has_value());
 }
 
 TEST_F(UiTest, TheLookAheadFollowsTheTable) {
@@ -116,19 +138,19 @@ TEST_F(UiTest, TheLookAheadFollowsTheTable) {
   // Present 12-15 UTC: predicted 4.00; the next 24 h reach 4.67 at 18-21 UTC.
   EXPECT_EQ(Form->Tray().TrayToolTipText,
             "Kp 4.00 (4o) UNSETTLED \u00B7 next 24 h up to 4.67 (5-) \u00B7 Forecast 8 Oct 12:30");
-  const auto Slots = AlertSlots(Docs.Load().Table, Clock.UTCNow(), 24);
+  const auto Slots = Geomag::AlertSlots(Docs.Load().Table, Clock.UTCNow(), 24);
   ASSERT_EQ(Slots.size(), 8u);  // the present slot and the seven after it
   EXPECT_TRUE(Slots.front().Present);
-  EXPECT_EQ(Slots.front().Start, DateTime::EncodeDateTime(2023, 10, 9, 12, 0, 0, 0));
-  EXPECT_EQ(Slots.back().Start, DateTime::EncodeDateTime(2023, 10, 10, 9, 0, 0, 0));
+  EXPECT_EQ(Slots.front().Slot.Start(), DateTime::EncodeDateTime(2023, 10, 9, 12, 0, 0, 0));
+  EXPECT_EQ(Slots.back().Slot.Start(), DateTime::EncodeDateTime(2023, 10, 10, 9, 0, 0, 0));
   // The default threshold (G1) is reached by the 4.67 of 18-21 UTC: one notification so far.
-  EXPECT_EQ(Form->Tray().StormAlert.NotifiedLevel(), 5);
+  EXPECT_EQ(Form->Tray().Episode.Record().Level, 5);
   // Far from the documents: no present value.
   SetClock(2023, 12, 1, 0, 0, 0, 0);
   Cycle(0);
   EXPECT_EQ(Form->Tray().TrayToolTipText,
             "Kp - \u00B7 next 24 h: no forecast \u00B7 Forecast 8 Oct 12:30");
-  EXPECT_EQ(Form->Tray().StormAlert.NotifiedLevel(), -1);
+  EXPECT_EQ(Form->Tray().Episode.Record().Level, -1);
 }
 
 TEST_F(UiTest, AlertSettings) {
@@ -136,13 +158,13 @@ TEST_F(UiTest, AlertSettings) {
   MakeForm();
   EXPECT_FALSE(Form->Tray().AlertTray);
   EXPECT_EQ(Form->Tray().TrayIcon, nullptr);
-  EXPECT_EQ(Form->Tray().StormAlert.ThresholdKp, 6);
-  EXPECT_EQ(Form->Tray().AlertAheadHours, 12);
+  EXPECT_EQ(Form->Tray().Rule.ThresholdKp, 6);
+  EXPECT_EQ(Form->Tray().Rule.AheadHours, 12);
   TestUtil::WriteFile(IniFile, "");
   MakeForm();
   EXPECT_TRUE(Form->Tray().AlertTray);
-  EXPECT_EQ(Form->Tray().StormAlert.ThresholdKp, 5);
-  EXPECT_EQ(Form->Tray().AlertAheadHours, 24);
+  EXPECT_EQ(Form->Tray().Rule.ThresholdKp, 5);
+  EXPECT_EQ(Form->Tray().Rule.AheadHours, 24);
 }
 
 // Run by its own CTest entry inside dbus-run-session (AUROSCOPE_DBUS_TEST set); skipped
@@ -177,4 +199,46 @@ TEST_F(UiTest, StormNotificationOverTheSessionBus) {
   SetClock(2023, 10, 9, 12, 1, 0, 0);
   Cycle(0);
   EXPECT_EQ(Read(1000), "");
+}
+
+TEST_F(UiTest, SettingsAndRestartsDuringAStormSendNothingMore) {
+  CopySet("today");
+  SetClock(2023, 10, 9, 12, 0, 0, 0);  // G1 ahead at 18-21 UTC
+  Cycle(0);
+  EXPECT_EQ(Form->Tray().Notifier->SentCount, 1);
+  // Any setting changed, and Preferences closed with OK, while the storm stands.
+  Settings->Set(AppIni::TKey::AlertAheadHours, 12);
+  Settings->Set(AppIni::TKey::Theme, std::string("night"));
+  QTimer::singleShot(0, [] {
+    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    d->accept();
+  });
+  Form->PreferencesDialog();
+  Cycle(0);
+  EXPECT_EQ(Form->Tray().Notifier->SentCount, 1);
+  // A restart within the episode sends nothing; a higher level later still does.
+  EndForm();
+  MakeForm();
+  Cycle(0);
+  EXPECT_EQ(Form->Tray().Notifier->SentCount, 0);
+  EXPECT_EQ(Form->Tray().Episode.Record().Level, 5);
+}
+
+TEST_F(UiTest, TheNightKeyGoesBackToTheThemeTheUserHad) {
+  struct {
+    const char* Stored;
+    TThemeKind First, Second;
+  } const Cases[] = {{"Theme=Red", TThemeKind::System, TThemeKind::Red},
+                     {"Theme= night ", TThemeKind::System, TThemeKind::Night},
+                     {"Theme=light", TThemeKind::Night, TThemeKind::Light},
+                     {"", TThemeKind::Night, TThemeKind::System}};
+  for (const auto& c : Cases) {
+    TestUtil::WriteFile(IniFile, std::string("[Display]\n") + c.Stored + "\n");
+    MakeForm();
+    Form->ToggleNightTheme();
+    EXPECT_EQ(Form->Theme().Kind, c.First) << c.Stored;
+    Form->ToggleNightTheme();
+    EXPECT_EQ(Form->Theme().Kind, c.Second) << c.Stored;
+  }
 }

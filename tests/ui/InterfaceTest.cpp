@@ -339,7 +339,7 @@ TEST_F(UiTest, TheJsonOfTheStoredDocuments) {
   CopySet("today");
   TestUtil::WriteFile(Dir.File("GMForecast.txt"), "garbage\n");
   const TDateTime Now = DateTime::EncodeDateTime(2023, 10, 8, 13, 40, 0, 0);
-  QJsonObject j = AppMain::StatusJson(Docs, Docs.Load(), AppIni::TPlace(), Now);
+  QJsonObject j = AppMain::StatusJson(::SnapshotOf(Docs, AppIni::TPlace(), Now));
   EXPECT_EQ(j.keys(), QStringList({"days", "documents", "feeds", "now", "place", "present",
                                    "solar_wind", "tonight", "version"}));
   EXPECT_EQ(j["version"].toString(), QString::fromStdString(Version::VersionText(".")));
@@ -353,7 +353,7 @@ TEST_F(UiTest, TheJsonOfTheStoredDocuments) {
   EXPECT_EQ(d[1].toObject()["reason"].toString(), "not a 3-day forecast");
   EXPECT_TRUE(d[1].toObject()["issued"].isNull());
   std::filesystem::remove(Dir.File("GMOutlook.txt"));
-  j = AppMain::StatusJson(Docs, Docs.Load(), AppIni::TPlace{true, 55.95, -3.19, "Edinburgh"}, Now);
+  j = AppMain::StatusJson(::SnapshotOf(Docs, AppIni::TPlace{true, 55.95, -3.19, "Edinburgh"}, Now));
   EXPECT_EQ(j["documents"].toArray()[2].toObject()["result"].toString(), "missing");
   // The present slot, 8 Oct 12-15 UTC: observed 3.33 in the history.
   const QJsonObject p = j["present"].toObject();
@@ -362,7 +362,7 @@ TEST_F(UiTest, TheJsonOfTheStoredDocuments) {
   EXPECT_EQ(p["thirds"].toInt(), static_cast<int>(std::lround(p["value"].toDouble() * 3)));
   EXPECT_EQ(p["notation"].toString(), Main::KpThirdsText(p["thirds"].toInt()).mid(6, 2));
   EXPECT_EQ(p["class"].toString(),
-            QString::fromLatin1(Main::KpClassNameTab[Main::KpClassTab[p["kp"].toInt()]]));
+            QString::fromLatin1(Geomag::KpClassNames[static_cast<int>(Geomag::KpClassOf(p["kp"].toInt()))]));
   // Every day in date order, eight slots each, nulls where there is no value.
   const QJsonArray Days = j["days"].toArray();
   EXPECT_EQ(Days.first().toObject()["date"].toString(), "2023-09-09");
@@ -374,7 +374,7 @@ TEST_F(UiTest, TheJsonOfTheStoredDocuments) {
   EXPECT_EQ(Place["name"].toString(), "Edinburgh");
   EXPECT_EQ(Place["needed_thirds"].toInt(), 13);
   // Far from the documents: no present value.
-  j = AppMain::StatusJson(Docs, Docs.Load(), AppIni::TPlace(), Now + 400);
+  j = AppMain::StatusJson(::SnapshotOf(Docs, AppIni::TPlace(), Now + 400));
   EXPECT_TRUE(j["present"].isNull());
   EXPECT_EQ(AppMain::IsoUtc(DateTime::EncodeDateTime(2026, 11, 4, 12, 0, 0, 0)),
             "2026-11-04T12:00:00Z");

@@ -31,17 +31,14 @@ int Lightness(TColor c) { return ToQColor(c).lightness(); }
 
 TEST_F(ChartAlone, DrawsAViewFromTheTableAndAnInstant) {
   TKpChart Chart(684, 281, TChartTheme::Light(0xF0F0F0));
-  const TDrawnView v = Chart.Draw(TView::Detailed, Table, Noon(), 0, Noon());
+  const TDrawnView v = Chart.Draw(TView::Detailed, Table, Noon(), 0);
   EXPECT_EQ(v.UTCDateStart, DateTime::EncodeDateTime(2023, 10, 7, 0, 0, 0, 0));
-  EXPECT_EQ(v.PresentKp, 4);  // 9 Oct 12-15 UTC, predicted 4.00
-  EXPECT_EQ(v.PresentThirds, 12 | Geomag::KpPredicted);
   const TBitmap& b = Chart.Picture();
   EXPECT_EQ(b.Pixel(31, 100), Black);
   EXPECT_EQ(b.Pixel(32, 154), 0x00FFFFu);  // 7 Oct slot 0: observed 4.00
   EXPECT_EQ(b.Pixel(352, 100), NowMarkerColor);
-  const TDrawnView o = Chart.Draw(TView::Outlook, Table, Noon(), 0, Noon());
+  const TDrawnView o = Chart.Draw(TView::Outlook, Table, Noon(), 0);
   EXPECT_EQ(o.UTCDateStart, DateTime::EncodeDateTime(2023, 9, 26, 0, 0, 0, 0));
-  EXPECT_EQ(o.PresentThirds, 14 | Geomag::KpPredicted);  // the day's maximum, 4.67
   EXPECT_EQ(b.Pixel(100, 40), FrameColorOutlook);
 }
 
@@ -93,7 +90,7 @@ TEST_F(ChartAlone, GeometryForwardAndBack) {
 
 TEST_F(ChartAlone, ALargerChartGrowsInWholePixels) {
   TKpChart Chart(1204, 500, TChartTheme::Light(0xF0F0F0));  // 29-pixel slots, 48 rows a Kp
-  Chart.Draw(TView::Detailed, Table, Noon(), 0, Noon());
+  Chart.Draw(TView::Detailed, Table, Noon(), 0);
   const auto g = Chart.Geometry(TView::Detailed);
   const TBitmap& b = Chart.Picture();
   // 7 Oct slot 0, observed 4.00: 26 columns wide, from row Kp0Row - 4 x 48.
@@ -126,7 +123,7 @@ TEST_F(ChartAlone, ALargerChartGrowsInWholePixels) {
 TEST_F(ChartAlone, ThemesKeepTheTextReadable) {
   // Night: near-black, dim text, darkened classes; the sign and the tray follow.
   TKpChart Night(684, 281, TChartTheme::Night());
-  Night.Draw(TView::Detailed, Table, Noon(), 0, Noon());
+  Night.Draw(TView::Detailed, Table, Noon(), 0);
   const TChartTheme& t = Night.Theme();
   EXPECT_EQ(Night.Picture().Pixel(5, 5), t.Background);
   EXPECT_LT(Lightness(t.Background), 20);
@@ -135,15 +132,15 @@ TEST_F(ChartAlone, ThemesKeepTheTextReadable) {
   EXPECT_EQ(Night.Picture().Pixel(32, 154), t.Class[1]);
   EXPECT_LT(Lightness(t.Class[1]), Lightness(0x00FFFF));
   EXPECT_EQ(Night.Picture().Pixel(31, 100), t.Text);
-  Night.DrawSign(5);
+  Night.DrawSign(Geomag::TKp::FromThirds(15, Geomag::TKpKind::Observed));
   EXPECT_EQ(Night.Sign().Pixel(0, 0), t.Class[2]);
-  EXPECT_EQ(TrayIconImage(5, 64, t).pixelColor(32, 2), ToQColor(t.Class[2]));
+  EXPECT_EQ(TrayIconImage(Geomag::TKp::FromThirds(15, Geomag::TKpKind::Observed), 64, t).pixelColor(32, 2), ToQColor(t.Class[2]));
   // System under a dark palette: the palette's light text on its dark window colour.
   QPalette Dark;
   Dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
   Dark.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
   TKpChart System(684, 281, TChartTheme::Named("system", Dark));
-  System.Draw(TView::Detailed, Table, Noon(), 0, Noon());
+  System.Draw(TView::Detailed, Table, Noon(), 0);
   const TBitmap& b = System.Picture();
   EXPECT_EQ(b.Pixel(5, 5), 0x202020u);
   EXPECT_EQ(b.Pixel(31, 100), 0xE0E0E0u);  // the frame line
@@ -228,13 +225,13 @@ TEST_F(UiTest, NightThemeFromTheSettings) {
   CopySet("today");
   MakeForm();
   TMainForm& Night = *Form;
-  EXPECT_EQ(Night.ThemeName(), "night");
+  EXPECT_EQ(Night.Theme().Kind, TThemeKind::Night);
   EXPECT_TRUE(Night.Chart().Theme().IsNight);
   EXPECT_EQ(Night.Chart().Picture().Pixel(5, 5), TChartTheme::Night().Background);
   // The help window is dark with it.
   EXPECT_LT(Night.HelpForm().HelpMemo->palette().color(QPalette::Base).lightness(), 20);
   // Switching back to the system theme redraws in the palette's colours.
-  Night.SetTheme("system");
+  SetTheme("system");
   EXPECT_EQ(Night.Chart().Picture().Pixel(5, 5),
             FromQColor(Night.palette().color(QPalette::Window)));
 }

@@ -41,7 +41,7 @@ class LanguageTest : public UiTest {
     TestUtil::WriteFile(Docs.FeedPath(Geomag::TFeedKind::WindSpeed),
                         R"([{"proton_speed": 612, "time_tag": "2023-10-09T12:38:00"}])");
     SetClock(2023, 10, 9, 12, 40, 0, 2.0);
-    Form->SetPlace(AppIni::TPlace{true, 68.65, 18.9, "Abisko"});
+    SetPlace(AppIni::TPlace{true, 68.65, 18.9, "Abisko"});
     Form->show();
     Form->resize(DesignedClient);
     Cycle(TView::Detailed);

@@ -31,9 +31,12 @@ class LiveWindow : public TestUtil::TSuiteServers<LiveWindow, UiTest> {
     QApplication::setActiveWindow(Form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
   }
+  // The files of the data folder but the storm episode's memory.
   long FilesInDataFolder() const {
-    return std::distance(std::filesystem::directory_iterator(Dir.Dir()),
-                         std::filesystem::directory_iterator());
+    long n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(Dir.Dir()))
+      n += e.path().filename() != "StormEpisode.txt";
+    return n;
   }
 };
 

@@ -7,6 +7,7 @@
 
 #include "geomag/NowFeed.h"
 #include "tests/common/LocalServers.h"
+#include "tests/geomag/GeomagAccess.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/CommandLine.h"
 #include "ui/KpText.h"
@@ -69,8 +70,7 @@ TEST_F(NowTest, TheRunningEstimateIsThePresentValue) {
   // The slots after the present one keep the forecast.
   EXPECT_TRUE(View.BarName(Position(5)).endsWith("predicted"));
 
-  const QJsonObject j = AppMain::StatusJson(Docs, Docs.LoadWithFeeds(Clock.UTCNow()),
-                                            AppIni::TPlace(), Clock.UTCNow());
+  const QJsonObject j = AppMain::StatusJson(::SnapshotOf(Docs, AppIni::TPlace(), Clock.UTCNow()));
   const QJsonObject p = j["present"].toObject();
   EXPECT_EQ(p["kind"].toString(), "estimated");
   EXPECT_EQ(p["thirds"].toInt(), 19);
@@ -88,7 +88,7 @@ TEST_F(NowTest, AnEstimatedBarIsToldApartInEveryThemeAndPalette) {
   for (const char* Palette : {"standard", "safe"}) {
     Settings->Set(AppIni::TKey::Palette, Palette);
     for (const char* Theme : {"light", "system", "night", "red"}) {
-      Form->SetTheme(QString::fromLatin1(Theme));
+      SetTheme(QString::fromLatin1(Theme));
       Cycle(TView::Detailed);
       const TChartTheme& t = Form->Chart().Theme();
       const TChartGeometry g = Form->Chart().Geometry(TView::Detailed);
@@ -158,9 +158,8 @@ TEST_F(NowTest, BrokenFeedsCostNothingElse) {
   EXPECT_EQ(Form->Chart().Picture().Image(), Plain);
   EXPECT_EQ(Label(), PlainLabel);
   EXPECT_FALSE(Form->SolarWind().isVisible());
-  const QJsonArray f = AppMain::StatusJson(Docs, Docs.LoadWithFeeds(Clock.UTCNow()),
-                                           AppIni::TPlace(), Clock.UTCNow())["feeds"]
-                           .toArray();
+  const QJsonArray f =
+      AppMain::StatusJson(::SnapshotOf(Docs, AppIni::TPlace(), Clock.UTCNow()))["feeds"].toArray();
   const char* Expected[][2] = {{"unreadable", "an HTML page, not JSON"},
                                {"unreadable", "truncated JSON"},
                                {"unreadable", "no readable values"},
@@ -218,12 +217,23 @@ TEST_F(NowTest, TheWindowFetchesTheProductsOnTheirOwnPeriod) {
 }
 
 TEST(StormAlertNow, TheEstimateAlertsOncePerEpisode) {
-  TStormAlert Alert;
-  const TDateTime Start = DateTime::EncodeDateTime(2023, 10, 9, 12, 0, 0, 0);
-  const int Est = Geomag::KpEstimated;
-  auto Note = Alert.Check({{Start, 6 | Est, 19 | Est, true}}, 0);
-  ASSERT_TRUE(Note.has_value());
-  EXPECT_EQ(Note->Summary, "Geomagnetic storm G2 now");
-  EXPECT_EQ(Note->Body, "Kp 6.33 (6+) estimated now: STORM G2");
-  EXPECT_FALSE(Alert.Check({{Start, 6 | Est, 20 | Est, true}}, 0).has_value());
+  // The present slot 12-15 UTC holds SWPC's running estimate.
+  auto TableWith = [](int Thirds) {
+    auto r = Geomag::Rec(2023, 10, 9, {-1, -1, -1, -1, -1, -1, -1, -1}, -1);
+    r.Segment[4] = static_cast<int8_t>(((Thirds + 1) / 3) | Geomag::KpEstimated);
+    r.Thirds[4] = static_cast<int8_t>(Thirds | Geomag::KpEstimated);
+    Geomag::TDayTable Table;
+    Table.MergeDateRec(r);
+    return Table;
+  };
+  const TDateTime Now = DateTime::EncodeDateTime(2023, 10, 9, 13, 0, 0, 0);
+  Geomag::TStormEpisode Episode;
+  const Geomag::TAlertRule Rule;
+  const auto v = Episode.Check(Rule, TableWith(19), Now);
+  ASSERT_TRUE(v.has_value());
+  const TNotification Note = StormNotification(*v, Rule, QString(), 0);
+  EXPECT_EQ(Note.Summary, "Geomagnetic storm G2 now");
+  EXPECT_EQ(Note.Body, "Kp 6.33 (6+) estimated now: STORM G2");
+  // The same level a minute later: nothing more.
+  EXPECT_FALSE(Episode.Check(Rule, TableWith(18), Now + 1.0 / 1440).has_value());
 }

@@ -68,7 +68,7 @@ TEST_F(UiTest, ThePlacesLineOnBothViews) {
   CopySet("today");
   Cycle(0);
   EXPECT_TRUE(LineColumns(Form->Chart().Picture(), 146, 32, 671).empty());  // no place, no line
-  Form->SetPlace(PlaceAt(55.95, -3.19, "Edinburgh"));  // 13 thirds: row 250 - 8 x 13
+  SetPlace(PlaceAt(55.95, -3.19, "Edinburgh"));  // 13 thirds: row 250 - 8 x 13
   ASSERT_EQ(Form->Place().Thirds(), 13);
   for (int View : {0, 1}) {
     Cycle(View);
@@ -94,7 +94,7 @@ TEST_F(UiTest, ThePlacesLineOnBothViews) {
   EXPECT_EQ(Px(31, 146), Black);
   EXPECT_EQ(Px(671, 146), Black);
   // Beyond Kp 9 (Madrid): no line.
-  Form->SetPlace(PlaceAt(40.42, -3.70));
+  SetPlace(PlaceAt(40.42, -3.70));
   Cycle(0);
   for (int y = 32; y < 256; ++y)
     ASSERT_TRUE(LineColumns(Form->Chart().Picture(), y, 32, 671).empty()) << y;
@@ -102,7 +102,7 @@ TEST_F(UiTest, ThePlacesLineOnBothViews) {
 
 TEST_F(UiTest, ThePlacesLineOnALargerChart) {
   CopySet("today");
-  Form->SetPlace(PlaceAt(55.95, -3.19));
+  SetPlace(PlaceAt(55.95, -3.19));
   Form->show();
   Form->resize(1000, 600);
   QTRY_COMPARE_WITH_TIMEOUT(Form->Chart().Picture().Width(), 995, 2000);
@@ -118,7 +118,7 @@ TEST_F(UiTest, ThePlacesLineOnALargerChart) {
 TEST_F(UiTest, ThePlaceInWords) {
   CopySet("today");
   SetClock(2023, 10, 9, 19, 0, 0, 0);  // present: 9 Oct 18-21 UTC, predicted 4.67
-  Form->SetPlace(PlaceAt(55.95, -3.19, "Edinburgh"));
+  SetPlace(PlaceAt(55.95, -3.19, "Edinburgh"));
   Cycle(0);
   Form->ChartView().PointerAt(32 + 256 + 96, 100);  // 9 Oct 18-21 UTC, 4.67 >= 4.33
   EXPECT_EQ(Status(),
@@ -131,12 +131,12 @@ TEST_F(UiTest, ThePlaceInWords) {
   EXPECT_TRUE(Form->Tray().TrayToolTipText.endsWith(
       "\u00B7 aurora overhead possible here from Kp 4.33 (4+), at this Kp"))
       << Form->Tray().TrayToolTipText.toStdString();
-  Form->SetPlace(PlaceAt(40.42, -3.70));
+  SetPlace(PlaceAt(40.42, -3.70));
   Cycle(0);
   Form->ChartView().PointerAt(49, 100);
   EXPECT_TRUE(Status().endsWith("; aurora overhead beyond Kp 9 here")) << Status().toStdString();
   // No place: the texts as before.
-  Form->SetPlace(AppIni::TPlace());
+  SetPlace(AppIni::TPlace());
   Cycle(0);
   Form->ChartView().PointerAt(48, 101);
   EXPECT_EQ(Status(),
@@ -155,23 +155,25 @@ TEST_F(UiTest, TheAlertThresholdFollowsThePlace) {
                      {"Tromsø, 0 thirds", 69.65, 18.96, 1, true},
                      {"Madrid, beyond Kp 9", 40.42, -3.70, 5, false}};
   for (const auto& c : Cases) {
-    Form->SetPlace(PlaceAt(c.Lat, c.Lon, "Here"));
-    EXPECT_EQ(Form->Tray().StormAlert.ThresholdKp, c.Want) << c.Name;
-    EXPECT_EQ(Form->Tray().StormAlert.ForPlace, c.ForPlace) << c.Name;
+    SetPlace(PlaceAt(c.Lat, c.Lon, "Here"));
+    EXPECT_EQ(Form->Tray().Rule.ThresholdKp, c.Want) << c.Name;
+    EXPECT_EQ(Form->Tray().Rule.ForPlace, c.ForPlace) << c.Name;
   }
   // The notification names the place.
-  Form->SetPlace(PlaceAt(55.95, -3.19, "Edinburgh"));
-  const TDateTime Start = DateTime::EncodeDateTime(2023, 11, 5, 15, 0, 0, 0);
-  const auto Note = Form->Tray().StormAlert.Check({{Start, 5 | 64, 14 | 64, false}}, 0);
-  ASSERT_TRUE(Note.has_value());
-  EXPECT_EQ(Note->Summary, "Aurora possible overhead at Edinburgh");
-  EXPECT_EQ(Note->Body, "Kp 4.67 (5-) predicted Sun 5 Nov 15:00\u201318:00 local");
+  SetPlace(PlaceAt(55.95, -3.19, "Edinburgh"));
+  Geomag::TStormVerdict v;
+  v.Level = 5;
+  v.Peak = {Geomag::TSlot::Of(DateTime::EncodeDateTime(2023, 11, 5, 15, 0, 0, 0)),
+            Geomag::TKp::FromTable(5 | 64, 14 | 64), false};
+  const TNotification Note = StormNotification(v, Form->Tray().Rule, "Edinburgh", 0);
+  EXPECT_EQ(Note.Summary, "Aurora possible overhead at Edinburgh");
+  EXPECT_EQ(Note.Body, "Kp 4.67 (5-) predicted Sun 5 Nov 15:00\u201318:00 local");
   // An "Alert" section with its own Kp keeps it.
   TestUtil::WriteFile(IniFile, "[Alert]\nKp=6\n[Location]\nLatitude=55.95\nLongitude=-3.19\n");
   MakeForm();
   EXPECT_EQ(Form->Place().Thirds(), 13);
-  EXPECT_EQ(Form->Tray().StormAlert.ThresholdKp, 6);
-  EXPECT_FALSE(Form->Tray().StormAlert.ForPlace);
+  EXPECT_EQ(Form->Tray().Rule.ThresholdKp, 6);
+  EXPECT_FALSE(Form->Tray().Rule.ForPlace);
 }
 
 TEST_F(UiTest, ALongPlaceNameIsCutAndDrawnElided) {

@@ -124,7 +124,7 @@ TEST_F(UiTest, PresentKpLabelAndSign) {
       {-1, Form->Chart().Theme().Background, "    Local: 2017-07-08  16:05,  Kp: -", -1},
       {12, Form->Chart().Theme().Background, "    Local: 2017-07-08  16:05,  Kp: -", 36}};
   for (const auto& c : Cases) {
-    Form->ShowPresentKp(Local, c.Kp, c.Thirds);
+    Form->PresentKp().Show(Local, Geomag::TKp::FromTable(c.Kp, c.Thirds));
     EXPECT_EQ(Label->text(), c.Text);
     const TBitmap& s = Form->Chart().Sign();
     EXPECT_EQ(s.Pixel(0, 0), c.Colour) << c.Kp;

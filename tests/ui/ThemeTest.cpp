@@ -50,8 +50,8 @@ std::vector<QImage> Shots(UiTest* t, std::unique_ptr<TMainForm>& Form, AppIni::T
 
 TEST_F(UiTest, TheRedThemeHasOnlyBlackAndReds) {
   CopySet("today");
-  Form->SetPlace(AppIni::TPlace{true, 55.95, -3.19, "Edinburgh"});
-  Form->SetTheme("red");
+  SetPlace(AppIni::TPlace{true, 55.95, -3.19, "Edinburgh"});
+  SetTheme("red");
   Form->show();
   QCoreApplication::processEvents();  // the new palette reaches every widget
   int n = 0;
@@ -67,7 +67,7 @@ TEST_F(UiTest, TheRedThemeHasOnlyBlackAndReds) {
   }
   // The tray icon too, for every value.
   for (int Kp = -1; Kp <= 9; ++Kp) {
-    const QImage Icon = TrayIconImage(Kp, 64, Form->Chart().Theme());
+    const QImage Icon = TrayIconImage(Geomag::TKp::FromTable(Kp, -1), 64, Form->Chart().Theme());
     int Over = 0;
     for (int y = 0; y < 64; ++y)
       for (int x = 0; x < 64; ++x) {
@@ -82,14 +82,14 @@ TEST_F(UiTest, TheRedThemeHasOnlyBlackAndReds) {
   EXPECT_LT(ToQColor(t.Class[1]).red(), ToQColor(t.Class[2]).red());
   // Back to the system's colours with the system theme.
   const QPalette Before = Form->palette();
-  Form->SetTheme("system");
+  SetTheme("system");
   QCoreApplication::processEvents();
   EXPECT_NE(Form->palette().color(QPalette::Window), Before.color(QPalette::Window));
 }
 
 TEST_F(UiTest, TheNightThemeDarkensTheWholeWindow) {
   CopySet("today");
-  Form->SetTheme("night");
+  SetTheme("night");
   Form->show();
   QCoreApplication::processEvents();
   int n = 0;
@@ -107,7 +107,7 @@ TEST_F(UiTest, TheNightThemeDarkensTheWholeWindow) {
 TEST_F(UiTest, EveryTextStandsOutFromItsBackground) {
   CopySet("today");
   for (const char* Theme : {"night", "red"}) {
-    Form->SetTheme(Theme);
+    SetTheme(Theme);
     const QPalette p = QApplication::palette();
     struct {
       const char* Name;

@@ -20,8 +20,8 @@ TEST_F(UiTest, TheDarkHoursAreShadedBehindTheBars) {
   CopySet("today");
   SetClock(2023, 10, 9, 12, 0, 0, 1);
   for (const char* Theme : {"light", "night"}) {
-    Form->SetTheme(Theme);
-    Form->SetPlace(Edinburgh);
+    SetTheme(Theme);
+    SetPlace(Edinburgh);
     Cycle(0);
     const TChartTheme& t = Form->Chart().Theme();
     const auto g = Form->Chart().Geometry(TView::Detailed);
@@ -46,7 +46,7 @@ TEST_F(UiTest, TheDarkHoursAreShadedBehindTheBars) {
     // The Long Outlook is not shaded; and without a place nothing is.
     Cycle(1);
     EXPECT_EQ(Px(100, 40), t.FrameOutlook);
-    Form->SetPlace(AppIni::TPlace());
+    SetPlace(AppIni::TPlace());
     Cycle(0);
     for (int x = g.PlotLeft; x < g.PlotRight() - 1; ++x) {
       if (Px(x, 40) != t.Text && Px(x, 40) != t.NowMarker) {
@@ -59,7 +59,7 @@ TEST_F(UiTest, TheDarkHoursAreShadedBehindTheBars) {
 TEST_F(UiTest, TonightInWords) {
   CopySet("today");
   SetClock(2023, 10, 9, 12, 0, 0, 1);  // Edinburgh in summer time
-  Form->SetPlace(Edinburgh);
+  SetPlace(Edinburgh);
   Cycle(0);
   const auto Night =
       Geomag::NextNights(Edinburgh.Latitude, Edinburgh.Longitude, Clock.UTCNow(), 1.0 / 24, 1)[0];
@@ -75,7 +75,7 @@ TEST_F(UiTest, TonightInWords) {
   Form->ChartView().PointerLeft();
   EXPECT_EQ(Status(), Want);
   // Tromsø at midsummer: no darkness; far from the documents, no forecast in the dark hours.
-  Form->SetPlace(AppIni::TPlace{true, 69.6492, 18.9553, "Troms\u00F8"});
+  SetPlace(AppIni::TPlace{true, 69.6492, 18.9553, "Troms\u00F8"});
   SetClock(2023, 6, 21, 12, 0, 0, 2);
   Cycle(0);
   EXPECT_EQ(Status(),
@@ -85,7 +85,7 @@ TEST_F(UiTest, TonightInWords) {
   EXPECT_TRUE(Status().contains("no forecast for the dark hours")) << Status().toStdString();
   EXPECT_TRUE(Status().endsWith(": not expected")) << Status().toStdString();
   // Without a place the line stays empty, as it always was.
-  Form->SetPlace(AppIni::TPlace());
+  SetPlace(AppIni::TPlace());
   Cycle(0);
   EXPECT_EQ(Status(), "");
 }
@@ -107,14 +107,14 @@ TEST_F(UiTest, ThePlacesAlertWaitsForDarkness) {
                                      "Name=Edinburgh\n");
     MakeForm();
     TTrayController& Tray = Form->Tray();
-    EXPECT_EQ(Tray.AlertDarkOnly, DarkOnly == 1);
+    EXPECT_EQ(Tray.Rule.DarkOnly, DarkOnly == 1);
     std::vector<TNotification> Sent;
     Tray.Notifier->Fallback = [&Sent](const TNotification& n) { Sent.push_back(n); };
-    Tray.Update(Write(4), Clock, QString(), TChartTheme());  // 12-15 UTC: daylight
-    EXPECT_EQ(Tray.StormAlert.NotifiedLevel(), DarkOnly ? -1 : 6) << DarkOnly;
+    Tray.Update(SnapshotOf(Write(4)), QString(), TChartTheme());  // 12-15 UTC: daylight
+    EXPECT_EQ(Tray.Episode.Record().Level, DarkOnly ? -1 : 6) << DarkOnly;
     if (DarkOnly) {
-      Tray.Update(Write(7), Clock, QString(), TChartTheme());  // 21-24 UTC: dark
-      EXPECT_EQ(Tray.StormAlert.NotifiedLevel(), 6);
+      Tray.Update(SnapshotOf(Write(7)), QString(), TChartTheme());  // 21-24 UTC: dark
+      EXPECT_EQ(Tray.Episode.Record().Level, 6);
     }
   }
   // The notification names the dark hours (checked where no session bus takes it).
@@ -122,7 +122,7 @@ TEST_F(UiTest, ThePlacesAlertWaitsForDarkness) {
   MakeForm();
   std::vector<TNotification> Sent;
   Form->Tray().Notifier->Fallback = [&Sent](const TNotification& n) { Sent.push_back(n); };
-  Form->Tray().Update(Write(7), Clock, QString(), TChartTheme());
+  Form->Tray().Update(SnapshotOf(Write(7)), QString(), TChartTheme());
   if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
     ASSERT_EQ(Sent.size(), 1u);
     EXPECT_EQ(Sent[0].Summary, "Aurora possible overhead at Edinburgh");
@@ -134,9 +134,9 @@ TEST_F(UiTest, ThePlacesAlertWaitsForDarkness) {
 TEST_F(UiTest, TheNightsInTheJson) {
   CopySet("today");
   const TDateTime Now = DateTime::EncodeDateTime(2023, 10, 9, 12, 0, 0, 0);
-  QJsonObject j = AppMain::StatusJson(Docs, Docs.Load(), AppIni::TPlace(), Now, 1.0 / 24);
+  QJsonObject j = AppMain::StatusJson(::SnapshotOf(Docs, AppIni::TPlace(), Now, 1.0 / 24));
   EXPECT_TRUE(j["tonight"].isNull());
-  j = AppMain::StatusJson(Docs, Docs.Load(), Edinburgh, Now, 1.0 / 24);
+  j = AppMain::StatusJson(::SnapshotOf(Docs, Edinburgh, Now, 1.0 / 24));
   const QJsonArray Nights = j["tonight"].toObject()["nights"].toArray();
   ASSERT_EQ(Nights.size(), 3);
   EXPECT_EQ(Nights[0].toObject().keys(),
@@ -153,8 +153,8 @@ TEST_F(UiTest, TheNightsInTheJson) {
   EXPECT_TRUE(Nights[2]["max_thirds"].isNull());
   EXPECT_EQ(Nights[2]["verdict"].toString(), "not expected");
   // A light summer night has no dark hours.
-  j = AppMain::StatusJson(Docs, Docs.Load(), AppIni::TPlace{true, 69.6492, 18.9553, "T"},
-                          DateTime::EncodeDateTime(2023, 6, 21, 12, 0, 0, 0), 2.0 / 24);
+  j = AppMain::StatusJson(::SnapshotOf(Docs, AppIni::TPlace{true, 69.6492, 18.9553, "T"},
+                          DateTime::EncodeDateTime(2023, 6, 21, 12, 0, 0, 0), 2.0 / 24));
   const QJsonObject Summer = j["tonight"].toObject()["nights"].toArray()[0].toObject();
   EXPECT_TRUE(Summer["dark_from"].isNull());
   EXPECT_EQ(Summer["verdict"].toString(), "no darkness");

@@ -23,6 +23,18 @@ QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 QT_END_NAMESPACE
 
+// The snapshot a cycle makes of the stored documents at the instant Now (UTC) with a place and
+// a local offset in days.
+inline Main::TSnapshot SnapshotOf(const Geomag::TDocumentSet& Docs, const AppIni::TPlace& Place,
+                                  TDateTime Now, double LocalOffset = 0) {
+  Main::TSnapshot s;
+  s.Now = Now;
+  s.LocalOffset = LocalOffset;
+  s.Read = Docs.LoadWithFeeds(Now);
+  s.Place = Place;
+  return s;
+}
+
 class UiTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -49,6 +61,23 @@ class UiTest : public ::testing::Test {
   void EndForm() {
     Form.reset();
     ASSERT_EQ(Settings->Save(), 0);
+  }
+  // The place and the theme as the user sets them: in the settings, which the window follows.
+  void SetPlace(const AppIni::TPlace& Place) {
+    Settings->SetPlace(Place);
+    Form->Model().TakePlace();
+  }
+  void SetTheme(const std::string& Name) { Settings->Set(AppIni::TKey::Theme, Name); }
+  void SetTheme(const QString& Name) { SetTheme(Name.toStdString()); }
+  void SetTheme(const char* Name) { SetTheme(std::string(Name)); }
+  // A snapshot of a table at the fixed clock, with the settings' place.
+  Main::TSnapshot SnapshotOf(const Geomag::TDayTable& Table) const {
+    Main::TSnapshot s;
+    s.Now = Clock.UTCNow();
+    s.LocalOffset = Clock.LocalUTCOffset();
+    s.Read.Table = Table;
+    s.Place = Settings->Place();
+    return s;
   }
   // The servers the window's downloads go to.
   void SetHosts(const std::string& Http, const std::string& Ftp) {

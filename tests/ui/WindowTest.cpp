@@ -69,9 +69,11 @@ TEST_F(UiTest, Timer1SetupArmsForTheNextWholeMinute) {
     int Want;
   } const Cases[] = {
       {10, 15, 42, 500, 17500}, {10, 15, 0, 0, 60000}, {23, 59, 30, 0, 30000}, {0, 0, 59, 999, 1}};
-  Form->DataReady = true;
   for (const auto& c : Cases) {
+    // The minute is armed from the instant of the cycle.
     Clock.Set(DateTime::EncodeDateTime(2023, 10, 9, c.H, c.M, c.S, c.Ms), 0);
+    Form->Model().Tick();
+    Form->DataReady = true;
     Form->Timer1Setup();
     EXPECT_GE(Form->Timer1->interval(), c.Want - 1) << c.H << ":" << c.M << ":" << c.S;
     EXPECT_LE(Form->Timer1->interval(), c.Want) << c.H << ":" << c.M << ":" << c.S;
@@ -98,15 +100,22 @@ TEST_F(UiTest, LoadDataAndTabChangesRedrawAndRearm) {
   QTest::keyClick(Form.get(), Qt::Key_O, Qt::AltModifier);
   EXPECT_EQ(static_cast<int>(Form->View()), 1);
   EXPECT_EQ(Px(100, 40), FrameColorOutlook);
-  // Alt+O again, on the tab already selected, still runs a cycle.
+  // Alt+O again, on the tab already selected, redraws what the window has: no file is read;
+  // Load Data reads them.
   WriteUnreadableSet();
+  const int Cycles = Form->DisplayCycles;
   QTest::keyClick(Form.get(), Qt::Key_O, Qt::AltModifier);
+  EXPECT_EQ(Form->DisplayCycles, Cycles + 1);
+  EXPECT_TRUE(Form->DataReady);
+  Form->LoadDataButtonClick();
   EXPECT_EQ(Status(), "Error processing data");
   EXPECT_FALSE(Form->Timer1->isActive());
   CopySet("today");
+  Form->LoadDataButtonClick();
   QTest::keyClick(Form.get(), Qt::Key_D, Qt::AltModifier);
   EXPECT_EQ(static_cast<int>(Form->View()), 0);
   EXPECT_TRUE(Form->DataReady);
+  EXPECT_EQ(Px(100, 40), FrameColorDetailed);
   // Alt+L is the Load Data button's accelerator (an animated click).
   WriteUnreadableSet();
   QSignalSpy Clicked(Form->findChild<QPushButton*>("LoadDataButton"), &QPushButton::clicked);

@@ -1,0 +1,83 @@
+#include "ui/model/ForecastModel.h"
+
+namespace Main {
+
+TForecastModel::TForecastModel(QObject* Parent, AppIni::TSettings& Settings, const TClock& Clock,
+                               const Geomag::TDocumentSet& Documents)
+    : QObject(Parent), Settings_(Settings), Clock_(Clock), Documents_(Documents) {
+  auto First = std::make_shared<TSnapshot>();
+  First->Now = Clock_.UTCNow();
+  First->LocalOffset = Clock_.LocalUTCOffset();
+  First->Place = Settings_.Place();
+  Snapshot_ = std::move(First);
+  Listener_ = Settings_.OnChange([this](AppIni::TKey Key) {
+    using AppIni::TKey;
+    if (Key != TKey::Latitude && Key != TKey::Longitude && Key != TKey::PlaceName) return;
+    // A place is three keys set one after the other: one new snapshot once all are set.
+    QMetaObject::invokeMethod(this, [this] { TakePlace(); }, Qt::QueuedConnection);
+  });
+}
+
+TForecastModel::~TForecastModel() { Settings_.RemoveListener(Listener_); }
+
+void TForecastModel::Publish(TSnapshot Next) {
+  Next.Cycle = Snapshot_->Cycle + 1;
+  Snapshot_ = std::make_shared<const TSnapshot>(std::move(Next));
+  emit Changed();
+}
+
+void TForecastModel::TakePlace() {
+  const AppIni::TPlace p = Settings_.Place();
+  const AppIni::TPlace& Was = Snapshot_->Place;
+  if (p.Set == Was.Set && p.Latitude == Was.Latitude && p.Longitude == Was.Longitude &&
+      p.Name == Was.Name)
+    return;
+  TSnapshot Next = *Snapshot_;
+  Next.Place = p;
+  Publish(std::move(Next));
+}
+
+void TForecastModel::Reload() {
+  Base_ = Documents_.LoadBase();
+  Tick();
+}
+
+void TForecastModel::Tick() {
+  TSnapshot Next = *Snapshot_;
+  // One reading of the clock for the whole cycle.
+  Next.Now = Clock_.UTCNow();
+  Next.LocalOffset = Clock_.LocalUTCOffset();
+  Next.Read = Geomag::WithEstimates(Base_, Next.Now);
+  Next.Place = Settings_.Place();
+  Publish(std::move(Next));
+}
+
+void TForecastModel::SetReport(const Geomag::TRetrievalReport& Report, bool Reload) {
+  TSnapshot Next = *Snapshot_;
+  Next.HaveReport = true;
+  Next.Report = Report;
+  Snapshot_ = std::make_shared<const TSnapshot>(std::move(Next));
+  bool New = false;
+  for (const auto& d : Report.Doc) New = New || d.Outcome == Geomag::TDocOutcome::New;
+  if (New || Reload) {
+    this->Reload();
+  } else {
+    emit ReportsChanged();
+  }
+}
+
+void TForecastModel::SetNowReport(const Geomag::TNowReport& Report) {
+  TSnapshot Next = *Snapshot_;
+  Next.HaveNowReport = true;
+  Next.NowReport = Report;
+  Snapshot_ = std::make_shared<const TSnapshot>(std::move(Next));
+  bool New = false;
+  for (const auto& f : Report.Feed) New = New || f.Outcome == Geomag::TDocOutcome::New;
+  if (New) {
+    Reload();
+  } else {
+    emit ReportsChanged();
+  }
+}
+
+}  // namespace Main

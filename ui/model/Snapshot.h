@@ -1,0 +1,39 @@
+// The snapshot: everything one display cycle shows, as one value. The instant is read from the
+// clock once per cycle, so every part that is given the snapshot agrees about "now".
+#pragma once
+
+#include <memory>
+
+#include "geomag/DocumentSet.h"
+#include "geomag/Kp.h"
+#include "geomag/Retriever.h"
+#include "support/AppIni.h"
+
+namespace Main {
+
+struct TSnapshot {
+  TDateTime Now = 0;       // UTC, the instant of this cycle
+  double LocalOffset = 0;  // local time minus UTC at that instant, in days
+  // The stored documents (each one's result, reason and issue time), the real-time products,
+  // and the day table with their estimates put in as at Now.
+  Geomag::TDocumentsRead Read;
+  AppIni::TPlace Place;  // the user's place (not Set without one)
+  // The last downloads' reports, once there has been one.
+  bool HaveReport = false;
+  Geomag::TRetrievalReport Report;
+  bool HaveNowReport = false;
+  Geomag::TNowReport NowReport;
+  int Cycle = 0;  // counts the snapshots a model has made
+
+  const Geomag::TDayTable& Table() const { return Read.Table; }
+  TDateTime LocalNow() const { return Now + LocalOffset; }
+  // The present three-hour slot and its value: one present value for every view.
+  Geomag::TSlot PresentSlot() const { return Geomag::TSlot::Of(Now); }
+  Geomag::TKp Present() const { return Geomag::KpAt(Read.Table, Geomag::TView::Detailed, Now); }
+  // True when at least one document was read into the table (the rest may have failed).
+  bool HasDays() const { return Read.Table.UTCDateCount > 0; }
+};
+
+using TSnapshotPtr = std::shared_ptr<const TSnapshot>;
+
+}  // namespace Main
