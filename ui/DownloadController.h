@@ -71,6 +71,7 @@ class TDownloadController : public QObject {
 
   // Minutes between automatic downloads: 0 never, 1 to 14 count as 15.
   int RefreshMinutes = 60;
+  // The period a RefreshMinutes setting stands for (the settings table's rule): 0 for 0 or less.
   static int RefreshMinutesSetting(int32_t Value);
   // The wait before the next automatic download: RefreshMinutes plus 0 to 60 s at random, or
   // 10 minutes after a failed download; -1 when refreshing is off.
@@ -111,6 +112,7 @@ class TNowController : public QObject {
   bool Downloading() const { return Worker_.Running(); }
   // Minutes between downloads: 0 never, 1 to 4 count as 5.
   int NowMinutes = 10;
+  // The period a NowMinutes setting stands for (the settings table's rule): 0 for 0 or less.
   static int NowMinutesSetting(int32_t Value);
   // NowMinutes plus 0 to 30 s at random; -1 when off.
   int NextDelayMs();

@@ -60,7 +60,7 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   resize(DesignedClient);
   move(0, 0);
   Place_.Set(Settings.Place());
-  ThemeName_ = QString::fromStdString(Settings.Text(TKey::Theme));
+  ThemeName_ = QString::fromStdString(Settings.Choice(TKey::Theme));
 
   ForecastButton = new QPushButton(tr("&Forecast", "button: download the documents now"), this);
   ForecastButton->setObjectName(QStringLiteral("ForecastButton"));
@@ -275,7 +275,7 @@ void TMainForm::ApplyWindowPalette() {
 
 TChartTheme TMainForm::ThemeNamed(const QString& Name) const {
   return TChartTheme::Named(Name, palette(),
-                            QString::fromStdString(Settings_.Text(AppIni::TKey::Palette)));
+                            QString::fromStdString(Settings_.Choice(AppIni::TKey::Palette)));
 }
 
 void TMainForm::SetTheme(const QString& Name) {

@@ -73,13 +73,12 @@ bool TMainForm::PreferencesDialog() {
 void TMainForm::ApplySettings() {
   using AppIni::TKey;
   Retriever_.SetSettings(Geomag::TRetrievalSettings::From(Settings_));
-  Downloads_->RefreshMinutes =
-      TDownloadController::RefreshMinutesSetting(Settings_.Int(TKey::RefreshMinutes));
+  Downloads_->RefreshMinutes = Settings_.Minutes(TKey::RefreshMinutes);
   if (!Downloads_->Downloading()) {
     Downloads_->RefreshTimer->stop();
     Downloads_->ScheduleRefresh(false);
   }
-  Now_->NowMinutes = TNowController::NowMinutesSetting(Settings_.Int(TKey::NowMinutes));
+  Now_->NowMinutes = Settings_.Minutes(TKey::NowMinutes);
   if (!Now_->Downloading()) Now_->Schedule();
   Place_.Set(Settings_.Place());
   PlaceToChart();
@@ -89,7 +88,7 @@ void TMainForm::ApplySettings() {
       this, Settings_, Place_,
       {[this] { BringToFront(); }, [this] { ForecastButtonClick(); },
        [this] { LoadDataButtonClick(); }, [this] { MyPlaceDialog(); }, [this] { EndProgram(); }});
-  const QString Theme = QString::fromStdString(Settings_.Text(TKey::Theme));
+  const QString Theme = QString::fromStdString(Settings_.Choice(TKey::Theme));
   if (NightAction_ != nullptr) NightAction_->setChecked(Theme == QStringLiteral("night"));
   ThemeName_ = Theme;
   ChartView_->Chart().SetTheme(ThemeNamed(Theme));
