@@ -509,6 +509,10 @@ Datenordner: %1</translation>
         <translation>Nacht</translation>
     </message>
     <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
         <source>Standard (green, yellow, red)</source>
         <translation>Standard (grün, gelb, rot)</translation>
     </message>

@@ -509,6 +509,10 @@ Tietokansio: %1</translation>
         <translation>Yö</translation>
     </message>
     <message>
+        <source>Red</source>
+        <translation>Punainen</translation>
+    </message>
+    <message>
         <source>Standard (green, yellow, red)</source>
         <translation>Vakio (vihreä, keltainen, punainen)</translation>
     </message>

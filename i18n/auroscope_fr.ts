@@ -509,6 +509,10 @@ Dossier des données : %1</translation>
         <translation>Nuit</translation>
     </message>
     <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
         <source>Standard (green, yellow, red)</source>
         <translation>Standard (vert, jaune, rouge)</translation>
     </message>

@@ -508,6 +508,10 @@ Datamappe: %1</translation>
         <translation>Natt</translation>
     </message>
     <message>
+        <source>Red</source>
+        <translation>Rød</translation>
+    </message>
+    <message>
         <source>Standard (green, yellow, red)</source>
         <translation>Standard (grønn, gul, rød)</translation>
     </message>

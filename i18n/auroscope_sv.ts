@@ -508,6 +508,10 @@ Datamapp: %1</translation>
         <translation>Natt</translation>
     </message>
     <message>
+        <source>Red</source>
+        <translation>Röd</translation>
+    </message>
+    <message>
         <source>Standard (green, yellow, red)</source>
         <translation>Standard (grön, gul, röd)</translation>
     </message>

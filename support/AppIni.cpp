@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -42,10 +41,7 @@ TAppFolder Startup() {
   return f;
 }
 
-namespace {
-
-// A decimal number filling the whole (trimmed) text; a decimal comma counts as a point.
-bool ParseDegrees(std::string Text, double& Value) {
+bool ReadDegrees(std::string Text, double& Value) {
   const auto b = Text.find_first_not_of(" \t");
   if (b == std::string::npos) return false;
   Text = Text.substr(b, Text.find_last_not_of(" \t") - b + 1);
@@ -58,6 +54,8 @@ bool ParseDegrees(std::string Text, double& Value) {
   return Error == std::errc() && End == Text.data() + Text.size() && std::isfinite(Value);
 }
 
+namespace {
+
 bool Blank(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
 
 }  // namespace
@@ -67,8 +65,8 @@ TPlaceProblem ReadPlace(const std::string& LatitudeText, const std::string& Long
   Place.Set = false;
   if (Blank(LatitudeText) && Blank(LongitudeText)) return TPlaceProblem::None;
   double Lat = 0, Lon = 0;
-  if (!ParseDegrees(LatitudeText, Lat) || Lat < -90 || Lat > 90) return TPlaceProblem::Latitude;
-  if (!ParseDegrees(LongitudeText, Lon) || Lon < -180 || Lon > 180) return TPlaceProblem::Longitude;
+  if (!ReadDegrees(LatitudeText, Lat) || Lat < -90 || Lat > 90) return TPlaceProblem::Latitude;
+  if (!ReadDegrees(LongitudeText, Lon) || Lon < -180 || Lon > 180) return TPlaceProblem::Longitude;
   Place.Set = true;
   Place.Latitude = Lat;
   Place.Longitude = Lon;

@@ -25,6 +25,10 @@ struct TPlace {
   double Latitude = 0, Longitude = 0;
   std::string Name;
 };
+// A decimal number filling the whole trimmed text, read with a point or a decimal comma whatever
+// the C library's locale says: true and Value, or false (Value unspecified) for anything else,
+// an infinity or NaN.
+bool ReadDegrees(std::string Text, double& Value);
 // Which field of a place is wrong, if any.
 enum class TPlaceProblem { None, Latitude, Longitude };
 // Reads the dialog's texts into Place: None and the two numbers when both are valid, else the

@@ -1,6 +1,7 @@
 #include "support/Settings.h"
 
-#include <cstdio>
+#include <charconv>
+#include <system_error>
 
 #include "support/Debug.h"
 #include "support/IniFile.h"
@@ -20,7 +21,82 @@ constexpr bool KeysInOrder() {
 }
 static_assert(KeysInOrder(), "KeyTab lists the keys in the order of TKey");
 
+// Every choice's default is one of its names, so that Choice always gives a name.
+constexpr bool ChoicesKnowTheirDefaults() {
+  for (const auto& k : KeyTab) {
+    if (k.Kind != TKind::Choice || k.Names.empty()) continue;
+    bool Found = false;
+    for (const char* n : k.Names) Found = Found || std::string_view(n) == k.DefaultText;
+    if (!Found) return false;
+  }
+  return true;
+}
+static_assert(ChoicesKnowTheirDefaults(), "a choice's default is one of its names");
+
+std::string_view Trimmed(std::string_view s) {
+  const auto b = s.find_first_not_of(" \t");
+  if (b == std::string_view::npos) return {};
+  return s.substr(b, s.find_last_not_of(" \t") - b + 1);
+}
+
+std::string Lower(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  }
+  return r;
+}
+
+// A value is one line of text: a line break in it must not start a key of its own.
+std::string OneLine(std::string Value) {
+  for (char& c : Value) {
+    if (static_cast<unsigned char>(c) < 32) c = ' ';
+  }
+  return Value;
+}
+
+// The language of a locale name ("de_DE.UTF-8@euro", "nb-NO", "no"), lowercase.
+std::string LanguageOf(std::string Name) {
+  Name = Name.substr(0, Name.find_first_of(".@"));
+  Name = Name.substr(0, Name.find_first_of("_-"));
+  // Norwegian without a written standard, and Nynorsk readers, get Bokmål.
+  if (Name == "no" || Name == "nn") return "nb";
+  return Name.empty() ? "system" : Name;
+}
+
+// Degrees with four decimals and a point, whatever the C library's locale says.
+std::string Degrees(double Value) {
+  char Buf[330];  // the longest: a sign, 309 digits and ".dddd"
+  const auto [End, Error] =
+      std::to_chars(Buf, Buf + sizeof Buf, Value, std::chars_format::fixed, 4);
+  return Error == std::errc() ? std::string(Buf, End) : std::string();
+}
+
 }  // namespace
+
+std::string MatchChoice(TKey Key, std::string_view Text) {
+  const TKeyInfo& k = KeyInfo(Key);
+  if (k.Kind != TKind::Choice) return {};
+  std::string Name = Lower(Trimmed(Text));
+  if (k.Form == TChoiceForm::Locale) Name = LanguageOf(Name);
+  for (const char* n : k.Names) {
+    if (Name == n) return Name;
+  }
+  return {};
+}
+
+std::vector<std::string> ChoiceNames(TKey Key) {
+  const TKeyInfo& k = KeyInfo(Key);
+  if (k.Kind != TKind::Choice) return {};
+  return std::vector<std::string>(k.Names.begin(), k.Names.end());
+}
+
+int32_t EffectiveMinutes(TKey Key, int32_t Value) {
+  const TKeyInfo& k = KeyInfo(Key);
+  if (k.Kind != TKind::Minutes) return Value;
+  if (Value <= 0) return 0;
+  return Value < k.Floor ? k.Floor : Value;
+}
 
 TSettings::TSettings(std::string FileName) : FileName_(std::move(FileName)) {
   try {
@@ -37,10 +113,12 @@ TSettings::TSettings(std::string FileName) : FileName_(std::move(FileName)) {
 
 int32_t TSettings::Int(TKey Key) const {
   const TKeyInfo& k = KeyInfo(Key);
+  if (k.Kind != TKind::Integer && k.Kind != TKind::Minutes) return 0;
   const auto& Raw = Values_[Index(Key)];
   if (!Raw) return k.DefaultInt;
   const auto v = ParseIniInteger(*Raw);
-  if (!v) return k.DefaultInt;
+  // The smallest integer is what older versions wrote for "no value".
+  if (!v || *v == INT32_MIN) return k.DefaultInt;
   if (*v < k.Min || *v > k.Max) {
     Debug::DebugWriteln(std::string("Settings: ") + k.Section + "/" + k.Name + "=" + *Raw +
                         " is out of range; using " + std::to_string(k.DefaultInt));
@@ -49,9 +127,35 @@ int32_t TSettings::Int(TKey Key) const {
   return *v;
 }
 
-std::string TSettings::Text(TKey Key) const {
+int32_t TSettings::Minutes(TKey Key) const {
+  return KeyInfo(Key).Kind == TKind::Minutes ? EffectiveMinutes(Key, Int(Key)) : 0;
+}
+
+std::string TSettings::Choice(TKey Key) const {
+  const TKeyInfo& k = KeyInfo(Key);
+  if (k.Kind != TKind::Choice) return {};
   const auto& Raw = Values_[Index(Key)];
-  return Raw ? *Raw : std::string(KeyInfo(Key).DefaultText);
+  if (Raw) {
+    std::string Name = MatchChoice(Key, *Raw);
+    if (!Name.empty()) return Name;
+  }
+  return k.DefaultText;  // always one of the names
+}
+
+std::string TSettings::Text(TKey Key) const {
+  const TKeyInfo& k = KeyInfo(Key);
+  const auto& Raw = Values_[Index(Key)];
+  if (!Raw) return k.DefaultText;
+  if (k.Kind == TKind::Host) {
+    for (char c : *Raw) {
+      if (static_cast<unsigned char>(c) <= 32) {
+        Debug::DebugWriteln(std::string("Settings: ") + k.Section + "/" + k.Name + "=" + *Raw +
+                            " is no host name; using " + k.DefaultText);
+        return k.DefaultText;
+      }
+    }
+  }
+  return *Raw;
 }
 
 void TSettings::SetRaw(TKey Key, std::string Value) {
@@ -77,14 +181,7 @@ void TSettings::RemoveListener(int Number) {
 
 void TSettings::Set(TKey Key, int32_t Value) { SetRaw(Key, std::to_string(Value)); }
 
-void TSettings::Set(TKey Key, const std::string& Value) {
-  // A value is one line of text: a line break in it must not start a key of its own.
-  std::string Line = Value;
-  for (char& c : Line) {
-    if (static_cast<unsigned char>(c) < 32) c = ' ';
-  }
-  SetRaw(Key, Line);
-}
+void TSettings::Set(TKey Key, const std::string& Value) { SetRaw(Key, OneLine(Value)); }
 
 int TSettings::Save() {
   try {
@@ -139,16 +236,24 @@ TPlace TSettings::Place() const {
 }
 
 int TSettings::SetPlace(const TPlace& Place) {
-  auto Degrees = [](double v) {
-    char Buf[32];
-    std::snprintf(Buf, sizeof Buf, "%.4f", v);
-    return std::string(Buf);
+  // A key whose text already stands for the new value keeps its text: "55.95" is not
+  // rewritten as "55.9500".
+  auto SameCoordinate = [this](TKey Key, const std::string& New) {
+    const auto& Raw = Values_[Index(Key)];
+    if (!Raw) return false;
+    if (New.empty()) return Trimmed(*Raw).empty();
+    double Old = 0;
+    return ReadDegrees(*Raw, Old) && Degrees(Old) == New;
   };
+  const std::string Lat = Place.Set ? Degrees(Place.Latitude) : std::string();
+  const std::string Lon = Place.Set ? Degrees(Place.Longitude) : std::string();
+  const std::string Name = OneLine(FirstCharacters(Place.Name, PlaceNameLimit));
   // A place that cannot be saved is not taken: the model keeps the previous one.
   const TSnapshot Before = Snapshot();
-  Set(TKey::Latitude, Place.Set ? Degrees(Place.Latitude) : std::string());
-  Set(TKey::Longitude, Place.Set ? Degrees(Place.Longitude) : std::string());
-  Set(TKey::PlaceName, FirstCharacters(Place.Name, PlaceNameLimit));
+  if (!SameCoordinate(TKey::Latitude, Lat)) Set(TKey::Latitude, Lat);
+  if (!SameCoordinate(TKey::Longitude, Lon)) Set(TKey::Longitude, Lon);
+  const auto& OldName = Values_[Index(TKey::PlaceName)];
+  if (!OldName || *OldName != Trimmed(Name)) Set(TKey::PlaceName, Name);
   if (Save() == 0) return 0;
   Restore(Before);
   return 9999;

@@ -2,10 +2,13 @@
 // table; the file is read once, and written atomically with every line it does not know kept.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/AppIni.h"
@@ -37,49 +40,130 @@ enum class TKey {
   PlaceName,
 };
 
+// What a key holds, and so how its text is read.
+enum class TKind {
+  Integer,  // a whole number within Min..Max
+  Minutes,  // a period in whole minutes: 0 never, 1 to Floor - 1 count as Floor
+  Choice,   // one of a few names, matched trimmed and without regard to ASCII case
+  Host,     // a server's name (with a scheme or a port), without blanks
+  Text,     // any one line
+};
+
+// How a choice's text is read before it is looked up among its names.
+enum class TChoiceForm {
+  Name,    // the name itself
+  Locale,  // a language code or a locale name ("de_DE.UTF-8", "nb-NO"): its language; "no" and
+           // "nn" read as "nb"; the empty text as "system"
+};
+
 struct TKeyInfo {
   TKey Key;
   const char* Section;
   const char* Name;
-  bool Integer;
-  int32_t DefaultInt;       // integers: the value of a missing, malformed or out-of-range key
-  const char* DefaultText;  // texts: the value of a missing key
-  int32_t Min, Max;         // integers: the range a value must lie in
+  TKind Kind;
+  // Integer, Minutes: the value of a missing, malformed or out-of-range key, and the range a
+  // stored value must lie in.
+  int32_t DefaultInt = 0;
+  int32_t Min = INT32_MIN, Max = INT32_MAX;
+  // Minutes: the least period other than never.
+  int32_t Floor = 0;
+  // The other kinds: the value of a missing key (a choice's: also of an unknown one).
+  const char* DefaultText = "";
+  // Choice: the canonical names, lowercase, in the order a list shows them; how a text is read.
+  std::span<const char* const> Names = {};
+  TChoiceForm Form = TChoiceForm::Name;
 };
+
+// The rows of the table by kind.
+constexpr TKeyInfo IntegerKey(TKey Key, const char* Section, const char* Name, int32_t Default,
+                              int32_t Min = INT32_MIN, int32_t Max = INT32_MAX) {
+  return {.Key = Key,
+          .Section = Section,
+          .Name = Name,
+          .Kind = TKind::Integer,
+          .DefaultInt = Default,
+          .Min = Min,
+          .Max = Max};
+}
+constexpr TKeyInfo MinutesKey(TKey Key, const char* Section, const char* Name, int32_t Default,
+                              int32_t Floor) {
+  return {.Key = Key,
+          .Section = Section,
+          .Name = Name,
+          .Kind = TKind::Minutes,
+          .DefaultInt = Default,
+          .Min = 0,
+          .Floor = Floor};
+}
+constexpr TKeyInfo ChoiceKey(TKey Key, const char* Section, const char* Name, const char* Default,
+                             std::span<const char* const> Names,
+                             TChoiceForm Form = TChoiceForm::Name) {
+  return {.Key = Key,
+          .Section = Section,
+          .Name = Name,
+          .Kind = TKind::Choice,
+          .DefaultText = Default,
+          .Names = Names,
+          .Form = Form};
+}
+constexpr TKeyInfo HostKey(TKey Key, const char* Section, const char* Name, const char* Default) {
+  return {
+      .Key = Key, .Section = Section, .Name = Name, .Kind = TKind::Host, .DefaultText = Default};
+}
+constexpr TKeyInfo TextKey(TKey Key, const char* Section, const char* Name, const char* Default) {
+  return {
+      .Key = Key, .Section = Section, .Name = Name, .Kind = TKind::Text, .DefaultText = Default};
+}
+
+// The names of the choices.
+inline constexpr const char* ThemeNames[] = {"system", "light", "night", "red"};
+// The class colours: standard, or colour-blind safe.
+inline constexpr const char* PaletteNames[] = {"standard", "safe"};
+// "system": the system's language; else a language code, English first, then the translations.
+inline constexpr const char* LanguageNames[] = {"system", "en", "de", "fr", "nb", "sv", "fi"};
 
 // The table, in the order in which keys are written to a new file.
 inline constexpr TKeyInfo KeyTab[] = {
-    {TKey::MainUILeft, "MainUI", "Left", true, -1, "", INT32_MIN, INT32_MAX},
-    {TKey::MainUITop, "MainUI", "Top", true, -1, "", INT32_MIN, INT32_MAX},
-    {TKey::HelpUILeft, "HelpUI", "Left", true, -1, "", INT32_MIN, INT32_MAX},
-    {TKey::HelpUITop, "HelpUI", "Top", true, -1, "", INT32_MIN, INT32_MAX},
-    {TKey::MainUIWidth, "MainUI", "Width", true, -1, "", INT32_MIN, INT32_MAX},
-    {TKey::MainUIHeight, "MainUI", "Height", true, -1, "", INT32_MIN, INT32_MAX},
-    {TKey::MainUIMaximized, "MainUI", "Maximized", true, 0, "", 0, 1},
-    {TKey::HttpHost, "Network", "HttpHost", false, 0, "https://services.swpc.noaa.gov", 0, 0},
-    {TKey::FtpHost, "Network", "FtpHost", false, 0, "ftp.swpc.noaa.gov", 0, 0},
-    {TKey::FtpPassword, "Network", "FtpPassword", false, 0, "guest", 0, 0},
-    // 0 never; 1 to 14 count as 15 (the refresh policy's rule).
-    {TKey::RefreshMinutes, "Network", "RefreshMinutes", true, 60, "", 0, INT32_MAX},
-    // The real-time products: 0 never; 1 to 4 count as 5.
-    {TKey::NowMinutes, "Network", "NowMinutes", true, 10, "", 0, INT32_MAX},
-    {TKey::Theme, "Display", "Theme", false, 0, "system", 0, 0},
-    // The class colours: "standard" or "safe" (colour-blind safe).
-    {TKey::Palette, "Display", "Palette", false, 0, "standard", 0, 0},
-    // "" or "system": the system's language; or de, en, fi, fr, nb, sv.
-    {TKey::Language, "Display", "Language", false, 0, "", 0, 0},
-    {TKey::AlertTray, "Alert", "Tray", true, 1, "", INT32_MIN, INT32_MAX},
+    IntegerKey(TKey::MainUILeft, "MainUI", "Left", -1),
+    IntegerKey(TKey::MainUITop, "MainUI", "Top", -1),
+    IntegerKey(TKey::HelpUILeft, "HelpUI", "Left", -1),
+    IntegerKey(TKey::HelpUITop, "HelpUI", "Top", -1),
+    IntegerKey(TKey::MainUIWidth, "MainUI", "Width", -1),
+    IntegerKey(TKey::MainUIHeight, "MainUI", "Height", -1),
+    IntegerKey(TKey::MainUIMaximized, "MainUI", "Maximized", 0, 0, 1),
+    HostKey(TKey::HttpHost, "Network", "HttpHost", "https://services.swpc.noaa.gov"),
+    HostKey(TKey::FtpHost, "Network", "FtpHost", "ftp.swpc.noaa.gov"),
+    TextKey(TKey::FtpPassword, "Network", "FtpPassword", "guest"),
+    // SWPC's servers are not asked more often than every 15 minutes.
+    MinutesKey(TKey::RefreshMinutes, "Network", "RefreshMinutes", 60, 15),
+    // The real-time products change every minute, but are not worth more than every 5.
+    MinutesKey(TKey::NowMinutes, "Network", "NowMinutes", 10, 5),
+    ChoiceKey(TKey::Theme, "Display", "Theme", "system", ThemeNames),
+    ChoiceKey(TKey::Palette, "Display", "Palette", "standard", PaletteNames),
+    ChoiceKey(TKey::Language, "Display", "Language", "system", LanguageNames, TChoiceForm::Locale),
+    IntegerKey(TKey::AlertTray, "Alert", "Tray", 1),
     // -1: the place decides (or 5 without a place); 0 never.
-    {TKey::AlertKp, "Alert", "Kp", true, -1, "", -1, 9},
-    {TKey::AlertAheadHours, "Alert", "AheadHours", true, 24, "", INT32_MIN, INT32_MAX},
+    IntegerKey(TKey::AlertKp, "Alert", "Kp", -1, -1, 9),
+    IntegerKey(TKey::AlertAheadHours, "Alert", "AheadHours", 24),
     // 1: an alert for the place only when the needed Kp falls in its dark hours.
-    {TKey::AlertDarkOnly, "Alert", "DarkOnly", true, 1, "", 0, 1},
-    {TKey::Latitude, "Location", "Latitude", false, 0, "", 0, 0},
-    {TKey::Longitude, "Location", "Longitude", false, 0, "", 0, 0},
-    {TKey::PlaceName, "Location", "Name", false, 0, "", 0, 0},
+    IntegerKey(TKey::AlertDarkOnly, "Alert", "DarkOnly", 1, 0, 1),
+    TextKey(TKey::Latitude, "Location", "Latitude", ""),
+    TextKey(TKey::Longitude, "Location", "Longitude", ""),
+    TextKey(TKey::PlaceName, "Location", "Name", ""),
 };
 inline constexpr int KeyCount = static_cast<int>(sizeof KeyTab / sizeof KeyTab[0]);
+// The row of Key.
 const TKeyInfo& KeyInfo(TKey Key);
+
+// The canonical name among Key's choices that Text names (trimmed, without regard to ASCII case,
+// read in the key's form); "" when it names none of them or Key is no choice.
+std::string MatchChoice(TKey Key, std::string_view Text);
+// The canonical names of Key's choices in the order a list shows them; empty when Key is no
+// choice.
+std::vector<std::string> ChoiceNames(TKey Key);
+// The period that Value minutes of a minutes key stand for: 0 (never) for 0 or less, Floor for
+// 1 to Floor - 1, else Value. Value itself for a key of another kind.
+int32_t EffectiveMinutes(TKey Key, int32_t Value);
 
 inline constexpr size_t PlaceNameLimit = 64;
 
@@ -94,10 +178,18 @@ class TSettings {
   // True when the file exists but could not be read: it is then never replaced.
   bool Unreadable() const { return Unreadable_; }
 
-  // An integer key: its value, or its default when missing, no integer or out of range (the
-  // last with a line in the diagnostic output).
+  // An integer or minutes key: its value (decimal, or hexadecimal after "0x" or "$"), or its
+  // default when missing, no integer, -2147483648 (which stands for a missing value) or out of
+  // range (the last with a line in the diagnostic output). 0 for a key of another kind.
   int32_t Int(TKey Key) const;
-  // A text key: its trimmed value, or its default when missing.
+  // A minutes key: the period its value stands for (EffectiveMinutes of Int); 0 for a key of
+  // another kind.
+  int32_t Minutes(TKey Key) const;
+  // A choice key: the canonical name its value matches, or the default's when missing or
+  // unknown; "" for a key of another kind.
+  std::string Choice(TKey Key) const;
+  // Any key: its trimmed value, or its default when missing; a host with a blank or a control
+  // character in it gives its default (with a line in the diagnostic output).
   std::string Text(TKey Key) const;
   // True when the file had the key or it was set since.
   bool Has(TKey Key) const { return Values_[Index(Key)].has_value(); }

@@ -316,7 +316,7 @@ int RunPrinting(const TCommandLine& Line, AppIni::TSettings& Settings,
     }
     if (Report.Result != 0) Code = 1;
     // The real-time products too; their failures are told but do not change the exit code.
-    if (Main::TNowController::NowMinutesSetting(Settings.Int(AppIni::TKey::NowMinutes)) > 0) {
+    if (Settings.Minutes(AppIni::TKey::NowMinutes) > 0) {
       const Geomag::TNowReport Now = Retriever.FetchNow(Never);
       for (int k = 0; k < Geomag::FeedCount; ++k) {
         const auto& r = Now.Feed[k];

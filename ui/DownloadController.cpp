@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "support/Settings.h"
+
 namespace Main {
 
 TDownloadController::TDownloadController(QObject* Parent, Geomag::TRetriever& Retriever,
@@ -66,8 +68,7 @@ void TDownloadController::Done(const Geomag::TRetrievalReport& Report) {
 }
 
 int TDownloadController::RefreshMinutesSetting(int32_t Value) {
-  if (Value <= 0) return 0;
-  return Value < 15 ? 15 : Value;  // SWPC's servers are not asked more often than that
+  return AppIni::EffectiveMinutes(AppIni::TKey::RefreshMinutes, Value);
 }
 
 namespace {
@@ -134,8 +135,7 @@ void TNowController::Done(const Geomag::TNowReport& Report) {
 }
 
 int TNowController::NowMinutesSetting(int32_t Value) {
-  if (Value <= 0) return 0;
-  return Value < 5 ? 5 : Value;  // the products change every minute, but not worth more
+  return AppIni::EffectiveMinutes(AppIni::TKey::NowMinutes, Value);
 }
 
 int TNowController::NextDelayMs() {

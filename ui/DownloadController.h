@@ -74,6 +74,7 @@ class TDownloadController : public QObject {
 
   // Minutes between automatic downloads: 0 never, 1 to 14 count as 15.
   int RefreshMinutes = 60;
+  // The period a RefreshMinutes setting stands for (the settings table's rule): 0 for 0 or less.
   static int RefreshMinutesSetting(int32_t Value);
   // A new period (as the settings hold it); the next automatic download is armed anew unless
   // one runs.
@@ -121,6 +122,7 @@ class TNowController : public QObject {
   bool Downloading() const { return Worker_.Running(); }
   // Minutes between downloads: 0 never, 1 to 4 count as 5.
   int NowMinutes = 10;
+  // The period a NowMinutes setting stands for (the settings table's rule): 0 for 0 or less.
   static int NowMinutesSetting(int32_t Value);
   // A new period (as the settings hold it), armed anew unless a download runs.
   void SetNowMinutes(int32_t Value);

@@ -4,11 +4,16 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "support/Settings.h"
+
 namespace Main {
 
 QStringList TranslatedLanguages() {
-  return {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("nb"), QStringLiteral("sv"),
-          QStringLiteral("fi")};
+  QStringList Codes;
+  for (const std::string& Name : AppIni::ChoiceNames(AppIni::TKey::Language)) {
+    if (Name != "system" && Name != "en") Codes << QString::fromStdString(Name);
+  }
+  return Codes;
 }
 
 QString LanguageName(const QString& Code) {
@@ -22,15 +27,11 @@ QString LanguageName(const QString& Code) {
 
 namespace {
 
-// A locale name ("de_DE.UTF-8", "nb-NO", "no", "fr") as one of the built-in codes, or "".
-QString Match(QString Name) {
-  Name = Name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0).toLower();
-  Name.replace(QLatin1Char('-'), QLatin1Char('_'));
-  QString Lang = Name.section(QLatin1Char('_'), 0, 0);
-  // Norwegian without a written standard, and Nynorsk readers, get Bokmål.
-  if (Lang == QLatin1String("no") || Lang == QLatin1String("nn")) Lang = QStringLiteral("nb");
-  if (Lang == QLatin1String("en")) return Lang;
-  return TranslatedLanguages().contains(Lang) ? Lang : QString();
+// A locale name ("de_DE.UTF-8", "nb-NO", "no", "fr") as one of the built-in codes, or "": the
+// settings table's rule for the language key.
+QString Match(const QString& Name) {
+  const std::string Lang = AppIni::MatchChoice(AppIni::TKey::Language, Name.toStdString());
+  return Lang == "system" ? QString() : QString::fromStdString(Lang);
 }
 
 }  // namespace

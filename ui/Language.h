@@ -10,7 +10,7 @@
 
 namespace Main {
 
-// The translations built in, as language codes.
+// The translations built in, as language codes: the settings table's languages but English.
 QStringList TranslatedLanguages();
 // The language's own name: "Deutsch", "Français", "Norsk bokmål", "Svenska", "Suomi", "English".
 QString LanguageName(const QString& Code);

@@ -61,7 +61,7 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   // The model reads the files and the clock; everything shown comes from its snapshots.
   Model_ = new TForecastModel(this, Settings, Clock, Documents);
   Place_.Set(Settings.Place());
-  Theme_ = TTheme::From(Settings.Text(TKey::Theme), Settings.Text(TKey::Palette), SystemPalette_);
+  Theme_ = TTheme::From(Settings.Choice(TKey::Theme), Settings.Choice(TKey::Palette), SystemPalette_);
 
   ForecastButton = new QPushButton(tr("&Forecast", "button: download the documents now"), this);
   ForecastButton->setObjectName(QStringLiteral("ForecastButton"));
@@ -274,7 +274,7 @@ void TMainForm::ApplyWindowPalette() {
 
 void TMainForm::TakeTheme() {
   using AppIni::TKey;
-  Theme_ = TTheme::From(Settings_.Text(TKey::Theme), Settings_.Text(TKey::Palette),
+  Theme_ = TTheme::From(Settings_.Choice(TKey::Theme), Settings_.Choice(TKey::Palette),
                         SystemPalette_);
   ChartView_->Chart().SetTheme(Theme_.Chart);
   ApplyWindowPalette();

@@ -12,11 +12,36 @@
 
 namespace Main {
 
-namespace {
+QString TPreferencesDialog::ChoiceWords(AppIni::TKey Key, const std::string& Name) {
+  using AppIni::TKey;
+  if (Key == TKey::Theme) {
+    if (Name == "system") return tr("System colours");
+    if (Name == "light") return tr("Light");
+    if (Name == "night") return tr("Night");
+    if (Name == "red") return tr("Red");
+  } else if (Key == TKey::Palette) {
+    if (Name == "standard") return tr("Standard (green, yellow, red)");
+    if (Name == "safe") return tr("Colour-blind safe (blue, yellow, vermillion)");
+  } else if (Key == TKey::Language) {
+    if (Name == "system") return tr("System language");
+    return LanguageName(QString::fromStdString(Name));
+  }
+  return QString::fromStdString(Name);
+}
 
-const char* const Themes[] = {"system", "light", "night", "red"};
+QComboBox* TPreferencesDialog::ChoiceBox(AppIni::TKey Key, const QString& ObjectName) {
+  auto* Box = new QComboBox(this);
+  Box->setObjectName(ObjectName);
+  for (const std::string& Name : AppIni::ChoiceNames(Key))
+    Box->addItem(ChoiceWords(Key, Name), QString::fromStdString(Name));
+  Box->setCurrentIndex(std::max(0, Box->findData(QString::fromStdString(Settings_.Choice(Key)))));
+  return Box;
+}
 
-}  // namespace
+void TPreferencesDialog::Watch(AppIni::TKey Key, std::function<std::string()> Value) {
+  std::string AtOpen = Value();
+  Fields_.push_back({Key, std::move(Value), std::move(AtOpen)});
+}
 
 TPreferencesDialog::TPreferencesDialog(QWidget* Parent, AppIni::TSettings& Settings)
     : QDialog(Parent), Settings_(Settings) {
@@ -36,26 +61,9 @@ TPreferencesDialog::TPreferencesDialog(QWidget* Parent, AppIni::TSettings& Setti
   PlaceForm->addRow(tr("Na&me:"), NameEdit);
   PlaceForm->addRow(PlaceMessage);
 
-  ThemeBox = new QComboBox(this);
-  ThemeBox->setObjectName(QStringLiteral("ThemeBox"));
-  ThemeBox->addItems({tr("System colours"), tr("Light"), tr("Night")});
-  const std::string Theme = Settings.Text(TKey::Theme);
-  for (int i = 0; i < 3; ++i) {
-    if (Theme == Themes[i]) ThemeBox->setCurrentIndex(i);
-  }
-  PaletteBox = new QComboBox(this);
-  PaletteBox->setObjectName(QStringLiteral("PaletteBox"));
-  PaletteBox->addItems(
-      {tr("Standard (green, yellow, red)"), tr("Colour-blind safe (blue, yellow, vermillion)")});
-  PaletteBox->setCurrentIndex(Settings.Text(TKey::Palette) == "safe" ? 1 : 0);
-  LanguageBox = new QComboBox(this);
-  LanguageBox->setObjectName(QStringLiteral("LanguageBox"));
-  LanguageBox->addItem(tr("System language"), QString());
-  for (const QString& Code : QStringList{QStringLiteral("en")} + TranslatedLanguages())
-    LanguageBox->addItem(LanguageName(Code), Code);
-  const QString Language = QString::fromStdString(Settings.Text(TKey::Language)).trimmed();
-  const int LanguageIndex = LanguageBox->findData(Language);
-  LanguageBox->setCurrentIndex(std::max(0, LanguageIndex));
+  ThemeBox = ChoiceBox(TKey::Theme, QStringLiteral("ThemeBox"));
+  PaletteBox = ChoiceBox(TKey::Palette, QStringLiteral("PaletteBox"));
+  LanguageBox = ChoiceBox(TKey::Language, QStringLiteral("LanguageBox"));
   auto* LanguageNote = new QLabel(tr("A new language takes effect at the next start."), this);
   LanguageNote->setObjectName(QStringLiteral("LanguageNote"));
   LanguageNote->setWordWrap(true);
@@ -98,14 +106,14 @@ TPreferencesDialog::TPreferencesDialog(QWidget* Parent, AppIni::TSettings& Setti
   RefreshSpin->setRange(0, 7 * 24 * 60);
   RefreshSpin->setSuffix(QStringLiteral(" ") + tr("min", "minutes"));
   RefreshSpin->setSpecialValueText(tr("never"));
-  RefreshSpin->setValue(Settings.Int(TKey::RefreshMinutes));
+  RefreshSpin->setValue(Settings.Minutes(TKey::RefreshMinutes));
   RefreshMessage = FieldMessageLabel(this, QStringLiteral("RefreshMessage"));
   NowSpin = new QSpinBox(this);
   NowSpin->setObjectName(QStringLiteral("NowSpin"));
   NowSpin->setRange(0, 24 * 60);
   NowSpin->setSuffix(QStringLiteral(" ") + tr("min", "minutes"));
   NowSpin->setSpecialValueText(tr("never"));
-  NowSpin->setValue(Settings.Int(TKey::NowMinutes));
+  NowSpin->setValue(Settings.Minutes(TKey::NowMinutes));
   NowMessage = FieldMessageLabel(this, QStringLiteral("NowMessage"));
   HttpHostEdit = new QLineEdit(QString::fromStdString(Settings.Text(TKey::HttpHost)), this);
   HttpHostEdit->setObjectName(QStringLiteral("HttpHostEdit"));
@@ -140,6 +148,32 @@ TPreferencesDialog::TPreferencesDialog(QWidget* Parent, AppIni::TSettings& Setti
   Layout->addLayout(Columns);
   Layout->addWidget(SaveMessage);
   Layout->addWidget(Buttons);
+
+  // What the fields show now is the stored value: only what the user changes is written.
+  auto Choice = [](QComboBox* Box) {
+    return [Box] { return Box->currentData().toString().toStdString(); };
+  };
+  auto Checked = [](QCheckBox* Check) {
+    return [Check] { return std::string(Check->isChecked() ? "1" : "0"); };
+  };
+  auto Number = [](QSpinBox* Spin) { return [Spin] { return std::to_string(Spin->value()); }; };
+  auto Host = [](QLineEdit* Edit) {
+    return [Edit] { return Edit->text().trimmed().toStdString(); };
+  };
+  Watch(TKey::Theme, Choice(ThemeBox));
+  Watch(TKey::Palette, Choice(PaletteBox));
+  Watch(TKey::Language, Choice(LanguageBox));
+  Watch(TKey::AlertTray, Checked(TrayCheck));
+  Watch(TKey::AlertKp, [this] { return std::to_string(AlertBox->currentData().toInt()); });
+  Watch(TKey::AlertAheadHours, Number(AheadSpin));
+  Watch(TKey::AlertDarkOnly, Checked(DarkOnlyCheck));
+  Watch(TKey::RefreshMinutes, Number(RefreshSpin));
+  Watch(TKey::NowMinutes, Number(NowSpin));
+  Watch(TKey::HttpHost, Host(HttpHostEdit));
+  Watch(TKey::FtpHost, Host(FtpHostEdit));
+  PlaceAtOpen_[0] = LatitudeEdit->text();
+  PlaceAtOpen_[1] = LongitudeEdit->text();
+  PlaceAtOpen_[2] = NameEdit->text();
 }
 
 QString TPreferencesDialog::HostProblem(const QString& Host, bool Http) {
@@ -165,14 +199,16 @@ void TPreferencesDialog::accept() {
   AppIni::TPlace Place;
   const QString PlaceError = TPlaceFields::Read(LatitudeEdit, LongitudeEdit, NameEdit, Place);
   PlaceMessage->setText(PlaceError);
+  // A period below its key's least (other than never) is refused here rather than raised.
   const int Minutes = RefreshSpin->value();
-  RefreshMessage->setText(Minutes > 0 && Minutes < 15
+  RefreshMessage->setText(AppIni::EffectiveMinutes(TKey::RefreshMinutes, Minutes) != Minutes
                               ? tr("At least 15 minutes, or 0 for never: SWPC's "
                                    "servers are not asked more often.")
                               : QString());
   const int NowMinutes = NowSpin->value();
-  NowMessage->setText(NowMinutes > 0 && NowMinutes < 5 ? tr("At least 5 minutes, or 0 for never.")
-                                                       : QString());
+  NowMessage->setText(AppIni::EffectiveMinutes(TKey::NowMinutes, NowMinutes) != NowMinutes
+                          ? tr("At least 5 minutes, or 0 for never.")
+                          : QString());
   QString HostError = HostProblem(HttpHostEdit->text(), true);
   if (HostError.isEmpty()) HostError = HostProblem(FtpHostEdit->text(), false);
   HostMessage->setText(HostError);
@@ -182,22 +218,19 @@ void TPreferencesDialog::accept() {
     return;
   }
   const AppIni::TSettings::TSnapshot Before = Settings_.Snapshot();
-  Settings_.Set(TKey::Theme, std::string(Themes[std::max(0, ThemeBox->currentIndex())]));
-  Settings_.Set(TKey::Palette, std::string(PaletteBox->currentIndex() == 1 ? "safe" : "standard"));
-  Settings_.Set(TKey::AlertTray, TrayCheck->isChecked() ? 1 : 0);
-  Settings_.Set(TKey::AlertKp, AlertBox->currentData().toInt());
-  Settings_.Set(TKey::AlertAheadHours, AheadSpin->value());
-  Settings_.Set(TKey::AlertDarkOnly, DarkOnlyCheck->isChecked() ? 1 : 0);
-  // The language key is written only once one is chosen, so older files keep their text.
-  const QString Language = LanguageBox->currentData().toString();
-  if (!Language.isEmpty() || Settings_.Has(TKey::Language))
-    Settings_.Set(TKey::Language, Language.toStdString());
-  Settings_.Set(TKey::RefreshMinutes, Minutes);
-  Settings_.Set(TKey::NowMinutes, NowMinutes);
-  Settings_.Set(TKey::HttpHost, HttpHostEdit->text().trimmed().toStdString());
-  Settings_.Set(TKey::FtpHost, FtpHostEdit->text().trimmed().toStdString());
+  bool Changed = false;
+  for (const TField& f : Fields_) {
+    std::string Value = f.Value();
+    if (Value == f.AtOpen) continue;
+    Settings_.Set(f.Key, Value);
+    Changed = true;
+  }
+  const bool PlaceChanged = LatitudeEdit->text() != PlaceAtOpen_[0] ||
+                            LongitudeEdit->text() != PlaceAtOpen_[1] ||
+                            NameEdit->text() != PlaceAtOpen_[2];
   // The place's keys go with the others, in one atomic write.
-  if (Settings_.SetPlace(Place) != 0) {
+  const int Result = PlaceChanged ? Settings_.SetPlace(Place) : Changed ? Settings_.Save() : 0;
+  if (Result != 0) {
     Settings_.Restore(Before);
     SaveMessage->setText(tr("The settings file could not be written; it is unchanged."));
     return;

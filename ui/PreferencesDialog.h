@@ -1,6 +1,7 @@
 // Preferences…: the place, the display, the alerts and the network, complete by keyboard.
 // Accepted values are written to the settings file at once (atomically, every other line
-// kept); Cancel changes nothing.
+// kept), and only those the user changed: a value left alone keeps its text in the file.
+// Cancel changes nothing.
 #pragma once
 
 #include <QCheckBox>
@@ -9,6 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "support/Settings.h"
 
@@ -22,6 +26,8 @@ class TPreferencesDialog : public QDialog {
   QLineEdit* LatitudeEdit = nullptr;
   QLineEdit* LongitudeEdit = nullptr;
   QLineEdit* NameEdit = nullptr;
+  // The theme, palette and language lists hold their choices' canonical names as item data, in
+  // the settings table's order.
   QComboBox* ThemeBox = nullptr;
   QComboBox* PaletteBox = nullptr;  // "Standard", "Colour-blind safe"
   QCheckBox* TrayCheck = nullptr;
@@ -49,7 +55,22 @@ class TPreferencesDialog : public QDialog {
   static QString HostProblem(const QString& Host, bool Http);
 
  private:
+  // A field and the key it stands for: its value as the key stores it, now and at the opening.
+  struct TField {
+    AppIni::TKey Key;
+    std::function<std::string()> Value;
+    std::string AtOpen;
+  };
+  // Watches a field, as it is now, for changes by the user.
+  void Watch(AppIni::TKey Key, std::function<std::string()> Value);
+  // A list of Key's choices under their words, with the stored value's entry selected.
+  QComboBox* ChoiceBox(AppIni::TKey Key, const QString& ObjectName);
+  // The words a list shows for a choice of Key.
+  static QString ChoiceWords(AppIni::TKey Key, const std::string& Name);
+
   AppIni::TSettings& Settings_;
+  std::vector<TField> Fields_;
+  QString PlaceAtOpen_[3];
 };
 
 }  // namespace Main

@@ -4,6 +4,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -95,8 +97,12 @@ TEST_F(Settings, ReadTable) {
       {"one key of a pair", "[MainUI]\nLeft=300\n", 300, -1, -1, -1},
       {"minus one", "[MainUI]\nLeft=-1\nTop=5\n", -1, 5, -1, -1},
       {"letters count as missing", "[MainUI]\nLeft=abc\nTop=7\n", -1, 7, -1, -1},
-      {"hexadecimal", "[MainUI]\nLeft=0x20\nTop=$10\n[HelpUI]\nLeft=0X1f\n", 32, 16, 31, -1},
-      {"smallest integer", "[MainUI]\nLeft=-2147483648\nTop=1\n", INT32_MIN, 1, -1, -1},
+      {"hexadecimal", "[MainUI]\nLeft=0x20\nTop=$20\n[HelpUI]\nLeft=0X1f\nTop=$10\n", 32, 32, 31,
+       16},
+      // What older versions wrote for "no value", in either spelling.
+      {"smallest integer is missing", "[MainUI]\nLeft=-2147483648\nTop=$80000000\n", -1, -1, -1,
+       -1},
+      {"one above the smallest", "[MainUI]\nLeft=-2147483647\n", INT32_MIN + 1, -1, -1, -1},
       {"out of range", "[MainUI]\nLeft=2147483648\nTop=99999999999\n", -1, -1, -1, -1},
       {"negative positions", "[MainUI]\nLeft=-8\nTop=-30\n", -8, -30, -1, -1},
       {"other letter cases and blanks", "[mainui]\n  LEFT = 12 \ntop=13\r\n[HELPUI]\nleft=14\n", 12,
@@ -147,6 +153,122 @@ TEST_F(Settings, ValuesOutOfRangeFallBackToTheirDefaultsAndSaySo) {
   ASSERT_EQ(Lines.size(), 2u);
   EXPECT_EQ(Lines[0], "Settings: Network/RefreshMinutes=-5 is out of range; using 60");
   EXPECT_EQ(Lines[1], "Settings: Alert/Kp=100 is out of range; using -1");
+}
+
+TEST_F(Settings, EachKindReadsItsValue) {
+  struct {
+    const char* Name;
+    TKey Key;
+    const char* Stored;  // nullptr: missing
+    const char* Want;    // Choice or Text; for minutes keys the effective value
+  } const Cases[] = {
+      {"theme in capitals", TKey::Theme, "Night", "night"},
+      {"theme with blanks", TKey::Theme, "  RED ", "red"},
+      {"unknown theme", TKey::Theme, "purple", "system"},
+      {"missing theme", TKey::Theme, nullptr, "system"},
+      {"palette", TKey::Palette, "SAFE", "safe"},
+      {"unknown palette", TKey::Palette, "safer", "standard"},
+      {"language code", TKey::Language, " De ", "de"},
+      {"empty language", TKey::Language, "", "system"},
+      {"system language", TKey::Language, "System", "system"},
+      {"Norwegian", TKey::Language, "no", "nb"},
+      {"Nynorsk locale", TKey::Language, "nn_NO.UTF-8", "nb"},
+      {"locale name", TKey::Language, "fr-CA", "fr"},
+      {"unknown language", TKey::Language, "klingon", "system"},
+      {"refresh never", TKey::RefreshMinutes, "0", "0"},
+      {"refresh below the floor", TKey::RefreshMinutes, "1", "15"},
+      {"refresh just below", TKey::RefreshMinutes, "14", "15"},
+      {"refresh at the floor", TKey::RefreshMinutes, "15", "15"},
+      {"refresh in hexadecimal", TKey::RefreshMinutes, "$20", "32"},
+      {"refresh missing", TKey::RefreshMinutes, nullptr, "60"},
+      {"refresh negative", TKey::RefreshMinutes, "-5", "60"},
+      {"now below the floor", TKey::NowMinutes, "4", "5"},
+      {"now never", TKey::NowMinutes, "0", "0"},
+      {"host", TKey::HttpHost, " http://127.0.0.1:8080 ", "http://127.0.0.1:8080"},
+      {"host with a blank", TKey::HttpHost, "http://a b", "https://services.swpc.noaa.gov"},
+      {"no FTP host", TKey::FtpHost, "", ""},
+      {"text keeps its blanks inside", TKey::FtpPassword, " a b ", "a b"},
+  };
+  for (const auto& c : Cases) {
+    const AppIni::TKeyInfo& k = AppIni::KeyInfo(c.Key);
+    TestUtil::WriteFile(IniFile, c.Stored == nullptr ? std::string()
+                                                     : std::string("[") + k.Section + "]\n" +
+                                                           k.Name + "=" + c.Stored + "\n");
+    Debug::SetSink([](const std::string&) {});
+    const TSettings s(IniFile);
+    switch (k.Kind) {
+      case AppIni::TKind::Choice:
+        EXPECT_EQ(s.Choice(c.Key), c.Want) << c.Name;
+        EXPECT_EQ(s.Int(c.Key), 0) << c.Name;
+        break;
+      case AppIni::TKind::Minutes:
+        EXPECT_EQ(std::to_string(s.Minutes(c.Key)), c.Want) << c.Name;
+        EXPECT_EQ(s.Choice(c.Key), "") << c.Name;
+        break;
+      default:
+        EXPECT_EQ(s.Text(c.Key), c.Want) << c.Name;
+        EXPECT_EQ(s.Minutes(c.Key), 0) << c.Name;
+    }
+    Debug::SetSink({});
+  }
+  // The lists a dialog shows; every name reads as itself.
+  EXPECT_EQ(AppIni::ChoiceNames(TKey::Theme),
+            (std::vector<std::string>{"system", "light", "night", "red"}));
+  EXPECT_EQ(AppIni::ChoiceNames(TKey::Palette), (std::vector<std::string>{"standard", "safe"}));
+  EXPECT_EQ(AppIni::ChoiceNames(TKey::Language),
+            (std::vector<std::string>{"system", "en", "de", "fr", "nb", "sv", "fi"}));
+  EXPECT_TRUE(AppIni::ChoiceNames(TKey::HttpHost).empty());
+  for (TKey Key : {TKey::Theme, TKey::Palette, TKey::Language}) {
+    for (const std::string& n : AppIni::ChoiceNames(Key)) EXPECT_EQ(AppIni::MatchChoice(Key, n), n);
+  }
+  // The rule for periods without a settings file, as the controllers use it.
+  EXPECT_EQ(AppIni::EffectiveMinutes(TKey::RefreshMinutes, -3), 0);
+  EXPECT_EQ(AppIni::EffectiveMinutes(TKey::NowMinutes, 2), 5);
+  EXPECT_EQ(AppIni::EffectiveMinutes(TKey::NowMinutes, 6), 6);
+}
+
+TEST_F(Settings, ValuesLeftAloneKeepTheirText) {
+  const std::string Text =
+      "[Display]\nTheme=Night\nPalette= SAFE \nLanguage=de_DE\n[Network]\nRefreshMinutes=0x3C\n"
+      "[Location]\nLatitude=55,95\nLongitude=-3.19\nName=Edinburgh\n";
+  TestUtil::WriteFile(IniFile, Text);
+  TSettings s(IniFile);
+  EXPECT_EQ(s.Choice(TKey::Theme), "night");
+  EXPECT_EQ(s.Minutes(TKey::RefreshMinutes), 60);
+  ASSERT_EQ(s.Save(), 0);
+  EXPECT_EQ(TestUtil::ReadFile(IniFile), Text);
+  // The same place again: its keys keep their spelling.
+  ASSERT_EQ(s.SetPlace(s.Place()), 0);
+  EXPECT_EQ(TestUtil::ReadFile(IniFile), Text);
+  // A new name alone rewrites the name alone.
+  ASSERT_EQ(s.SetPlace(AppIni::TPlace{true, 55.95, -3.19, "Leith"}), 0);
+  EXPECT_EQ(
+      TestUtil::ReadFile(IniFile),
+      "[Display]\nTheme=Night\nPalette= SAFE \nLanguage=de_DE\n[Network]\nRefreshMinutes=0x3C\n"
+      "[Location]\nLatitude=55,95\nLongitude=-3.19\nName=Leith\n");
+}
+
+// The settings file writes and reads numbers with a point also where the C library's locale
+// writes a decimal comma (as after Qt's setlocale(LC_ALL, "")).
+TEST_F(Settings, NumbersIgnoreTheLocale) {
+  const std::string Old = setlocale(LC_ALL, nullptr);
+  if (setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+    GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed (Debian's locales-all)";
+  }
+  char Probe[16];
+  std::snprintf(Probe, sizeof Probe, "%.1f", 0.5);
+  const std::string Comma = Probe;
+  TSettings s(IniFile);
+  const int Result = s.SetPlace(AppIni::TPlace{true, 90, -3.19, ""});
+  const AppIni::TPlace Back = TSettings(IniFile).Place();
+  setlocale(LC_ALL, Old.c_str());
+  EXPECT_EQ(Comma, "0,5");  // the locale does write a comma
+  ASSERT_EQ(Result, 0);
+  EXPECT_EQ(TestUtil::ReadFile(IniFile),
+            "[Location]\nLatitude=90.0000\nLongitude=-3.1900\nName=\n");
+  EXPECT_TRUE(Back.Set);
+  EXPECT_DOUBLE_EQ(Back.Latitude, 90);
+  EXPECT_DOUBLE_EQ(Back.Longitude, -3.19);
 }
 
 TEST_F(Settings, ListenersHearOfChangedValuesOnly) {

@@ -142,13 +142,11 @@ TEST_F(UiTest, PreferencesByKeyboard) {
     }
   });
   ASSERT_TRUE(Form->PreferencesDialog());
+  // Only the values the user changed are written.
   EXPECT_EQ(TestUtil::ReadFile(IniFile),
-            "; mine\n[MainUI]\nLeft=3\n[Network]\nHttpHost=https://services.swpc.noaa.gov\n"
-            "FtpHost=\nRefreshMinutes=30\nNowMinutes=7\n[Display]\n"
-            "Theme=night\nPalette=standard\n[Alert]\nTray=1\nKp=-1\nAheadHours=24\nDarkOnly=1\n["
-            "Location]\nLatitude="
-            "55.9500\n"
-            "Longitude=-3.1900\nName=Edinburgh\n");
+            "; mine\n[MainUI]\nLeft=3\n[Network]\nFtpHost=\nRefreshMinutes=30\nNowMinutes=7\n"
+            "[Display]\nTheme=night\n[Location]\nLatitude=55.9500\nLongitude=-3.1900\n"
+            "Name=Edinburgh\n");
   // Applied at once.
   EXPECT_TRUE(Form->Chart().Theme().IsNight);
   EXPECT_EQ(Form->Place().Thirds(), 13);

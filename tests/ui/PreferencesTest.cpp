@@ -1,0 +1,120 @@
+// Preferences over the settings file: its lists come from the settings table, the stored value
+// is selected however it is spelt, and OK writes only what the user changed.
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "tests/ui/UiFixture.h"
+#include "ui/PreferencesDialog.h"
+
+using namespace Main;
+
+namespace {
+
+// The names a list holds as item data, in order.
+QStringList Names(const QComboBox* Box) {
+  QStringList l;
+  for (int i = 0; i < Box->count(); ++i) l << Box->itemData(i).toString();
+  return l;
+}
+
+// Opens Preferences from the window, lets Act do what a user does in it (with the dialog
+// found as the active modal widget once it shows), then presses OK. True when it closed
+// accepted.
+template <typename F>
+bool PreferencesThenOk(TMainForm& Form, F Act) {
+  QTimer::singleShot(0, [Act] {
+    auto* d = qobject_cast<TPreferencesDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    Act(*d);
+    d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    // Should a value be refused, the dialog would stay: say which, and end it.
+    if (d->isVisible()) {
+      ADD_FAILURE() << "still open: " << d->PlaceMessage->text().toStdString() << " / "
+                    << d->RefreshMessage->text().toStdString() << " / "
+                    << d->NowMessage->text().toStdString() << " / "
+                    << d->HostMessage->text().toStdString() << " / "
+                    << d->SaveMessage->text().toStdString();
+      d->reject();
+    }
+  });
+  return Form.PreferencesDialog();
+}
+
+}  // namespace
+
+TEST_F(UiTest, PreferencesLeavesTheFileAsItWasWhenNothingChanges) {
+  const struct {
+    const char* Name;
+    const char* Text;
+    const char *Theme, *Palette, *Language;  // the entries selected
+  } Cases[] = {
+      {"red theme", "[Display]\nTheme=Red\n", "red", "standard", "system"},
+      {"night theme", "[Display]\nTheme=Night\n", "night", "standard", "system"},
+      {"safe palette in capitals", "[Display]\nPalette=SAFE\n", "system", "safe", "system"},
+      {"language with blanks", "[Display]\n Language = de \n", "system", "standard", "de"},
+      {"all three spaced and mixed", "[display]\ntheme =  nIGHT \nPALETTE=Safe \nlanguage= SV\n",
+       "night", "safe", "sv"},
+      {"line ends of Windows", "[Display]\r\nTheme=LIGHT\r\nPalette=Standard\r\n", "light",
+       "standard", "system"},
+      {"Norwegian", "[Display]\nLanguage=no\n", "system", "standard", "nb"},
+      {"a locale name", "[Display]\nLanguage=fr_CA.UTF-8\n", "system", "standard", "fr"},
+      {"system language spelt out", "[Display]\nLanguage=System\n", "system", "standard", "system"},
+      {"empty language", "[Display]\nLanguage=\n", "system", "standard", "system"},
+      {"unknown theme", "[Display]\nTheme=purple\n", "system", "standard", "system"},
+      // The other fields too: numbers in other spellings, a period below its floor, a place
+      // written with a comma and fewer decimals, hosts, and lines of someone else.
+      {"every field",
+       "; mine\n[Network]\nHttpHost=http://127.0.0.1:1\nFtpHost=\nRefreshMinutes=10\n"
+       "NowMinutes=0x1E\n[Display]\nTheme=Red\nPalette=safe\nLanguage=de\n[Alert]\nTray=0\n"
+       "Kp=$5\nAheadHours=2000\nDarkOnly=0\n[Location]\nLatitude=55,95\nLongitude=-3.19\n"
+       "Name=Edinburgh\nExtra=kept\n",
+       "red", "safe", "de"},
+  };
+  for (const auto& c : Cases) {
+    TestUtil::WriteFile(IniFile, c.Text);
+    MakeForm();
+    QString Theme, Palette, Language;
+    const bool Accepted = PreferencesThenOk(*Form, [&](TPreferencesDialog& d) {
+      Theme = d.ThemeBox->currentData().toString();
+      Palette = d.PaletteBox->currentData().toString();
+      Language = d.LanguageBox->currentData().toString();
+    });
+    EXPECT_TRUE(Accepted) << c.Name;
+    EXPECT_EQ(Theme, c.Theme) << c.Name;
+    EXPECT_EQ(Palette, c.Palette) << c.Name;
+    EXPECT_EQ(Language, c.Language) << c.Name;
+    EXPECT_EQ(TestUtil::ReadFile(IniFile), c.Text) << c.Name;
+  }
+}
+
+TEST_F(UiTest, PreferencesListsTheTablesChoicesAndWritesOnlyWhatChanged) {
+  TestUtil::WriteFile(IniFile, "[Display]\nTheme=Night\nPalette=SAFE\nLanguage= De \n");
+  MakeForm();
+  Form->show();
+  QStringList Themes, Palettes, Languages, ThemeWords;
+  const bool Accepted = PreferencesThenOk(*Form, [&](TPreferencesDialog& d) {
+    Themes = Names(d.ThemeBox);
+    Palettes = Names(d.PaletteBox);
+    Languages = Names(d.LanguageBox);
+    for (int i = 0; i < d.ThemeBox->count(); ++i) ThemeWords << d.ThemeBox->itemText(i);
+    // Down from Night is Red; the palette goes and comes back, which is no change.
+    QTest::keyClick(d.ThemeBox, Qt::Key_Down);
+    QTest::keyClick(d.PaletteBox, Qt::Key_Up);
+    QTest::keyClick(d.PaletteBox, Qt::Key_Down);
+  });
+  ASSERT_TRUE(Accepted);
+  EXPECT_EQ(Themes, (QStringList{"system", "light", "night", "red"}));
+  EXPECT_EQ(ThemeWords, (QStringList{"System colours", "Light", "Night", "Red"}));
+  EXPECT_EQ(Palettes, (QStringList{"standard", "safe"}));
+  EXPECT_EQ(Languages, (QStringList{"system", "en", "de", "fr", "nb", "sv", "fi"}));
+  EXPECT_EQ(TestUtil::ReadFile(IniFile), "[Display]\nTheme=red\nPalette=SAFE\nLanguage= De \n");
+  // Applied at once: the whole window in red.
+  EXPECT_TRUE(Form->Chart().Theme().IsRed);
+  EXPECT_EQ(Form->ThemeName(), "red");
+  // The system language chosen from a code is written by its name.
+  EXPECT_TRUE(PreferencesThenOk(*Form, [](TPreferencesDialog& d) {
+    d.LanguageBox->setCurrentIndex(d.LanguageBox->findData(QStringLiteral("system")));
+  }));
+  EXPECT_EQ(TestUtil::ReadFile(IniFile), "[Display]\nTheme=red\nPalette=SAFE\nLanguage=system\n");
+}
