@@ -111,7 +111,7 @@ TEST_F(UiTest, PreferencesListsTheTablesChoicesAndWritesOnlyWhatChanged) {
   EXPECT_EQ(TestUtil::ReadFile(IniFile), "[Display]\nTheme=red\nPalette=SAFE\nLanguage= De \n");
   // Applied at once: the whole window in red.
   EXPECT_TRUE(Form->Chart().Theme().IsRed);
-  EXPECT_EQ(Form->ThemeName(), "red");
+  EXPECT_EQ(Form->Theme().Kind, TThemeKind::Red);
   // The system language chosen from a code is written by its name.
   EXPECT_TRUE(PreferencesThenOk(*Form, [](TPreferencesDialog& d) {
     d.LanguageBox->setCurrentIndex(d.LanguageBox->findData(QStringLiteral("system")));
