@@ -17,7 +17,7 @@ TDocumentsRead TDocumentSet::Load() const {
   TDocumentsRead r;
   for (TDocKind Kind : DocKinds) {
     const int d = static_cast<int>(Kind);
-    r.Results[d] = ReadDocumentFile(Kind, Path(Kind), r.Table, r.Issued[d]);
+    r.Results[d] = ReadDocumentFile(Kind, Path(Kind), r.Table, r.Issued[d], &r.Why[d]);
     if (r.Result == 0) r.Result = r.Results[d];
   }
   r.AnyStored = AnyStored();
@@ -27,7 +27,7 @@ TDocumentsRead TDocumentSet::Load() const {
 
 TDocumentsRead TDocumentSet::LoadWithFeeds(TDateTime Now) const {
   TDocumentsRead r = Load();
-  r.Feeds = LoadFeeds(DataDir_);
+  r.Feeds = LoadFeeds(DataDir_, Now);
   if (r.Table.UTCDateCount > 0) {
     r.Feeds.ApplyTo(r.Table, Now);
     // The present slot shows the running estimate unless the history already has it.

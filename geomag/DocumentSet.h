@@ -14,6 +14,7 @@ struct TDocumentsRead {
   TDayTable Table;
   int Results[3] = {0, 0, 0};       // each reader's 0 or 9999: history, forecast, outlook
   TDateTime Issued[3] = {0, 0, 0};  // their issue times (UTC), 0 when missing or unreadable
+  TReason Why[3];                   // why a result is 9999 (see ReadDocumentFile)
   int Result = 0;                   // 0, or the first failing reader's 9999
   bool AnyStored = false;           // at least one of the three files exists
   // The real-time products, when read with them (LoadWithFeeds); their estimates are in Table.

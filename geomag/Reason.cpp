@@ -91,6 +91,8 @@ std::string ReasonText(const TReason& r) {
       return "unexpected shape";
     case C::NoReadableValues:
       return "no readable values";
+    case C::StoredFileTooLarge:
+      return "stored file too large";
     case C::Other:
       return r.Text;
   }

@@ -108,6 +108,8 @@ QString ReasonWords(const Geomag::TReason& r) {
       return TWords::tr("unexpected shape", "a JSON product laid out in an unknown way");
     case C::NoReadableValues:
       return TWords::tr("no readable values");
+    case C::StoredFileTooLarge:
+      return TWords::tr("stored file too large");
     case C::Other:
       return QString::fromStdString(r.Text);
   }
