@@ -32,7 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   for (const auto& s : r.Kp) {
     Check(s.Thirds >= 0 && s.Thirds <= 27 && s.Kp >= 0 && s.Kp <= 9 && std::isfinite(s.Time));
   }
-  Check(std::isfinite(r.Bz) && std::isfinite(r.Bt) && std::isfinite(r.Speed));
+  for (size_t i = 0; i < r.Wind.size(); ++i) {
+    const auto& w = r.Wind[i];
+    Check(std::isfinite(w.Bz) && std::isfinite(w.Bt) && std::isfinite(w.Speed) &&
+          std::isfinite(w.Time));
+    if (i > 0) Check(r.Wind[i - 1].Time < w.Time);  // in time order, one row per time
+  }
   Geomag::TNowRead Now;
   Now.Minutes = r.Kp;
   Now.Slots = r.Kp;

@@ -80,20 +80,10 @@ int32_t TDayTable::GetMaxKp(TDateTime DT) const {
 
 namespace {
 
-// The largest of eight values, flagged predicted when any of them is, else estimated when any
-// of them is; -1 when one is missing.
-int8_t MaxOfSlots(const int8_t (&Slots)[8]) {
-  int Max = 0;
-  bool Predicted = false, Estimated = false;
-  for (int8_t v : Slots) {
-    if (v < 0) return KpNone;
-    Max = std::max(Max, v & KpValueMask);
-    Predicted = Predicted || (v & KpPredicted) != 0;
-    Estimated = Estimated || (v & KpEstimated) != 0;
-  }
-  return static_cast<int8_t>(Predicted ? (Max | KpPredicted)
-                             : Estimated ? (Max | KpEstimated)
-                                         : Max);
+// How a slot's kind ranks among slots of an equal value: observed over estimated over predicted.
+int KindRank(int8_t v) {
+  if ((v & KpPredicted) != 0) return 0;
+  return (v & KpEstimated) != 0 ? 1 : 2;
 }
 
 }  // namespace
@@ -126,8 +116,23 @@ int TDayTable::SetEstimate(TDateTime SlotStart, int Kp, int Thirds) {
 }
 
 void TDayTable::AssignMaxKp(TGeomagUTCDateRec& DateRec) {
-  DateRec.MaxKp = MaxOfSlots(DateRec.Segment);
-  DateRec.MaxThirds = DateRec.MaxKp < 0 ? KpNone : MaxOfSlots(DateRec.Thirds);
+  const auto Missing = [](int8_t v) { return v < 0; };
+  if (std::any_of(std::begin(DateRec.Segment), std::end(DateRec.Segment), Missing)) {
+    DateRec.MaxKp = DateRec.MaxThirds = KpNone;
+    return;
+  }
+  // One slot gives both bytes, so the whole Kp, the thirds and their kind always agree; thirds
+  // decide where the day has them all (4.67 above 4.33, though both are Kp 4 or 5).
+  const bool ByThirds = std::none_of(std::begin(DateRec.Thirds), std::end(DateRec.Thirds), Missing);
+  const int8_t(&Values)[8] = ByThirds ? DateRec.Thirds : DateRec.Segment;
+  int Best = 0;
+  for (int s = 1; s < 8; ++s) {
+    const int v = Values[s] & KpValueMask, b = Values[Best] & KpValueMask;
+    if (v > b || (v == b && KindRank(DateRec.Segment[s]) > KindRank(DateRec.Segment[Best])))
+      Best = s;
+  }
+  DateRec.MaxKp = DateRec.Segment[Best];
+  DateRec.MaxThirds = ByThirds ? DateRec.Thirds[Best] : KpNone;
 }
 
 int32_t TDayTable::GetKpThirds(int32_t DateNdx, int32_t TimeNdx) const {

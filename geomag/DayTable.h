@@ -75,8 +75,11 @@ class TDayTable {
   // when the day cannot be added.
   int SetEstimate(TDateTime SlotStart, int Kp, int Thirds);
 
-  // MaxKp and MaxThirds := -1 when a slot is missing, else the largest value, flagged predicted
-  // when any slot is, else estimated when any slot is.
+  // MaxKp and MaxThirds := -1 when a slot is missing, else the largest value with the kind of
+  // the slot that holds it (observed, estimated or predicted). Values are compared in thirds
+  // when every slot has them, else in whole Kp (MaxThirds then -1); of slots with an equal
+  // largest value, an observed one wins over an estimated one, an estimated over a predicted.
+  // Both bytes come from that one slot.
   static void AssignMaxKp(TGeomagUTCDateRec& DateRec);
 };
 

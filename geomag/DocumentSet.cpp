@@ -18,12 +18,15 @@ TDocumentsRead TDocumentSet::Load() const {
   TDocumentsRead r;
   for (TDocKind Kind : DocKinds) {
     const int d = static_cast<int>(Kind);
-    r.Results[d] = ReadDocumentFile(Kind, Path(Kind), r.Table, r.Issued[d]);
+    r.Results[d] = ReadDocumentFile(Kind, Path(Kind), r.Table, r.Issued[d], &r.Why[d]);
     if (r.Result == 0) r.Result = r.Results[d];
     struct stat st;
     r.Stored[d] = stat(Path(Kind).c_str(), &st) == 0;
+    // What made a stored text not its document, in detail (a file too large keeps its reason).
     std::string Bytes;
-    if (r.Results[d] != 0 && r.Stored[d] && TextFile::ReadFileBytes(Path(Kind), Bytes)) {
+    if (r.Results[d] != 0 && r.Stored[d] && r.Why[d].Code == TReasonCode::NotADocument &&
+        TextFile::ReadFileBytes(Path(Kind), Bytes, MaxStoredDocumentBytes) ==
+            TextFile::TReadResult::Ok) {
       r.Why[d] = CheckDocumentReason(Kind, Bytes);
     }
     // A stored file that cannot even be opened, or whose text checks yet does not read.
@@ -35,14 +38,14 @@ TDocumentsRead TDocumentSet::Load() const {
   return r;
 }
 
-TDocumentsRead TDocumentSet::LoadBase() const {
+TDocumentsRead TDocumentSet::LoadBase(TDateTime Now) const {
   TDocumentsRead r = Load();
-  r.Feeds = LoadFeeds(DataDir_);
+  r.Feeds = LoadFeeds(DataDir_, Now);
   return r;
 }
 
 TDocumentsRead TDocumentSet::LoadWithFeeds(TDateTime Now) const {
-  return WithEstimates(LoadBase(), Now);
+  return WithEstimates(LoadBase(Now), Now);
 }
 
 TDocumentsRead WithEstimates(const TDocumentsRead& Base, TDateTime Now) {

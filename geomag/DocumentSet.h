@@ -50,8 +50,9 @@ class TDocumentSet {
   // Load, then the stored real-time products, whose estimates go into the table as at the
   // instant Now (UTC) when the documents gave it any day.
   TDocumentsRead LoadWithFeeds(TDateTime Now) const;
-  // Load and the stored real-time products, without estimates in the table yet.
-  TDocumentsRead LoadBase() const;
+  // Load and the stored real-time products (the solar wind as at Now), without estimates in
+  // the table yet.
+  TDocumentsRead LoadBase(TDateTime Now) const;
   std::string FeedPath(TFeedKind Kind) const;
   // True when at least one of the three documents exists.
   bool AnyStored() const;

@@ -3,6 +3,7 @@
 // downloaded document before it replaces the stored one.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,17 +24,26 @@ int ReadHistoryLines(TDayTable& Table, const std::vector<std::u16string>& Lines)
 int ReadForecastLines(TDayTable& Table, const std::vector<std::u16string>& Lines);
 int ReadOutlookLines(TDayTable& Table, const std::vector<std::u16string>& Lines);
 int ReadDocumentLines(TDocKind Kind, TDayTable& Table, const std::vector<std::u16string>& Lines);
-// Loads a stored document and reads it into Table: 0, or 9999 when it is missing, unreadable
-// or its reader fails. Its issue time goes to Issued (0 when there is none).
+// The largest stored document that is read: four times the largest download. A larger file did
+// not come from a download and is unreadable at once, without being read.
+constexpr size_t MaxStoredDocumentBytes = 4u << 20;
+
+// Loads a stored document and reads it into Table: 0, or 9999 when it is missing, unreadable,
+// larger than MaxStoredDocumentBytes or its reader fails. Its issue time goes to Issued (0 when
+// there is none). Why, when given, gets the reason of a 9999: FileNotFound (missing or
+// unreadable), StoredFileTooLarge, NotADocument of the kind (its reader failed) or OutOfMemory;
+// None for 0.
 int ReadDocumentFile(TDocKind Kind, const std::string& FileName, TDayTable& Table,
-                     TDateTime& Issued);
+                     TDateTime& Issued, TReason* Why = nullptr);
 
 // The UTC instant of the first ":Issued:" line, in either of SWPC's forms
 // ("2026 Nov 04 1230 UTC" or "0230 UT 09 Oct 2023"); 0 when there is none or it is unreadable.
 TDateTime IssuedTime(const std::vector<std::u16string>& Lines);
 
 // "" when Bytes read as a document of that kind (":Product:" and ":Issued:" lines, accepted by
-// its reader with at least one day); otherwise the reason, such as "not a 3-day forecast".
+// its reader with at least one day, and for the history and the forecast a whole Kp table: every
+// value in one form, decimals or the older integers, so a body cut inside its last number
+// fails); otherwise the reason, such as "not a 3-day forecast".
 std::string CheckDocument(TDocKind Kind, const std::string& Bytes);
 // The same as a code (NotADocument with the kind and what was wrong), None when it reads.
 TReason CheckDocumentReason(TDocKind Kind, const std::string& Bytes);

@@ -28,6 +28,7 @@ struct TTransfer {
   long StallMs = 5000;
   long DialogueMs = 5000;
   long TimeLimitMs = 30000;
+  bool CutByDeadline = false;  // TimeLimitMs is what was left of the whole retrieval
   std::string Body;
   bool TooLarge = false;
   bool Armed = false;
@@ -135,8 +136,10 @@ TReason ReasonFor(CURLcode Code, CURL* h, const TTransfer& t) {
       curl_off_t Total = 0, Connect = 0;
       curl_easy_getinfo(h, CURLINFO_TOTAL_TIME_T, &Total);
       curl_easy_getinfo(h, CURLINFO_CONNECT_TIME_T, &Connect);
+      // Ended by the retrieval's own limit rather than the document's.
       if (Total / 1000 >= t.TimeLimitMs - 100)
-        return {TReasonCode::NotCompleteWithin, t.TimeLimitMs};
+        return t.CutByDeadline ? TReason{TReasonCode::TimeLimitReached}
+                               : TReason{TReasonCode::NotCompleteWithin, t.TimeLimitMs};
       if (Connect == 0) return {TReasonCode::ConnectionTimedOut};
       return {TReasonCode::NoAnswer};
     }
@@ -244,6 +247,7 @@ TFetch HttpFetch(const TFetchContext& c, const std::string& Url, time_t IfModifi
     t.MaxBytes = c.Settings.MaxDocumentBytes;
     t.StallMs = c.Settings.HttpReadTimeoutMs;
     t.TimeLimitMs = TimeLimitMs(c);
+    t.CutByDeadline = t.TimeLimitMs < c.Settings.TransferTimeLimitMs;
     if (t.TimeLimitMs <= 0) return Failed(TReasonCode::TimeLimitReached);
     TCurlEasy Curl;
     if (!Curl) return Failed(TReasonCode::OutOfMemory);
@@ -282,6 +286,7 @@ TFetch FtpFetch(const TFetchContext& c, const std::string& RemotePath, time_t If
     t.StallMs = s.FtpStallTimeoutMs;
     t.DialogueMs = std::max(s.FtpConnectTimeoutMs, s.FtpReplyTimeoutMs);
     t.TimeLimitMs = TimeLimitMs(c);
+    t.CutByDeadline = t.TimeLimitMs < c.Settings.TransferTimeLimitMs;
     if (t.TimeLimitMs <= 0) return Failed(TReasonCode::TimeLimitReached);
     std::string Drive, Dir, FileName;
     SplitPath(RemotePath, Drive, Dir, FileName);

@@ -16,7 +16,9 @@ struct TFetch {
   bool Unchanged = false;  // the server had nothing newer than IfModifiedSince
   std::string Body;        // decoded, at most MaxDocumentBytes
   time_t FileTime = -1;    // the server's modification time, -1 when it gave none
-  std::string Reason;      // why it failed: "HTTP 404", "no data for 5 s", ...
+  // Why it failed: "HTTP 404", "no data for 5 s", ...; "not complete within" the document's
+  // TransferTimeLimitMs, or "time limit reached" when what was left of the Deadline ran out.
+  std::string Reason;
   TReason Why;             // the same as a code
 };
 

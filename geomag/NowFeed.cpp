@@ -1,3 +1,5 @@
+// SWPC's real-time JSON products read from their bytes, in both shapes, with the reason when
+// one is not readable.
 #include "geomag/NowFeed.h"
 
 #include <algorithm>
@@ -6,8 +8,6 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
-
-#include "support/TextFile.h"
 
 namespace Geomag {
 
@@ -131,35 +131,75 @@ void ReadKp(TFeedKind Kind, const std::vector<json>& Recs, TFeedRead& r) {
     }
     if (const auto s = KpSample(*t, Kp)) r.Kp.push_back(*s);
   }
-  // Their order in the file is not relied on.
-  std::stable_sort(r.Kp.begin(), r.Kp.end(),
-                   [](const TKpSample& a, const TKpSample& b) { return a.Time < b.Time; });
+  // Their order in the file is not relied on: by time, and of equal times the higher value.
+  std::sort(r.Kp.begin(), r.Kp.end(), [](const TKpSample& a, const TKpSample& b) {
+    return a.Time < b.Time || (a.Time == b.Time && a.Thirds > b.Thirds);
+  });
+  r.Kp.erase(std::unique(r.Kp.begin(), r.Kp.end(),
+                         [](const TKpSample& a, const TKpSample& b) { return a.Time == b.Time; }),
+             r.Kp.end());
 }
 
-// The newest record with a time and the wanted values; false when none has them.
-bool ReadWind(TFeedKind Kind, const std::vector<json>& Recs, TFeedRead& r) {
-  bool Found = false;
+// Every record with a time and the wanted values, by time; of equal times the one that ranks
+// first (the stronger field, then the more southward Bz; the higher speed).
+void ReadWind(TFeedKind Kind, const std::vector<json>& Recs, TFeedRead& r) {
   for (const auto& Rec : Recs) {
     auto t = Time(Member(Rec, "time_tag"));
     if (!t) t = Time(Member(Rec, "timestamp"));
-    if (!t || (Found && *t <= r.Time)) continue;
+    if (!t) continue;
+    TWindSample w;
+    w.Time = *t;
     if (Kind == TFeedKind::WindField) {
       auto Bz = Number(Member(Rec, "bz_gsm"));
       if (!Bz) Bz = Number(Member(Rec, "bz"));
       const auto Bt = Number(Member(Rec, "bt"));
       if (!Bz || !Bt || std::fabs(*Bz) > 500 || *Bt < 0 || *Bt > 500) continue;
-      r.Bz = *Bz;
-      r.Bt = *Bt;
+      w.Bz = *Bz;
+      w.Bt = *Bt;
     } else {
       auto Speed = Number(Member(Rec, "proton_speed"));
       if (!Speed) Speed = Number(Member(Rec, "windspeed"));
       if (!Speed || *Speed <= 0 || *Speed > 5000) continue;
-      r.Speed = *Speed;
+      w.Speed = *Speed;
     }
-    r.Time = *t;
-    Found = true;
+    r.Wind.push_back(w);
   }
-  return Found;
+  std::sort(r.Wind.begin(), r.Wind.end(), [](const TWindSample& a, const TWindSample& b) {
+    if (a.Time != b.Time) return a.Time < b.Time;
+    if (a.Speed != b.Speed) return a.Speed > b.Speed;
+    if (a.Bt != b.Bt) return a.Bt > b.Bt;
+    return a.Bz < b.Bz;
+  });
+  r.Wind.erase(
+      std::unique(r.Wind.begin(), r.Wind.end(),
+                  [](const TWindSample& a, const TWindSample& b) { return a.Time == b.Time; }),
+      r.Wind.end());
+}
+
+// True when arrays and objects nest deeper than Max anywhere in Bytes (brackets inside strings
+// aside). Counted on the bytes, since parsing, copying and destroying a parsed value all recurse
+// once per level: a body nested a hundred thousand deep would overflow the stack.
+bool NestedDeeperThan(const std::string& Bytes, int Max) {
+  int Depth = 0;
+  bool InString = false, Escaped = false;
+  for (const char c : Bytes) {
+    if (InString) {
+      if (Escaped) {
+        Escaped = false;
+      } else if (c == '\\') {
+        Escaped = true;
+      } else if (c == '"') {
+        InString = false;
+      }
+    } else if (c == '"') {
+      InString = true;
+    } else if (c == '[' || c == '{') {
+      if (++Depth > Max) return true;
+    } else if ((c == ']' || c == '}') && Depth > 0) {
+      --Depth;
+    }
+  }
+  return false;
 }
 
 int Digits(const std::string& s, size_t At, size_t Count, bool& Ok) {
@@ -203,6 +243,8 @@ bool ParseTimeTag(const std::string& Text, TDateTime& Out) {
     size_t j = i + 3;
     if (j < s.size() && s[j] == ':') ++j;
     const int m = Digits(s, j, 2, Ok);
+    // Zones on Earth lie within 14 hours of UTC.
+    if (m > 59 || h * 60 + m > 14 * 60) return false;
     OffsetMinutes = Sign * (h * 60 + m);
     i = j + 2;
   }
@@ -226,6 +268,10 @@ TFeedRead ReadFeedCode(TFeedKind Kind, const std::string& Bytes) {
     r.Why = {TReasonCode::HtmlPage};
     return r;
   }
+  if (NestedDeeperThan(Bytes, FeedMaxDepth)) {
+    r.Why = {TReasonCode::UnexpectedShape};
+    return r;
+  }
   json Doc;
   try {
     Doc = json::parse(Bytes.begin() + static_cast<std::ptrdiff_t>(First), Bytes.end());
@@ -247,7 +293,8 @@ TFeedRead ReadFeedCode(TFeedKind Kind, const std::string& Bytes) {
     ReadKp(Kind, Recs, r);
     Any = !r.Kp.empty();
   } else {
-    Any = ReadWind(Kind, Recs, r);
+    ReadWind(Kind, Recs, r);
+    Any = !r.Wind.empty();
   }
   if (!Any) r.Why = {TReasonCode::NoReadableValues};
   return r;
@@ -263,78 +310,6 @@ TFeedRead ReadFeed(TFeedKind Kind, const std::string& Bytes) {
 
 std::string CheckFeed(TFeedKind Kind, const std::string& Bytes) {
   return ReadFeed(Kind, Bytes).Reason;
-}
-
-TDateTime TSolarWind::Time() const {
-  if (HasField && HasSpeed) return std::min(FieldTime, SpeedTime);
-  return HasField ? FieldTime : SpeedTime;
-}
-
-namespace {
-
-// The start of the three-hour slot that contains t, in whole minutes so that a slot's own start
-// is never taken for the slot before it.
-TDateTime SlotStart(TDateTime t) {
-  const double Minutes = std::floor(t * 1440 + 1e-6);
-  return std::floor(Minutes / 180) * 180 / 1440;
-}
-
-}  // namespace
-
-bool TNowRead::Estimate(TDateTime Now, TKpSample& Out) const {
-  const TDateTime Start = SlotStart(Now);
-  const TDateTime Latest = Now + 5.0 / 1440 + 0.5 / 86400;  // half a second for rounding
-  bool Found = false;
-  for (const auto& s : Minutes) {
-    if (SlotStart(s.Time) != Start || s.Time > Latest) continue;
-    if (!Found || s.Time >= Out.Time) Out = s;
-    Found = true;
-  }
-  return Found;
-}
-
-void TNowRead::ApplyTo(TDayTable& Table, TDateTime Now) const {
-  const TDateTime Present = SlotStart(Now);
-  for (const auto& s : Slots) {
-    const TDateTime Start = SlotStart(s.Time);
-    if (Start + 0.125 <= Present + 1e-6) Table.SetEstimate(Start, s.Kp, s.Thirds);
-  }
-  TKpSample e;
-  if (Estimate(Now, e)) Table.SetEstimate(Present, e.Kp, e.Thirds);
-}
-
-TNowRead LoadFeeds(const std::string& DataDir) {
-  TNowRead r;
-  for (TFeedKind Kind : FeedKinds) {
-    const int k = static_cast<int>(Kind);
-    std::string Bytes;
-    r.Stored[k] = TextFile::ReadFileBytes(DataDir + FeedFileNames[k], Bytes);
-    if (!r.Stored[k]) continue;
-    TFeedRead f = ReadFeed(Kind, Bytes);
-    r.Reason[k] = f.Reason;
-    r.Why[k] = f.Why;
-    if (!f.Reason.empty()) continue;
-    switch (Kind) {
-      case TFeedKind::KpMinute:
-        r.Minutes = std::move(f.Kp);
-        break;
-      case TFeedKind::KpSlots:
-        r.Slots = std::move(f.Kp);
-        break;
-      case TFeedKind::WindField:
-        r.Wind.HasField = true;
-        r.Wind.FieldTime = f.Time;
-        r.Wind.Bz = f.Bz;
-        r.Wind.Bt = f.Bt;
-        break;
-      case TFeedKind::WindSpeed:
-        r.Wind.HasSpeed = true;
-        r.Wind.SpeedTime = f.Time;
-        r.Wind.Speed = f.Speed;
-        break;
-    }
-  }
-  return r;
 }
 
 }  // namespace Geomag

@@ -29,6 +29,14 @@ inline constexpr const char* FeedNames[FeedCount] = {"kp_estimate", "kp_slots", 
                                                      "wind_speed"};
 // The largest body each product may have; a larger one fails as too large.
 inline constexpr size_t FeedByteCaps[FeedCount] = {512u << 10, 256u << 10, 64u << 10, 64u << 10};
+// The largest stored copy of a product that is read: four times its download cap. A larger file
+// did not come from a download and is unreadable at once (StoredFileTooLarge).
+inline constexpr size_t StoredFeedCap(TFeedKind Kind) {
+  return 4 * FeedByteCaps[static_cast<int>(Kind)];
+}
+// The deepest nesting of arrays and objects a product may have; SWPC's have two levels. A deeper
+// body is of an unexpected shape, refused before it is parsed.
+constexpr int FeedMaxDepth = 8;
 
 // One Kp sample: its UTC instant (a minute, or a slot's start) and its value.
 struct TKpSample {
@@ -37,23 +45,35 @@ struct TKpSample {
   int Thirds = 0;  // 0..27
 };
 
-// One reading of a product. Reason is "" when it was read; the samples are in time order.
+// One solar-wind row: its UTC instant and its values.
+struct TWindSample {
+  TDateTime Time = 0;
+  double Bz = 0, Bt = 0;  // nT, WindField
+  double Speed = 0;       // km/s, WindSpeed
+};
+
+// One reading of a product. Reason is "" when it was read. The samples are in time order, one
+// per time tag: of rows with an equal time the higher value is kept (the higher Kp; the higher
+// speed; the stronger field, then the more southward Bz), so the file's order never decides.
 struct TFeedRead {
   std::string Reason;
-  TReason Why;  // the same as a code
-  std::vector<TKpSample> Kp;  // KpMinute and KpSlots
-  TDateTime Time = 0;         // WindField and WindSpeed: the sample's UTC instant
-  double Bz = 0, Bt = 0;      // nT, WindField
-  double Speed = 0;           // km/s, WindSpeed
+  TReason Why;                    // the same as a code
+  std::vector<TKpSample> Kp;      // KpMinute and KpSlots
+  std::vector<TWindSample> Wind;  // WindField and WindSpeed: every row with readable values
 };
 
 // Reads a product's bytes. Reasons: "empty", "an HTML page, not JSON", "truncated JSON",
-// "not JSON", "unexpected shape", "no readable values".
+// "not JSON", "unexpected shape" (also for arrays and objects nested deeper than FeedMaxDepth),
+// "no readable values".
 TFeedRead ReadFeed(TFeedKind Kind, const std::string& Bytes);
+// The newest of Rows (in time order) not after Now, five minutes of clock difference allowed,
+// so a row dated in the future is never shown as the present wind; false when there is none.
+bool WindAt(const std::vector<TWindSample>& Rows, TDateTime Now, TWindSample& Out);
 // "" when Bytes read as that product, else the reason.
 std::string CheckFeed(TFeedKind Kind, const std::string& Bytes);
 // An SWPC time tag ("2026-12-17T08:39:00", "2026-12-17 08:39:00.000", with or without "Z" or
-// a "+hh:mm" zone) as a UTC instant; false when it is not one.
+// a "+hh:mm" zone of at most 14 hours with minutes below 60) as a UTC instant; false when it is
+// not one.
 bool ParseTimeTag(const std::string& Text, TDateTime& Out);
 
 // The solar wind as last read: field and speed come from two products and may be of different
@@ -85,11 +105,18 @@ struct TNowRead {
   bool Estimate(TDateTime Now, TKpSample& Out) const;
   // Puts the estimates into the table as estimated values: each finished slot of the K-index
   // product, and the present slot's running estimate, where the table has no value or only a
-  // prediction. Observed values stay. Days the table lacks are added.
+  // prediction. Observed values stay. A finished slot is taken only within the days the table
+  // already holds (from its first to its last) or from FeedSlotDays days before the day of Now
+  // on; older rows are ignored. Days the table lacks within those bounds are added.
   void ApplyTo(TDayTable& Table, TDateTime Now) const;
 };
 
-// Loads and reads the stored products of the data folder DataDir (ending in '/').
-TNowRead LoadFeeds(const std::string& DataDir);
+// How many days before the present day a finished slot may add a day the table does not hold.
+constexpr double FeedSlotDays = 7;
+
+// Loads and reads the stored products of the data folder DataDir (ending in '/'); the solar
+// wind is each product's newest row not after Now (UTC), as WindAt chooses it. A stored file
+// above StoredFeedCap is unreadable with StoredFileTooLarge, without being read.
+TNowRead LoadFeeds(const std::string& DataDir, TDateTime Now);
 
 }  // namespace Geomag

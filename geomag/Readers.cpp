@@ -74,46 +74,72 @@ int MonthNameToNumber(const std::u16string& Text) {
   return 0;
 }
 
+namespace {
+
+// True for a line of the daily indices that holds no day: empty, blank, a comment or a header.
+bool HistoryLineSkipped(TItemString& Scan, const std::u16string& Line) {
+  Scan.Assign(Line, 1);
+  const std::u16string First = Scan.PeekCurr(1, 17);
+  return First.empty() || First == u"#" || First == u":";
+}
+
+// Reads one day of the daily indices, assigned to Scan: the date, 19 integers (the A and K
+// indices of two stations and the planetary A), then the eight planetary Kp. Decimals counts
+// the Kp written with a decimal point. False when any part does not read or a Kp is above 9.
+bool ReadHistoryLine(TItemString& Scan, TGeomagUTCDateRec& Rec, int& Decimals) {
+  ClearRec(Rec);
+  bool ok = true;
+  int32_t Year, Month, Day, Dummy;
+  Scan.GetIntNext(Year, ok);
+  Scan.GetIntNext(Month, ok);
+  Scan.GetIntNext(Day, ok);
+  if (ok && !DateTime::TryEncodeDate(Year, Month, Day, Rec.UTCDate)) return false;
+  for (int i = 0; i < 19; ++i) Scan.GetIntNext(Dummy, ok);
+  // Once any read of the line failed, the line fails: a later decimal read that happens to
+  // start where a failed integer read stopped must not make it pass.
+  bool LineOk = ok;
+  bool KpInRange = true;
+  for (int k = 0; k < 8; ++k) {
+    double Value = 0;
+    bool RealOk = false;
+    const int32_t From = Scan.ScanNdx();
+    Scan.GetRealNext(Value, RealOk);
+    LineOk = LineOk && RealOk;
+    if (RealOk && !RealToKp(Value, Rec.Segment[k], Rec.Thirds[k])) KpInRange = false;
+    const auto Text = Scan.ScanStr().substr(static_cast<size_t>(From),
+                                            static_cast<size_t>(Scan.ScanNdx() - From));
+    Decimals += Text.find(u'.') != std::u16string::npos;
+  }
+  TDayTable::AssignMaxKp(Rec);
+  return LineOk && KpInRange;
+}
+
+// The daily indices' Kp table whole: every planetary Kp in one form, decimals as SWPC writes
+// them today or the older integers. A body cut inside its last value ("3.67" to "3") fails.
+bool HistoryTableWhole(const std::vector<std::u16string>& Lines) {
+  auto Scan = std::make_unique<TItemString>();
+  TGeomagUTCDateRec Rec;
+  int Decimals = 0, Values = 0;
+  for (const auto& Line : Lines) {
+    if (HistoryLineSkipped(*Scan, Line)) continue;
+    if (!ReadHistoryLine(*Scan, Rec, Decimals)) return false;
+    Values += 8;
+  }
+  return Decimals == 0 || Decimals == Values;
+}
+
+}  // namespace
+
 int ReadHistoryLines(TDayTable& Table, const std::vector<std::u16string>& Lines) {
   auto Scan = std::make_unique<TItemString>();
-
-  int Result = 0;
   TGeomagUTCDateRec Rec;
-  for (size_t LineNdx = 0; LineNdx < Lines.size() && Result == 0; ++LineNdx) {
-    Scan->Assign(Lines[LineNdx], 1);
-    const std::u16string First = Scan->PeekCurr(1, 17);
-    if (First.empty() || First == u"#" || First == u":") continue;
-
-    ClearRec(Rec);
-    bool ok = true;
-    int32_t Year, Month, Day, Dummy;
-    Scan->GetIntNext(Year, ok);
-    Scan->GetIntNext(Month, ok);
-    Scan->GetIntNext(Day, ok);
-    if (ok && !DateTime::TryEncodeDate(Year, Month, Day, Rec.UTCDate)) {
-      Result = 9999;
-      break;
-    }
-    for (int i = 0; i < 19; ++i) Scan->GetIntNext(Dummy, ok);
-    // Once any read of the line failed, the line fails: a later decimal read that happens to
-    // start where a failed integer read stopped must not make it pass.
-    bool LineOk = ok;
-    bool KpInRange = true;
-    for (int k = 0; k < 8; ++k) {
-      double Value = 0;
-      bool RealOk = false;
-      Scan->GetRealNext(Value, RealOk);
-      LineOk = LineOk && RealOk;
-      if (RealOk && !RealToKp(Value, Rec.Segment[k], Rec.Thirds[k])) KpInRange = false;
-    }
-    TDayTable::AssignMaxKp(Rec);
-    if (LineOk && KpInRange) {
-      Table.MergeDateRec(Rec);  // a day the full table refuses is dropped
-    } else {
-      Result = 9999;
-    }
+  int Decimals = 0;
+  for (const auto& Line : Lines) {
+    if (HistoryLineSkipped(*Scan, Line)) continue;
+    if (!ReadHistoryLine(*Scan, Rec, Decimals)) return 9999;
+    Table.MergeDateRec(Rec);  // a day the full table refuses is dropped
   }
-  return Result;
+  return 0;
 }
 
 int ReadForecastLines(TDayTable& Table, const std::vector<std::u16string>& Lines) {
@@ -301,7 +327,8 @@ TReason CheckDocumentReason(TDocKind Kind, const std::string& Bytes) {
     if (!HasProduct || !HasIssued) return NotIt();
     auto Scratch = std::make_unique<TDayTable>();
     if (ReadDocumentLines(Kind, *Scratch, Lines) != 0 || Scratch->UTCDateCount < 1) return NotIt();
-    if (Kind == TDocKind::Forecast && !ForecastTableWhole(Lines))
+    if ((Kind == TDocKind::Forecast && !ForecastTableWhole(Lines)) ||
+        (Kind == TDocKind::History && !HistoryTableWhole(Lines)))
       return NotIt(TNotDocument::KpTableIncomplete);
     return {};
   } catch (...) {
@@ -314,12 +341,33 @@ std::string CheckDocument(TDocKind Kind, const std::string& Bytes) {
 }
 
 int ReadDocumentFile(TDocKind Kind, const std::string& FileName, TDayTable& Table,
-                     TDateTime& Issued) {
-  std::vector<std::u16string> Lines;
+                     TDateTime& Issued, TReason* Why) {
+  TReason Reason;
   Issued = 0;
-  if (!TextFile::LoadLines(FileName, Lines)) return 9999;
-  Issued = IssuedTime(Lines);
-  return ReadDocumentLines(Kind, Table, Lines);
+  int Result = 9999;
+  try {
+    std::string Bytes;
+    switch (TextFile::ReadFileBytes(FileName, Bytes, MaxStoredDocumentBytes)) {
+      case TextFile::TReadResult::Unreadable:
+        Reason = {TReasonCode::FileNotFound};
+        break;
+      case TextFile::TReadResult::TooLarge:
+        Reason = {TReasonCode::StoredFileTooLarge};
+        break;
+      case TextFile::TReadResult::Ok: {
+        const auto Lines = TextFile::SplitLines(TextFile::DecodeText(Bytes));
+        Issued = IssuedTime(Lines);
+        Result = ReadDocumentLines(Kind, Table, Lines);
+        if (Result != 0) Reason = {TReasonCode::NotADocument, static_cast<long>(Kind)};
+        break;
+      }
+    }
+  } catch (...) {
+    Reason = {TReasonCode::OutOfMemory};
+    Result = 9999;
+  }
+  if (Why != nullptr) *Why = Reason;
+  return Result;
 }
 
 }  // namespace Geomag

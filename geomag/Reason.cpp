@@ -53,6 +53,7 @@ constexpr TReasonWords ReasonTab[] = {
      QT_TRANSLATE_NOOP3("Words", "unexpected shape", "a JSON product laid out in an unknown way"),
      F::None},
     {C::NoReadableValues, QT_TRANSLATE_NOOP("Words", "no readable values"), "", F::None},
+    {C::StoredFileTooLarge, QT_TRANSLATE_NOOP("Words", "stored file too large"), "", F::None},
     {C::Other, "%1", "", F::Text},
 };
 

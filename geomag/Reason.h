@@ -40,6 +40,8 @@ enum class TReasonCode {
   NotJson,
   UnexpectedShape,
   NoReadableValues,
+  // A stored file far larger than any download, left unread.
+  StoredFileTooLarge,
   Other,              // Text: the transfer library's own words
 };
 

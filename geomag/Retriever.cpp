@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <exception>
@@ -67,10 +68,12 @@ bool PlausibleServerTime(time_t t) {
 
 using TCheck = std::function<TReason(const std::string&)>;
 
-// True when the stored copy is there and still reads as what it should be.
-bool StoredCopyReads(const TCheck& Check, const std::string& FileName) {
+// True when the stored copy is there, no larger than MaxBytes, and still reads as what it
+// should be.
+bool StoredCopyReads(const TCheck& Check, const std::string& FileName, size_t MaxBytes) {
   std::string Bytes;
-  return TextFile::ReadFileBytes(FileName, Bytes) && Check(Bytes).Ok();
+  return TextFile::ReadFileBytes(FileName, Bytes, MaxBytes) == TextFile::TReadResult::Ok &&
+         Check(Bytes).Ok();
 }
 
 // The time for a conditional request: the stored copy's modification time when it still reads
@@ -78,11 +81,19 @@ bool StoredCopyReads(const TCheck& Check, const std::string& FileName) {
 // replaced and a time never given by a server is not trusted. A server's time is stored in
 // whole seconds; a file that kept the time it was written at has a fraction of a second, which
 // marks it as such.
-time_t ConditionalTime(const TCheck& Check, const std::string& FileName) {
+time_t ConditionalTime(const TCheck& Check, const std::string& FileName, size_t MaxBytes) {
   struct stat st;
   if (stat(FileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
   if (st.st_mtim.tv_nsec != 0 || !PlausibleServerTime(st.st_mtime)) return 0;
-  return StoredCopyReads(Check, FileName) ? st.st_mtime : 0;
+  return StoredCopyReads(Check, FileName, MaxBytes) ? st.st_mtime : 0;
+}
+
+// True when every source of a failed attempt ended only because the retrieval's time was up.
+bool OnlyTheTimeLimit(const TDocReport& Report) {
+  return Report.Outcome == TDocOutcome::Failed && !Report.Why.empty() &&
+         std::all_of(Report.Why.begin(), Report.Why.end(), [](const TSourceReason& w) {
+           return w.Reason.Code == TReasonCode::TimeLimitReached;
+         });
 }
 
 }  // namespace
@@ -97,6 +108,7 @@ struct TFetchTarget {
   std::vector<TSource> Sources;
   TCheck Check;          // None when the bytes read as what the file should hold
   std::string FileName;  // the stored copy
+  size_t StoredCap;      // a stored copy larger than this is not read
   std::string Name;      // for the reason when it cannot be stored
   bool AsLines;          // an HTTP body is stored as CR LF lines (the text documents)
 };
@@ -133,6 +145,7 @@ TDocReport TRetriever::FetchDocument(const TRetrievalSettings& Net, TDocKind Kin
   }
   t.Check = [Kind](const std::string& Bytes) { return CheckDocumentReason(Kind, Bytes); };
   t.FileName = Documents_.Path(Kind);
+  t.StoredCap = MaxStoredDocumentBytes;
   t.Name = DocumentFileNames[static_cast<int>(Kind)];
   t.AsLines = true;
   return FetchFile(Net, t, Deadline, Cancel, StoreFailed);
@@ -147,7 +160,7 @@ TDocReport TRetriever::FetchFile(const TRetrievalSettings& Net, const TFetchTarg
   const TFetchContext Context{Net, Deadline, Cancel};
   TDocReport Report;
   Report.AttemptTime = Clock_.UTCNow();
-  const time_t Since = ConditionalTime(Target.Check, FileName);
+  const time_t Since = ConditionalTime(Target.Check, FileName, Target.StoredCap);
   auto Fail = [&Report](bool Ftp, TReason Why) {
     Report.Why.push_back({Ftp, std::move(Why)});
   };
@@ -161,7 +174,7 @@ TDocReport TRetriever::FetchFile(const TRetrievalSettings& Net, const TFetchTarg
     if (f.Ok && !f.Unchanged) f.Why = Target.Check(f.Body);
     if (f.Ok && f.Unchanged) {
       // "Unchanged" only means something while the stored copy is there and still reads.
-      if (StoredCopyReads(Target.Check, FileName)) {
+      if (StoredCopyReads(Target.Check, FileName, Target.StoredCap)) {
         Report.Outcome = TDocOutcome::Unchanged;
         return Report;
       }
@@ -216,6 +229,7 @@ TNowReport TRetriever::FetchNow(const std::atomic<bool>& Cancel) const {
       t.Sources.push_back({false, Net.HttpBase() + FeedUrlPaths[k]});
       t.Check = [Kind](const std::string& Bytes) { return ReadFeed(Kind, Bytes).Why; };
       t.FileName = Documents_.FeedPath(Kind);
+      t.StoredCap = StoredFeedCap(Kind);
       t.Name = FeedFileNames[k];
       t.AsLines = false;
       bool StoreFailed = false;
@@ -255,7 +269,14 @@ TRetrievalReport TRetriever::Fetch(const std::atomic<bool>& Cancel) const {
         if (Done[d]) continue;
         if (Cancel.load()) break;
         bool DocStoreFailed = false;
-        Report.Doc[d] = FetchDocument(Now, DocKinds[d], Deadline, Cancel, DocStoreFailed);
+        TDocReport r = FetchDocument(Now, DocKinds[d], Deadline, Cancel, DocStoreFailed);
+        // An attempt that met only the end of the retrieval's time says nothing new: a
+        // document that failed before for a reason of its own keeps that reason.
+        if (OnlyTheTimeLimit(r) && Report.Doc[d].Outcome == TDocOutcome::Failed) {
+          Report.Doc[d].AttemptTime = r.AttemptTime;
+        } else {
+          Report.Doc[d] = std::move(r);
+        }
         // A document that could not be stored is not downloaded again: the disk will not
         // have changed a moment later.
         Done[d] = Report.Doc[d].Outcome != TDocOutcome::Failed || DocStoreFailed;

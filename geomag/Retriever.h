@@ -86,6 +86,9 @@ class TRetriever {
 
   // Downloads the three documents (up to three attempts, each fetching the documents still
   // missing) and stores each one that arrived whole and reads as its document, atomically.
+  // A failed document reports its last attempt, except that an attempt whose every source met
+  // only the end of RetrievalTimeLimitMs keeps the reason of an earlier attempt: "time limit
+  // reached" stands only for a document that never failed for a reason of its own.
   // Cancel, checked every few milliseconds, abandons the transfer under way and stores nothing
   // more. Safe to call from a worker thread: it touches no state but the files.
   TRetrievalReport Fetch(const std::atomic<bool>& Cancel) const;

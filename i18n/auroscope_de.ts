@@ -1117,5 +1117,9 @@ Datenordner: %1</translation>
         <source>Solar wind speed</source>
         <translation>Sonnenwind-Geschwindigkeit</translation>
     </message>
+    <message>
+        <source>stored file too large</source>
+        <translation>gespeicherte Datei zu groß</translation>
+    </message>
 </context>
 </TS>

@@ -1117,5 +1117,9 @@ Tietokansio: %1</translation>
         <source>Solar wind speed</source>
         <translation>Aurinkotuulen nopeus</translation>
     </message>
+    <message>
+        <source>stored file too large</source>
+        <translation>tallennettu tiedosto liian suuri</translation>
+    </message>
 </context>
 </TS>

@@ -1117,5 +1117,9 @@ Dossier des données : %1</translation>
         <source>Solar wind speed</source>
         <translation>Vitesse du vent solaire</translation>
     </message>
+    <message>
+        <source>stored file too large</source>
+        <translation>fichier enregistré trop volumineux</translation>
+    </message>
 </context>
 </TS>

@@ -1116,5 +1116,9 @@ Datamappe: %1</translation>
         <source>Solar wind speed</source>
         <translation>Solvindens fart</translation>
     </message>
+    <message>
+        <source>stored file too large</source>
+        <translation>lagret fil for stor</translation>
+    </message>
 </context>
 </TS>

@@ -1116,5 +1116,9 @@ Datamapp: %1</translation>
         <source>Solar wind speed</source>
         <translation>Solvindens hastighet</translation>
     </message>
+    <message>
+        <source>stored file too large</source>
+        <translation>sparad fil för stor</translation>
+    </message>
 </context>
 </TS>

@@ -201,6 +201,7 @@ void ScanReal(const char16_t* Text, int32_t Len, const ItemSymbolMaskTabType& Ma
   if (q < Len && Text[q] == u'.') {
     Put('.');
     ++q;
+    if (q >= Len || !IsDigit(Text[q])) return;  // "5.": cut before its fraction
     while (q < Len && IsDigit(Text[q])) {
       Put(static_cast<char>(Text[q++]));
       ++Digits;

@@ -41,7 +41,8 @@ void ScanDelimited(const char16_t* Text, int32_t Len, const ItemSymbolMaskTabTyp
                    std::u16string& Result, int32_t& NewPos);
 
 // Reads a signed decimal real: blanks and signs as ScanInt, then digits with an optional
-// fraction ("5", "5.", ".5", "2.67"). On failure ok is false, OutReal 0 and NewPos = Start.
+// fraction ("5", ".5", "2.67"). A number that ends in its decimal point ("5.") is incomplete, a
+// text cut inside its number, and fails. On failure ok is false, OutReal 0 and NewPos = Start.
 void ScanReal(const char16_t* Text, int32_t Len, const ItemSymbolMaskTabType& MaskTab,
               uint8_t SkipMask, int32_t Start, double& OutReal, int32_t& NewPos, bool& ok);
 

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include "support/Debug.h"
 
@@ -133,21 +134,29 @@ std::vector<std::u16string> SplitLines(const std::u16string& Text) {
     }
   }
   if (Start < Text.size()) Lines.emplace_back(Text, Start, Text.size() - Start);
+  for (auto& Line : Lines) {
+    const size_t Marks = Line.find_first_not_of(u'\uFEFF');
+    if (Marks != 0) Line.erase(0, Marks);  // npos: a line of marks only becomes empty
+  }
   return Lines;
 }
 
-bool ReadFileBytes(const std::string& Path, std::string& Bytes) {
+TReadResult ReadFileBytes(const std::string& Path, std::string& Bytes, size_t MaxBytes) {
   try {
     // Non-blocking, so that a FIFO put in a document's place cannot hold the open; anything
     // but a regular file (a FIFO, a device, a folder) is unreadable.
     const int Fd = open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (Fd < 0) return false;
+    if (Fd < 0) return TReadResult::Unreadable;
     struct stat st;
     if (fstat(Fd, &st) != 0 || !S_ISREG(st.st_mode)) {
       close(Fd);
-      return false;
+      return TReadResult::Unreadable;
     }
     Bytes.clear();
+    if (static_cast<unsigned long long>(st.st_size) > MaxBytes) {
+      close(Fd);
+      return TReadResult::TooLarge;
+    }
     Bytes.reserve(static_cast<size_t>(st.st_size));
     char Buf[65536];
     for (;;) {
@@ -155,16 +164,25 @@ bool ReadFileBytes(const std::string& Path, std::string& Bytes) {
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
         close(Fd);
-        return false;
+        return TReadResult::Unreadable;
       }
       if (n == 0) break;
+      if (static_cast<size_t>(n) > MaxBytes - Bytes.size()) {
+        close(Fd);
+        Bytes.clear();
+        return TReadResult::TooLarge;
+      }
       Bytes.append(Buf, static_cast<size_t>(n));
     }
     close(Fd);
-    return true;
+    return TReadResult::Ok;
   } catch (...) {
-    return false;
+    return TReadResult::Unreadable;
   }
+}
+
+bool ReadFileBytes(const std::string& Path, std::string& Bytes) {
+  return ReadFileBytes(Path, Bytes, std::numeric_limits<size_t>::max()) == TReadResult::Ok;
 }
 
 bool LoadLines(const std::string& Path, std::vector<std::u16string>& Lines) {

@@ -13,11 +13,19 @@ std::u16string DecodeText(const std::string& Bytes);
 std::string Utf16ToUtf8(const std::u16string& Text);
 
 // Splits at CR LF, LF or CR; a final line end adds no empty line; an empty text has no lines.
+// Byte-order marks (U+FEFF) at the start of a line are dropped, so a second mark or one before
+// a later part of a joined file hides nothing.
 std::vector<std::u16string> SplitLines(const std::u16string& Text);
 
 // Reads a whole regular file; false when it is missing, unreadable or not a regular file (a
 // FIFO, a device or a folder is never waited on).
 bool ReadFileBytes(const std::string& Path, std::string& Bytes);
+
+enum class TReadResult { Ok, Unreadable, TooLarge };
+// The same with a size limit: Ok when the file, at most MaxBytes long, is read into Bytes;
+// TooLarge, at once and without reading it, when the file is longer (or grows longer while it
+// is read, Bytes then empty); Unreadable where the call above gives false.
+TReadResult ReadFileBytes(const std::string& Path, std::string& Bytes, size_t MaxBytes);
 // Loads a text file as lines (DecodeText, SplitLines); false when missing or unreadable.
 bool LoadLines(const std::string& Path, std::vector<std::u16string>& Lines);
 

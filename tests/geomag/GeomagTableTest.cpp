@@ -50,22 +50,59 @@ TEST_F(DayTable, InstantQueriesPickSlotAndDay) {
 }
 
 TEST(DayTableMax, AssignMaxKpTable) {
+  constexpr int P = KpPredicted, E = KpEstimated;
+  // Slots in thirds with their kind; the whole Kp of each is its nearest whole value.
   struct {
     const char* Name;
-    int Slots[8];
-    int Want;
-  } const Cases[] = {{"observed", {2, 3, 1, 0, 5, 4, 2, 1}, 5},
-                     {"one predicted flags the maximum", {2, 3, 1, 0, 5, 4, 2, 67}, 69},
-                     {"all predicted", {64, 65, 66, 73, 64, 64, 64, 64}, 73},
-                     {"a missing slot", {2, 3, 1, 0, 5, 4, 2, -1}, -1},
-                     {"missing first", {-1, 3, 1, 0, 5, 4, 2, 1}, -1}};
+    int Thirds[8];
+    int WantKp, WantThirds;
+  } const Cases[] = {
+      {"observed", {6, 9, 3, 0, 15, 12, 6, 3}, 5, 15},
+      {"a lower prediction leaves the observed maximum observed",
+       {6, 9, 3, 0, 15, 12, 6, 9 | P},
+       5,
+       15},
+      {"a higher prediction is the predicted maximum",
+       {6, 9, 3, 0, 15, 12, 6, 20 | P},
+       7 | P,
+       20 | P},
+      {"all predicted", {0 | P, 3 | P, 6 | P, 27 | P, 0 | P, 0 | P, 0 | P, 0 | P}, 9 | P, 27 | P},
+      // A storm day: the forecast never went above 1.67, one estimated slot reached 6.33.
+      {"storm day: the estimated slot holds the maximum",
+       {5 | P, 5 | P, 4 | P, 19 | E, 5 | P, 5 | P, 3 | P, 5 | P},
+       6 | E,
+       19 | E},
+      {"equal values: observed wins over estimated and predicted",
+       {12 | P, 12 | E, 12, 3, 3, 3, 3, 3},
+       4,
+       12},
+      {"equal values: estimated wins over predicted",
+       {12 | P, 3, 12 | E, 3, 3, 3, 3, 3},
+       4 | E,
+       12 | E},
+      // 5.33 predicted over an observed 5.00: both are Kp 5, the thirds decide.
+      {"thirds decide between equal whole Kp", {16 | P, 15, 14, 3, 3, 3, 3, 3}, 5 | P, 16 | P},
+      {"a missing slot", {6, 9, 3, 0, 15, 12, 6, -1}, -1, -1},
+      {"missing first", {-1, 9, 3, 0, 15, 12, 6, 3}, -1, -1}};
   for (const auto& c : Cases) {
     TGeomagUTCDateRec r{};
-    for (int k = 0; k < 8; ++k) r.Segment[k] = static_cast<int8_t>(c.Slots[k]);
-    r.MaxKp = 99;
+    for (int k = 0; k < 8; ++k) {
+      const int v = c.Thirds[k];
+      r.Thirds[k] = static_cast<int8_t>(v);
+      r.Segment[k] = static_cast<int8_t>(
+          v < 0 ? -1 : (((v & KpValueMask) + 1) / 3) | (v & (KpPredicted | KpEstimated)));
+    }
+    r.MaxKp = r.MaxThirds = 99;
     TDayTable::AssignMaxKp(r);
-    EXPECT_EQ(r.MaxKp, c.Want) << c.Name;
+    EXPECT_EQ(r.MaxKp, c.WantKp) << c.Name;
+    EXPECT_EQ(r.MaxThirds, c.WantThirds) << c.Name;
   }
+  // Without thirds for every slot the whole Kp decide and the day has no maximum in thirds.
+  TGeomagUTCDateRec r = Rec(2017, 7, 1, {2, 3, 1, 0, 5, 4, 2, 5 | P}, -1);
+  r.Thirds[7] = KpNone;
+  TDayTable::AssignMaxKp(r);
+  EXPECT_EQ(r.MaxKp, 5);
+  EXPECT_EQ(r.MaxThirds, KpNone);
 }
 
 TEST_F(DayTable, MergeFillsOnlyEmptySlotsAndKeepsMaximum) {
@@ -81,27 +118,27 @@ TEST_F(DayTable, MergeFillsOnlyEmptySlotsAndKeepsMaximum) {
   EXPECT_EQ(g.UTCDateTab[1].MaxKp, 3);
   EXPECT_EQ(g.UTCDateTab[1].Segment[6], 9);
   EXPECT_EQ(g.UTCDateTab[1].Segment[0], 1);
-  // ...and is taken from the eight slots once a merge completes the day.
+  // ...and is taken from the eight slots once a merge completes the day: the observed 9.
   ASSERT_EQ(g.MergeDateRec(Rec(2017, 7, 2, {2, 2, 2, 2, 2, 2, 2, 66}, 66)), 0);
-  EXPECT_EQ(g.UTCDateTab[1].MaxKp, 9 | KpPredicted);
-  EXPECT_EQ(g.UTCDateTab[1].MaxThirds, 27 | KpPredicted);
+  EXPECT_EQ(g.UTCDateTab[1].MaxKp, 9);
+  EXPECT_EQ(g.UTCDateTab[1].MaxThirds, 27);
   // A merge that fills nothing leaves a complete day's maximum alone.
   ASSERT_EQ(g.MergeDateRec(Rec(2017, 7, 2, {1, 1, 1, 1, 1, 1, 1, 1}, 1)), 0);
-  EXPECT_EQ(g.UTCDateTab[1].MaxKp, 9 | KpPredicted);
+  EXPECT_EQ(g.UTCDateTab[1].MaxKp, 9);
 }
 
 TEST_F(DayTable, TheIssueDaysMaximumIsNeverBelowAnObservedSlot) {
   // Observed 3.33 in slots 0-3 (Kp 3, 10 thirds); the forecast's 2.00 fills the rest and brings
-  // its own maximum of 2.
+  // its own maximum of 2. The day's maximum is the observed 3.33, and observed.
   TGeomagUTCDateRec History = Rec(2023, 10, 8, {3, 3, 3, 3, -1, -1, -1, -1}, -1);
   for (int k = 0; k < 4; ++k) History.Thirds[k] = 10;
   TGeomagUTCDateRec Forecast = Rec(2023, 10, 8, {66, 66, 66, 66, 66, 66, 66, 66}, 66);
   ASSERT_EQ(g.MergeDateRec(History), 0);
   ASSERT_EQ(g.MergeDateRec(Forecast), 0);
-  EXPECT_EQ(g.GetMaxKp(0), 3 | KpPredicted);
-  EXPECT_EQ(g.GetMaxKpThirds(0), 10 | KpPredicted);
+  EXPECT_EQ(g.GetMaxKp(0), 3);
+  EXPECT_EQ(g.GetMaxKpThirds(0), 10);
   const TDateTime Day = g.UTCDateTab[0].UTCDate;
-  EXPECT_EQ(g.GetMaxKpThirds(Day + 0.9), 10 | KpPredicted);
+  EXPECT_EQ(g.GetMaxKpThirds(Day + 0.9), 10);
   EXPECT_EQ(g.GetKpThirds(Day + 0.1), 10);
   EXPECT_EQ(g.GetKpThirds(Day + 0.9), 6 | KpPredicted);
   EXPECT_EQ(g.GetKpThirds(0, 8), -1);

@@ -32,7 +32,9 @@ TEST(Kp, FromTheTableBytes) {
     EXPECT_EQ(k.Has(), c.Has) << c.Name;
     EXPECT_EQ(k.Thirds(), c.Thirds) << c.Name;
     EXPECT_EQ(k.Whole(), c.Whole) << c.Name;
-    if (c.Has) EXPECT_EQ(k.Kind(), c.Kind) << c.Name;
+    if (c.Has) {
+      EXPECT_EQ(k.Kind(), c.Kind) << c.Name;
+    }
     EXPECT_EQ(k.Notation(), c.Notation) << c.Name;
     EXPECT_EQ(k.ClassText(), c.Class) << c.Name;
   }

@@ -61,14 +61,16 @@ TEST(NowFeed, BothShapesOfEachProductRead) {
   for (const std::string& Body : {FieldNow, FieldOld}) {
     const TFeedRead f = ReadFeed(TFeedKind::WindField, Body);
     ASSERT_EQ(f.Reason, "") << Body;
-    EXPECT_DOUBLE_EQ(f.Bz, -11.2);
-    EXPECT_DOUBLE_EQ(f.Bt, 14);
-    EXPECT_TRUE(Near(f.Time, At(2026, 12, 17, 16, 38)));
+    ASSERT_EQ(f.Wind.size(), 1u);
+    EXPECT_DOUBLE_EQ(f.Wind[0].Bz, -11.2);
+    EXPECT_DOUBLE_EQ(f.Wind[0].Bt, 14);
+    EXPECT_TRUE(Near(f.Wind[0].Time, At(2026, 12, 17, 16, 38)));
   }
   for (const std::string& Body : {SpeedNow, SpeedOld}) {
     const TFeedRead f = ReadFeed(TFeedKind::WindSpeed, Body);
     ASSERT_EQ(f.Reason, "") << Body;
-    EXPECT_DOUBLE_EQ(f.Speed, 612);
+    ASSERT_EQ(f.Wind.size(), 1u);
+    EXPECT_DOUBLE_EQ(f.Wind[0].Speed, 612);
   }
 }
 
@@ -84,6 +86,11 @@ TEST(NowFeed, KeysInAnyCaseAndTheOtherValueNames) {
 }
 
 TEST(NowFeed, BadBodiesAreUnreadableWithTheirReason) {
+  // Arrays nested a hundred thousand deep (200 KB, within the cap): as a whole body and as one
+  // record's value. Parsing, copying or destroying them would recurse once per level.
+  const std::string Deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string DeepInARecord =
+      R"([{"time_tag": "2026-12-17T09:00:00", "Kp": 3, "extra": )" + Deep + "}]";
   const struct {
     TFeedKind Kind;
     std::string Body, Reason;
@@ -102,6 +109,12 @@ TEST(NowFeed, BadBodiesAreUnreadableWithTheirReason) {
       {TFeedKind::WindField, R"([{"bt": null, "bz_gsm": null, "time_tag": "2026-12-17T16:38:00"}])",
        "no readable values"},
       {TFeedKind::WindSpeed, FieldNow, "no readable values"},
+      {TFeedKind::KpSlots, Deep, "unexpected shape"},
+      {TFeedKind::KpSlots, DeepInARecord, "unexpected shape"},
+      {TFeedKind::KpSlots, "[[[[[[[[[[]]]]]]]]]]", "unexpected shape"},
+      // Brackets inside strings, an escaped quote among them, are no nesting.
+      {TFeedKind::KpSlots,
+       R"([{"time_tag": "2026-12-17T09:00:00", "Kp": 3, "note": "\"[[[[[[[[[[{{{{{{{{{{"}])", ""},
   };
   for (const auto& c : Cases) EXPECT_EQ(CheckFeed(c.Kind, c.Body), c.Reason) << c.Body;
 }
@@ -112,10 +125,23 @@ TEST(NowFeed, TimeTags) {
     bool Ok;
     int Hour, Min;
   } Cases[] = {
-      {"2026-12-17T16:39:00", true, 16, 39},  {"2026-12-17 16:39:00.000", true, 16, 39},
-      {"2026-12-17T16:39:00Z", true, 16, 39}, {"2026-12-17T18:39:00+02:00", true, 16, 39},
-      {"2026-12-17T16:39", true, 16, 39},     {"2026-12-17T16:39:00X", false, 0, 0},
-      {"2026-13-17T16:39:00", false, 0, 0},   {"17 Dec 2026 16:39", false, 0, 0},
+      {"2026-12-17T16:39:00", true, 16, 39},
+      {"2026-12-17 16:39:00.000", true, 16, 39},
+      {"2026-12-17T16:39:00Z", true, 16, 39},
+      {"2026-12-17T18:39:00+02:00", true, 16, 39},
+      {"2026-12-17T16:39", true, 16, 39},
+      {"2026-12-17T16:39:00X", false, 0, 0},
+      {"2026-13-17T16:39:00", false, 0, 0},
+      {"17 Dec 2026 16:39", false, 0, 0},
+      // Zones: at most 14 hours from UTC, minutes below 60.
+      {"2026-12-17T22:09:00+05:30", true, 16, 39},
+      {"2026-12-17T22:09:00+0530", true, 16, 39},
+      {"2026-12-18T06:39:00+14:00", true, 16, 39},
+      {"2026-12-17T02:39:00-14:00", true, 16, 39},
+      {"2026-12-17T16:39:00+99:99", false, 0, 0},
+      {"2026-12-17T16:39:00+14:01", false, 0, 0},
+      {"2026-12-17T16:39:00-15:00", false, 0, 0},
+      {"2026-12-17T16:39:00+05:60", false, 0, 0},
   };
   for (const auto& c : Cases) {
     TDateTime t = 0;
@@ -160,7 +186,8 @@ TEST(NowFeed, EstimatesGoIntoTheTableWhereTheHistoryHasNoValue) {
   EXPECT_EQ(r.Segment[4], 6 | KpEstimated);
   EXPECT_EQ(r.Thirds[5], 19 | KpEstimated);  // 15-18: the newest minute of the present slot
   EXPECT_EQ(r.Thirds[6], 6 | KpPredicted);   // the future keeps the forecast
-  EXPECT_EQ(r.MaxThirds, 19 | KpPredicted);  // the day is still partly predicted
+  EXPECT_EQ(r.MaxThirds, 19 | KpEstimated);  // the estimated 6.33 is the day's maximum
+  EXPECT_EQ(r.MaxKp, 6 | KpEstimated);
   EXPECT_TRUE(t.ValueAt(TView::Detailed, At(2026, 12, 17, 16, 40)).Estimated());
 
   // A slot the history has keeps the history's value.
@@ -231,7 +258,7 @@ TEST_F(FeedRetrieval, EachProductStoredAsItCameThenAskedConditionally) {
   EXPECT_EQ(FetchNow(), (Strings{"unchanged", "unchanged", "unchanged", "unchanged"}));
   EXPECT_EQ(Servers->Count(std::string("304 GET ") + FeedUrlPaths[0]), 1);
 
-  const TNowRead r = LoadFeeds(Dir.Dir());
+  const TNowRead r = LoadFeeds(Dir.Dir(), Clock.UTCNow());
   EXPECT_EQ(r.Minutes.size(), 3u);
   EXPECT_EQ(r.Slots.size(), 2u);
   EXPECT_TRUE(r.Wind.HasField && r.Wind.HasSpeed);

@@ -1,6 +1,8 @@
 // The document set: the three stored documents read in their fixed order into one table.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <vector>
@@ -114,4 +116,42 @@ TEST_F(Processing, BadOutlookLineKeepsWhatCameBefore) {
   // History to Oct 8, forecast to Oct 10, outlook Oct 11 to Oct 19.
   EXPECT_EQ(r.Table.UTCDateCount, 30 + 2 + 9);
   EXPECT_EQ(Results(r), (std::vector<int>{0, 0, 9999}));
+}
+
+TEST_F(Processing, AStoredFileFarAboveTheDownloadCapsIsNotRead) {
+  // 512 MiB of NUL bytes in the history's place (a sparse file: nothing is written), and each
+  // real-time product one byte above four times its cap; the forecast and outlook stay good.
+  CopySet("today");
+  auto Grow = [](const std::string& Path, off_t Size) {
+    const int Fd = open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(Fd, 0);
+    ASSERT_EQ(ftruncate(Fd, Size), 0);
+    close(Fd);
+  };
+  Grow(File(TDocKind::History), off_t{512} << 20);
+  for (TFeedKind Kind : FeedKinds)
+    Grow(Docs.FeedPath(Kind), static_cast<off_t>(StoredFeedCap(Kind)) + 1);
+  const TDocumentsRead r = Docs.LoadWithFeeds(DateTime::EncodeDateTime(2023, 10, 9, 12, 0, 0, 0));
+  EXPECT_EQ(Results(r), (std::vector<int>{9999, 0, 0}));
+  EXPECT_EQ(r.Why[0].Code, TReasonCode::StoredFileTooLarge);
+  EXPECT_EQ(ReasonText(r.Why[0]), "stored file too large");
+  EXPECT_TRUE(r.Why[1].Ok());
+  for (TFeedKind Kind : FeedKinds) {
+    const int k = static_cast<int>(Kind);
+    EXPECT_TRUE(r.Feeds.Stored[k]) << FeedNames[k];
+    EXPECT_EQ(r.Feeds.Why[k].Code, TReasonCode::StoredFileTooLarge) << FeedNames[k];
+    EXPECT_EQ(r.Feeds.Reason[k], "stored file too large") << FeedNames[k];
+  }
+  // Four MiB of a document is still read, as is a product at four times its cap.
+  Grow(File(TDocKind::History), off_t{MaxStoredDocumentBytes});
+  Grow(Docs.FeedPath(TFeedKind::KpSlots), static_cast<off_t>(StoredFeedCap(TFeedKind::KpSlots)));
+  const TDocumentsRead Within = Docs.LoadWithFeeds(0);
+  EXPECT_NE(Within.Why[0].Code, TReasonCode::StoredFileTooLarge);
+  EXPECT_NE(Within.Feeds.Why[1].Code, TReasonCode::StoredFileTooLarge);
+  // A missing document and one its reader refuses say so.
+  std::filesystem::remove(File(TDocKind::History));
+  TestUtil::WriteFile(File(TDocKind::Forecast), ":Product: 3-Day Forecast\n:Issued: garbage\n");
+  const TDocumentsRead Bad = Docs.Load();
+  EXPECT_EQ(Bad.Why[0].Code, TReasonCode::FileNotFound);
+  EXPECT_EQ(ReasonText(Bad.Why[1]), "not a 3-day forecast");
 }

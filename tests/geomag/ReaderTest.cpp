@@ -101,6 +101,13 @@ TEST_F(Readers, HistoryTable) {
        9999, ""},
       {"CR line ends", "#c\r2017 07 01" + std::string(Middle) + "  2 2 2 3 2 2 2 1\r", 0,
        "2017-07-01  2 2 2 3 2 2 2 1  3\n"},
+      {"byte-order mark before a later day", H + "\xEF\xBB\xBF" + Day1, 0,
+       "2017-07-01  2 2 2 3 2 2 2 1  3\n"},
+      {"two byte-order marks first", "\xEF\xBB\xBF\xEF\xBB\xBF" + Day1, 0,
+       "2017-07-01  2 2 2 3 2 2 2 1  3\n"},
+      {"a value cut at its point is no number",
+       H + Day1 + "2017 07 02" + Middle + "   2.33  2.67  4.67  0.33  1.00  0.00  1.00  3.\n", 9999,
+       "2017-07-01  2 2 2 3 2 2 2 1  3\n"},
   };
   RunTable(&ReadHistory, Cases);
   EXPECT_EQ(ReadHistory(Table, Dir.File("missing.txt")), 9999);
@@ -132,6 +139,11 @@ TEST_F(Readers, ForecastTable) {
       {"one line only", ":Product: 3-Day Forecast\n", 9999, ""},
       {"table row preceded by a space", F + " " + Plain, 9999, ""},
       {"seven rows only", F + Rows("00-03UT       2.00   3.00   5.00", 6), 9999, ""},
+      {"the last value cut at its point",
+       F + Rows("00-03UT       2.00   3.00   5.00", 6) + "21-00UT       1.00   1.00   4.\n", 9999,
+       ""},
+      {"a byte-order mark before the issue line",
+       ":Product: 3-Day Forecast\n\xEF\xBB\xBF" + F.substr(F.find(":Issued:")) + Plain, 0, Three},
       {"third value missing in the last row",
        F + Rows("00-03UT       2.00   3.00   5.00", 6) + "21-00UT       1.00   1.00\n", 9999, ""},
       {"Kp above 9 refuses the document", F + Rows("00-03UT       2.00   10.00   5.00"), 9999, ""},
@@ -151,9 +163,9 @@ TEST_F(Readers, ForecastFillsTheUnobservedPartOfADay) {
   const std::string History =
       std::string(HistoryHead) + "2017 07 10" + Middle + "  1 2 3 2-1-1-1-1\n";
   const std::vector<DocCase> Cases = {
-      {"issue day completed by predictions: the maximum of its slots, observed 3 included",
+      {"issue day completed by predictions: the maximum of its slots, the observed 3",
        std::string(ForecastHead) + Rows("00-03UT       2.00   3.00   5.00") + "", 0,
-       "2017-07-10  1 2 3 2 65 65 65 65  67\n"
+       "2017-07-10  1 2 3 2 65 65 65 65  3\n"
        "2017-07-11  67 65 65 65 65 65 65 65  67\n"
        "2017-07-12  69 65 65 65 65 65 65 65  69\n"}};
   RunTable(&ReadForecast, Cases, History);
@@ -239,7 +251,10 @@ TEST(CheckDocuments, OnlyTheRightDocumentPasses) {
   const std::string History = TestUtil::ReadFile(Fx + "today/GMHistory.txt");
   const std::string Forecast = TestUtil::ReadFile(Fx + "today/GMForecast.txt");
   const std::string Outlook = TestUtil::ReadFile(Fx + "older/GMOutlook.txt");
+  const std::string OlderHistory = TestUtil::ReadFile(Fx + "older/GMHistory.txt");
   std::string NoProduct = Forecast.substr(Forecast.find('\n') + 1);
+  // The history up to its very last value (its last line's final "-1.00" left out).
+  const std::string HistoryTo = History.substr(0, History.rfind("-1.00"));
   struct {
     const char* Name;
     TDocKind Kind;
@@ -271,6 +286,23 @@ TEST(CheckDocuments, OnlyTheRightDocumentPasses) {
       {"no product line", TDocKind::Forecast, NoProduct, "not a 3-day forecast"},
       {"no day at all", TDocKind::History, History.substr(0, History.find("2023 09 09")),
        "not a daily geomagnetic indices document"},
+      // Cut inside the last number, with no length to tell: 4.67 is not to read 4.00, nor
+      // 3.67 3.00.
+      {"forecast cut at the last value's point", TDocKind::Forecast,
+       Forecast.substr(0, Forecast.find("3.00", Forecast.find("21-00UT"))) + "4.",
+       "not a 3-day forecast"},
+      {"history whole up to its last value", TDocKind::History, HistoryTo + "3.67\r\n", ""},
+      {"history cut to the last value's whole part", TDocKind::History, HistoryTo + "3",
+       "not a daily geomagnetic indices document: Kp table incomplete"},
+      {"history cut at the last value's point", TDocKind::History, HistoryTo + "3.",
+       "not a daily geomagnetic indices document"},
+      {"history cut mid-row", TDocKind::History, History.substr(0, History.rfind("3.33")),
+       "not a daily geomagnetic indices document"},
+      {"history cut after the date", TDocKind::History, History.substr(0, History.rfind("   -1 ")),
+       "not a daily geomagnetic indices document"},
+      {"older history cut mid-row", TDocKind::History,
+       OlderHistory.substr(0, OlderHistory.size() - 8), "not a daily geomagnetic indices document"},
+      {"two byte-order marks first", TDocKind::Forecast, "\xEF\xBB\xBF\xEF\xBB\xBF" + Forecast, ""},
   };
   for (const auto& c : Cases) EXPECT_EQ(CheckDocument(c.Kind, c.Bytes), c.Want) << c.Name;
   // Every real document of the tests' data passes, with the sections after its table.

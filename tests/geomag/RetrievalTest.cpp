@@ -412,6 +412,7 @@ TEST_F(Retrieval, WorstCaseIsBoundedByTheRetrievalLimit) {
   // from 30 s a document and 120 s in all.
   Net.TransferTimeLimitMs = 1500;
   Net.RetrievalTimeLimitMs = 4000;
+  Net.FtpConnectTimeoutMs = Net.FtpReplyTimeoutMs = 500;
   for (const auto& p : {History, Forecast, OutlookWeb})
     Servers->Http(p, "trickle", "", "&interval=0.3");
   Servers->FtpMode("silent");
@@ -419,9 +420,28 @@ TEST_F(Retrieval, WorstCaseIsBoundedByTheRetrievalLimit) {
   EXPECT_EQ(Get(), 9999);
   const double Seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
-  EXPECT_EQ(Last.Doc[0].Reason, "time limit reached");
+  // The later attempts meet only the end of the time: each document keeps the reason it got,
+  // and the limit shows only where the time ran out (the outlook's web copy, cut short).
+  EXPECT_EQ(Outcomes(), (Strings{"not complete within 1500 ms", "not complete within 1500 ms",
+                                 "FTP: no answer from the server; then time limit reached"}));
   RecordProperty("GetInternetDataSeconds", std::to_string(Seconds));
   std::printf("GetInternetData with every source trickling took %.1f s\n", Seconds);
+}
+
+TEST_F(Retrieval, TheTimeLimitIsReportedOnlyForADocumentWithoutAReasonOfItsOwn) {
+  // The history fails at once; the forecast trickles until the retrieval's time is up, so
+  // neither it nor the outlook ever fails for a reason of its own. The history's later
+  // attempts meet only the end of the time and leave its reason alone.
+  Net.TransferTimeLimitMs = 1500;
+  Net.RetrievalTimeLimitMs = 1000;
+  Servers->Http(History, "status", "", "&code=500");
+  Servers->Http(Forecast, "trickle", "", "&interval=0.3");
+  Servers->Ftp(Outlook, "serve", OutlookBody);
+  Servers->Http(OutlookWeb, "serve", OutlookBody);
+  EXPECT_EQ(Get(), 9999);
+  EXPECT_EQ(Outcomes(), (Strings{"HTTP 500", "time limit reached",
+                                 "FTP: time limit reached; then time limit reached"}));
+  EXPECT_EQ(Downloads(), (std::array<int, 4>{1, 1, 0, 0}));
 }
 
 // The same with the real limits; run by hand for the figure (about two minutes).

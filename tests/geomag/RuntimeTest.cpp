@@ -54,6 +54,10 @@ TEST(TextFileLayer, LinesFromEveryKindOfFile) {
       {"CR", "a\rb\r", {u"a", u"b"}},
       {"empty lines kept", "a\n\n\nb\n", {u"a", u"", u"", u"b"}},
       {"BOM skipped", "\xEF\xBB\xBFx\n", {u"x"}},
+      {"two BOMs skipped", "\xEF\xBB\xBF\xEF\xBB\xBFx\n", {u"x"}},
+      {"BOM before a later line", "a\n\xEF\xBB\xBF:Issued: b\n", {u"a", u":Issued: b"}},
+      {"a line of marks only is empty", "a\r\n\xEF\xBB\xBF\r\nb", {u"a", u"", u"b"}},
+      {"a mark inside a line stays", "a\357\273\277b", {u"a\uFEFFb"}},
       {"UTF-8", "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC\n", {u"\u00E9t\u00E9 \u20AC"}},
       {"invalid bytes as Windows-1252", "\xE9t\xE9 \x80 \x81\n", {u"\u00E9t\u00E9 \u20AC \u0081"}},
       {"truncated sequence", "a\xE2\x82", {u"a\u00E2\u201A"}},
@@ -74,6 +78,30 @@ TEST(TextFileLayer, LinesFromEveryKindOfFile) {
   ASSERT_EQ(mkfifo(Dir.File("fifo").c_str(), 0644), 0);
   EXPECT_FALSE(TextFile::LoadLines(Dir.File("fifo"), Lines));
   EXPECT_FALSE(TextFile::LoadLines("/dev/zero", Lines));
+}
+
+TEST(TextFileLayer, ReadsWithASizeLimit) {
+  TestUtil::TTempDir Dir;
+  using R = TextFile::TReadResult;
+  TestUtil::WriteFile(Dir.File("ten"), "0123456789");
+  const struct {
+    const char* Name;
+    std::string Path;
+    size_t Max;
+    R Want;
+    std::string WantBytes;
+  } Cases[] = {{"at the limit", Dir.File("ten"), 10, R::Ok, "0123456789"},
+               {"one byte over", Dir.File("ten"), 9, R::TooLarge, ""},
+               {"missing", Dir.File("none"), 10, R::Unreadable, ""},
+               {"a folder", Dir.Dir(), 10, R::Unreadable, ""},
+               {"a device", "/dev/zero", 10, R::Unreadable, ""}};
+  for (const auto& c : Cases) {
+    std::string Bytes = "old";
+    EXPECT_EQ(TextFile::ReadFileBytes(c.Path, Bytes, c.Max), c.Want) << c.Name;
+    if (c.Want != R::Unreadable) {
+      EXPECT_EQ(Bytes, c.WantBytes) << c.Name;
+    }
+  }
 }
 
 TEST(TextFileLayer, TemporaryFilesOfAnEarlierRunAreRemoved) {

@@ -74,7 +74,11 @@ TEST(ItemReal, GetRealNextTable) {
       {"thirds", u"2.33", true, 2.33, 4},
       {"two thirds", u"5.67", true, 5.67, 4},
       {"integer", u"5", true, 5.0, 1},
-      {"trailing point", u"5.", true, 5.0, 2},
+      // A number that ends in its point was cut before its fraction: no number at all.
+      {"trailing point", u"5.", false, 0.0, 0},
+      {"point before a blank", u"4.  ", false, 0.0, 0},
+      {"negative with trailing point", u"-1.", false, 0.0, 0},
+      {"point before an annotation", u"4.(G1)", false, 0.0, 0},
       {"leading point", u".5", true, 0.5, 2},
       {"double minus", u"--3.5", true, 3.5, 5},
       {"lone point", u".", false, 0.0, 0},

@@ -38,14 +38,17 @@ void TForecastModel::TakePlace() {
 }
 
 void TForecastModel::Reload() {
-  Base_ = Documents_.LoadBase();
-  Tick();
+  // One reading of the clock for the whole cycle.
+  const TDateTime Now = Clock_.UTCNow();
+  Base_ = Documents_.LoadBase(Now);
+  At(Now);
 }
 
-void TForecastModel::Tick() {
+void TForecastModel::Tick() { At(Clock_.UTCNow()); }
+
+void TForecastModel::At(TDateTime Now) {
   TSnapshot Next = *Snapshot_;
-  // One reading of the clock for the whole cycle.
-  Next.Now = Clock_.UTCNow();
+  Next.Now = Now;
   Next.LocalOffset = Clock_.LocalUTCOffset();
   Next.Read = Geomag::WithEstimates(Base_, Next.Now);
   Next.Place = Settings_.Place();

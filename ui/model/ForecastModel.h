@@ -44,6 +44,8 @@ class TForecastModel : public QObject {
 
  private:
   void Publish(TSnapshot Next);
+  // A new snapshot of the files as last read at the instant Now.
+  void At(TDateTime Now);
 
   AppIni::TSettings& Settings_;
   const TClock& Clock_;
