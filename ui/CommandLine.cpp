@@ -138,7 +138,8 @@ QString IsoUtc(TDateTime UTC) {
 }
 
 QJsonObject StatusJson(const Geomag::TDocumentSet& Documents, const Geomag::TDocumentsRead& Read,
-                       const AppIni::TPlace& Place, TDateTime Now, double LocalOffset) {
+                       const AppIni::TPlace& Place, TDateTime Now,
+                       [[maybe_unused]] double LocalOffset) {
   QJsonObject Root;
   Root[QStringLiteral("version")] = QString::fromStdString(Version::VersionText("."));
   Root[QStringLiteral("now")] = IsoUtc(Now);
@@ -251,7 +252,7 @@ QJsonObject StatusJson(const Geomag::TDocumentSet& Documents, const Geomag::TDoc
       return QJsonValue(IsoUtc(From ? d.From : d.To));
     };
     QJsonArray Nights;
-    for (const auto& n : Geomag::NextNights(Place.Latitude, Place.Longitude, Now, LocalOffset, 3)) {
+    for (const auto& n : Geomag::NextNights(Place.Latitude, Place.Longitude, Now, 3)) {
       const Geomag::TNightOutlook o = Geomag::JudgeNight(n, Read.Table, Needed);
       QJsonObject j;
       j[QStringLiteral("date")] = DateText(n.LocalDate);

@@ -26,7 +26,7 @@ TCommandLine ParseCommandLine(const QStringList& Args);
 QString IsoUtc(TDateTime UTC);
 
 // The stored documents as one JSON object: version, now, documents, present, days, place and
-// tonight (its nights' local dates follow LocalOffset, local time minus UTC in days).
+// tonight (its nights' dates are the place's own, by its solar time; LocalOffset is not used).
 QJsonObject StatusJson(const Geomag::TDocumentSet& Documents, const Geomag::TDocumentsRead& Read,
                        const AppIni::TPlace& Place, TDateTime Now, double LocalOffset = 0);
 // The present Kp in words and the coming 24 hours, a line each.

@@ -87,7 +87,7 @@ void TTrayController::Update(const Geomag::TDayTable& Table, const TClock& Clock
   const AppIni::TPlace& p = Place_.Place();
   const double Offset = Clock.LocalUTCOffset();
   const auto Nights =
-      Geomag::NextNights(p.Latitude, p.Longitude, Now, Offset, AlertAheadHours / 24 + 2);
+      Geomag::NextNights(p.Latitude, p.Longitude, Now, AlertAheadHours / 24 + 2);
   auto NightOf = [&Nights](const TAlertSlot& s) -> const Geomag::TNight* {
     for (const auto& n : Nights) {
       if (n.Dark.Any() && s.Start < n.Dark.To && s.Start + 1.0 / 8 > n.Dark.From) return &n;
