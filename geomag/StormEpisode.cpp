@@ -102,7 +102,7 @@ std::optional<TStormVerdict> TStormEpisode::Check(const TAlertRule& Rule, const 
   };
   if (Rule.DarkOnly) {
     // Aurora over the place wants darkness: only the slots in its dark hours count.
-    Nights = NextNights(Rule.Latitude, Rule.Longitude, Now, Rule.LocalOffset, Rule.AheadHours / 24 + 2);
+    Nights = NextNights(Rule.Latitude, Rule.Longitude, Now, Rule.AheadHours / 24 + 2);
     std::erase_if(Slots, [&NightOf](const TAlertSlot& s) { return NightOf(s) == nullptr; });
   }
   // The highest whole Kp that reaches the threshold, its first slot, and the end of the last

@@ -33,7 +33,6 @@ struct TAlertRule {
   bool ForPlace = false;   // the threshold is the Kp at which aurora can be over the place
   bool DarkOnly = false;   // only the slots in the place's dark hours count
   double Latitude = 0, Longitude = 0;  // the place, for DarkOnly
-  double LocalOffset = 0;              // local time minus UTC in days, where nights are cut
 
   // The rule from the settings: AlertKp (-1: the place decides, or 5 without a place; 0 never),
   // the place's needed Kp in thirds (-1: no place or beyond Kp 9), AheadHours (clamped to

@@ -19,7 +19,15 @@ int ThirdsOf(int Kp, int Thirds) {
 
 }  // namespace
 
-double SunAltitude(double Latitude, double Longitude, TDateTime UTC) {
+namespace {
+
+// The sun's declination (radians) and the equation of time (minutes, apparent minus mean solar
+// time) at a UTC instant.
+struct TSunPlace {
+  double Declination, EquationOfTime;
+};
+
+TSunPlace SunPlace(TDateTime UTC) {
   const double JulianDay = UTC + 2415018.5;          // TDateTime 0 is 30 Dec 1899, 00:00 UTC
   const double T = (JulianDay - 2451545.0) / 36525;  // Julian centuries since J2000.0
   const double L0 = std::fmod(280.46646 + T * (36000.76983 + T * 0.0003032), 360.0);
@@ -32,19 +40,39 @@ double SunAltitude(double Latitude, double Longitude, TDateTime UTC) {
   const double Lambda = L0 + C - 0.00569 - 0.00478 * std::sin(Rad(Omega));
   const double Eps0 = 23 + (26 + (21.448 - T * (46.815 + T * (0.00059 - T * 0.001813))) / 60) / 60;
   const double Eps = Eps0 + 0.00256 * std::cos(Rad(Omega));
-  const double Declination = std::asin(std::sin(Rad(Eps)) * std::sin(Rad(Lambda)));
   const double Y = std::pow(std::tan(Rad(Eps / 2)), 2);
-  const double EquationOfTime =
-      4 * Deg(Y * std::sin(2 * Rad(L0)) - 2 * E * std::sin(Rad(M)) +
-              4 * E * Y * std::sin(Rad(M)) * std::cos(2 * Rad(L0)) -
-              0.5 * Y * Y * std::sin(4 * Rad(L0)) - 1.25 * E * E * std::sin(2 * Rad(M)));
+  return {std::asin(std::sin(Rad(Eps)) * std::sin(Rad(Lambda))),
+          4 * Deg(Y * std::sin(2 * Rad(L0)) - 2 * E * std::sin(Rad(M)) +
+                  4 * E * Y * std::sin(Rad(M)) * std::cos(2 * Rad(L0)) -
+                  0.5 * Y * Y * std::sin(4 * Rad(L0)) - 1.25 * E * E * std::sin(2 * Rad(M)))};
+}
+
+// A longitude in [-180, 180).
+double Normalised(double Longitude) {
+  const double l = std::fmod(Longitude + 180, 360.0);
+  return (l < 0 ? l + 360 : l) - 180;
+}
+
+}  // namespace
+
+double SunAltitude(double Latitude, double Longitude, TDateTime UTC) {
+  const TSunPlace Sun = SunPlace(UTC);
   const double Minutes = DateTime::Frac(UTC) * 1440;
-  const double TrueSolarTime = std::fmod(Minutes + EquationOfTime + 4 * Longitude + 2880, 1440.0);
+  const double TrueSolarTime =
+      std::fmod(Minutes + Sun.EquationOfTime + 4 * Longitude + 2880, 1440.0);
   const double HourAngle = TrueSolarTime / 4 - 180;
   const double CosZenith =
-      std::sin(Rad(Latitude)) * std::sin(Declination) +
-      std::cos(Rad(Latitude)) * std::cos(Declination) * std::cos(Rad(HourAngle));
+      std::sin(Rad(Latitude)) * std::sin(Sun.Declination) +
+      std::cos(Rad(Latitude)) * std::cos(Sun.Declination) * std::cos(Rad(HourAngle));
   return 90 - Deg(std::acos(std::clamp(CosZenith, -1.0, 1.0)));
+}
+
+TDateTime SolarNoon(double Longitude, TDateTime SolarDate) {
+  const TDateTime Mean = std::floor(SolarDate) + 0.5 - Normalised(Longitude) / 360;
+  // The equation of time changes by under a minute a day: two rounds settle it.
+  TDateTime Noon = Mean;
+  for (int i = 0; i < 2; ++i) Noon = Mean - SunPlace(Noon).EquationOfTime / 1440;
+  return Noon;
 }
 
 TDarkness TimeBelow(double Latitude, double Longitude, TDateTime From, TDateTime To,
@@ -76,16 +104,19 @@ TDarkness TimeBelow(double Latitude, double Longitude, TDateTime From, TDateTime
   return d;
 }
 
-std::vector<TNight> NextNights(double Latitude, double Longitude, TDateTime UTC, double LocalOffset,
-                               int Count) {
+std::vector<TNight> NextNights(double Latitude, double Longitude, TDateTime UTC, int Count) {
   std::vector<TNight> Nights;
-  // The night whose window holds the present: it began on the local date of twelve hours ago.
-  TDateTime Date = DateTime::Trunc(UTC + LocalOffset - 0.5);
+  // The night whose window holds the present began at the last solar noon at the place: on the
+  // solar date of twelve hours ago, give or take the equation of time.
+  TDateTime Date = std::floor(UTC + Normalised(Longitude) / 360 - 0.5);
+  if (SolarNoon(Longitude, Date + 1) <= UTC) Date += 1;
+  if (SolarNoon(Longitude, Date) > UTC) Date -= 1;
+  TDateTime Noon = SolarNoon(Longitude, Date);
   for (int Guard = 0; static_cast<int>(Nights.size()) < Count && Guard < Count + 1; ++Guard) {
     TNight n;
     n.LocalDate = Date;
-    n.WindowFrom = Date + 0.5 - LocalOffset;
-    n.WindowTo = n.WindowFrom + 1;
+    n.WindowFrom = Noon;
+    n.WindowTo = Noon = SolarNoon(Longitude, Date + 1);
     n.Dark = TimeBelow(Latitude, Longitude, n.WindowFrom, n.WindowTo, DarkAltitude);
     n.Astronomical = TimeBelow(Latitude, Longitude, n.WindowFrom, n.WindowTo, AstronomicalAltitude);
     Date += 1;

@@ -15,6 +15,10 @@ constexpr double AstronomicalAltitude = -18;  // below: astronomical night
 // The altitude in degrees of the sun's centre above the horizon at a place (degrees, north and
 // east positive) at a UTC instant, without atmospheric refraction.
 double SunAltitude(double Latitude, double Longitude, TDateTime UTC);
+// The UTC instant of the solar noon at a longitude (degrees, east positive; any value, taken
+// modulo 360) on a date by the solar time there (the whole days of SolarDate; the time of day
+// is ignored). West of Greenwich the instant falls in the afternoon UTC, east of it before noon.
+TDateTime SolarNoon(double Longitude, TDateTime SolarDate);
 
 // One stretch of a night below an altitude; none when To <= From. Whole: the sun stays below
 // for the whole night window (polar night).
@@ -24,10 +28,13 @@ struct TDarkness {
   bool Any() const { return To > From; }
 };
 
-// A night: the one that begins on a local date, from local noon to the next local noon.
+// A night at a place: from its solar noon (the sun on its meridian) to the next one. The place's
+// own solar time decides, never the computer's zone, so a night is never cut in its dark hours
+// wherever the computer is.
 struct TNight {
-  TDateTime LocalDate = 0;                 // the local date on which the night begins
-  TDateTime WindowFrom = 0, WindowTo = 0;  // UTC, local noon to local noon
+  TDateTime LocalDate = 0;                 // the date on which the night begins, by the solar
+                                           // time at the place (its calendar date at that noon)
+  TDateTime WindowFrom = 0, WindowTo = 0;  // UTC, solar noon to solar noon
   TDarkness Dark;                          // sun below -12 degrees
   TDarkness Astronomical;                  // sun below -18 degrees
 };
@@ -36,10 +43,9 @@ struct TNight {
 // between two noons, so the time is one stretch; its ends are found to within a second.
 TDarkness TimeBelow(double Latitude, double Longitude, TDateTime From, TDateTime To,
                     double Altitude);
-// Count nights in time order, the first the night in progress at UTC or the next one;
-// LocalOffset: local time minus UTC, in days.
-std::vector<TNight> NextNights(double Latitude, double Longitude, TDateTime UTC, double LocalOffset,
-                               int Count);
+// Count nights at a place in time order (none for Count <= 0). The first is tonight: the night
+// whose window holds UTC, unless its darkness is over already, then the next one.
+std::vector<TNight> NextNights(double Latitude, double Longitude, TDateTime UTC, int Count);
 
 // What a night brings at a place whose aurora needs NeededThirds (-1: beyond Kp 9).
 enum class TVerdict { Possible, NotExpected, NoDarkness };

@@ -125,7 +125,6 @@ QJsonObject StatusJson(const Main::TSnapshot& Snapshot) {
   const Geomag::TDocumentsRead& Read = Snapshot.Read;
   const AppIni::TPlace& Place = Snapshot.Place;
   const TDateTime Now = Snapshot.Now;
-  const double LocalOffset = Snapshot.LocalOffset;
   QJsonObject Root;
   Root[QStringLiteral("version")] = QString::fromStdString(Version::VersionText("."));
   Root[QStringLiteral("now")] = IsoUtc(Now);
@@ -231,7 +230,7 @@ QJsonObject StatusJson(const Main::TSnapshot& Snapshot) {
       return QJsonValue(IsoUtc(From ? d.From : d.To));
     };
     QJsonArray Nights;
-    for (const auto& n : Geomag::NextNights(Place.Latitude, Place.Longitude, Now, LocalOffset, 3)) {
+    for (const auto& n : Geomag::NextNights(Place.Latitude, Place.Longitude, Now, 3)) {
       const Geomag::TNightOutlook o = Geomag::JudgeNight(n, Read.Table, Needed);
       QJsonObject j;
       j[QStringLiteral("date")] = DateText(n.LocalDate);

@@ -27,7 +27,7 @@ TCommandLine ParseCommandLine(const QStringList& Args);
 QString IsoUtc(TDateTime UTC);
 
 // The snapshot as one JSON object: version, now, documents, feeds, solar wind, present, days,
-// place and tonight (its nights' local dates follow the snapshot's local offset).
+// place and tonight (its nights begin on the place's own dates, by its solar time).
 QJsonObject StatusJson(const Main::TSnapshot& Snapshot);
 // The present Kp in words and the coming 24 hours, a line each.
 QString StatusText(const Main::TSnapshot& Snapshot);

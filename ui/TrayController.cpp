@@ -88,7 +88,6 @@ void TTrayController::Update(const TSnapshot& s, const QString& ForecastText,
     Place_ = p;
     TakeSettings();
   }
-  Rule.LocalOffset = s.LocalOffset;
   const Geomag::TKp Present = s.Present();
   // The look ahead after the present slot.
   std::vector<Geomag::TAlertSlot> Ahead = Geomag::AlertSlots(s.Table(), s.Now, Rule.AheadHours);

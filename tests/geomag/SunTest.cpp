@@ -1,5 +1,6 @@
 // The sun computed locally, against a reference ephemeris (PyEphem 4.1, refraction off), at
-// places from the equator to both poles and dates from 1950 to 2099.
+// places from the equator to both poles and dates from 1950 to 2099; the nights at a place cut
+// at its own solar noon, whatever zone the computer is in.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,7 +28,8 @@ struct TPlaceAt {
 constexpr TPlaceAt Tromso{"Tromso", 69.6492, 18.9553}, Edinburgh{"Edinburgh", 55.9533, -3.1883},
     Hobart{"Hobart", -42.8821, 147.3272}, Fairbanks{"Fairbanks", 64.8378, -147.7164},
     Longyearbyen{"Longyearbyen", 78.2232, 15.6267}, Quito{"Quito", -0.1807, -78.4678},
-    Alert{"Alert", 82.5018, -62.3481}, SouthPole{"South Pole", -89.9, 0};
+    Alert{"Alert", 82.5018, -62.3481}, SouthPole{"South Pole", -89.9, 0},
+    Nome{"Nome", 64.5011, -165.4064};
 
 }  // namespace
 
@@ -79,6 +81,9 @@ TEST(Sun, DarkHoursAgainstTheReference) {
       {Fairbanks, "2026/03/20", -12, "2026/3/21 05:57:36", "2026/3/21 13:57:10"},
       {Longyearbyen, "2026/09/23", -12, "2026/9/23 22:14:48", "2026/9/23 23:27:00"},
       {Quito, "2026/06/21", -12, "2026/6/22 00:07:51", "2026/6/22 10:23:50"},
+      {Nome, "2026/03/20", -12, "2026/3/21 07:06:54", "2026/3/21 15:09:22"},
+      {Nome, "2026/03/20", -18, "2026/3/21 08:15:47", "2026/3/21 14:00:36"},
+      {Nome, "2026/06/21", -12, nullptr, nullptr},
   };
   for (const auto& c : Cases) {
     const TDateTime Noon = At(c.Date) + 0.5 - c.Place.Longitude / 360;
@@ -104,7 +109,7 @@ TEST(Sun, PolarDayAndNightInBothHemispheres) {
                      {SouthPole, "2026/06/21", true, true}, {SouthPole, "2026/12/21", false, false},
                      {Tromso, "2026/06/21", false, false},  {Tromso, "2026/12/21", true, false}};
   for (const auto& c : Cases) {
-    const auto Nights = NextNights(c.Place.Latitude, c.Place.Longitude, At(c.Date) + 0.6, 0, 3);
+    const auto Nights = NextNights(c.Place.Latitude, c.Place.Longitude, At(c.Date) + 0.6, 3);
     ASSERT_EQ(Nights.size(), 3u);
     EXPECT_EQ(Nights[0].Dark.Any(), c.Dark) << c.Place.Name << " " << c.Date;
     EXPECT_EQ(Nights[0].Dark.Whole, c.Whole) << c.Place.Name << " " << c.Date;
@@ -115,15 +120,79 @@ TEST(Sun, PolarDayAndNightInBothHemispheres) {
 }
 
 TEST(Sun, TonightIsTheNightInProgressOrTheNext) {
-  const double Offset = 1.0 / 24;  // Tromsø in winter: one hour east
-  // 5 Nov 2026 at 20:00 local: tonight's darkness (from 16:55 local) is under way.
-  auto n = NextNights(Tromso.Latitude, Tromso.Longitude, At("2026/11/05 19:00:00"), Offset, 3);
+  // 5 Nov 2026 at 20:00 in Tromsø: tonight's darkness (from 16:55 local) is under way.
+  auto n = NextNights(Tromso.Latitude, Tromso.Longitude, At("2026/11/05 19:00:00"), 3);
   EXPECT_EQ(n[0].LocalDate, At("2026/11/05"));
   // At 03:00 local the same night goes on; at 07:00 it is over, and tonight is the next one.
-  n = NextNights(Tromso.Latitude, Tromso.Longitude, At("2026/11/06 02:00:00"), Offset, 3);
+  n = NextNights(Tromso.Latitude, Tromso.Longitude, At("2026/11/06 02:00:00"), 3);
   EXPECT_EQ(n[0].LocalDate, At("2026/11/05"));
-  n = NextNights(Tromso.Latitude, Tromso.Longitude, At("2026/11/06 06:00:00"), Offset, 3);
+  n = NextNights(Tromso.Latitude, Tromso.Longitude, At("2026/11/06 06:00:00"), 3);
   EXPECT_EQ(n[0].LocalDate, At("2026/11/06"));
+}
+
+TEST(Sun, NightsAtThePlaceWhicheverZoneTheComputerIsIn) {
+  // Three nights in a row at Hobart and at Nome, as the reference gives them: solar noon, dark
+  // (-12) and astronomical (-18) from and to, in UTC.
+  struct TRefNight {
+    const TPlaceAt* Place;
+    const char *Date, *Noon, *DarkFrom, *DarkTo, *AstroFrom, *AstroTo;
+  };
+  const TRefNight Refs[] = {
+      {&Hobart, "2026/06/21", "2026/6/21 02:12:25", "2026/6/21 07:51:02", "2026/6/21 20:34:01",
+       "2026/6/21 08:25:33", "2026/6/21 19:59:31"},
+      {&Hobart, "2026/06/22", "2026/6/22 02:12:38", "2026/6/22 07:51:16", "2026/6/22 20:34:13",
+       "2026/6/22 08:25:46", "2026/6/22 19:59:42"},
+      {&Hobart, "2026/06/23", "2026/6/23 02:12:51", "2026/6/23 07:51:31", "2026/6/23 20:34:22",
+       "2026/6/23 08:26:02", "2026/6/23 19:59:52"},
+      {&Nome, "2026/12/21", "2026/12/21 22:59:55", "2026/12/22 03:30:01", "2026/12/22 18:30:17",
+       "2026/12/22 04:30:56", "2026/12/22 17:29:23"},
+      {&Nome, "2026/12/22", "2026/12/22 23:00:25", "2026/12/23 03:30:35", "2026/12/23 18:30:40",
+       "2026/12/23 04:31:29", "2026/12/23 17:29:47"},
+      {&Nome, "2026/12/23", "2026/12/23 23:00:55", "2026/12/24 03:31:13", "2026/12/24 18:30:59",
+       "2026/12/24 04:32:06", "2026/12/24 17:30:07"},
+  };
+  // The moment of asking, on the computer's clock in its zone (offset in hours), and the date on
+  // which tonight begins at the place. Every zone here once cut these nights at its own noon.
+  struct {
+    const TPlaceAt* Place;
+    const char* Zone;
+    double Offset;
+    const char* Clock;
+    const char* Tonight;
+  } const Cases[] = {
+      {&Hobart, "Europe/Oslo", 2, "2026/06/21 20:00:00", "2026/06/21"},  // in progress
+      {&Hobart, "UTC", 0, "2026/06/21 20:00:00", "2026/06/21"},          // its last half hour
+      {&Hobart, "UTC", 0, "2026/06/21 21:00:00", "2026/06/22"},          // over: the next one
+      {&Hobart, "America/Los_Angeles", -7, "2026/06/20 20:00:00", "2026/06/21"},  // not yet dark
+      {&Hobart, "America/Los_Angeles", -7, "2026/06/21 12:00:00", "2026/06/21"},
+      {&Nome, "Europe/Oslo", 1, "2026/12/21 20:00:00", "2026/12/21"},  // before its solar noon
+      {&Nome, "UTC", 0, "2026/12/22 12:00:00", "2026/12/21"},
+      {&Nome, "America/Los_Angeles", -8, "2026/12/21 16:00:00", "2026/12/21"},
+      {&Nome, "America/Los_Angeles", -8, "2026/12/22 09:00:00", "2026/12/21"},
+  };
+  constexpr double TwoMinutes = 2.0 / 1440;
+  for (const auto& c : Cases) {
+    const std::string Name = std::string(c.Place->Name) + " from " + c.Zone + " at " + c.Clock;
+    const auto Nights =
+        NextNights(c.Place->Latitude, c.Place->Longitude, At(c.Clock) - c.Offset / 24, 2);
+    ASSERT_EQ(Nights.size(), 2u) << Name;
+    EXPECT_EQ(Nights[0].LocalDate, At(c.Tonight)) << Name;
+    for (const TNight& n : Nights) {
+      const TRefNight* Ref = nullptr;
+      for (const auto& r : Refs) {
+        if (r.Place == c.Place && At(r.Date) == n.LocalDate) Ref = &r;
+      }
+      ASSERT_NE(Ref, nullptr) << Name;
+      EXPECT_NEAR(n.WindowFrom, At(Ref->Noon), TwoMinutes) << Name << " " << Ref->Date;
+      ASSERT_TRUE(n.Dark.Any() && n.Astronomical.Any()) << Name << " " << Ref->Date;
+      EXPECT_NEAR(n.Dark.From, At(Ref->DarkFrom), TwoMinutes) << Name << " " << Ref->Date;
+      EXPECT_NEAR(n.Dark.To, At(Ref->DarkTo), TwoMinutes) << Name << " " << Ref->Date;
+      EXPECT_NEAR(n.Astronomical.From, At(Ref->AstroFrom), TwoMinutes) << Name << " " << Ref->Date;
+      EXPECT_NEAR(n.Astronomical.To, At(Ref->AstroTo), TwoMinutes) << Name << " " << Ref->Date;
+    }
+    EXPECT_EQ(Nights[1].LocalDate, Nights[0].LocalDate + 1) << Name;
+    EXPECT_EQ(Nights[1].WindowFrom, Nights[0].WindowTo) << Name;
+  }
 }
 
 TEST(Sun, VerdictsFromTheForecastInTheDarkHours) {
@@ -134,7 +203,7 @@ TEST(Sun, VerdictsFromTheForecastInTheDarkHours) {
   Table.MergeDateRec(Day);
   Table.MergeDateRec(Rec(2026, 11, 6, {65, 65, 65, 65, 65, 65, 65, 65}, 65));
   const auto Nights =
-      NextNights(Edinburgh.Latitude, Edinburgh.Longitude, At("2026/11/05 12:00:00"), 0, 3);
+      NextNights(Edinburgh.Latitude, Edinburgh.Longitude, At("2026/11/05 12:00:00"), 3);
   TNightOutlook o = JudgeNight(Nights[0], Table, 13);
   EXPECT_EQ(o.Verdict, TVerdict::Possible);
   EXPECT_EQ(o.MaxThirds, 14);
@@ -146,8 +215,7 @@ TEST(Sun, VerdictsFromTheForecastInTheDarkHours) {
   EXPECT_EQ(o.MaxThirds, -1);
   EXPECT_EQ(o.Verdict, TVerdict::NotExpected);
   // A light summer night has no darkness to judge.
-  const auto Summer =
-      NextNights(Tromso.Latitude, Tromso.Longitude, At("2026/06/21 12:00:00"), 0, 1);
+  const auto Summer = NextNights(Tromso.Latitude, Tromso.Longitude, At("2026/06/21 12:00:00"), 1);
   EXPECT_EQ(JudgeNight(Summer[0], Table, 0).Verdict, TVerdict::NoDarkness);
   EXPECT_STREQ(VerdictText(TVerdict::NoDarkness), "no darkness");
 }

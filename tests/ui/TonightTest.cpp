@@ -62,7 +62,7 @@ TEST_F(UiTest, TonightInWords) {
   SetPlace(Edinburgh);
   Cycle(0);
   const auto Night =
-      Geomag::NextNights(Edinburgh.Latitude, Edinburgh.Longitude, Clock.UTCNow(), 1.0 / 24, 1)[0];
+      Geomag::NextNights(Edinburgh.Latitude, Edinburgh.Longitude, Clock.UTCNow(), 1)[0];
   // 9 Oct: predicted 4.67 at 18-21 UTC in the dark; Edinburgh needs 4.33.
   const QString Want = "Tonight at Edinburgh: dark " + DarkHoursText(Night.Dark, 1.0 / 24) +
                        " \u00B7 highest forecast Kp 4.67 (5-) at 19:00\u201322:00 \u00B7 "
