@@ -24,6 +24,7 @@ struct TPlace {
   bool Set = false;
   double Latitude = 0, Longitude = 0;
   std::string Name;
+  friend bool operator==(const TPlace&, const TPlace&) = default;
 };
 // A decimal number filling the whole trimmed text, read with a point or a decimal comma whatever
 // the C library's locale says: true and Value, or false (Value unspecified) for anything else,

@@ -11,12 +11,11 @@
 #include "geomag/Aurora.h"
 #include "geomag/Retriever.h"
 #include "geomag/Sun.h"
-#include "support/Version.h"
-#include "ui/DownloadController.h"
-#include "ui/KpText.h"
 #include "geomag/StormEpisode.h"
-#include "ui/model/ForecastModel.h"
+#include "support/Version.h"
+#include "ui/KpText.h"
 #include "ui/Words.h"
+#include "ui/model/ForecastModel.h"
 
 namespace AppMain {
 

@@ -22,8 +22,7 @@ void TMainForm::ShowSnapshot() {
   const TSnapshot& s = *Snapshot;
   const Geomag::TDocumentsRead& Read = s.Read;
   // The place as the settings hold it: the chart's line, the dark hours and the read-out.
-  if (s.Place.Set != Place_.Place().Set || s.Place.Latitude != Place_.Place().Latitude ||
-      s.Place.Longitude != Place_.Place().Longitude || s.Place.Name != Place_.Place().Name) {
+  if (!(s.Place == Place_.Place())) {
     Place_.Set(s.Place);
     PlaceToChart();
   }

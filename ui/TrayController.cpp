@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "geomag/Aurora.h"
 #include "ui/KpText.h"
 #include "ui/Tonight.h"
 #include "ui/UserPlace.h"
@@ -16,7 +15,7 @@ TTrayController::TTrayController(QObject* Parent, AppIni::TSettings& Settings,
       Settings_(Settings),
       Commands_(std::move(Commands)) {
   Notifier = new TNotifier(this);
-  Place_ = Settings.Place();
+  Place_.Set(Settings.Place());
   TakeSettings();
   Listener_ = Settings_.OnChange([this](AppIni::TKey Key) {
     using AppIni::TKey;
@@ -35,13 +34,10 @@ TTrayController::~TTrayController() {
 void TTrayController::TakeSettings() {
   using AppIni::TKey;
   AlertTray = Settings_.Int(TKey::AlertTray) != 0;
-  TUserPlace Place;
-  Place.Set(Place_);
-  Rule = Geomag::TAlertRule::From(Settings_.Int(TKey::AlertKp), Place.Thirds(),
+  const AppIni::TPlace& p = Place_.Place();
+  Rule = Geomag::TAlertRule::From(Settings_.Int(TKey::AlertKp), Place_.Thirds(),
                                   Settings_.Int(TKey::AlertAheadHours),
-                                  Settings_.Int(TKey::AlertDarkOnly) != 0, Place_.Latitude,
-                                  Place_.Longitude);
-  PlaceName_ = QString::fromStdString(Place_.Name);
+                                  Settings_.Int(TKey::AlertDarkOnly) != 0, p.Latitude, p.Longitude);
   // The icon comes and goes with its setting; the episode stays, so nothing is sent again.
   if (AlertTray && TrayIcon == nullptr && QSystemTrayIcon::isSystemTrayAvailable()) {
     CreateTrayIcon();
@@ -82,10 +78,8 @@ void TTrayController::CreateTrayIcon() {
 
 void TTrayController::Update(const TSnapshot& s, const QString& ForecastText,
                              const TChartTheme& Theme) {
-  const AppIni::TPlace& p = s.Place;
-  if (p.Set != Place_.Set || p.Latitude != Place_.Latitude || p.Longitude != Place_.Longitude ||
-      p.Name != Place_.Name) {
-    Place_ = p;
+  if (!(s.Place == Place_.Place())) {
+    Place_.Set(s.Place);
     TakeSettings();
   }
   const Geomag::TKp Present = s.Present();
@@ -93,17 +87,15 @@ void TTrayController::Update(const TSnapshot& s, const QString& ForecastText,
   std::vector<Geomag::TAlertSlot> Ahead = Geomag::AlertSlots(s.Table(), s.Now, Rule.AheadHours);
   std::erase_if(Ahead, [](const Geomag::TAlertSlot& a) { return a.Present; });
   TrayToolTipText = TrayToolTip(Present, Geomag::HighestOf(Ahead), Rule.AheadHours, ForecastText);
-  if (Place_.Set) {
-    TUserPlace Place;
-    Place.Set(Place_);
-    TrayToolTipText += QStringLiteral(" \u00B7 ") + Place.Text(Present.Thirds());
-  }
+  if (Place_.IsSet())
+    TrayToolTipText += QStringLiteral(" \u00B7 ") + Place_.Text(Present.Thirds());
   if (TrayIcon != nullptr) {
     TrayIcon->setIcon(QIcon(QPixmap::fromImage(TrayIconImage(Present, 64, Theme))));
     TrayIcon->setToolTip(TrayToolTipText);
   }
   if (const auto Verdict = Episode.Check(Rule, s.Table(), s.Now))
-    Notifier->Send(StormNotification(*Verdict, Rule, PlaceName_, s.LocalOffset));
+    Notifier->Send(StormNotification(*Verdict, Rule,
+                                     QString::fromStdString(Place_.Place().Name), s.LocalOffset));
 }
 
 }  // namespace Main

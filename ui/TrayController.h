@@ -13,6 +13,7 @@
 #include "support/Settings.h"
 #include "ui/KpChart.h"
 #include "ui/StormAlert.h"
+#include "ui/UserPlace.h"
 #include "ui/model/Snapshot.h"
 
 namespace Main {
@@ -52,8 +53,7 @@ class TTrayController : public QObject {
   AppIni::TSettings& Settings_;
   TCommands Commands_;
   int Listener_ = -1;
-  AppIni::TPlace Place_;
-  QString PlaceName_;
+  TUserPlace Place_;
   QMenu* TrayMenu_ = nullptr;
 };
 

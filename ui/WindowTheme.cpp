@@ -36,11 +36,6 @@ QPalette Palette(const QColor& Window, const QColor& Base, const QColor& Button,
 
 }  // namespace
 
-bool IsDarkTheme(const QString& Theme) {
-  const QString t = Theme.trimmed().toLower();
-  return t == QStringLiteral("night") || t == QStringLiteral("red");
-}
-
 QPalette WindowPalette(const QString& Theme, const QPalette& System) {
   const QString t = Theme.trimmed().toLower();
   if (t == QStringLiteral("night"))

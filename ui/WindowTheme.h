@@ -7,8 +7,6 @@
 
 namespace Main {
 
-// True for "night" and "red".
-bool IsDarkTheme(const QString& Theme);
 // The palette for a theme: night's or red's; System for every other theme.
 QPalette WindowPalette(const QString& Theme, const QPalette& System);
 

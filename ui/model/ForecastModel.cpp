@@ -27,13 +27,10 @@ void TForecastModel::Publish(TSnapshot Next) {
 }
 
 void TForecastModel::TakePlace() {
-  const AppIni::TPlace p = Settings_.Place();
-  const AppIni::TPlace& Was = Snapshot_->Place;
-  if (p.Set == Was.Set && p.Latitude == Was.Latitude && p.Longitude == Was.Longitude &&
-      p.Name == Was.Name)
-    return;
+  AppIni::TPlace p = Settings_.Place();
+  if (p == Snapshot_->Place) return;
   TSnapshot Next = *Snapshot_;
-  Next.Place = p;
+  Next.Place = std::move(p);
   Publish(std::move(Next));
 }
 
