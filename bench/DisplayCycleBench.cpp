@@ -10,7 +10,7 @@
 #include "geomag/Geomag.h"
 #include "support/Clock.h"
 #include "support/Settings.h"
-#include "ui/Main.h"
+#include "ui/window/Main.h"
 
 static void DisplayCycle(benchmark::State& State, int Tab) {
   const std::string Dir = MakeBenchDataFolder();

@@ -12,9 +12,9 @@
 #include "support/Debug.h"
 #include "support/Settings.h"
 #include "support/Version.h"
-#include "ui/CommandLine.h"
-#include "ui/Language.h"
-#include "ui/Main.h"
+#include "ui/cli/CommandLine.h"
+#include "ui/words/Language.h"
+#include "ui/window/Main.h"
 #include "ui/SingleInstance.h"
 
 namespace AppMain {

@@ -12,9 +12,9 @@
 #include "support/Version.h"
 #include "tests/common/LocalServers.h"
 #include "tests/ui/UiFixture.h"
-#include "ui/CommandLine.h"
-#include "ui/KpText.h"
-#include "ui/PreferencesDialog.h"
+#include "ui/cli/CommandLine.h"
+#include "ui/words/KpText.h"
+#include "ui/window/PreferencesDialog.h"
 #include "ui/SingleInstance.h"
 
 using namespace Main;

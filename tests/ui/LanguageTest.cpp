@@ -13,9 +13,9 @@
 #include "geomag/NowFeed.h"
 #include "support/TextFile.h"
 #include "tests/ui/UiFixture.h"
-#include "ui/Language.h"
-#include "ui/PlaceDialog.h"
-#include "ui/PreferencesDialog.h"
+#include "ui/words/Language.h"
+#include "ui/window/PlaceDialog.h"
+#include "ui/window/PreferencesDialog.h"
 
 using namespace Main;
 

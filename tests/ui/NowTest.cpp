@@ -9,9 +9,9 @@
 #include "tests/common/LocalServers.h"
 #include "tests/geomag/GeomagAccess.h"
 #include "tests/ui/UiFixture.h"
-#include "ui/CommandLine.h"
-#include "ui/KpText.h"
-#include "ui/StormAlert.h"
+#include "ui/cli/CommandLine.h"
+#include "ui/words/KpText.h"
+#include "ui/desktop/StormAlert.h"
 
 using namespace Main;
 

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "tests/ui/UiFixture.h"
-#include "ui/PlaceDialog.h"
+#include "ui/window/PlaceDialog.h"
 
 using namespace Main;
 

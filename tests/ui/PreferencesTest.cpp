@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "tests/ui/UiFixture.h"
-#include "ui/PreferencesDialog.h"
+#include "ui/window/PreferencesDialog.h"
 
 using namespace Main;
 

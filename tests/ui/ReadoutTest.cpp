@@ -4,7 +4,7 @@
 #include <map>
 
 #include "tests/ui/UiFixture.h"
-#include "ui/KpText.h"
+#include "ui/words/KpText.h"
 
 using namespace Main;
 

@@ -3,8 +3,8 @@
 #include <QStatusBar>
 
 #include "tests/ui/UiFixture.h"
-#include "ui/PreferencesDialog.h"
-#include "ui/WindowTheme.h"
+#include "ui/window/PreferencesDialog.h"
+#include "ui/window/WindowTheme.h"
 
 using namespace Main;
 

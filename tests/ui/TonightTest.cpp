@@ -5,8 +5,8 @@
 #include "geomag/Sun.h"
 #include "tests/geomag/GeomagAccess.h"
 #include "tests/ui/UiFixture.h"
-#include "ui/CommandLine.h"
-#include "ui/Tonight.h"
+#include "ui/cli/CommandLine.h"
+#include "ui/words/Tonight.h"
 
 using namespace Main;
 

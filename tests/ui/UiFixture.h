@@ -15,8 +15,8 @@
 #include "support/Clock.h"
 #include "support/Settings.h"
 #include "tests/common/TestUtil.h"
-#include "ui/HelpUI.h"
-#include "ui/Main.h"
+#include "ui/window/HelpUI.h"
+#include "ui/window/Main.h"
 
 // Failures print QStrings as text.
 QT_BEGIN_NAMESPACE

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "ui/DateFormat.h"
-#include "ui/KpText.h"
+#include "ui/words/DateFormat.h"
+#include "ui/words/KpText.h"
 
 namespace Main {
 

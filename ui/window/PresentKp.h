@@ -6,8 +6,8 @@
 #include <QObject>
 
 #include "geomag/Kp.h"
-#include "ui/KpChart.h"
-#include "ui/PaintBox.h"
+#include "ui/chart/KpChart.h"
+#include "ui/chart/PaintBox.h"
 #include "ui/model/Snapshot.h"
 
 namespace Main {

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "ui/WindowTheme.h"
+#include "ui/window/WindowTheme.h"
 
 namespace Main {
 

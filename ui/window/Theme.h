@@ -6,7 +6,7 @@
 #include <QPalette>
 #include <string>
 
-#include "ui/KpChart.h"
+#include "ui/chart/KpChart.h"
 
 namespace Main {
 

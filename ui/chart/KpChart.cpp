@@ -1,0 +1,428 @@
+#include "ui/chart/KpChart.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "geomag/Sun.h"
+#include "ui/words/DateFormat.h"
+#include "ui/words/KpText.h"
+
+namespace Main {
+
+namespace {
+
+using DateTime::Trunc;
+
+bool IsKp(int Kp) { return Kp >= 0 && Kp <= 9; }
+
+// A colour scaled toward black.
+TColor Dim(TColor c, double f) {
+  auto Part = [&](int Shift) {
+    return static_cast<TColor>(static_cast<int>(((c >> Shift) & 0xFF) * f + 0.5)) << Shift;
+  };
+  return Part(0) | Part(8) | Part(16);
+}
+
+}  // namespace
+
+TChartGeometry TChartGeometry::For(TView View, int Width, int Height) {
+  TChartGeometry g;
+  g.View = View;
+  g.Width = Width;
+  g.Height = Height;
+  // Whole pixels only, so that bars stay crisp; never below the designed size.
+  g.Slot = std::max(16, (Width - (DesignedWidth - Positions * 16)) / Positions);
+  g.KpStep = std::max(24, (Height - (DesignedHeight - 9 * 24)) / 9 / 3 * 3);
+  return g;
+}
+
+TDateTime TChartGeometry::XToInstant(int X, TDateTime Start) const {
+  const int dx = X - PlotLeft, Ppd = PixelsPerDay();
+  return Start + dx / Ppd + static_cast<double>(dx % Ppd) / Ppd;
+}
+
+int TChartGeometry::InstantToX(TDateTime T, TDateTime Start) const {
+  const double Days = T - Start;
+  return PlotLeft + PixelsPerDay() * static_cast<int>(Trunc(Days)) +
+         static_cast<int>(Trunc((Days - Trunc(Days)) * PixelsPerDay()));
+}
+
+TColor TChartTheme::KpColor(int Kp) const {
+  return IsKp(Kp) ? Class[static_cast<int>(Geomag::KpClassOf(Kp))] : Neutral;
+}
+
+TChartTheme TChartTheme::Light(TColor Background) {
+  TChartTheme t;
+  t.Background = Background;
+  return t;
+}
+
+TChartTheme TChartTheme::System(const QPalette& Palette) {
+  TChartTheme t = Light(FromQColor(Palette.color(QPalette::Window)));
+  t.Text = FromQColor(Palette.color(QPalette::WindowText));
+  // Under a dark palette the plot's grey stays, but the class colours keep their brightness.
+  return t;
+}
+
+TChartTheme TChartTheme::Night() {
+  TChartTheme t;
+  t.IsNight = true;
+  t.Background = 0x0C0C0C;
+  t.Text = 0x7A7A7A;
+  t.FrameDetailed = 0x1E1E1E;
+  t.FrameOutlook = 0x262626;
+  t.Hatch = 0x1E1E1E;
+  t.NowMarker = 0x8C2400;
+  for (int c = 0; c < 3; ++c) t.Class[c] = Dim(t.Class[c], 0.5);
+  t.Neutral = 0x404040;
+  t.PlaceLine = 0xC860C8;  // its label stands on the plot at 4.5 : 1
+  return t;
+}
+
+TChartTheme TChartTheme::Red() {
+  TChartTheme t;
+  t.IsNight = true;
+  t.IsRed = true;
+  t.Background = 0x000000;
+  t.Text = 0x3030FF;           // (255, 48, 48)
+  t.FrameDetailed = 0x000024;  // (36, 0, 0)
+  t.FrameOutlook = 0x00002C;
+  t.Hatch = 0x000000;
+  t.NowMarker = 0x4040FF;
+  t.Class[0] = 0x000050;  // QUIET (80, 0, 0)
+  t.Class[1] = 0x0000A0;  // UNSETTLED (160, 0, 0)
+  t.Class[2] = 0x0000FF;  // STORM (255, 0, 0)
+  t.Neutral = 0x000030;
+  t.PlaceLine = 0x4040FF;
+  return t;
+}
+
+TChartTheme TChartTheme::Named(const QString& Name, const QPalette& Palette,
+                               const QString& ClassPalette) {
+  const QString n = Name.trimmed().toLower();
+  TChartTheme t = n == QStringLiteral("night") ? Night()
+                  : n == QStringLiteral("red") ? Red()
+                  : n == QStringLiteral("light")
+                      ? Light(FromQColor(Palette.color(QPalette::Window)))
+                      : System(Palette);
+  // The red theme has its own classes, told apart by brightness alone.
+  if (!t.IsRed && ClassPalette.trimmed().toLower() == QStringLiteral("safe")) {
+    // Told apart by hue and brightness under every common colour-vision deficiency.
+    for (int c = 0; c < 3; ++c)
+      t.Class[c] = t.IsNight ? Dim(SafeClassColorTab[c], 0.5) : SafeClassColorTab[c];
+  }
+  return t;
+}
+
+TKpChart::TKpChart(int Width, int Height, const TChartTheme& Theme)
+    : Picture_(std::make_unique<TBitmap>(std::max(Width, 1), std::max(Height, 1))),
+      Sign_(std::make_unique<TBitmap>(125, 25)) {
+  SetTheme(Theme);
+}
+
+void TKpChart::Resize(int Width, int Height) {
+  Picture_ = std::make_unique<TBitmap>(std::max(Width, 1), std::max(Height, 1));
+  Picture_->SetPenColor(Theme_.Text);
+  Picture_->SetFontColor(Theme_.Text);
+  BuildPatterns();
+  Clear();
+}
+
+void TKpChart::SetTheme(const TChartTheme& Theme) {
+  Theme_ = Theme;
+  Resize(Picture_->Width(), Picture_->Height());
+  Sign_->SetBrushColor(Theme_.Background);
+  Sign_->FillRect(0, 0, Sign_->Width(), Sign_->Height());
+}
+
+QFont TKpChart::MeasureFont(TView View) const {
+  // The Long Outlook measures its week labels at 11 points, the Detailed Forecast its day labels
+  // at 8, whichever view was drawn before.
+  QFont f = QApplication::font();
+  f.setPointSize(View == TView::Outlook ? 11 : 8);
+  f.setBold(false);
+  return f;
+}
+
+void TKpChart::BuildPatterns() {
+  const TChartGeometry g = Geometry(TView::Detailed);
+  Patterns_ = std::make_unique<TBitmap>(g.PatternWidth(), g.PatternHeight());
+  TBitmap& b = *Patterns_;
+  b.SetBrushColor(Theme_.FrameOutlook);
+  b.FillRect(0, 0, b.Width(), b.Height());
+  for (int c = 0; c < 3; ++c) {
+    b.SetBrushColor(Theme_.Class[c]);
+    b.FillRect(g.Slot * c, 0, g.Slot * c + g.BarWidth(), b.Height());
+  }
+  // Diagonals rising to the right: every pixel whose x + y leaves 0, 6 or 7 modulo 8.
+  b.SetPenColor(Theme_.Hatch);
+  const int Lines = (b.Width() + b.Height()) / 8 + 1;
+  for (int i = 0; i <= Lines; ++i) {
+    for (int j = 0; j <= 2; ++j) {
+      b.MoveTo(0, 8 * i - j);
+      b.LineTo(8 * i, -j);
+    }
+  }
+}
+
+void TKpChart::Clear() {
+  TBitmap& b = *Picture_;
+  b.SetBrushColor(Theme_.Background);
+  b.FillRect(0, 0, b.Width(), b.Height());
+}
+
+void TKpChart::DrawMessage(const QString& Text) {
+  Clear();
+  TBitmap& b = *Picture_;
+  b.SetFontSize(8);
+  b.SetFontBold(false);
+  b.SetBrushClear();
+  const QSize Size = b.TextExtent(Text);
+  b.TextOut((b.Width() - Size.width()) / 2, (b.Height() - Size.height()) / 2, Text);
+}
+
+void TKpChart::DrawFrame(const TChartGeometry& g) {
+  TBitmap& b = *Picture_;
+  b.SetBrushColor(g.View == TView::Outlook ? Theme_.FrameOutlook : Theme_.FrameDetailed);
+  b.SetPenColor(Theme_.Text);
+  b.Rectangle(g.PlotLeft - 1, g.PlotTop - 1, g.PlotRight(), g.PlotBottom());
+  b.SetBrushClear();
+  for (int k = 0; k <= 8; k += 2) {
+    const int y = g.KpY(k);
+    b.MoveTo(g.PlotLeft - 1, y);
+    b.LineTo(g.PlotRight(), y);
+    b.TextOut(12, y - 8, QString::number(k));
+  }
+  b.TextOut(12, g.PlotTop - 4, QStringLiteral("Kp"));
+}
+
+void TKpChart::DrawDivision(const TChartGeometry& g, int X, TDateTime LabelDate, int LabelLimit) {
+  TBitmap& b = *Picture_;
+  b.MoveTo(X, g.PlotTop);
+  b.LineTo(X, g.PlotBottom());
+  const QString Label = FormatDateTime(QStringLiteral("ddd d mmm"), LabelDate);
+  if (X + MeasureText(MeasureFont(g.View), Label).width() < LabelLimit)
+    b.TextOut(X + 2, g.LabelRow(), Label);
+}
+
+TDrawnView TKpChart::Draw(TView View, const Geomag::TDayTable& Table, TDateTime Now,
+                          double LocalOffset) {
+  const TChartGeometry g = Geometry(View);
+  const TDateTime Today = Trunc(Now);
+  const double NowFrac = Now - Today;
+  const int Ppd = g.PixelsPerDay();
+  TDrawnView v;
+  Clear();
+  DrawFrame(g);
+  // The dark hours lie behind the lines and the bars; the view starts the day before yesterday.
+  if (View == TView::Detailed && DarkPlace_) DrawDarkHours(g, Today - 2);
+  TBitmap& b = *Picture_;
+  b.SetPenColor(Theme_.Text);
+  const int LabelLimit = g.Width - 4;
+
+  if (View == TView::Detailed) {
+    // Five days from the day before yesterday; a line at each local midnight.
+    v.UTCDateStart = Today - 2;
+    int N = static_cast<int>(Trunc(LocalOffset * -Ppd)) - 1;
+    TDateTime LabelDate = v.UTCDateStart;
+    int FirstX = -1;
+    TDateTime FirstDate = 0;
+    for (int k = 0; k <= 5; ++k) {
+      if (N >= 0 && N < g.Positions * g.Slot) {
+        DrawDivision(g, N + g.PlotLeft, LabelDate, LabelLimit);
+        if (FirstX < 0) {
+          FirstX = N + g.PlotLeft;
+          FirstDate = LabelDate;
+        }
+      }
+      LabelDate += 1;
+      N += Ppd;
+    }
+    // The local day already under way at the left edge is named there when its label fits
+    // before the first line.
+    if (FirstX > 0) {
+      const QString Label = FormatDateTime(QStringLiteral("ddd d mmm"), FirstDate - 1);
+      if (g.PlotLeft + 2 + MeasureText(MeasureFont(View), Label).width() < FirstX)
+        b.TextOut(g.PlotLeft + 2, g.LabelRow(), Label);
+    }
+  } else {
+    // Forty days up to the last day in the table (or today when it is empty); a line at the
+    // local midnight that begins each Monday.
+    const TDateTime Last =
+        Table.UTCDateCount > 0 ? Table.UTCDateTab[Table.UTCDateCount - 1].UTCDate : Today;
+    v.UTCDateStart = Last - 39;
+    const int Shift = static_cast<int>(Trunc(LocalOffset * -Ppd)) - 1;
+    const int DoW = DateTime::DayOfTheWeek(v.UTCDateStart);
+    TDateTime WeekDate = v.UTCDateStart + 7 - DoW + 1;
+    int Off = Ppd * static_cast<int>(Trunc(WeekDate - v.UTCDateStart));
+    while (Off < g.Positions * g.Slot) {
+      DrawDivision(g, Shift + Off + g.PlotLeft, WeekDate, LabelLimit);
+      Off += 7 * Ppd;
+      WeekDate += 7;
+    }
+  }
+
+  // Bars by date: a day missing from the table leaves only its own place empty.
+  for (int d = 0; d < g.Days(); ++d) {
+    const int32_t DayNdx = Table.GetDateIndex(v.UTCDateStart + d);
+    const int Slots = View == TView::Detailed ? 8 : 1;
+    for (int s = 0; s < Slots; ++s) {
+      const Geomag::TKp Kp = Geomag::KpAt(Table, View, DayNdx, s);
+      if (Kp.Has()) DrawBar(g, Kp, Slots * d + s);
+    }
+  }
+
+  if (PlaceThirds_ >= 0 && PlaceThirds_ <= 27) DrawPlaceLine(g, Table, v.UTCDateStart);
+
+  const int X = g.PlotLeft + Ppd * static_cast<int>(Trunc(Today - v.UTCDateStart)) +
+                static_cast<int>(Trunc(NowFrac * Ppd));
+  DrawNowMarker(g, X,
+                FormatDateTime(View == TView::Detailed ? QStringLiteral("hh:nn")
+                                                       : QStringLiteral("dddd hh:nn"),
+                               Now + LocalOffset));
+  b.SetPenColor(Theme_.Text);
+  b.SetFontSize(8);
+  b.SetFontBold(false);
+  b.TextOut(g.ClockX(), g.ClockY(),
+            FormatDateTime(QStringLiteral("\"UTC: \"yyyy-mm-dd   hh\":\"nn"), Now));
+  return v;
+}
+
+TColor TChartTheme::DarkShade(bool Astronomical) const {
+  const double f = Astronomical ? 0.62 : 0.8;
+  auto Part = [this, f](int Shift) {
+    return static_cast<TColor>(static_cast<int>(((FrameDetailed >> Shift) & 0xFF) * f + 0.5))
+           << Shift;
+  };
+  return Part(0) | Part(8) | Part(16);
+}
+
+void TKpChart::DrawDarkHours(const TChartGeometry& g, TDateTime Start) {
+  TBitmap& b = *Picture_;
+  // The rows of the plot's fill, between its scale lines.
+  std::vector<std::pair<int, int>> Bands;
+  int Top = g.PlotTop;
+  for (int k = 8; k >= 0; k -= 2) {
+    Bands.emplace_back(Top, g.KpY(k));
+    Top = g.KpY(k) + 1;
+  }
+  Bands.emplace_back(Top, g.PlotBottom() - 1);  // the frame's outline keeps its last row
+  // Runs of columns of one kind: light, twilight or astronomical night.
+  auto KindAt = [&](int x) {
+    const double a = Geomag::SunAltitude(DarkLatitude_, DarkLongitude_, g.XToInstant(x, Start));
+    return a < Geomag::AstronomicalAltitude ? 2 : a < Geomag::DarkAltitude ? 1 : 0;
+  };
+  int RunStart = g.PlotLeft, RunKind = KindAt(g.PlotLeft);
+  const int Right = g.PlotRight() - 1;  // and its right column
+  for (int x = g.PlotLeft + 1; x <= Right; ++x) {
+    const int Kind = x < Right ? KindAt(x) : -1;
+    if (Kind == RunKind) continue;
+    if (RunKind > 0) {
+      b.SetBrushColor(Theme_.DarkShade(RunKind == 2));
+      for (const auto& [t, e] : Bands) b.FillRect(RunStart, t, x, e);
+    }
+    RunStart = x;
+    RunKind = Kind;
+  }
+}
+
+void TKpChart::DrawBar(const TChartGeometry& g, const Geomag::TKp& Kp, int Position) {
+  if (!Kp.Has()) return;  // a value is always Kp 0..9, so the class tables are safe
+  // The height follows the value in thirds; the colour its whole Kp's class.
+  const int Left = g.PositionX(Position), Top = g.ThirdsY(Kp.Thirds());
+  const int Bottom = g.Kp0Row() + 5;
+  if (!Kp.Predicted()) {
+    Picture_->SetBrushColor(Theme_.KpColor(Kp.Whole()));
+    Picture_->FillRect(Left, Top, Left + g.BarWidth(), Bottom);
+    if (Kp.Estimated()) {
+      // An estimate: plain, inside an outline in the text colour with a ring of background
+      // within it, which tells it from an observed bar whatever the class colour.
+      const int Right = Left + g.BarWidth();
+      Picture_->SetBrushColor(Theme_.Text);
+      Picture_->FrameRect(Left, Top, Right, Bottom);
+      if (Right - Left > 4 && Bottom - Top > 4) {
+        Picture_->SetBrushColor(Theme_.Background);
+        Picture_->FrameRect(Left + 1, Top + 1, Right - 1, Bottom - 1);
+      }
+    }
+  } else {
+    const int C = static_cast<int>(Kp.Class());
+    Picture_->CopyRect(Left, Top, *Patterns_, g.Slot * C, 0, g.Slot * C + g.BarWidth(),
+                       Bottom - Top);
+  }
+}
+
+void TKpChart::DrawPlaceLine(const TChartGeometry& g, const Geomag::TDayTable& Table,
+                             TDateTime Start) {
+  TBitmap& b = *Picture_;
+  const int Y = g.ThirdsY(PlaceThirds_);
+  // Dashes of 6 pixels every 10 across the plot, over the bars, which show between them.
+  b.SetBrushColor(Theme_.PlaceLine);
+  for (int x = g.PlotLeft; x < g.PlotRight() - 1; x += 10)
+    b.FillRect(x, Y, std::min(x + 6, g.PlotRight() - 1), Y + 1);
+  // The label just above the line's right end, moved left to where no bar reaches its rows.
+  b.SetFontSize(8);
+  b.SetFontBold(false);
+  // A long name ends in an ellipsis rather than run across the chart: a quarter of the plot.
+  QString Label = PlaceLabel_;
+  const int MaxWidth = (g.PlotRight() - g.PlotLeft) / 4;
+  for (qsizetype n = Label.size() - 1; n > 0 && b.TextExtent(Label).width() > MaxWidth; --n)
+    Label = PlaceLabel_.left(n) + QChar(0x2026);
+  const QSize Size = b.TextExtent(Label);
+  const int Top = Y - Size.height();
+  auto BarTop = [&](int Position) {  // the top row of the bar at a position, or past the plot
+    const int Day = g.View == TView::Detailed ? Position / 8 : Position;
+    const Geomag::TKp Kp = Geomag::KpAt(Table, g.View, Table.GetDateIndex(Start + Day), Position % 8);
+    if (!Kp.Has()) return g.PlotBottom();
+    return g.ThirdsY(Kp.Thirds());
+  };
+  int Right = g.PlotRight() - 3;
+  for (; Right - Size.width() >= g.PlotLeft + 2; Right -= g.Slot) {
+    bool Free = true;
+    for (int p = (Right - Size.width() - g.PlotLeft) / g.Slot;
+         p <= (Right - 1 - g.PlotLeft) / g.Slot && Free; ++p)
+      Free = BarTop(p) >= Y;
+    if (Free) break;
+  }
+  if (Right - Size.width() < g.PlotLeft + 2) Right = g.PlotRight() - 3;  // no free place
+  b.SetBrushClear();
+  b.SetFontColor(Theme_.PlaceLine);
+  b.TextOut(Right - Size.width(), Top, Label);
+  b.SetFontColor(Theme_.Text);
+}
+
+void TKpChart::DrawNowMarker(const TChartGeometry& g, int X, const QString& Text) {
+  TBitmap& b = *Picture_;
+  b.SetBrushColor(Theme_.NowMarker);
+  b.FillRect(X, g.MarkerTop(), X + 2, g.MarkerBottom());
+  b.SetBrushColor(Theme_.Background);
+  b.SetPenColor(Theme_.Text);
+  b.SetFontSize(8);
+  b.SetFontBold(false);
+  const int W = b.TextExtent(Text).width();
+  b.TextOut(X + 1 - W / 2, 0, Text);
+}
+
+void TKpChart::DrawSign(const Geomag::TKp& Kp) {
+  TBitmap& s = *Sign_;
+  const bool Dark = Theme_.IsNight && Kp.Has();
+  s.SetBrushColor(Kp.Has() ? Theme_.KpColor(Kp.Whole()) : Theme_.Background);
+  s.FillRect(0, 0, s.Width(), s.Height());
+  if (Dark) {
+    // At night the dimmed class colour frames the sign, and its text stands on the dark
+    // background, readable whatever the class.
+    s.SetBrushColor(Theme_.Background);
+    s.FillRect(3, 3, s.Width() - 3, s.Height() - 3);
+  }
+  // Black on the class colours; the theme's text on the background.
+  s.SetFontColor(Kp.Has() && !Dark ? 0x000000 : Theme_.Text);
+  s.SetFontSize(11);
+  s.SetFontBold(true);
+  const QString Name = QString::fromStdString(Kp.ClassText());
+  const QSize Size = s.TextExtent(Name);
+  s.TextOut((s.Width() - Size.width()) / 2, (s.Height() - Size.height()) / 2, Name);
+}
+
+}  // namespace Main

@@ -1,0 +1,340 @@
+#include "ui/cli/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+
+#include "geomag/Aurora.h"
+#include "geomag/Retriever.h"
+#include "geomag/Sun.h"
+#include "geomag/StormEpisode.h"
+#include "support/Version.h"
+#include "ui/words/KpText.h"
+#include "ui/words/Words.h"
+#include "ui/model/ForecastModel.h"
+
+namespace AppMain {
+
+namespace {
+
+struct TTr {
+  Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+void Out(FILE* Stream, const QString& Text) {
+  const QByteArray Bytes = Text.toUtf8();
+  std::fwrite(Bytes.constData(), 1, static_cast<size_t>(Bytes.size()), Stream);
+}
+
+// {"kp": 5, "thirds": 14, "kind": "predicted"}, or null for no value.
+QJsonValue ValueJson(const Geomag::TKp& Kp) {
+  if (!Kp.Has()) return QJsonValue::Null;
+  QJsonObject o;
+  o[QStringLiteral("kp")] = Kp.Whole();
+  o[QStringLiteral("thirds")] = Kp.Thirds();
+  o[QStringLiteral("kind")] = QString::fromLatin1(Kp.KindName());
+  return o;
+}
+
+QString DateText(TDateTime Day) {
+  const auto f = DateTime::DecodeDateTime(Day);
+  return QStringLiteral("%1-%2-%3")
+      .arg(f.Year, 4, 10, QLatin1Char('0'))
+      .arg(f.Month, 2, 10, QLatin1Char('0'))
+      .arg(f.Day, 2, 10, QLatin1Char('0'));
+}
+
+// "4.67 (5-) STORM G1".
+QString ValueWords(const Geomag::TKp& Kp) {
+  return Main::KpValueText(Kp) + QLatin1Char(' ') + Main::KpClassLabel(Kp);
+}
+
+// "2026-11-04 12:00-15:00 UTC".
+QString SlotWords(const Geomag::TSlot& Slot) {
+  return QStringLiteral("%1 %2:00-%3:00 UTC")
+      .arg(DateText(Slot.Day))
+      .arg(3 * Slot.Index, 2, 10, QLatin1Char('0'))
+      .arg((3 * Slot.Index + 3) % 24, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+TCommandLine ParseCommandLine(const QStringList& Args) {
+  // Parsed without an application object, so that printing needs no display.
+  QCommandLineParser Parser;
+  const QCommandLineOption Help({QStringLiteral("h"), QStringLiteral("help")},
+                                TTr::tr("Show this help and end."));
+  const QCommandLineOption Version({QStringLiteral("v"), QStringLiteral("version")},
+                                   TTr::tr("Show the version and end."));
+  const QCommandLineOption Print(
+      QStringLiteral("print"),
+      TTr::tr("Print the present Kp and the coming 24 hours from the stored data, then end."));
+  const QCommandLineOption Json(
+      QStringLiteral("json"),
+      TTr::tr("Print the stored data as one JSON object (see the README), then end."));
+  const QCommandLineOption Download(
+      QStringLiteral("download"),
+      TTr::tr("Download first; with --print or --json, then print. Alone: start the window (or "
+              "the running one) and download at once."));
+  Parser.addOptions({Help, Version, Print, Json, Download});
+  TCommandLine Line;
+  Line.HelpText = TTr::tr(
+      "Usage: auroscope [options]\n"
+      "Shows the planetary Kp index: observed, forecast, and storm alerts.\n\n"
+      "Options:\n"
+      "  -h, --help     Show this help and end.\n"
+      "  -v, --version  Show the version and end.\n"
+      "  --print        Print the present Kp and the coming 24 hours from the stored data,\n"
+      "                 then end.\n"
+      "  --json         Print the stored data as one JSON object, then end.\n"
+      "  --download     Download first; with --print or --json, then print. Alone: start\n"
+      "                 the window (or bring up the running one) and download at once.\n\n"
+      "Exit codes: 0 every document read (and downloaded, with --download), 1 a document\n"
+      "failed (what is stored is still printed), 2 a bad command line.\n");
+  if (!Parser.parse(Args)) {
+    Line.Error = Parser.errorText();
+    return Line;
+  }
+  if (!Parser.positionalArguments().isEmpty()) {
+    Line.Error = TTr::tr("Unknown argument '%1'.").arg(Parser.positionalArguments().first());
+    return Line;
+  }
+  Line.Help = Parser.isSet(Help);
+  Line.Version = Parser.isSet(Version);
+  Line.Print = Parser.isSet(Print);
+  Line.Json = Parser.isSet(Json);
+  Line.Download = Parser.isSet(Download);
+  return Line;
+}
+
+QString IsoUtc(TDateTime UTC) {
+  const auto f = DateTime::DecodeDateTime(UTC);
+  return QStringLiteral("%1T%2:%3:%4Z")
+      .arg(DateText(DateTime::Trunc(UTC)))
+      .arg(f.Hour, 2, 10, QLatin1Char('0'))
+      .arg(f.Min, 2, 10, QLatin1Char('0'))
+      .arg(f.Sec, 2, 10, QLatin1Char('0'));
+}
+
+QJsonObject StatusJson(const Main::TSnapshot& Snapshot) {
+  const Geomag::TDocumentsRead& Read = Snapshot.Read;
+  const AppIni::TPlace& Place = Snapshot.Place;
+  const TDateTime Now = Snapshot.Now;
+  QJsonObject Root;
+  Root[QStringLiteral("version")] = QString::fromStdString(Version::VersionText("."));
+  Root[QStringLiteral("now")] = IsoUtc(Now);
+
+  QJsonArray Docs;
+  for (Geomag::TDocKind Kind : Geomag::DocKinds) {
+    const int d = static_cast<int>(Kind);
+    QJsonObject o;
+    o[QStringLiteral("file")] = QString::fromLatin1(Geomag::DocumentFileNames[d]);
+    if (Read.Results[d] == 0) {
+      o[QStringLiteral("result")] = QStringLiteral("read");
+      o[QStringLiteral("reason")] = QString();
+    } else if (!Read.Stored[d]) {
+      o[QStringLiteral("result")] = QStringLiteral("missing");
+      o[QStringLiteral("reason")] = QStringLiteral("not stored");
+    } else {
+      o[QStringLiteral("result")] = QStringLiteral("unreadable");
+      o[QStringLiteral("reason")] = QString::fromStdString(Geomag::ReasonText(Read.Why[d]));
+    }
+    o[QStringLiteral("issued")] =
+        Read.Issued[d] == 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(IsoUtc(Read.Issued[d]));
+    Docs.append(o);
+  }
+  Root[QStringLiteral("documents")] = Docs;
+
+  // The real-time products: each one's state, like the documents'.
+  QJsonArray Feeds;
+  for (Geomag::TFeedKind Kind : Geomag::FeedKinds) {
+    const int k = static_cast<int>(Kind);
+    QJsonObject o;
+    o[QStringLiteral("name")] = QString::fromLatin1(Geomag::FeedNames[k]);
+    o[QStringLiteral("file")] = QString::fromLatin1(Geomag::FeedFileNames[k]);
+    o[QStringLiteral("result")] = !Read.Feeds.Stored[k]          ? QStringLiteral("missing")
+                                  : Read.Feeds.Reason[k].empty() ? QStringLiteral("read")
+                                                                 : QStringLiteral("unreadable");
+    o[QStringLiteral("reason")] = !Read.Feeds.Stored[k]
+                                      ? QStringLiteral("not stored")
+                                      : QString::fromStdString(Read.Feeds.Reason[k]);
+    Feeds.append(o);
+  }
+  Root[QStringLiteral("feeds")] = Feeds;
+  const Geomag::TSolarWind& Wind = Read.Feeds.Wind;
+  if (Wind.Any()) {
+    QJsonObject w;
+    auto Value = [](bool Has, double v) { return Has ? QJsonValue(v) : QJsonValue(); };
+    w[QStringLiteral("time")] = IsoUtc(Wind.Time());
+    w[QStringLiteral("bz")] = Value(Wind.HasField, Wind.Bz);
+    w[QStringLiteral("bt")] = Value(Wind.HasField, Wind.Bt);
+    w[QStringLiteral("speed")] = Value(Wind.HasSpeed, Wind.Speed);
+    Root[QStringLiteral("solar_wind")] = w;
+  } else {
+    Root[QStringLiteral("solar_wind")] = QJsonValue::Null;
+  }
+
+  const Geomag::TDayTable& Table = Read.Table;
+  const Geomag::TKp V = Snapshot.Present();
+  if (V.Has()) {
+    QJsonObject p;
+    p[QStringLiteral("slot_start")] = IsoUtc(Snapshot.PresentSlot().Start());
+    p[QStringLiteral("thirds")] = V.Thirds();
+    p[QStringLiteral("kp")] = V.Whole();
+    p[QStringLiteral("notation")] = QString::fromStdString(V.Notation());
+    p[QStringLiteral("class")] =
+        QString::fromLatin1(Geomag::KpClassNames[static_cast<int>(V.Class())]);
+    p[QStringLiteral("storm_level")] = V.StormLevel();
+    p[QStringLiteral("kind")] = QString::fromLatin1(V.KindName());
+    // JSON numbers: 4.67 rather than 4.666666…
+    p[QStringLiteral("value")] = V.Value();
+    // The minute of SWPC's running estimate, when the present value is one.
+    p[QStringLiteral("estimated_at")] =
+        Read.HasEstimate ? QJsonValue(IsoUtc(Read.Estimate.Time)) : QJsonValue(QJsonValue::Null);
+    Root[QStringLiteral("present")] = p;
+  } else {
+    Root[QStringLiteral("present")] = QJsonValue::Null;
+  }
+
+  QJsonArray Days;
+  for (int32_t i = 0; i < Table.UTCDateCount; ++i) {
+    const auto& r = Table.UTCDateTab[i];
+    QJsonObject Day;
+    Day[QStringLiteral("date")] = DateText(r.UTCDate);
+    QJsonArray Slots;
+    for (int s = 0; s < 8; ++s) Slots.append(ValueJson(Geomag::TKp::FromTable(r.Segment[s], r.Thirds[s])));
+    Day[QStringLiteral("slots")] = Slots;
+    Day[QStringLiteral("max")] = ValueJson(Geomag::TKp::FromTable(r.MaxKp, r.MaxThirds));
+    Days.append(Day);
+  }
+  Root[QStringLiteral("days")] = Days;
+
+  if (Place.Set) {
+    QJsonObject p;
+    const double Geomagnetic = Geomag::GeomagneticLatitude(Place.Latitude, Place.Longitude);
+    p[QStringLiteral("name")] = QString::fromStdString(Place.Name);
+    p[QStringLiteral("latitude")] = Place.Latitude;
+    p[QStringLiteral("longitude")] = Place.Longitude;
+    p[QStringLiteral("geomagnetic_latitude")] = std::round(Geomagnetic * 100) / 100;
+    const int Needed = Geomag::AuroraKpThirds(Geomagnetic);
+    p[QStringLiteral("needed_thirds")] = Needed < 0 ? QJsonValue(QJsonValue::Null) : Needed;
+    Root[QStringLiteral("place")] = p;
+    // The night in progress (or the next) and the two after it, at the place.
+    auto Time = [](const Geomag::TDarkness& d, bool From) {
+      if (!d.Any()) return QJsonValue(QJsonValue::Null);
+      return QJsonValue(IsoUtc(From ? d.From : d.To));
+    };
+    QJsonArray Nights;
+    for (const auto& n : Geomag::NextNights(Place.Latitude, Place.Longitude, Now, 3)) {
+      const Geomag::TNightOutlook o = Geomag::JudgeNight(n, Read.Table, Needed);
+      QJsonObject j;
+      j[QStringLiteral("date")] = DateText(n.LocalDate);
+      j[QStringLiteral("dark_from")] = Time(n.Dark, true);
+      j[QStringLiteral("dark_to")] = Time(n.Dark, false);
+      j[QStringLiteral("astronomical_from")] = Time(n.Astronomical, true);
+      j[QStringLiteral("astronomical_to")] = Time(n.Astronomical, false);
+      j[QStringLiteral("max_thirds")] =
+          o.MaxThirds < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(o.MaxThirds);
+      j[QStringLiteral("needed_thirds")] =
+          Needed < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(Needed);
+      j[QStringLiteral("verdict")] = QString::fromLatin1(Geomag::VerdictText(o.Verdict));
+      Nights.append(j);
+    }
+    QJsonObject Tonight;
+    Tonight[QStringLiteral("nights")] = Nights;
+    Root[QStringLiteral("tonight")] = Tonight;
+  } else {
+    Root[QStringLiteral("place")] = QJsonValue::Null;
+    Root[QStringLiteral("tonight")] = QJsonValue::Null;
+  }
+  return Root;
+}
+
+QString StatusText(const Main::TSnapshot& Snapshot) {
+  const Geomag::TDocumentsRead& Read = Snapshot.Read;
+  const Geomag::TKp V = Snapshot.Present();
+  const Geomag::TSlot Present = Snapshot.PresentSlot();
+  QString Text;
+  if (V.Has()) {
+    Text += TTr::tr("Now (%1): Kp %2, %3\n", "slot, value, kind")
+                .arg(SlotWords(Present), ValueWords(V), Main::KindWords(V.Kind()));
+  } else {
+    Text += TTr::tr("Now (%1): no value stored\n").arg(SlotWords(Present));
+  }
+  // The highest value of the coming 24 hours after the present slot, and when.
+  const Geomag::TAlertSlot* Peak = nullptr;
+  const auto Slots = Geomag::AlertSlots(Read.Table, Snapshot.Now, 24);
+  for (const auto& s : Slots) {
+    if (!s.Present && (Peak == nullptr || s.Kp.Thirds() > Peak->Kp.Thirds())) Peak = &s;
+  }
+  if (Peak != nullptr) {
+    Text += TTr::tr("Next 24 hours: up to Kp %1, %2\n", "value, slot")
+                .arg(ValueWords(Peak->Kp), SlotWords(Peak->Slot));
+  } else {
+    Text += TTr::tr("Next 24 hours: no forecast stored\n");
+  }
+  Text += Read.ForecastIssued() == 0
+              ? TTr::tr("No forecast stored\n")
+              : TTr::tr("Forecast issued %1\n").arg(IsoUtc(Read.ForecastIssued()));
+  return Text;
+}
+
+int RunPrinting(const TCommandLine& Line, AppIni::TSettings& Settings,
+                const Geomag::TDocumentSet& Documents, const TClock& Clock) {
+  if (!Line.Error.isEmpty()) {
+    Out(stderr, Line.Error + QStringLiteral("\n\n") + Line.HelpText);
+    return 2;
+  }
+  if (Line.Help) {
+    Out(stdout, Line.HelpText);
+    return 0;
+  }
+  if (Line.Version) {
+    Out(stdout,
+        QStringLiteral("auroscope %1\n").arg(QString::fromStdString(Version::VersionText("."))));
+    return 0;
+  }
+  int Code = 0;
+  Main::TForecastModel Model(nullptr, Settings, Clock, Documents);
+  if (Line.Download) {
+    const Geomag::TRetriever Retriever(Geomag::TRetrievalSettings::From(Settings), Documents,
+                                       Clock);
+    const std::atomic<bool> Never{false};
+    const Geomag::TRetrievalReport Report = Retriever.Fetch(Never);
+    for (int d = 0; d < 3; ++d) {
+      const auto& r = Report.Doc[d];
+      if (r.Outcome == Geomag::TDocOutcome::Failed)
+        Out(stderr,
+            QStringLiteral("%1: %2\n")
+                .arg(QString::fromLatin1(Geomag::DocumentFileNames[d]), Main::ReportWords(r)));
+    }
+    if (Report.Result != 0) Code = 1;
+    // The real-time products too; their failures are told but do not change the exit code.
+    if (Settings.Minutes(AppIni::TKey::NowMinutes) > 0) {
+      const Geomag::TNowReport Now = Retriever.FetchNow(Never);
+      for (int k = 0; k < Geomag::FeedCount; ++k) {
+        const auto& r = Now.Feed[k];
+        if (r.Outcome == Geomag::TDocOutcome::Failed)
+          Out(stderr,
+              QStringLiteral("%1: %2\n")
+                  .arg(QString::fromLatin1(Geomag::FeedFileNames[k]), Main::ReportWords(r)));
+      }
+    }
+  }
+  // One reading of the files and the clock; the outputs are functions of it.
+  Model.Reload();
+  const Main::TSnapshot& Snapshot = *Model.Snapshot();
+  if (Snapshot.Read.Result != 0) Code = 1;
+  if (Line.Json) {
+    Out(stdout, QString::fromUtf8(QJsonDocument(StatusJson(Snapshot)).toJson()));
+  } else if (Line.Print) {
+    Out(stdout, StatusText(Snapshot));
+  }
+  return Code;
+}
+
+}  // namespace AppMain

@@ -1,0 +1,117 @@
+#include "ui/desktop/StormAlert.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QPainter>
+#include <algorithm>
+
+#include "ui/words/DateFormat.h"
+#include "ui/chart/KpChart.h"
+#include "ui/words/KpText.h"
+#include "ui/words/Tonight.h"
+
+namespace Main {
+
+namespace {
+
+struct TTr {
+  Q_DECLARE_TR_FUNCTIONS(StormAlert)
+};
+
+}  // namespace
+
+QImage TrayIconImage(const Geomag::TKp& Kp, int Size, const TChartTheme& Theme) {
+  QImage Image(Size, Size, QImage::Format_ARGB32);
+  Image.fill(Qt::transparent);
+  QPainter p(&Image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(ToQColor(Theme.KpColor(Kp.Whole())));
+  p.drawRoundedRect(QRectF(0, 0, Size, Size), Size / 8.0, Size / 8.0);
+  QFont f = QApplication::font();
+  f.setBold(true);
+  f.setPixelSize(Size * 7 / 8);
+  p.setFont(f);
+  const Geomag::TKpClass Class = Kp.Class();
+  // Black reads well on green and yellow; white on the storm red and on grey.
+  if (Theme.IsRed) {
+    // Reds only: black on the bright classes, the theme's red on the dark ones.
+    p.setPen(Kp.Has() && Class != Geomag::TKpClass::Quiet ? QColor(Qt::black)
+                                                         : ToQColor(Theme.Text));
+  } else {
+    p.setPen(Kp.Has() && Class != Geomag::TKpClass::Storm ? Qt::black : Qt::white);
+  }
+  p.drawText(QRect(0, 0, Size, Size), Qt::AlignCenter,
+             Kp.Has() ? QString::number(Kp.Whole()) : QStringLiteral("-"));
+  return Image;
+}
+
+QString TrayToolTip(const Geomag::TKp& Present, const Geomag::TKp& Ahead, int AheadHours,
+                    const QString& ForecastText) {
+  const QString Dot = QStringLiteral(" \u00B7 ");
+  QString Tip = Present.Has() ? TTr::tr("Kp %1 %2", "value, class")
+                                    .arg(KpValueText(Present), KpClassText(Present.Whole()))
+                              : TTr::tr("Kp -");
+  Tip += Dot + (Ahead.Has() ? TTr::tr("next %1 h up to %2").arg(AheadHours).arg(KpValueText(Ahead))
+                            : TTr::tr("next %1 h: no forecast").arg(AheadHours));
+  if (!ForecastText.isEmpty()) Tip += Dot + ForecastText;
+  return Tip;
+}
+
+TNotification StormNotification(const Geomag::TStormVerdict& v, const Geomag::TAlertRule& Rule,
+                                const QString& PlaceName, double LocalOffset) {
+  const Geomag::TKp& Kp = v.Peak.Kp;
+  TNotification n;
+  const QString When = v.Peak.Present && !Kp.Predicted() ? TTr::tr("now", "a storm")
+                                                         : TTr::tr("expected", "a storm");
+  if (Rule.ForPlace) {
+    n.Summary = TTr::tr("Aurora possible overhead at %1")
+                    .arg(PlaceName.isEmpty() ? TTr::tr("your place") : PlaceName);
+  } else {
+    n.Summary = v.Level >= 5 ? TTr::tr("Geomagnetic storm G%1 %2", "level, now or expected")
+                                   .arg(v.Level - 4)
+                                   .arg(When)
+                             : TTr::tr("Kp %1 %2", "level, now or expected").arg(v.Level).arg(When);
+  }
+  if (Kp.Estimated() && v.Peak.Present) {
+    // SWPC's running estimate of the slot under way.
+    n.Body = TTr::tr("Kp %1 estimated now: %2", "value, class")
+                 .arg(KpValueText(Kp), KpClassText(v.Level));
+  } else {
+    n.Body = TTr::tr("Kp %1 %2 %3\u2013%4 local", "value, kind, from, to")
+                 .arg(KpValueText(Kp), KindWords(Kp.Kind()),
+                      FormatDateTime(QStringLiteral("ddd d mmm hh:nn"),
+                                     v.Peak.Slot.Start() + LocalOffset),
+                      FormatDateTime(QStringLiteral("hh:nn"), v.Peak.Slot.End() + LocalOffset));
+  }
+  // Aurora over the place wants darkness: the notification names the dark hours that counted.
+  if (v.Dark) n.Body += TTr::tr("; dark %1 local").arg(DarkHoursText(*v.Dark, LocalOffset));
+  return n;
+}
+
+void TNotifier::Send(const TNotification& Note) {
+  ++SentCount;
+  QDBusConnection Bus = QDBusConnection::sessionBus();
+  if (!Bus.isConnected()) {
+    if (Fallback) Fallback(Note);
+    return;
+  }
+  QDBusMessage Call = QDBusMessage::createMethodCall(
+      QStringLiteral("org.freedesktop.Notifications"),
+      QStringLiteral("/org/freedesktop/Notifications"),
+      QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
+  Call << QStringLiteral("Auroscope") << 0u << QStringLiteral("auroscope") << Note.Summary
+       << Note.Body << QStringList() << QVariantMap() << -1;
+  // Asynchronous, so that a slow or missing service never holds the window.
+  auto* Watcher = new QDBusPendingCallWatcher(Bus.asyncCall(Call), this);
+  connect(Watcher, &QDBusPendingCallWatcher::finished, this,
+          [this, Note](QDBusPendingCallWatcher* w) {
+            if (w->isError() && Fallback) Fallback(Note);
+            w->deleteLater();
+          });
+}
+
+}  // namespace Main

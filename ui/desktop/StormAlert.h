@@ -1,0 +1,51 @@
+// The desktop side of the present Kp: the tray icon's picture and tooltip, the storm
+// notification's words, and the notification itself (freedesktop notifications over the
+// session D-Bus). When a storm is worth a notification is decided below the interface
+// (geomag/StormEpisode.h).
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "geomag/Kp.h"
+#include "geomag/StormEpisode.h"
+#include "support/DateTime.h"
+#include "ui/chart/KpChart.h"
+
+namespace Main {
+
+// The tray icon's picture: the present whole Kp drawn large on its class colour, or "-" on
+// grey without a value; in the theme's colours (dimmed at night).
+QImage TrayIconImage(const Geomag::TKp& Kp, int Size = 64, const TChartTheme& Theme = TChartTheme());
+// "Kp 4.67 (5-) STORM G1 · next 24 h up to 6.00 (6o) · Forecast 4 Nov 13:30"; a missing value
+// reads "Kp -", a missing look ahead "next 24 h: no forecast", and an empty ForecastText is
+// left out.
+QString TrayToolTip(const Geomag::TKp& Present, const Geomag::TKp& Ahead, int AheadHours,
+                    const QString& ForecastText);
+
+struct TNotification {
+  QString Summary;  // "Geomagnetic storm G2 expected"
+  QString Body;     // "Kp 6.00 (6o) predicted Thu 5 Nov 15:00–18:00 local"
+};
+// A storm verdict in words: the place's name (or "your place") when the rule is the place's,
+// the level, now or expected, the value, its kind and its slot in local time (LocalOffset in
+// days), and the dark hours when only they counted.
+TNotification StormNotification(const Geomag::TStormVerdict& Verdict,
+                                 const Geomag::TAlertRule& Rule, const QString& PlaceName,
+                                 double LocalOffset);
+
+// Sends a notification to the freedesktop notification service on the session bus. Without a
+// bus or a service nothing fails: Fallback (the tray's message, where there is a tray) is
+// called instead, if set.
+class TNotifier : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+  void Send(const TNotification& Note);
+  std::function<void(const TNotification&)> Fallback;
+  int SentCount = 0;  // the notifications sent so far
+};
+
+}  // namespace Main

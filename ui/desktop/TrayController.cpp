@@ -1,0 +1,101 @@
+#include "ui/desktop/TrayController.h"
+
+#include <algorithm>
+
+#include "ui/words/KpText.h"
+#include "ui/words/Tonight.h"
+#include "ui/words/UserPlace.h"
+
+namespace Main {
+
+TTrayController::TTrayController(QObject* Parent, AppIni::TSettings& Settings,
+                                 const std::string& DataDir, TCommands Commands)
+    : QObject(Parent),
+      Episode(DataDir.empty() ? std::string() : DataDir + "StormEpisode.txt"),
+      Settings_(Settings),
+      Commands_(std::move(Commands)) {
+  Notifier = new TNotifier(this);
+  Place_.Set(Settings.Place());
+  TakeSettings();
+  Listener_ = Settings_.OnChange([this](AppIni::TKey Key) {
+    using AppIni::TKey;
+    if (Key == TKey::AlertTray || Key == TKey::AlertKp || Key == TKey::AlertAheadHours ||
+        Key == TKey::AlertDarkOnly)
+      TakeSettings();
+  });
+}
+
+TTrayController::~TTrayController() {
+  Settings_.RemoveListener(Listener_);
+  // The menu has no parent widget to take it along.
+  delete TrayMenu_;
+}
+
+void TTrayController::TakeSettings() {
+  using AppIni::TKey;
+  AlertTray = Settings_.Int(TKey::AlertTray) != 0;
+  const AppIni::TPlace& p = Place_.Place();
+  Rule = Geomag::TAlertRule::From(Settings_.Int(TKey::AlertKp), Place_.Thirds(),
+                                  Settings_.Int(TKey::AlertAheadHours),
+                                  Settings_.Int(TKey::AlertDarkOnly) != 0, p.Latitude, p.Longitude);
+  // The icon comes and goes with its setting; the episode stays, so nothing is sent again.
+  if (AlertTray && TrayIcon == nullptr && QSystemTrayIcon::isSystemTrayAvailable()) {
+    CreateTrayIcon();
+  } else if (!AlertTray && TrayIcon != nullptr) {
+    delete TrayIcon;
+    TrayIcon = nullptr;
+    delete TrayMenu_;
+    TrayMenu_ = nullptr;
+    Notifier->Fallback = nullptr;
+  }
+}
+
+void TTrayController::CreateTrayIcon() {
+  const TCommands& c = Commands_;
+  TrayIcon = new QSystemTrayIcon(this);
+  TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
+  TrayMenu_ = new QMenu();
+  TrayMenu_->setObjectName(QStringLiteral("TrayMenu"));
+  TrayMenu_->addAction(tr("Show", "tray menu"), this, c.Show);
+  TrayMenu_->addAction(tr("Forecast", "tray menu"), this, c.Forecast);
+  TrayMenu_->addAction(tr("Load Data", "tray menu"), this, c.LoadData);
+  TrayMenu_->addAction(tr("My place\u2026", "tray menu"), this, c.MyPlace);
+  TrayMenu_->addSeparator();
+  // Quit ends the program as Alt+X does: the windows' places are saved on the way out.
+  TrayMenu_->addAction(tr("Quit", "tray menu"), this, c.Quit);
+  TrayIcon->setContextMenu(TrayMenu_);
+  connect(TrayIcon, &QSystemTrayIcon::activated, this,
+          [Show = c.Show](QSystemTrayIcon::ActivationReason r) {
+            if (r == QSystemTrayIcon::Trigger || r == QSystemTrayIcon::DoubleClick) Show();
+          });
+  TrayIcon->setIcon(QIcon(QPixmap::fromImage(TrayIconImage(Geomag::TKp()))));
+  TrayIcon->show();
+  // Where there is a tray, its message is the fallback of a notification without a service.
+  Notifier->Fallback = [this](const TNotification& n) {
+    if (TrayIcon != nullptr) TrayIcon->showMessage(n.Summary, n.Body, QSystemTrayIcon::Warning);
+  };
+}
+
+void TTrayController::Update(const TSnapshot& s, const QString& ForecastText,
+                             const TChartTheme& Theme) {
+  if (!(s.Place == Place_.Place())) {
+    Place_.Set(s.Place);
+    TakeSettings();
+  }
+  const Geomag::TKp Present = s.Present();
+  // The look ahead after the present slot.
+  std::vector<Geomag::TAlertSlot> Ahead = Geomag::AlertSlots(s.Table(), s.Now, Rule.AheadHours);
+  std::erase_if(Ahead, [](const Geomag::TAlertSlot& a) { return a.Present; });
+  TrayToolTipText = TrayToolTip(Present, Geomag::HighestOf(Ahead), Rule.AheadHours, ForecastText);
+  if (Place_.IsSet())
+    TrayToolTipText += QStringLiteral(" \u00B7 ") + Place_.Text(Present.Thirds());
+  if (TrayIcon != nullptr) {
+    TrayIcon->setIcon(QIcon(QPixmap::fromImage(TrayIconImage(Present, 64, Theme))));
+    TrayIcon->setToolTip(TrayToolTipText);
+  }
+  if (const auto Verdict = Episode.Check(Rule, s.Table(), s.Now))
+    Notifier->Send(StormNotification(*Verdict, Rule,
+                                     QString::fromStdString(Place_.Place().Name), s.LocalOffset));
+}
+
+}  // namespace Main

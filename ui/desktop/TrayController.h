@@ -1,0 +1,60 @@
+// The tray and alert controller: the tray icon with the present Kp and its menu, and the storm
+// notification, from the snapshot of each cycle. It follows section "Alert" of the settings
+// itself; the storm episode it notifies for is remembered in the data folder.
+#pragma once
+
+#include <QMenu>
+#include <QObject>
+#include <QSystemTrayIcon>
+#include <functional>
+#include <string>
+
+#include "geomag/StormEpisode.h"
+#include "support/Settings.h"
+#include "ui/chart/KpChart.h"
+#include "ui/desktop/StormAlert.h"
+#include "ui/words/UserPlace.h"
+#include "ui/model/Snapshot.h"
+
+namespace Main {
+
+class TTrayController : public QObject {
+  Q_OBJECT
+ public:
+  // The commands of the tray's menu.
+  struct TCommands {
+    std::function<void()> Show, Forecast, LoadData, MyPlace, Quit;
+  };
+  // Section "Alert" of the settings: the tray icon (Tray, 1), the notification's threshold in
+  // whole Kp (Kp; 0 off; missing: from the place, else 5), its look ahead (AheadHours, 24) and
+  // DarkOnly. The icon appears only where the desktop has a tray. The episode is kept in
+  // "StormEpisode.txt" in DataDir ("" keeps it in memory only).
+  TTrayController(QObject* Parent, AppIni::TSettings& Settings, const std::string& DataDir,
+                  TCommands Commands);
+  ~TTrayController() override;
+
+  // The icon, its tooltip and the notification, from the snapshot; ForecastText names the
+  // stored forecast (empty without one).
+  void Update(const TSnapshot& Snapshot, const QString& ForecastText, const TChartTheme& Theme);
+
+  bool AlertTray = true;
+  // The rule as the settings and the last snapshot's place make it.
+  Geomag::TAlertRule Rule;
+  Geomag::TStormEpisode Episode;
+  TNotifier* Notifier = nullptr;
+  QSystemTrayIcon* TrayIcon = nullptr;  // none where the desktop has no tray
+  QString TrayToolTipText;              // what the tray icon's tooltip says (also with no tray)
+
+ private:
+  void CreateTrayIcon();
+  // Section "Alert" and the place as they now are.
+  void TakeSettings();
+
+  AppIni::TSettings& Settings_;
+  TCommands Commands_;
+  int Listener_ = -1;
+  TUserPlace Place_;
+  QMenu* TrayMenu_ = nullptr;
+};
+
+}  // namespace Main

@@ -1,0 +1,152 @@
+#include "ui/window/DataPanel.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+#include "geomag/NowFeed.h"
+#include "ui/words/DateFormat.h"
+#include "ui/words/Words.h"
+
+namespace Main {
+
+TDataPanel::TDataPanel(QWidget* Parent) : QLabel(Parent) {
+  setObjectName(QStringLiteral("DataPanel"));
+  setContentsMargins(4, 0, 4, 0);
+}
+
+void TDataPanel::Update(const TSnapshot& s) {
+  ShowDocuments(s.Read.Issued, s.HaveReport ? &s.Report : nullptr, s.Now, s.LocalOffset);
+  AddFeeds(s.Read.Feeds, s.HaveNowReport ? &s.NowReport : nullptr, s.Now, s.LocalOffset);
+}
+
+void TDataPanel::ShowDocuments(const TDateTime (&Issued)[3],
+                               const Geomag::TRetrievalReport* Report, TDateTime Now,
+                               double Offset) {
+  using Geomag::TDocOutcome;
+  auto Local = [Offset](TDateTime UTC) {
+    return FormatDateTime(QStringLiteral("d mmm hh:nn"), UTC + Offset);
+  };
+  const TDateTime Forecast = Issued[1];
+  const double AgeHours = (Now - Forecast) * 24;
+  Age_ = Forecast == 0 || AgeHours > 72 ? TDataAge::Stale
+         : AgeHours > 24                ? TDataAge::Old
+                                        : TDataAge::Fresh;
+  IssuedText_ =
+      Forecast == 0 ? QString() : tr("Forecast %1", "when it was issued").arg(Local(Forecast));
+  // The age in words as well as by colour.
+  setText(Forecast == 0
+              ? tr("No forecast")
+              : tr("Forecast %1", "how old it is").arg(AgeWords(std::max(0.0, AgeHours))));
+  // Amber once SWPC should have issued a newer forecast, red when it no longer covers today.
+  // At night the same signal in dim colours; in the red theme in reds, told apart by brightness.
+  struct TPair {
+    QColor Back, Ink;
+  };
+  const bool Red = Theme_ == TThemeKind::Red, Night = Theme_ == TThemeKind::Night;
+  const TPair Old = Red     ? TPair{QColor(60, 0, 0), QColor(255, 48, 48)}
+                    : Night ? TPair{QColor(96, 72, 0), QColor(200, 200, 200)}
+                            : TPair{QColor(255, 191, 0), QColor(Qt::black)};
+  const TPair Stale = Red     ? TPair{QColor(255, 40, 40), QColor(Qt::black)}
+                      : Night ? TPair{QColor(120, 10, 0), QColor(200, 200, 200)}
+                              : TPair{QColor(224, 16, 0), QColor(Qt::white)};
+  // The program's palette, which the theme may just have changed.
+  QPalette Colours = QApplication::palette();
+  if (Age_ != TDataAge::Fresh) {
+    const TPair& c = Age_ == TDataAge::Old ? Old : Stale;
+    Colours.setColor(QPalette::Window, c.Back);
+    Colours.setColor(QPalette::WindowText, c.Ink);
+  }
+  setAutoFillBackground(Age_ != TDataAge::Fresh);
+  setPalette(Colours);
+
+  QStringList Tip;
+  for (int d = 0; d < 3; ++d) {
+    Tip << tr("%1: %2", "a document: when it was issued")
+               .arg(DocumentWords(d), Issued[d] == 0 ? tr("none", "no document")
+                                                     : tr("issued %1").arg(Local(Issued[d])));
+  }
+  Tip << tr("SWPC issues the next forecast at about %1")
+             .arg(Local(NextForecastTime(Now)));
+  if (Report == nullptr) {
+    Tip << tr("No download yet");
+  } else {
+    TDateTime Attempt = 0;
+    for (const auto& r : Report->Doc) Attempt = std::max(Attempt, r.AttemptTime);
+    Tip << tr("Last download: %1").arg(Local(Attempt));
+    for (int d = 0; d < 3; ++d) {
+      const auto& r = Report->Doc[d];
+      const QString Outcome =
+          r.Why.empty()
+              ? OutcomeWords(r.Outcome)
+              : tr("%1 (%2)", "outcome (reason)").arg(OutcomeWords(r.Outcome), ReportWords(r));
+      Tip << QStringLiteral("  ") +
+                 tr("%1: %2", "a document: its download's outcome").arg(DocumentWords(d), Outcome);
+    }
+  }
+  setToolTip(Tip.join(QLatin1Char('\n')));
+  setAccessibleDescription(toolTip());
+}
+
+void TDataPanel::AddFeeds(const Geomag::TNowRead& Feeds, const Geomag::TNowReport* Report,
+                          TDateTime Now, double Offset) {
+  using Geomag::TFeedKind;
+  // Nothing to say before the first product is stored or asked for (or with them switched off).
+  if (Report == nullptr &&
+      std::none_of(std::begin(Feeds.Stored), std::end(Feeds.Stored), [](bool b) { return b; }))
+    return;
+  QStringList Tip;
+  for (TFeedKind Kind : Geomag::FeedKinds) {
+    const int k = static_cast<int>(Kind);
+    TDateTime Newest = 0;
+    switch (Kind) {
+      case TFeedKind::KpMinute:
+        if (!Feeds.Minutes.empty()) Newest = Feeds.Minutes.back().Time;
+        break;
+      case TFeedKind::KpSlots:
+        if (!Feeds.Slots.empty()) Newest = Feeds.Slots.back().Time + 0.125;  // the slot's end
+        break;
+      case TFeedKind::WindField:
+        Newest = Feeds.Wind.HasField ? Feeds.Wind.FieldTime : 0;
+        break;
+      case TFeedKind::WindSpeed:
+        Newest = Feeds.Wind.HasSpeed ? Feeds.Wind.SpeedTime : 0;
+        break;
+    }
+    QString State;
+    if (!Feeds.Stored[k]) {
+      State = tr("none", "no product");
+    } else if (!Feeds.Reason[k].empty()) {
+      State = tr("unreadable (%1)").arg(ReasonWords(Feeds.Why[k]));
+    } else {
+      State = tr("%1 (%2)", "a sample's time (its age)")
+                  .arg(FormatDateTime(QStringLiteral("d mmm hh:nn"), Newest + Offset),
+                       AgeWords(std::max(0.0, (Now - Newest) * 24)));
+    }
+    if (Report != nullptr && Report->Feed[k].Outcome == Geomag::TDocOutcome::Failed)
+      State += tr("; last download failed: %1").arg(ReportWords(Report->Feed[k]));
+    Tip << tr("%1: %2", "a product: its state").arg(FeedWords(k), State);
+  }
+  setToolTip(toolTip() + QLatin1Char('\n') + Tip.join(QLatin1Char('\n')));
+  setAccessibleDescription(toolTip());
+}
+
+QString TDataPanel::AgeWords(double Hours) {
+  // Whole minutes first, so that 25 hours in days-and-fractions is not 24.99.
+  const long Minutes = std::lround(Hours * 60);
+  if (Minutes < 60) return tr("%n min old", "age", static_cast<int>(Minutes));
+  if (Minutes < 48 * 60) return tr("%n h old", "age", static_cast<int>(Minutes / 60));
+  return tr("%n days old", "age", static_cast<int>(Minutes / (24 * 60)));
+}
+
+TDateTime TDataPanel::NextForecastTime(TDateTime UTC) {
+  const TDateTime Day = DateTime::Trunc(UTC);
+  for (int k = 0; k < 3; ++k) {
+    const TDateTime t = Day + k * 0.5 + 0.5 / 24;  // 00:30 and 12:30
+    if (t > UTC) return t;
+  }
+  return Day + 1 + 0.5 / 24;
+}
+
+}  // namespace Main

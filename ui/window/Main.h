@@ -1,0 +1,175 @@
+// Main: the main window. It builds its parts (the chart view, the present Kp, the status bar
+// with the data panel, the download controllers, the tray and alert controller, the help
+// window) and wires the commands, the views, the minute timer and the keys to them. The
+// forecast model owns what a cycle shows; each time it changes, the window hands its snapshot
+// to every part, which keeps it.
+#pragma once
+
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QWidget>
+
+#include "geomag/DocumentSet.h"
+#include "geomag/Retriever.h"
+#include "support/Clock.h"
+#include "support/Settings.h"
+#include "ui/chart/ChartView.h"
+#include "ui/window/DataPanel.h"
+#include "ui/model/DownloadController.h"
+#include "ui/window/HelpUI.h"
+#include "ui/chart/PaintBox.h"
+#include "ui/window/SolarWindPanel.h"
+#include "ui/desktop/TrayController.h"
+#include "ui/words/UserPlace.h"
+#include "ui/model/ForecastModel.h"
+#include "ui/window/PresentKp.h"
+#include "ui/window/Theme.h"
+
+namespace Main {
+
+// The window's designed client size, its least and default size.
+inline const QSize DesignedClient(689, 366);
+
+class TMainForm : public QWidget {
+  Q_OBJECT
+ public:
+  // Everything the window uses is given to it and must outlive it; Clock is in force from the
+  // first display cycle, which the constructor runs.
+  TMainForm(AppIni::TSettings& Settings, const TClock& Clock, const Geomag::TDocumentSet& Documents,
+            Geomag::TRetriever& Retriever);
+  // Abandons a download under way and records the window's size and place in the settings.
+  ~TMainForm() override;
+
+  // Replaces the status line's text (an empty text clears it).
+  void StatusBarWriteln(const QString& s);
+  // The Forecast command's status text while its download runs.
+  static QString DownloadingText();
+  // Arms Timer1 for the next whole minute of local time (on only when DataReady).
+  void Timer1Setup();
+  // A display cycle from the stored files: the model reads them and the clock, and every part
+  // shows the new snapshot.
+  void DisplayData();
+  // Shows the model's snapshot in every part (no file and no clock is read).
+  void ShowSnapshot();
+
+  // Commands. The Forecast command downloads on a worker thread: it returns at once, and the
+  // result comes back to the window's thread as a queued call.
+  void ForecastButtonClick();
+  void LoadDataButtonClick();
+  void HelpBitBtnClick();
+  void TabControlChange();
+  void Timer1Timer();
+  // The dialog "My place…"; true when a new place was saved.
+  bool MyPlaceDialog();
+  // Alt+X ends the program, F1 opens help; true when the key was taken.
+  bool FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
+  // Ends the program as Alt+X does.
+  void EndProgram();
+  // The dialog "Preferences…"; true when new settings were saved and applied.
+  bool PreferencesDialog();
+  // Switches between the night theme and the system's colours, and keeps the choice.
+  void ToggleNightTheme();
+  // The box "About Auroscope".
+  void AboutBox();
+  // Shows the window as it was left: maximised or not.
+  void ShowAsSaved();
+  // Brings the window to the front, un-minimised (a second start asks for this).
+  void BringToFront();
+  // The menu of every command (the Menu button's).
+  QMenu* Menu() const { return Menu_; }
+
+  // The theme as the settings now hold it, built once and handed to every part that paints.
+  void TakeTheme();
+  const TTheme& Theme() const { return Theme_; }
+
+  TView View() const { return ChartView_->View(); }
+  // Selects a view's tab without running the change handler.
+  void SetViewQuiet(TView View);
+
+  // The parts, for the commands that reach them and for tests.
+  TChartView& ChartView() const { return *ChartView_; }
+  TForecastModel& Model() const { return *Model_; }
+  TPresentKp& PresentKp() const { return *PresentKp_; }
+  const TKpChart& Chart() const { return ChartView_->Chart(); }
+  TDownloadController& Downloads() const { return *Downloads_; }
+  TNowController& NowDownloads() const { return *Now_; }
+  TSolarWindPanel& SolarWind() const { return *SolarWind_; }
+  TDataPanel& DataPanel() const { return *DataPanel_; }
+  TTrayController& Tray() const { return *Tray_; }
+  HelpUI::THelpUIForm& HelpForm() const { return *HelpForm_; }
+  const TUserPlace& Place() const { return Place_; }
+
+  bool DataReady = false;
+  int DisplayCycles = 0;  // snapshots shown so far
+  QTimer* Timer1 = nullptr;
+  // The handler Timer1 runs when it fires.
+  enum class TTimerHandler { Forecast, Minute } Timer1Handler = TTimerHandler::Forecast;
+
+ signals:
+  // Every text written to the status line.
+  void StatusWritten(const QString& s);
+  // A download has ended and its result has been handled.
+  void DownloadFinished(int Result);
+  // A download of the real-time products has ended and been shown.
+  void NowFinished();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  bool eventFilter(QObject* Watched, QEvent* e) override;
+
+ private:
+  void FormCreate();
+  void FormDestroy();
+  void LayOut();
+  void BuildMenu();
+  // The program's palette, the help icon, the data panel and the help window for the theme.
+  void ApplyWindowPalette();
+  // The place's line and dark hours on the chart.
+  void PlaceToChart();
+  // The box of a failed Forecast command; true when the user asked to try again.
+  bool DownloadFailedBox(const Geomag::TRetrievalReport& Report);
+  void DownloadDone(const Geomag::TRetrievalReport& Report, bool Manual);
+  void UpdateDataPanel();
+
+  AppIni::TSettings& Settings_;
+  const Geomag::TDocumentSet& Documents_;
+  Geomag::TRetriever& Retriever_;
+  TForecastModel* Model_ = nullptr;
+  TUserPlace Place_;
+  TTheme Theme_;
+  // The theme Ctrl+Shift+N goes back to: the one in force before the switch.
+  TThemeKind ToggledFrom_ = TThemeKind::Night;
+  int SettingsListener_ = -1;
+  bool RedrawPending_ = false;
+  // The system's palette, and whether the window is setting the program's palette now.
+  QPalette SystemPalette_;
+  bool ApplyingPalette_ = false;
+  // What the status line says while nothing else is to be said: tonight at the user's place.
+  QString IdleText_;  // a resize asks for one display cycle once events settle
+
+  TPresentKp* PresentKp_ = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+  QLabel* StatusPanel = nullptr;
+  QPushButton* ForecastButton = nullptr;
+  QPushButton* LoadDataButton = nullptr;
+  QPushButton* HelpBitBtn = nullptr;
+  QPushButton* MenuButton = nullptr;
+  QMenu* Menu_ = nullptr;
+  QAction* NightAction_ = nullptr;
+  QWidget* TabFrame = nullptr;
+  TTabControl* TabControl = nullptr;
+  TChartView* ChartView_ = nullptr;
+  TDataPanel* DataPanel_ = nullptr;
+  TDownloadController* Downloads_ = nullptr;
+  TNowController* Now_ = nullptr;
+  TSolarWindPanel* SolarWind_ = nullptr;
+  TTrayController* Tray_ = nullptr;
+  HelpUI::THelpUIForm* HelpForm_ = nullptr;
+};
+
+}  // namespace Main

@@ -1,0 +1,147 @@
+// The main window's menu and the commands that only it offers: preferences, the night-theme
+// switch, the about box, the box of a failed download, and bringing the window up.
+#include <QApplication>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+
+#include "support/Version.h"
+#include "ui/window/Main.h"
+#include "ui/window/PreferencesDialog.h"
+#include "ui/words/Words.h"
+
+namespace Main {
+
+namespace {
+
+// "services.swpc.noaa.gov" of "https://services.swpc.noaa.gov:443/x".
+QString HostName(const std::string& Host) {
+  QString h = QString::fromStdString(Host);
+  const qsizetype Scheme = h.indexOf(QStringLiteral("://"));
+  if (Scheme >= 0) h = h.mid(Scheme + 3);
+  return h.section(QLatin1Char('/'), 0, 0).section(QLatin1Char(':'), 0, 0);
+}
+
+}  // namespace
+
+void TMainForm::BuildMenu() {
+  Menu_ = new QMenu(this);
+  Menu_->setObjectName(QStringLiteral("MainMenu"));
+  // The keys are the window's own; the menu shows them after a tab and takes none itself.
+  auto Add = [this](const QString& Text, const QString& Key, auto Handler) {
+    QAction* a = Menu_->addAction(Key.isEmpty() ? Text : Text + QLatin1Char('\t') + Key);
+    connect(a, &QAction::triggered, this, Handler);
+    return a;
+  };
+  // The buttons' and tabs' keys are their mnemonics, which follow the language ("&Abruf" is
+  // Alt+A in German).
+  auto Mnemonic = [](const QString& Text) {
+    return QKeySequence::mnemonic(Text).toString(QKeySequence::NativeText);
+  };
+  Add(tr("Download now", "menu"), Mnemonic(ForecastButton->text()),
+      [this] { ForecastButtonClick(); });
+  Add(tr("Load stored data", "menu"), Mnemonic(LoadDataButton->text()),
+      [this] { LoadDataButtonClick(); });
+  Menu_->addSeparator();
+  Add(tr("Detailed Forecast", "menu"), Mnemonic(TabControl->tabText(0)),
+      [this] { TabControl->setCurrentIndex(0), TabControlChange(); });
+  Add(tr("Long Outlook", "menu"), Mnemonic(TabControl->tabText(1)),
+      [this] { TabControl->setCurrentIndex(1), TabControlChange(); });
+  Menu_->addSeparator();
+  Add(tr("Preferences\u2026", "menu"), QStringLiteral("Ctrl+,"), [this] { PreferencesDialog(); });
+  Add(tr("My place\u2026", "menu"), QString(), [this] { MyPlaceDialog(); });
+  NightAction_ = Add(tr("Night theme", "menu"), QStringLiteral("Ctrl+Shift+N"),
+                     [this] { ToggleNightTheme(); });
+  NightAction_->setCheckable(true);
+  NightAction_->setChecked(Theme_.Chart.IsNight);
+  Menu_->addSeparator();
+  Add(tr("Help", "menu"), QStringLiteral("F1"), [this] { HelpBitBtnClick(); });
+  Add(tr("About Auroscope", "menu"), QString(), [this] { AboutBox(); });
+  Menu_->addSeparator();
+  Add(tr("Quit", "menu"), QStringLiteral("Alt+X"), [this] { EndProgram(); });
+  MenuButton->setMenu(Menu_);
+}
+
+bool TMainForm::PreferencesDialog() {
+  // The dialog writes the settings the user changed; each part follows its own.
+  TPreferencesDialog Dialog(this, Settings_);
+  if (Dialog.exec() != QDialog::Accepted) return false;
+  // A new place is shown at once, not only when its keys' queued note arrives.
+  Model_->TakePlace();
+  return true;
+}
+
+void TMainForm::ToggleNightTheme() {
+  // From a dark theme (night or red) to the theme the user had before, or the system's; from
+  // any other to the dark theme the user had last, or night.
+  const TThemeKind Was = Theme_.Kind;
+  TThemeKind To = ToggledFrom_;
+  if (Theme_.Dark() == (To == TThemeKind::Night || To == TThemeKind::Red))
+    To = Theme_.Dark() ? TThemeKind::System : TThemeKind::Night;
+  ToggledFrom_ = Was;
+  Settings_.Set(AppIni::TKey::Theme, std::string(ThemeKindName(To)));
+  Settings_.Save();
+}
+
+void TMainForm::AboutBox() {
+  QMessageBox Box(QMessageBox::NoIcon, tr("About Auroscope"),
+                  QString::fromStdString(Version::TitleText()), QMessageBox::Ok, this);
+  Box.setObjectName(QStringLiteral("AboutBox"));
+  Box.setInformativeText(
+      tr("The planetary Kp index from NOAA's Space Weather Prediction Center: the daily "
+         "geomagnetic indices, the three-day forecast and the 27-day outlook.\n\nData folder: %1")
+          .arg(QString::fromStdString(Documents_.DataDir())));
+  Box.exec();
+}
+
+void TMainForm::ShowAsSaved() {
+  if (Settings_.Int(AppIni::TKey::MainUIMaximized) != 0) {
+    showMaximized();
+  } else {
+    show();
+  }
+}
+
+void TMainForm::BringToFront() {
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+  if (!isVisible()) ShowAsSaved();
+  raise();
+  activateWindow();
+}
+
+bool TMainForm::DownloadFailedBox(const Geomag::TRetrievalReport& Report) {
+  QStringList Failed;
+  QString FirstReason;
+  for (int d = 0; d < 3; ++d) {
+    const auto& r = Report.Doc[d];
+    if (r.Outcome != Geomag::TDocOutcome::Failed) continue;
+    Failed << tr("%1: %2", "a document: why it failed").arg(DocumentWords(d), ReportWords(r));
+    if (FirstReason.isEmpty()) FirstReason = ReportWords(r);
+  }
+  if (Documents_.AnyStored()) {
+    // The designed text, and which documents failed and why.
+    const QString Text = tr("Unable to get Internet data, will use stored data");
+    StatusBarWriteln(Text);
+    QMessageBox Box(QMessageBox::NoIcon, QCoreApplication::applicationName(), Text, QMessageBox::Ok,
+                    this);
+    Box.setObjectName(QStringLiteral("DownloadFailedBox"));
+    Box.setInformativeText(Failed.join(QLatin1Char('\n')));
+    Box.exec();
+    return false;
+  }
+  // Nothing stored: there is no stored data to fall back on; say what happened and offer to
+  // try again.
+  const QString Text = tr("No connection to %1: %2", "%1 is the host, %2 the reason")
+                           .arg(HostName(Retriever_.Settings().HttpHost),
+                                FirstReason.isEmpty() ? tr("storing failed") : FirstReason);
+  StatusBarWriteln(Text);
+  QMessageBox Box(QMessageBox::NoIcon, QCoreApplication::applicationName(), Text,
+                  QMessageBox::Retry | QMessageBox::Close, this);
+  Box.setObjectName(QStringLiteral("DownloadFailedBox"));
+  Box.setInformativeText(Failed.join(QLatin1Char('\n')));
+  Box.setDefaultButton(QMessageBox::Retry);
+  return Box.exec() == QMessageBox::Retry;
+}
+
+}  // namespace Main

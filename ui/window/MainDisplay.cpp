@@ -1,0 +1,104 @@
+// The main window's display cycle: the model's snapshot handed to the chart view, the present
+// Kp, the solar wind, the data panel and the tray; and the place that the chart follows.
+#include <QApplication>
+#include <QStringList>
+#include <cstdio>
+
+#include "support/Debug.h"
+#include "ui/words/DateFormat.h"
+#include "ui/words/KpText.h"
+#include "ui/window/Main.h"
+#include "ui/window/PlaceDialog.h"
+#include "ui/words/Tonight.h"
+
+namespace Main {
+
+void TMainForm::DisplayData() { Model_->Reload(); }
+
+void TMainForm::ShowSnapshot() {
+  ++DisplayCycles;
+  Timer1->stop();
+  const TSnapshotPtr Snapshot = Model_->Snapshot();
+  const TSnapshot& s = *Snapshot;
+  const Geomag::TDocumentsRead& Read = s.Read;
+  // The place as the settings hold it: the chart's line, the dark hours and the read-out.
+  if (!(s.Place == Place_.Place())) {
+    Place_.Set(s.Place);
+    PlaceToChart();
+  }
+  ChartView_->SetView(static_cast<TView>(TabControl->currentIndex()));
+  // A document that could not be read leaves the days of the others to draw.
+  const bool Partial = Read.Result != 0 && s.HasDays();
+  SolarWind_->Update(s, Theme_.Chart);
+
+  if (Read.Result != 0 && !Partial) {
+    if (Read.AnyStored) {
+      ChartView_->ShowEmpty(QString());
+      StatusBarWriteln(tr("Error processing data"));
+    } else {
+      ChartView_->ShowEmpty(tr("No data yet. Connect to the internet and press Forecast (Alt+F)."));
+      StatusBarWriteln(tr("No data yet"));
+    }
+    DataReady = false;
+  } else {
+    const Geomag::TDayTable& Table = s.Table();
+    for (int32_t r = 0; r < Table.UTCDateCount; ++r) {
+      const auto& Rec = Table.UTCDateTab[r];
+      std::string Slots;
+      for (int8_t v : Rec.Segment) Slots += std::to_string(v) + " ";
+      char Line[160];
+      std::snprintf(Line, sizeof Line, "#%d,  %s,  %s", r,
+                    FormatDateTime(QStringLiteral("yyyy-mm-dd"), Rec.UTCDate).toStdString().c_str(),
+                    Slots.c_str());
+      Debug::DebugWriteln(Line);
+    }
+    ChartView_->Draw(Snapshot);
+    SolarWind_->Place(Chart().Geometry(ChartView_->View()));
+    IdleText_ = TonightText(Place_, Table, s.Now, s.LocalOffset);
+    // One present value in both views: the present three-hour slot's.
+    PresentKp_->Show(s);
+    const TDownloadController& d = *Downloads_;
+    if (Partial) {
+      QStringList Failed;
+      for (int i = 0; i < 3; ++i) {
+        if (Read.Results[i] != 0) Failed << QString::fromLatin1(Geomag::DocumentFileNames[i]);
+      }
+      StatusBarWriteln(tr("Error processing data: ") + Failed.join(QStringLiteral(", ")));
+    } else if (d.Downloading() && d.Manual()) {
+      // The Forecast command's text stays while its download runs.
+      StatusBarWriteln(DownloadingText());
+    } else {
+      StatusBarWriteln(IdleText_);
+    }
+    DataReady = true;
+    Timer1Setup();
+  }
+  UpdateDataPanel();
+  Tray_->Update(s, DataPanel_->IssuedText(), Theme_.Chart);
+
+  while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
+  if (!(Downloads_->Downloading() && Downloads_->Manual())) unsetCursor();
+  update();
+  PresentKp_->Sign()->update();
+}
+
+void TMainForm::UpdateDataPanel() {
+  const TSnapshot& s = *Model_->Snapshot();
+  DataPanel_->Update(s);
+}
+
+void TMainForm::PlaceToChart() {
+  ChartView_->Chart().SetPlaceLine(Place_.Thirds(), Place_.LineLabel());
+  const AppIni::TPlace& p = Place_.Place();
+  ChartView_->Chart().SetDarkPlace(p.Set, p.Latitude, p.Longitude);
+}
+
+bool TMainForm::MyPlaceDialog() {
+  TPlaceDialog Dialog(this, Settings_);
+  if (Dialog.exec() != QDialog::Accepted) return false;
+  // The dialog saved the place; the model takes it from the settings with the new cycle.
+  DisplayData();
+  return true;
+}
+
+}  // namespace Main

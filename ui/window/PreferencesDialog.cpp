@@ -1,0 +1,241 @@
+#include "ui/window/PreferencesDialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ui/words/Language.h"
+#include "ui/window/PlaceDialog.h"
+
+namespace Main {
+
+QString TPreferencesDialog::ChoiceWords(AppIni::TKey Key, const std::string& Name) {
+  using AppIni::TKey;
+  if (Key == TKey::Theme) {
+    if (Name == "system") return tr("System colours");
+    if (Name == "light") return tr("Light");
+    if (Name == "night") return tr("Night");
+    if (Name == "red") return tr("Red");
+  } else if (Key == TKey::Palette) {
+    if (Name == "standard") return tr("Standard (green, yellow, red)");
+    if (Name == "safe") return tr("Colour-blind safe (blue, yellow, vermillion)");
+  } else if (Key == TKey::Language) {
+    if (Name == "system") return tr("System language");
+    return LanguageName(QString::fromStdString(Name));
+  }
+  return QString::fromStdString(Name);
+}
+
+QComboBox* TPreferencesDialog::ChoiceBox(AppIni::TKey Key, const QString& ObjectName) {
+  auto* Box = new QComboBox(this);
+  Box->setObjectName(ObjectName);
+  for (const std::string& Name : AppIni::ChoiceNames(Key))
+    Box->addItem(ChoiceWords(Key, Name), QString::fromStdString(Name));
+  Box->setCurrentIndex(std::max(0, Box->findData(QString::fromStdString(Settings_.Choice(Key)))));
+  return Box;
+}
+
+void TPreferencesDialog::Watch(AppIni::TKey Key, std::function<std::string()> Value) {
+  std::string AtOpen = Value();
+  Fields_.push_back({Key, std::move(Value), std::move(AtOpen)});
+}
+
+TPreferencesDialog::TPreferencesDialog(QWidget* Parent, AppIni::TSettings& Settings)
+    : QDialog(Parent), Settings_(Settings) {
+  using AppIni::TKey;
+  setObjectName(QStringLiteral("PreferencesDialog"));
+  setWindowTitle(tr("Preferences"));
+
+  const TPlaceFields Fields(this, Settings.Place());
+  LatitudeEdit = Fields.Latitude;
+  LongitudeEdit = Fields.Longitude;
+  NameEdit = Fields.Name;
+  PlaceMessage = FieldMessageLabel(this, QStringLiteral("PlaceMessage"));
+  auto* PlaceBox = new QGroupBox(tr("My place"), this);
+  auto* PlaceForm = new QFormLayout(PlaceBox);
+  PlaceForm->addRow(tr("&Latitude:"), LatitudeEdit);
+  PlaceForm->addRow(tr("Lo&ngitude:"), LongitudeEdit);
+  PlaceForm->addRow(tr("Na&me:"), NameEdit);
+  PlaceForm->addRow(PlaceMessage);
+
+  ThemeBox = ChoiceBox(TKey::Theme, QStringLiteral("ThemeBox"));
+  PaletteBox = ChoiceBox(TKey::Palette, QStringLiteral("PaletteBox"));
+  LanguageBox = ChoiceBox(TKey::Language, QStringLiteral("LanguageBox"));
+  auto* LanguageNote = new QLabel(tr("A new language takes effect at the next start."), this);
+  LanguageNote->setObjectName(QStringLiteral("LanguageNote"));
+  LanguageNote->setWordWrap(true);
+  LanguageNote->setVisible(false);
+  connect(LanguageBox, &QComboBox::currentIndexChanged, LanguageNote,
+          [LanguageNote] { LanguageNote->setVisible(true); });
+  auto* DisplayBox = new QGroupBox(tr("Display"), this);
+  auto* DisplayForm = new QFormLayout(DisplayBox);
+  DisplayForm->addRow(tr("&Theme:"), ThemeBox);
+  DisplayForm->addRow(tr("&Colours:"), PaletteBox);
+  DisplayForm->addRow(tr("Lan&guage:"), LanguageBox);
+  DisplayForm->addRow(LanguageNote);
+
+  TrayCheck = new QCheckBox(tr("Show an icon in the s&ystem tray"), this);
+  TrayCheck->setObjectName(QStringLiteral("TrayCheck"));
+  TrayCheck->setChecked(Settings.Int(TKey::AlertTray) != 0);
+  AlertBox = new QComboBox(this);
+  AlertBox->setObjectName(QStringLiteral("AlertBox"));
+  AlertBox->addItem(tr("When aurora can reach my place"), -1);
+  AlertBox->addItem(tr("Never"), 0);
+  for (int k = 1; k <= 9; ++k) AlertBox->addItem(tr("From Kp %1").arg(k), k);
+  AlertBox->setCurrentIndex(AlertBox->findData(Settings.Int(TKey::AlertKp)));
+  AheadSpin = new QSpinBox(this);
+  AheadSpin->setObjectName(QStringLiteral("AheadSpin"));
+  AheadSpin->setRange(0, 24 * 30);
+  AheadSpin->setSuffix(QStringLiteral(" h"));
+  AheadSpin->setValue(std::clamp(Settings.Int(TKey::AlertAheadHours), 0, 24 * 30));
+  DarkOnlyCheck = new QCheckBox(tr("For my place, only when it is dar&k there"), this);
+  DarkOnlyCheck->setObjectName(QStringLiteral("DarkOnlyCheck"));
+  DarkOnlyCheck->setChecked(Settings.Int(TKey::AlertDarkOnly) != 0);
+  auto* AlertGroup = new QGroupBox(tr("Alerts"), this);
+  auto* AlertForm = new QFormLayout(AlertGroup);
+  AlertForm->addRow(TrayCheck);
+  AlertForm->addRow(tr("&Notify:"), AlertBox);
+  AlertForm->addRow(tr("Look &ahead:"), AheadSpin);
+  AlertForm->addRow(DarkOnlyCheck);
+
+  RefreshSpin = new QSpinBox(this);
+  RefreshSpin->setObjectName(QStringLiteral("RefreshSpin"));
+  RefreshSpin->setRange(0, 7 * 24 * 60);
+  RefreshSpin->setSuffix(QStringLiteral(" ") + tr("min", "minutes"));
+  RefreshSpin->setSpecialValueText(tr("never"));
+  RefreshSpin->setValue(Settings.Minutes(TKey::RefreshMinutes));
+  RefreshMessage = FieldMessageLabel(this, QStringLiteral("RefreshMessage"));
+  NowSpin = new QSpinBox(this);
+  NowSpin->setObjectName(QStringLiteral("NowSpin"));
+  NowSpin->setRange(0, 24 * 60);
+  NowSpin->setSuffix(QStringLiteral(" ") + tr("min", "minutes"));
+  NowSpin->setSpecialValueText(tr("never"));
+  NowSpin->setValue(Settings.Minutes(TKey::NowMinutes));
+  NowMessage = FieldMessageLabel(this, QStringLiteral("NowMessage"));
+  HttpHostEdit = new QLineEdit(QString::fromStdString(Settings.Text(TKey::HttpHost)), this);
+  HttpHostEdit->setObjectName(QStringLiteral("HttpHostEdit"));
+  FtpHostEdit = new QLineEdit(QString::fromStdString(Settings.Text(TKey::FtpHost)), this);
+  FtpHostEdit->setObjectName(QStringLiteral("FtpHostEdit"));
+  FtpHostEdit->setPlaceholderText(tr("empty: HTTP only"));
+  HostMessage = FieldMessageLabel(this, QStringLiteral("HostMessage"));
+  auto* NetGroup = new QGroupBox(tr("Network"), this);
+  auto* NetForm = new QFormLayout(NetGroup);
+  NetForm->addRow(tr("&Download every:"), RefreshSpin);
+  NetForm->addRow(RefreshMessage);
+  NetForm->addRow(tr("&Real-time Kp and solar wind every:"), NowSpin);
+  NetForm->addRow(NowMessage);
+  NetForm->addRow(tr("&HTTP host:"), HttpHostEdit);
+  NetForm->addRow(tr("&FTP host:"), FtpHostEdit);
+  NetForm->addRow(HostMessage);
+
+  SaveMessage = FieldMessageLabel(this, QStringLiteral("SaveMessage"));
+  auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(Buttons, &QDialogButtonBox::accepted, this, &TPreferencesDialog::accept);
+  connect(Buttons, &QDialogButtonBox::rejected, this, &TPreferencesDialog::reject);
+  auto* Columns = new QHBoxLayout;
+  auto* Left = new QVBoxLayout;
+  Left->addWidget(PlaceBox);
+  Left->addWidget(DisplayBox);
+  auto* Right = new QVBoxLayout;
+  Right->addWidget(AlertGroup);
+  Right->addWidget(NetGroup);
+  Columns->addLayout(Left);
+  Columns->addLayout(Right);
+  auto* Layout = new QVBoxLayout(this);
+  Layout->addLayout(Columns);
+  Layout->addWidget(SaveMessage);
+  Layout->addWidget(Buttons);
+
+  // What the fields show now is the stored value: only what the user changes is written.
+  auto Choice = [](QComboBox* Box) {
+    return [Box] { return Box->currentData().toString().toStdString(); };
+  };
+  auto Checked = [](QCheckBox* Check) {
+    return [Check] { return std::string(Check->isChecked() ? "1" : "0"); };
+  };
+  auto Number = [](QSpinBox* Spin) { return [Spin] { return std::to_string(Spin->value()); }; };
+  auto Host = [](QLineEdit* Edit) {
+    return [Edit] { return Edit->text().trimmed().toStdString(); };
+  };
+  Watch(TKey::Theme, Choice(ThemeBox));
+  Watch(TKey::Palette, Choice(PaletteBox));
+  Watch(TKey::Language, Choice(LanguageBox));
+  Watch(TKey::AlertTray, Checked(TrayCheck));
+  Watch(TKey::AlertKp, [this] { return std::to_string(AlertBox->currentData().toInt()); });
+  Watch(TKey::AlertAheadHours, Number(AheadSpin));
+  Watch(TKey::AlertDarkOnly, Checked(DarkOnlyCheck));
+  Watch(TKey::RefreshMinutes, Number(RefreshSpin));
+  Watch(TKey::NowMinutes, Number(NowSpin));
+  Watch(TKey::HttpHost, Host(HttpHostEdit));
+  Watch(TKey::FtpHost, Host(FtpHostEdit));
+  PlaceAtOpen_[0] = LatitudeEdit->text();
+  PlaceAtOpen_[1] = LongitudeEdit->text();
+  PlaceAtOpen_[2] = NameEdit->text();
+}
+
+QString TPreferencesDialog::HostProblem(const QString& Host, bool Http) {
+  const QString h = Host.trimmed();
+  if (h.isEmpty())
+    return Http ? tr("The HTTP host is needed: the documents come from it.") : QString();
+  for (QChar c : h) {
+    if (c.isSpace() || c.unicode() < 32) return tr("A host has no spaces.");
+  }
+  const qsizetype Scheme = h.indexOf(QStringLiteral("://"));
+  if (Scheme >= 0) {
+    const QString Name = h.left(Scheme).toLower();
+    if (!Http || (Name != QStringLiteral("http") && Name != QStringLiteral("https")))
+      return Http ? tr("The HTTP host begins with http:// or https://, or with its name.")
+                  : tr("The FTP host is a name (and a port), without a scheme.");
+    if (h.size() == Scheme + 3) return tr("The HTTP host needs a name.");
+  }
+  return {};
+}
+
+void TPreferencesDialog::accept() {
+  using AppIni::TKey;
+  AppIni::TPlace Place;
+  const QString PlaceError = TPlaceFields::Read(LatitudeEdit, LongitudeEdit, NameEdit, Place);
+  PlaceMessage->setText(PlaceError);
+  // A period below its key's least (other than never) is refused here rather than raised.
+  const int Minutes = RefreshSpin->value();
+  RefreshMessage->setText(AppIni::EffectiveMinutes(TKey::RefreshMinutes, Minutes) != Minutes
+                              ? tr("At least 15 minutes, or 0 for never: SWPC's "
+                                   "servers are not asked more often.")
+                              : QString());
+  const int NowMinutes = NowSpin->value();
+  NowMessage->setText(AppIni::EffectiveMinutes(TKey::NowMinutes, NowMinutes) != NowMinutes
+                          ? tr("At least 5 minutes, or 0 for never.")
+                          : QString());
+  QString HostError = HostProblem(HttpHostEdit->text(), true);
+  if (HostError.isEmpty()) HostError = HostProblem(FtpHostEdit->text(), false);
+  HostMessage->setText(HostError);
+  if (!PlaceError.isEmpty() || !RefreshMessage->text().isEmpty() || !NowMessage->text().isEmpty() ||
+      !HostError.isEmpty()) {
+    SaveMessage->clear();
+    return;
+  }
+  const AppIni::TSettings::TSnapshot Before = Settings_.Snapshot();
+  bool Changed = false;
+  for (const TField& f : Fields_) {
+    std::string Value = f.Value();
+    if (Value == f.AtOpen) continue;
+    Settings_.Set(f.Key, Value);
+    Changed = true;
+  }
+  const bool PlaceChanged = LatitudeEdit->text() != PlaceAtOpen_[0] ||
+                            LongitudeEdit->text() != PlaceAtOpen_[1] ||
+                            NameEdit->text() != PlaceAtOpen_[2];
+  // The place's keys go with the others, in one atomic write.
+  const int Result = PlaceChanged ? Settings_.SetPlace(Place) : Changed ? Settings_.Save() : 0;
+  if (Result != 0) {
+    Settings_.Restore(Before);
+    SaveMessage->setText(tr("The settings file could not be written; it is unchanged."));
+    return;
+  }
+  QDialog::accept();
+}
+
+}  // namespace Main

@@ -1,0 +1,92 @@
+#include "ui/window/SolarWindPanel.h"
+
+#include <QLocale>
+#include <QStringList>
+#include <cmath>
+
+#include "ui/chart/Bitmap.h"
+#include "ui/window/DataPanel.h"
+#include "ui/words/DateFormat.h"
+
+namespace Main {
+
+namespace {
+
+QString Number(double v) {
+  // In the language's number form, with a minus sign rather than a hyphen, which reads as a
+  // dash at this size.
+  return QLocale().toString(v, 'f', 1).replace(QLatin1Char('-'), QChar(0x2212));
+}
+
+// A highlight colour that stands out from the theme's text and keeps 4.5 : 1 on its
+// background: deep red on light backgrounds, a light red on dark ones; the red theme keeps
+// its text red and marks by weight alone.
+QColor HighlightColour(const TChartTheme& Theme) {
+  if (Theme.IsRed) return ToQColor(Theme.Text);
+  if (Theme.IsNight) return QColor(220, 90, 70);
+  return ToQColor(Theme.Background).lightnessF() > 0.5 ? QColor(190, 0, 0) : QColor(255, 120, 110);
+}
+
+}  // namespace
+
+TSolarWindPanel::TSolarWindPanel(QWidget* Parent) : QLabel(Parent) {
+  setObjectName(QStringLiteral("SolarWindPanel"));
+  setTextFormat(Qt::RichText);
+  QFont f = font();
+  f.setPointSize(8);
+  setFont(f);
+  hide();
+}
+
+void TSolarWindPanel::Place(const TChartGeometry& g) {
+  // Level with the UTC clock, from the plot's left edge to just before the clock.
+  setGeometry(g.PlotLeft, g.ClockY() - 1, g.ClockX() - g.PlotLeft - 8, 16);
+}
+
+void TSolarWindPanel::Update(const Geomag::TSolarWind& Wind, TDateTime Now, double LocalOffset,
+                             const TChartTheme& Theme) {
+  if (!Wind.Any()) {
+    Plain_.clear();
+    Stale_ = Highlighted_ = false;
+    hide();
+    return;
+  }
+  const double AgeMinutes = (Now - Wind.Time()) * 1440;
+  Stale_ = AgeMinutes > StaleMinutes;
+  Highlighted_ = Wind.HasField && Wind.Bz <= StormBz && !Stale_;
+  QStringList Parts, Rich;
+  if (Wind.HasField) {
+    const QString Bz = Wind.Bz < 0 ? tr("Bz %1 nT southward").arg(Number(Wind.Bz))
+                                   : tr("Bz %1 nT").arg(Number(Wind.Bz));
+    Parts << Bz;
+    Rich << (Highlighted_ ? QStringLiteral("<b style=\"color:%1\">%2</b>")
+                                .arg(HighlightColour(Theme).name(), Bz.toHtmlEscaped())
+                          : Bz.toHtmlEscaped());
+    const QString Bt = tr("Bt %1 nT").arg(Number(Wind.Bt));
+    Parts << Bt;
+    Rich << Bt;
+  }
+  if (Wind.HasSpeed) {
+    const QString Speed =
+        tr("%1 km/s").arg(QLocale().toString(static_cast<int>(std::lround(Wind.Speed))));
+    Parts << Speed;
+    Rich << Speed;
+  }
+  const QString Age = TDataPanel::AgeWords(std::max(0.0, AgeMinutes / 60));
+  const QString Head = Stale_ ? tr("Solar wind (stale, %1): ", "%1 is its age").arg(Age)
+                              : tr("Solar wind (%1): ", "%1 is its age").arg(Age);
+  const QString Sep = QStringLiteral(" \u00B7 ");
+  Plain_ = Head + Parts.join(Sep);
+  setText(Head.toHtmlEscaped() + Rich.join(Sep));
+  QPalette p = palette();
+  p.setColor(QPalette::WindowText, ToQColor(Theme.Text));
+  setPalette(p);
+  // The sample's time in the tooltip, for those who want the minute.
+  setToolTip(Plain_ + QLatin1Char('\n') +
+             tr("Measured %1 local")
+                 .arg(FormatDateTime(QStringLiteral("d mmm hh:nn"), Wind.Time() + LocalOffset)));
+  setAccessibleName(Plain_);
+  show();
+}
+
+}  // namespace Main

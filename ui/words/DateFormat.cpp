@@ -1,0 +1,76 @@
+#include "ui/words/DateFormat.h"
+
+#include <QDate>
+
+QString TimeSeparator(const QLocale& Locale) {
+  const QString f = Locale.timeFormat(QLocale::ShortFormat);
+  const qsizetype h = f.indexOf(QLatin1Char('h'), 0, Qt::CaseInsensitive);
+  if (h >= 0) {
+    qsizetype i = h;
+    while (i < f.size() && f[i].toLower() == QLatin1Char('h')) ++i;
+    if (i < f.size() && !f[i].isLetter()) return QString(f[i]);
+  }
+  return QStringLiteral(":");
+}
+
+QString FormatDateTime(const QString& Pattern, TDateTime DT, const QLocale& Locale) {
+  const DateTime::TDateTimeFields f = DateTime::DecodeDateTime(DT);
+  const QDate Date(f.Year, f.Month, f.Day);
+  auto Two = [](int v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); };
+  QString Out;
+  qsizetype i = 0;
+  while (i < Pattern.size()) {
+    const QChar c = Pattern[i];
+    if (c == QLatin1Char('"')) {
+      const qsizetype End = Pattern.indexOf(QLatin1Char('"'), i + 1);
+      const qsizetype Stop = End < 0 ? Pattern.size() : End;
+      Out += Pattern.mid(i + 1, Stop - i - 1);
+      i = Stop + 1;
+      continue;
+    }
+    if (c == QLatin1Char(':')) {
+      Out += TimeSeparator(Locale);
+      ++i;
+      continue;
+    }
+    const QChar l = c.toLower();
+    if (l != QLatin1Char('y') && l != QLatin1Char('m') && l != QLatin1Char('d') &&
+        l != QLatin1Char('h') && l != QLatin1Char('n')) {
+      Out += c;
+      ++i;
+      continue;
+    }
+    qsizetype n = 0;
+    while (i + n < Pattern.size() && Pattern[i + n].toLower() == l) ++n;
+    i += n;
+    if (l == QLatin1Char('y')) {
+      Out +=
+          n <= 2 ? Two(f.Year % 100) : QString::number(f.Year).rightJustified(4, QLatin1Char('0'));
+    } else if (l == QLatin1Char('m')) {
+      if (n >= 4) {
+        Out += Locale.monthName(f.Month, QLocale::LongFormat);
+      } else if (n == 3) {
+        Out += Locale.monthName(f.Month, QLocale::ShortFormat);
+      } else {
+        Out += n == 2 ? Two(f.Month) : QString::number(f.Month);
+      }
+    } else if (l == QLatin1Char('d')) {
+      if (n >= 6) {
+        Out += Locale.toString(Date, QLocale::LongFormat);
+      } else if (n == 5) {
+        Out += Locale.toString(Date, QLocale::ShortFormat);
+      } else if (n == 4) {
+        Out += Locale.dayName(f.DayOfWeek, QLocale::LongFormat);
+      } else if (n == 3) {
+        Out += Locale.dayName(f.DayOfWeek, QLocale::ShortFormat);
+      } else {
+        Out += n == 2 ? Two(f.Day) : QString::number(f.Day);
+      }
+    } else if (l == QLatin1Char('h')) {
+      Out += n >= 2 ? Two(f.Hour) : QString::number(f.Hour);
+    } else {
+      Out += n >= 2 ? Two(f.Min) : QString::number(f.Min);
+    }
+  }
+  return Out;
+}

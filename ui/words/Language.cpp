@@ -1,0 +1,103 @@
+#include "ui/words/Language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "support/Settings.h"
+
+namespace Main {
+
+QStringList TranslatedLanguages() {
+  QStringList Codes;
+  for (const std::string& Name : AppIni::ChoiceNames(AppIni::TKey::Language)) {
+    if (Name != "system" && Name != "en") Codes << QString::fromStdString(Name);
+  }
+  return Codes;
+}
+
+QString LanguageName(const QString& Code) {
+  if (Code == QLatin1String("de")) return QStringLiteral("Deutsch");
+  if (Code == QLatin1String("fr")) return QStringLiteral("Fran\u00E7ais");
+  if (Code == QLatin1String("nb")) return QStringLiteral("Norsk bokm\u00E5l");
+  if (Code == QLatin1String("sv")) return QStringLiteral("Svenska");
+  if (Code == QLatin1String("fi")) return QStringLiteral("Suomi");
+  return QStringLiteral("English");
+}
+
+namespace {
+
+// A locale name ("de_DE.UTF-8", "nb-NO", "no", "fr") as one of the built-in codes, or "": the
+// settings table's rule for the language key.
+QString Match(const QString& Name) {
+  const std::string Lang = AppIni::MatchChoice(AppIni::TKey::Language, Name.toStdString());
+  return Lang == "system" ? QString() : QString::fromStdString(Lang);
+}
+
+}  // namespace
+
+QString ChooseLanguage(const QString& Setting) {
+  const QString s = Setting.trimmed();
+  if (!s.isEmpty() && s.compare(QLatin1String("system"), Qt::CaseInsensitive) != 0) {
+    const QString m = Match(s);
+    return m.isEmpty() ? QStringLiteral("en") : m;
+  }
+  // The system's: LANGUAGE is a list of preferences; then the first of LC_ALL, LC_MESSAGES and
+  // LANG that is set decides, as for every other program.
+  for (const QString& l :
+       qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+    const QString m = Match(l);
+    if (!m.isEmpty()) return m;
+  }
+  for (const char* Var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const QString v = qEnvironmentVariable(Var);
+    if (v.isEmpty()) continue;
+    const QString m = Match(v);
+    return m.isEmpty() ? QStringLiteral("en") : m;
+  }
+  return QStringLiteral("en");
+}
+
+namespace {
+QString Current = QStringLiteral("en");
+}  // namespace
+
+QString CurrentLanguage() { return Current; }
+
+QString InstallLanguage(const QString& Setting) {
+  static QTranslator* Program = nullptr;
+  static QTranslator* Qt = nullptr;
+  auto* App = QCoreApplication::instance();
+  for (QTranslator** t : {&Program, &Qt}) {
+    if (*t != nullptr) {
+      if (App != nullptr) QCoreApplication::removeTranslator(*t);
+      delete *t;
+      *t = nullptr;
+    }
+  }
+  QLocale::setDefault(QLocale::system());
+  const QString Lang = ChooseLanguage(Setting);
+  Current = Lang;
+  if (Lang == QLatin1String("en")) {
+    // English plural forms come from a translation of their own.
+    Program = new QTranslator();
+    if (Program->load(QStringLiteral(":/i18n/auroscope_en.qm")))
+      QCoreApplication::installTranslator(Program);
+    return Lang;
+  }
+  const QLocale Locale(Lang);
+  Program = new QTranslator();
+  if (Program->load(QStringLiteral(":/i18n/auroscope_%1.qm").arg(Lang)))
+    QCoreApplication::installTranslator(Program);
+  Qt = new QTranslator();
+  // Qt's own, or for the languages Qt ships none of, the standard buttons built in here.
+  if (Qt->load(Locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+               QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      Qt->load(QStringLiteral(":/i18n/qtbase_%1.qm").arg(Lang)))
+    QCoreApplication::installTranslator(Qt);
+  // Numbers in prose as the language writes them: "Kp 4,67".
+  if (QLocale().language() != Locale.language()) QLocale::setDefault(Locale);
+  return Lang;
+}
+
+}  // namespace Main

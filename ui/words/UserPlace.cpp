@@ -1,0 +1,40 @@
+#include "ui/words/UserPlace.h"
+
+#include <QCoreApplication>
+
+#include "geomag/Aurora.h"
+#include "geomag/DayTable.h"
+#include "ui/words/KpText.h"
+
+namespace Main {
+
+namespace {
+
+struct TTr {
+  Q_DECLARE_TR_FUNCTIONS(UserPlace)
+};
+
+}  // namespace
+
+void TUserPlace::Set(const AppIni::TPlace& Place) {
+  Place_ = Place;
+  Thirds_ =
+      Place.Set
+          ? Geomag::AuroraKpThirds(Geomag::GeomagneticLatitude(Place.Latitude, Place.Longitude))
+          : -1;
+}
+
+QString TUserPlace::Text(int Thirds) const {
+  if (!Place_.Set) return {};
+  if (Thirds_ < 0) return TTr::tr("aurora overhead beyond Kp 9 here");
+  QString Text = TTr::tr("aurora overhead possible here from Kp %1").arg(KpThirdsText(Thirds_));
+  if (Thirds >= 0 && Thirds >= Thirds_) Text += TTr::tr(", at this Kp");
+  return Text;
+}
+
+QString TUserPlace::LineLabel() const {
+  return Place_.Name.empty() ? TTr::tr("You", "the place line's label without a name")
+                             : QString::fromStdString(Place_.Name);
+}
+
+}  // namespace Main
