@@ -1,3 +1,5 @@
+// Reading SWPC's space-weather messages: the product's JSON and each message's text lines. One
+// file, a little past the usual size, because the message grammar reads best as a whole.
 #include "geomag/SpaceMessages.h"
 
 #include <algorithm>

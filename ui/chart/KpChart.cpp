@@ -1,3 +1,6 @@
+// The chart drawing: both views, the bars, the divisions, the now marker, the place's line and
+// the dark hours. Kept in one file past the usual size because every part draws by the same
+// geometry and pixel rules, which are easiest to check side by side.
 #include "ui/chart/KpChart.h"
 
 #include <QApplication>

@@ -1,4 +1,5 @@
-// The main window: its parts and their layout, the commands, the timer and the keys.
+// The main window: its parts and their layout, the commands, the timer and the keys. Slightly
+// past the usual size: the constructor wires every part in one place, which is its job.
 #include "ui/window/Main.h"
 
 #include <QApplication>
