@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QThread>
 #include <QTimer>
 #include <exception>
 
@@ -56,9 +57,15 @@ int RunWindow(int& argc, char** argv, const TCommandLine& Line, AppIni::TSetting
   App.setWindowIcon(QIcon(QStringLiteral(":/auroscope.png")));
   Main::InstallLanguage(QString::fromStdString(Settings.Text(AppIni::TKey::Language)));
   TSingleInstance Instance(TSingleInstance::DefaultName());
-  // A running instance takes the wish and comes to the front; this start ends.
-  if (Instance.SendToRunning(Line.Download ? QStringLiteral("download") : QStringLiteral("raise")))
-    return 0;
+  // A running instance takes the wish and comes to the front; this start ends. One that is
+  // still starting (it holds the lock, its socket is not there yet) gets a few seconds.
+  if (!Instance.Claim()) {
+    const QString Wish = Line.Download ? QStringLiteral("download") : QStringLiteral("raise");
+    for (int Try = 0; Try < 10; ++Try) {
+      if (Instance.SendToRunning(Wish)) return 0;
+      QThread::msleep(300);
+    }
+  }
   Instance.Listen();
   Geomag::TRetriever Retriever(Geomag::TRetrievalSettings::From(Settings), Documents, Clock);
   int Code = 0;

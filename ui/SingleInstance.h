@@ -11,17 +11,24 @@ namespace AppMain {
 class TSingleInstance : public QObject {
   Q_OBJECT
  public:
-  // Name: the socket's path; see DefaultName.
+  // Name: the socket's path; see DefaultName. An empty name makes no single instance: the
+  // program runs alone (Claim true, SendToRunning and Listen false).
   explicit TSingleInstance(QString Name, QObject* Parent = nullptr);
+  ~TSingleInstance() override;
 
   // The socket of this user on this display: "auroscope-<uid>-<display>" in $XDG_RUNTIME_DIR,
-  // else in the temporary folder.
+  // else in the folder "auroscope-<uid>" of the temporary folder, made for this user alone
+  // (mode 0700). "" when that folder exists but is not this user's own and private.
   static QString DefaultName();
 
-  // Gives Message to a running instance; true when one took it within TimeoutMs.
+  // Takes the lock "<Name>.lock" (held while this object lives): true when no other instance,
+  // running or starting, holds it.
+  bool Claim();
+  // Gives Message to a running instance of this user; true when one took it within TimeoutMs.
   bool SendToRunning(const QString& Message, int TimeoutMs = 1000);
-  // Becomes the running instance; a socket left by a crashed one is removed first. False when
-  // the socket cannot be made (the program then runs alone all the same).
+  // Becomes the running instance (claiming the lock first): a socket or an empty folder left at
+  // the path is removed. False when another instance holds the lock or the socket cannot be
+  // made (the program then runs alone all the same).
   bool Listen();
 
  signals:
@@ -31,6 +38,10 @@ class TSingleInstance : public QObject {
  private:
   QString Name_;
   QLocalServer* Server_ = nullptr;
+  int LockFd_ = -1;
 };
+
+// True when the peer of a connected local socket runs as this user.
+bool PeerIsThisUser(qintptr SocketDescriptor);
 
 }  // namespace AppMain

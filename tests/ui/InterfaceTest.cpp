@@ -1,6 +1,11 @@
 // Everything without the settings file: the menu, Preferences by keyboard, the maximised
 // state, one instance per user and display, and the command line with its JSON.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFileInfo>
+#include <QLocalSocket>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocalServer>
@@ -261,9 +266,9 @@ TEST_F(UiTest, ASecondStartHandsOverAndEnds) {
   First.setProcessEnvironment(Env);
   First.start(QStringLiteral(AUROSCOPE_PROGRAM), {});
   ASSERT_TRUE(First.waitForStarted());
-  // The running instance's socket appears once its window is up.
+  // The running instance's socket appears (beside its lock) once its window is up.
   QTRY_VERIFY_WITH_TIMEOUT(
-      QDir(Home).entryList({"auroscope-*"}, QDir::System | QDir::Files).size() == 1, 30000);
+      QDir(Home).entryList({"auroscope-*"}, QDir::System | QDir::Files).size() == 2, 30000);
   QProcess Second;
   Second.setProcessEnvironment(Env);
   Second.start(QStringLiteral(AUROSCOPE_PROGRAM), {"--download"});
@@ -376,4 +381,60 @@ TEST_F(UiTest, TheJsonOfTheStoredDocuments) {
   EXPECT_TRUE(j["present"].isNull());
   EXPECT_EQ(AppMain::IsoUtc(DateTime::EncodeDateTime(2026, 11, 4, 12, 0, 0, 0)),
             "2026-11-04T12:00:00Z");
+}
+
+TEST_F(UiTest, OnlyTheFirstStartOwnsTheInstanceAndOnlyThisUserIsHeard) {
+  // A start that loses the race does not remove the winner's socket.
+  const QString Name = QString::fromStdString(Dir.File("race"));
+  AppMain::TSingleInstance Winner(Name), Loser(Name);
+  ASSERT_TRUE(Winner.Claim());
+  EXPECT_FALSE(Loser.Claim());
+  ASSERT_TRUE(Winner.Listen());
+  EXPECT_FALSE(Loser.Listen());
+  QSignalSpy Heard(&Winner, &AppMain::TSingleInstance::MessageReceived);
+  bool Taken = false;
+  std::thread Later([&] { Taken = Loser.SendToRunning("raise", 5000); });
+  QTRY_COMPARE_WITH_TIMEOUT(Heard.count(), 1, 5000);
+  Later.join();
+  EXPECT_TRUE(Taken);
+  // An empty folder at the socket's path does not keep the first start from listening.
+  const QString Folder = QString::fromStdString(Dir.File("folder"));
+  ASSERT_TRUE(QDir().mkdir(Folder));
+  AppMain::TSingleInstance First(Folder);
+  EXPECT_TRUE(First.Listen());
+  // A peer that sends without end is dropped, not buffered.
+  QLocalSocket Chatter;
+  Chatter.connectToServer(Name);
+  ASSERT_TRUE(Chatter.waitForConnected(2000));
+  Chatter.write(QByteArray(4096, 'x'));
+  Chatter.flush();
+  QTRY_VERIFY_WITH_TIMEOUT(Chatter.state() == QLocalSocket::UnconnectedState, 5000);
+  EXPECT_EQ(Heard.count(), 1);
+}
+
+TEST(SingleInstance, WithoutARuntimeFolderOnlyAPrivateFolderIsUsed) {
+  TestUtil::TTempDir Tmp;
+  const QByteArray OldTmp = qgetenv("TMPDIR"), OldRuntime = qgetenv("XDG_RUNTIME_DIR");
+  qputenv("TMPDIR", QByteArray::fromStdString(Tmp.Dir()));
+  qunsetenv("XDG_RUNTIME_DIR");
+  const QString Own = QString::fromStdString(Tmp.File("auroscope-" + std::to_string(getuid())));
+  // Made for this user alone.
+  const QString Name = AppMain::TSingleInstance::DefaultName();
+  EXPECT_TRUE(Name.startsWith(Own + QLatin1Char('/'))) << Name.toStdString();
+  EXPECT_EQ(QFileInfo(Own).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther |
+                                            QFile::ReadGroup | QFile::WriteGroup),
+            QFileDevice::Permissions());
+  // A folder of that name that others may enter is not trusted: no single instance.
+  ASSERT_EQ(chmod(Own.toLocal8Bit().constData(), 0777), 0);
+  EXPECT_TRUE(AppMain::TSingleInstance::DefaultName().isEmpty());
+  AppMain::TSingleInstance Alone{QString()};
+  EXPECT_TRUE(Alone.Claim());
+  EXPECT_FALSE(Alone.SendToRunning("raise", 100));
+  EXPECT_FALSE(Alone.Listen());
+  if (OldTmp.isEmpty()) {
+    qunsetenv("TMPDIR");
+  } else {
+    qputenv("TMPDIR", OldTmp);
+  }
+  if (!OldRuntime.isEmpty()) qputenv("XDG_RUNTIME_DIR", OldRuntime);
 }
