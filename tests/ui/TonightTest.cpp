@@ -64,7 +64,7 @@ TEST_F(UiTest, TonightInWords) {
   const auto Night =
       Geomag::NextNights(Edinburgh.Latitude, Edinburgh.Longitude, Clock.UTCNow(), 1)[0];
   // 9 Oct: predicted 4.67 at 18-21 UTC in the dark; Edinburgh needs 4.33.
-  const QString Want = "Tonight at Edinburgh: dark " + DarkHoursText(Night.Dark, 1.0 / 24) +
+  const QString Want = "Tonight at \u2068Edinburgh\u2069: dark " + DarkHoursText(Night.Dark, 1.0 / 24) +
                        " \u00B7 highest forecast Kp 4.67 (5-) at 19:00\u201322:00 \u00B7 "
                        "overhead needs 4.33 (4+): possible";
   EXPECT_EQ(Status(), Want);
@@ -79,11 +79,16 @@ TEST_F(UiTest, TonightInWords) {
   SetClock(2023, 6, 21, 12, 0, 0, 2);
   Cycle(0);
   EXPECT_EQ(Status(),
-            QString::fromUtf8("Tonight at Troms\u00F8: no darkness tonight (light summer night)"));
+            QString::fromUtf8("Tonight at \u2068Troms\u00F8\u2069: no darkness tonight (light summer night)"));
   SetClock(2023, 12, 21, 12, 0, 0, 1);
   Cycle(0);
   EXPECT_TRUE(Status().contains("no forecast for the dark hours")) << Status().toStdString();
   EXPECT_TRUE(Status().endsWith(": not expected")) << Status().toStdString();
+  // A name with an unclosed right-to-left override is set apart: the rest reads left to right.
+  SetPlace(AppIni::TPlace{true, 69.6492, 18.9553, "\u202EevilTown"});
+  Cycle(0);
+  EXPECT_TRUE(Status().startsWith(QString::fromUtf8("Tonight at \u2068\u202EevilTown\u2069: ")))
+      << Status().toStdString();
   // Without a place the line stays empty, as it always was.
   SetPlace(AppIni::TPlace());
   Cycle(0);
@@ -125,7 +130,7 @@ TEST_F(UiTest, ThePlacesAlertWaitsForDarkness) {
   Form->Tray().Update(SnapshotOf(Write(7)), QString(), TChartTheme());
   if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
     ASSERT_EQ(Sent.size(), 1u);
-    EXPECT_EQ(Sent[0].Summary, "Aurora possible overhead at Edinburgh");
+    EXPECT_EQ(Sent[0].Summary, "Aurora possible overhead at \u2068Edinburgh\u2069");
     EXPECT_TRUE(Sent[0].Body.contains("; dark 19:")) << Sent[0].Body.toStdString();
     EXPECT_TRUE(Sent[0].Body.endsWith(" local")) << Sent[0].Body.toStdString();
   }

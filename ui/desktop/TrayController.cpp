@@ -94,8 +94,7 @@ void TTrayController::Update(const TSnapshot& s, const QString& ForecastText,
     TrayIcon->setToolTip(TrayToolTipText);
   }
   if (const auto Verdict = Episode.Check(Rule, s.Table(), s.Now))
-    Notifier->Send(StormNotification(*Verdict, Rule,
-                                     QString::fromStdString(Place_.Place().Name), s.LocalOffset));
+    Notifier->Send(StormNotification(*Verdict, Rule, Place_.NameInText(), s.LocalOffset));
 }
 
 }  // namespace Main

@@ -38,7 +38,7 @@ QString TonightText(const TUserPlace& Place, const Geomag::TDayTable& Table, TDa
                     double LocalOffset) {
   if (!Place.IsSet()) return {};
   const AppIni::TPlace& p = Place.Place();
-  const QString Name = p.Name.empty() ? TTr::tr("your place") : QString::fromStdString(p.Name);
+  const QString Name = p.Name.empty() ? TTr::tr("your place") : Place.NameInText();
   const auto Nights = Geomag::NextNights(p.Latitude, p.Longitude, UTC, 1);
   if (Nights.empty()) return {};
   const Geomag::TNightOutlook o = Geomag::JudgeNight(Nights.front(), Table, Place.Thirds());

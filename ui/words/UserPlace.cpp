@@ -32,6 +32,11 @@ QString TUserPlace::Text(int Thirds) const {
   return Text;
 }
 
+QString TUserPlace::NameInText() const {
+  if (Place_.Name.empty()) return {};
+  return QChar(0x2068) + QString::fromStdString(Place_.Name) + QChar(0x2069);
+}
+
 QString TUserPlace::LineLabel() const {
   return Place_.Name.empty() ? TTr::tr("You", "the place line's label without a name")
                              : QString::fromStdString(Place_.Name);

@@ -18,6 +18,10 @@ class TUserPlace {
   // "aurora overhead possible here from Kp 4.33 (4+)", with ", at this Kp" when Thirds reaches
   // it; "aurora overhead beyond Kp 9 here"; "" without a place.
   QString Text(int Thirds) const;
+  // The place's name set apart for use inside a sentence (between U+2068 and U+2069), so that
+  // a name in a right-to-left script, or one with an unclosed direction mark, leaves the rest of
+  // the sentence as it is; "" without a name.
+  QString NameInText() const;
   // The label of the chart's line: the place's name, or "You".
   QString LineLabel() const;
 
