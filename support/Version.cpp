@@ -15,7 +15,26 @@ TProgramVersion CurrentVersion = {1, 0, 0, 0};
 
 const TProgramVersion& ProgramVersion() { return CurrentVersion; }
 void ResetProgramVersion() { CurrentVersion = {1, 0, 0, 0}; }
-const TBuildDate BuildDate = {2017, 7, 8};
+namespace {
+
+#ifndef AUROSCOPE_BUILD_DATE
+#define AUROSCOPE_BUILD_DATE "2026-12-17"
+#endif
+
+// "yyyy-mm-dd" as a date, at compile time.
+constexpr TBuildDate DateOf(const char* Text) {
+  auto Digits = [Text](int From, int Count) {
+    int v = 0;
+    for (int i = From; i < From + Count; ++i) v = 10 * v + (Text[i] - '0');
+    return v;
+  };
+  return {static_cast<uint16_t>(Digits(0, 4)), static_cast<uint8_t>(Digits(5, 2)),
+          static_cast<uint8_t>(Digits(8, 2))};
+}
+
+}  // namespace
+
+const TBuildDate BuildDate = DateOf(AUROSCOPE_BUILD_DATE);
 
 namespace {
 

@@ -19,7 +19,8 @@ struct TBuildDate {
 const TProgramVersion& ProgramVersion();
 // Back to the built-in version (for tests).
 void ResetProgramVersion();
-extern const TBuildDate BuildDate;  // 2017-07-08
+// The day the program was built, so that a user can place its version.
+extern const TBuildDate BuildDate;
 
 // Runs ReadFileVersion.
 void Startup();
@@ -36,7 +37,7 @@ void ApplyFileVersion(uint32_t MS, uint32_t LS);
 
 // "Major.Minor.Release" (and ".Build" when Build is not 0) with Sep; an empty Sep is ".".
 std::string VersionText(const std::string& Sep);
-// "Auroscope 1.2.0, 2017-07-08".
+// "Auroscope 1.2.0, 2026-12-17": the version and the build's date.
 std::string TitleText();
 
 }  // namespace Version

@@ -1,6 +1,8 @@
 // Version rules and the title text. This test program is stamped with the file version 1.2.0.5.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "support/AppIni.h"
 #include "support/Version.h"
 #include "tests/common/TestUtil.h"
@@ -48,10 +50,16 @@ TEST(VersionRules, ReadsTheStampOfAnExecutable) {
 
 TEST(VersionRules, TextsAndSeparators) {
   ResetVersion();
-  EXPECT_EQ(Version::TitleText(), "Auroscope 1.0.0, 2017-07-08");
+  // The build's date: a real day of this century, not a fixed one no user can place.
+  const Version::TBuildDate& d = Version::BuildDate;
+  EXPECT_GE(d.Year, 2026);
+  EXPECT_TRUE(d.Month >= 1 && d.Month <= 12 && d.Day >= 1 && d.Day <= 31);
+  char Date[16];
+  std::snprintf(Date, sizeof Date, "%04d-%02d-%02d", d.Year, d.Month, d.Day);
+  EXPECT_EQ(Version::TitleText(), std::string("Auroscope 1.0.0, ") + Date);
   Version::ApplyFileVersion(0x00010002, 0);
   EXPECT_EQ(Version::VersionText("-"), "1-2-0");
   EXPECT_EQ(Version::VersionText(""), "1.2.0");
-  EXPECT_EQ(Version::TitleText(), "Auroscope 1.2.0, 2017-07-08");
+  EXPECT_EQ(Version::TitleText(), std::string("Auroscope 1.2.0, ") + Date);
   ResetVersion();
 }
