@@ -466,12 +466,12 @@ Datenordner: %1</translation>
         <translation>&amp;Name:</translation>
     </message>
     <message>
-        <source>Decimal degrees. Leave both empty for no place.</source>
-        <translation>Dezimalgrad. Beide leer lassen für keinen Ort.</translation>
-    </message>
-    <message>
         <source>The settings file could not be written; it is unchanged.</source>
         <translation>Die Einstellungsdatei konnte nicht geschrieben werden; sie ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Degrees as 55.95, 42.88 S or 42° 52′ 48″ S. Leave both empty for no place.</source>
+        <translation>Grad als 55,95, 42,88 S oder 42° 52′ 48″ S. Beide leer lassen für keinen Ort.</translation>
     </message>
 </context>
 <context>
@@ -752,6 +752,31 @@ Datenordner: %1</translation>
     <message>
         <source>Longitude must be a number from -180 to 180 (degrees, east positive).</source>
         <translation>Die Länge muss eine Zahl von -180 bis 180 sein (Grad, Ost positiv).</translation>
+    </message>
+    <message>
+        <source>%1° S</source>
+        <comment>degrees south</comment>
+        <translation>%1° S</translation>
+    </message>
+    <message>
+        <source>%1° N</source>
+        <comment>degrees north</comment>
+        <translation>%1° N</translation>
+    </message>
+    <message>
+        <source>%1° W</source>
+        <comment>degrees west</comment>
+        <translation>%1° W</translation>
+    </message>
+    <message>
+        <source>%1° E</source>
+        <comment>degrees east</comment>
+        <translation>%1° E</translation>
+    </message>
+    <message>
+        <source>Understood: %1, %2</source>
+        <comment>latitude, longitude</comment>
+        <translation>Verstanden: %1, %2</translation>
     </message>
 </context>
 <context>

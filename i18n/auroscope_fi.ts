@@ -466,12 +466,12 @@ Tietokansio: %1</translation>
         <translation>&amp;Nimi:</translation>
     </message>
     <message>
-        <source>Decimal degrees. Leave both empty for no place.</source>
-        <translation>Desimaaliasteina. Jätä molemmat tyhjiksi, jos paikkaa ei ole.</translation>
-    </message>
-    <message>
         <source>The settings file could not be written; it is unchanged.</source>
         <translation>Asetustiedostoa ei voitu kirjoittaa; se on ennallaan.</translation>
+    </message>
+    <message>
+        <source>Degrees as 55.95, 42.88 S or 42° 52′ 48″ S. Leave both empty for no place.</source>
+        <translation>Asteet muodossa 55,95, 42,88 S tai 42° 52′ 48″ S. Jätä molemmat tyhjiksi, jos paikkaa ei ole.</translation>
     </message>
 </context>
 <context>
@@ -752,6 +752,31 @@ Tietokansio: %1</translation>
     <message>
         <source>Longitude must be a number from -180 to 180 (degrees, east positive).</source>
         <translation>Pituusasteen on oltava luku väliltä -180–180 (asteina, itä positiivinen).</translation>
+    </message>
+    <message>
+        <source>%1° S</source>
+        <comment>degrees south</comment>
+        <translation>%1° S</translation>
+    </message>
+    <message>
+        <source>%1° N</source>
+        <comment>degrees north</comment>
+        <translation>%1° N</translation>
+    </message>
+    <message>
+        <source>%1° W</source>
+        <comment>degrees west</comment>
+        <translation>%1° W</translation>
+    </message>
+    <message>
+        <source>%1° E</source>
+        <comment>degrees east</comment>
+        <translation>%1° E</translation>
+    </message>
+    <message>
+        <source>Understood: %1, %2</source>
+        <comment>latitude, longitude</comment>
+        <translation>Tulkittu: %1, %2</translation>
     </message>
 </context>
 <context>

@@ -466,12 +466,12 @@ Dossier des données : %1</translation>
         <translation>&amp;Nom :</translation>
     </message>
     <message>
-        <source>Decimal degrees. Leave both empty for no place.</source>
-        <translation>Degrés décimaux. Laissez les deux vides pour aucun lieu.</translation>
-    </message>
-    <message>
         <source>The settings file could not be written; it is unchanged.</source>
         <translation>Le fichier de réglages n’a pas pu être écrit ; il est inchangé.</translation>
+    </message>
+    <message>
+        <source>Degrees as 55.95, 42.88 S or 42° 52′ 48″ S. Leave both empty for no place.</source>
+        <translation>Degrés sous la forme 55,95, 42,88 S ou 42° 52′ 48″ S. Laisser les deux vides pour aucun lieu.</translation>
     </message>
 </context>
 <context>
@@ -752,6 +752,31 @@ Dossier des données : %1</translation>
     <message>
         <source>Longitude must be a number from -180 to 180 (degrees, east positive).</source>
         <translation>La longitude doit être un nombre de -180 à 180 (degrés, est positif).</translation>
+    </message>
+    <message>
+        <source>%1° S</source>
+        <comment>degrees south</comment>
+        <translation>%1° S</translation>
+    </message>
+    <message>
+        <source>%1° N</source>
+        <comment>degrees north</comment>
+        <translation>%1° N</translation>
+    </message>
+    <message>
+        <source>%1° W</source>
+        <comment>degrees west</comment>
+        <translation>%1° W</translation>
+    </message>
+    <message>
+        <source>%1° E</source>
+        <comment>degrees east</comment>
+        <translation>%1° E</translation>
+    </message>
+    <message>
+        <source>Understood: %1, %2</source>
+        <comment>latitude, longitude</comment>
+        <translation>Compris : %1, %2</translation>
     </message>
 </context>
 <context>

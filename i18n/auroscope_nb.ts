@@ -465,12 +465,12 @@ Datamappe: %1</translation>
         <translation>&amp;Navn:</translation>
     </message>
     <message>
-        <source>Decimal degrees. Leave both empty for no place.</source>
-        <translation>Desimalgrader. La begge stå tomme for intet sted.</translation>
-    </message>
-    <message>
         <source>The settings file could not be written; it is unchanged.</source>
         <translation>Innstillingsfilen kunne ikke skrives; den er uendret.</translation>
+    </message>
+    <message>
+        <source>Degrees as 55.95, 42.88 S or 42° 52′ 48″ S. Leave both empty for no place.</source>
+        <translation>Grader som 55,95, 42,88 S eller 42° 52′ 48″ S. La begge stå tomme for ikke noe sted.</translation>
     </message>
 </context>
 <context>
@@ -751,6 +751,31 @@ Datamappe: %1</translation>
     <message>
         <source>Longitude must be a number from -180 to 180 (degrees, east positive).</source>
         <translation>Lengdegraden må være et tall fra -180 til 180 (grader, øst positiv).</translation>
+    </message>
+    <message>
+        <source>%1° S</source>
+        <comment>degrees south</comment>
+        <translation>%1° S</translation>
+    </message>
+    <message>
+        <source>%1° N</source>
+        <comment>degrees north</comment>
+        <translation>%1° N</translation>
+    </message>
+    <message>
+        <source>%1° W</source>
+        <comment>degrees west</comment>
+        <translation>%1° W</translation>
+    </message>
+    <message>
+        <source>%1° E</source>
+        <comment>degrees east</comment>
+        <translation>%1° E</translation>
+    </message>
+    <message>
+        <source>Understood: %1, %2</source>
+        <comment>latitude, longitude</comment>
+        <translation>Forstått: %1, %2</translation>
     </message>
 </context>
 <context>

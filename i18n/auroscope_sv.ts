@@ -465,12 +465,12 @@ Datamapp: %1</translation>
         <translation>&amp;Namn:</translation>
     </message>
     <message>
-        <source>Decimal degrees. Leave both empty for no place.</source>
-        <translation>Decimalgrader. Lämna båda tomma för ingen plats.</translation>
-    </message>
-    <message>
         <source>The settings file could not be written; it is unchanged.</source>
         <translation>Inställningsfilen kunde inte skrivas; den är oförändrad.</translation>
+    </message>
+    <message>
+        <source>Degrees as 55.95, 42.88 S or 42° 52′ 48″ S. Leave both empty for no place.</source>
+        <translation>Grader som 55,95, 42,88 S eller 42° 52′ 48″ S. Lämna båda tomma för ingen plats.</translation>
     </message>
 </context>
 <context>
@@ -751,6 +751,31 @@ Datamapp: %1</translation>
     <message>
         <source>Longitude must be a number from -180 to 180 (degrees, east positive).</source>
         <translation>Longituden måste vara ett tal från -180 till 180 (grader, öster positiv).</translation>
+    </message>
+    <message>
+        <source>%1° S</source>
+        <comment>degrees south</comment>
+        <translation>%1° S</translation>
+    </message>
+    <message>
+        <source>%1° N</source>
+        <comment>degrees north</comment>
+        <translation>%1° N</translation>
+    </message>
+    <message>
+        <source>%1° W</source>
+        <comment>degrees west</comment>
+        <translation>%1° W</translation>
+    </message>
+    <message>
+        <source>%1° E</source>
+        <comment>degrees east</comment>
+        <translation>%1° E</translation>
+    </message>
+    <message>
+        <source>Understood: %1, %2</source>
+        <comment>latitude, longitude</comment>
+        <translation>Tolkat: %1, %2</translation>
     </message>
 </context>
 <context>

@@ -30,11 +30,19 @@ struct TPlace {
 // the C library's locale says: true and Value, or false (Value unspecified) for anything else,
 // an infinity or NaN.
 bool ReadDegrees(std::string Text, double& Value);
+// A latitude (Latitude true) or longitude as people write it: signed decimal degrees ("-42.88",
+// "42,88"), or with the hemisphere's letter before or after and no sign ("42.88 S", "W 3.19",
+// any case), and degrees with minutes, or minutes and seconds ("42° 52′ 48″ S", "42 52.8 S",
+// "147:20 E", with °, ′, ″, ', " or : between); minutes and seconds below 60, a fraction only
+// on the last part. True and Value (south and west negative), or false for anything else
+// (a letter of the other axis, a sign with a letter, an infinity or NaN). The range is not
+// checked here.
+bool ReadCoordinate(const std::string& Text, bool Latitude, double& Value);
 // Which field of a place is wrong, if any.
 enum class TPlaceProblem { None, Latitude, Longitude };
 // Reads the dialog's texts into Place: None and the two numbers when both are valid, else the
-// field that is wrong. Both texts empty is a valid "no place" (Set false). A decimal comma is
-// accepted.
+// field that is wrong. Both texts empty is a valid "no place" (Set false). Each text is read by
+// ReadCoordinate (a decimal comma, hemisphere letters and minutes are accepted).
 TPlaceProblem ReadPlace(const std::string& LatitudeText, const std::string& LongitudeText,
                         TPlace& Place);
 // The same with the problem in English words ("" when there is none).

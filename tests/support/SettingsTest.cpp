@@ -352,7 +352,8 @@ TEST_F(Settings, PlaceTextsAreChecked) {
        0, 0},
       {"55.95", "-180.5", "Longitude must be a number from -180 to 180 (degrees, east positive).",
        false, 0, 0},
-      {"55.95", "3 W", "Longitude must be a number from -180 to 180 (degrees, east positive).",
+      {"55.95", "3 W", "", true, 55.95, -3},  // a hemisphere's letter
+      {"55.95", "3 N", "Longitude must be a number from -180 to 180 (degrees, east positive).",
        false, 0, 0},
       {"nan", "0", "Latitude must be a number from -90 to 90 (degrees, north positive).", false, 0,
        0},

@@ -42,7 +42,22 @@ TEST_F(UiTest, PlaceDialogChecksAndWritesTheSettings) {
   Dialog.accept();
   EXPECT_EQ(Dialog.MessageLabel->text(),
             "Longitude must be a number from -180 to 180 (degrees, east positive).");
+  // Hemisphere letters and minutes are read too, and the dialog says what it understood.
+  struct {
+    const char *Lat, *Lon, *Understood;
+  } const Forms[] = {
+      {"42.88 S", "147\u00B0 20\u2032 E", "Understood: 42.8800\u00B0 S, 147.3333\u00B0 E"},
+      {"55\u00B0 57' N", "3 11 18 W", "Understood: 55.9500\u00B0 N, 3.1883\u00B0 W"},
+      {"55.95", "3 N", ""},
+      {"", "", ""},
+  };
+  for (const auto& f : Forms) {
+    Dialog.LatitudeEdit->setText(QString::fromUtf8(f.Lat));
+    Dialog.LongitudeEdit->setText(QString::fromUtf8(f.Lon));
+    EXPECT_EQ(Dialog.UnderstoodLabel->text(), QString::fromUtf8(f.Understood)) << f.Lat;
+  }
   // A valid place is written (atomically, as every settings write) and the dialog closes.
+  Dialog.LatitudeEdit->setText("55,95");
   Dialog.LongitudeEdit->setText("-3.19");
   Dialog.NameEdit->setText(" Edinburgh ");
   Dialog.accept();

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLocale>
+#include <cmath>
 #include <QVBoxLayout>
 
 namespace Main {
@@ -45,6 +47,22 @@ QString TPlaceFields::Read(const QLineEdit* Latitude, const QLineEdit* Longitude
   return {};
 }
 
+QString UnderstoodText(const QString& Latitude, const QString& Longitude) {
+  AppIni::TPlace p;
+  if (AppIni::ReadPlace(Latitude.toStdString(), Longitude.toStdString(), p) !=
+          AppIni::TPlaceProblem::None ||
+      !p.Set)
+    return {};
+  const QLocale Locale;
+  auto Degrees = [&Locale](double v) { return Locale.toString(std::fabs(v), 'f', 4); };
+  const QString Lat = p.Latitude < 0 ? TTr::tr("%1\u00B0 S", "degrees south").arg(Degrees(p.Latitude))
+                                     : TTr::tr("%1\u00B0 N", "degrees north").arg(Degrees(p.Latitude));
+  const QString Lon = p.Longitude < 0
+                          ? TTr::tr("%1\u00B0 W", "degrees west").arg(Degrees(p.Longitude))
+                          : TTr::tr("%1\u00B0 E", "degrees east").arg(Degrees(p.Longitude));
+  return TTr::tr("Understood: %1, %2", "latitude, longitude").arg(Lat, Lon);
+}
+
 QLabel* FieldMessageLabel(QWidget* Parent, const QString& Name) {
   auto* l = new QLabel(Parent);
   l->setObjectName(Name);
@@ -62,6 +80,14 @@ TPlaceDialog::TPlaceDialog(QWidget* Parent, AppIni::TSettings& Settings)
   LongitudeEdit = Fields.Longitude;
   NameEdit = Fields.Name;
   MessageLabel = FieldMessageLabel(this, QStringLiteral("MessageLabel"));
+  UnderstoodLabel = new QLabel(this);
+  UnderstoodLabel->setObjectName(QStringLiteral("UnderstoodLabel"));
+  auto Understand = [this] {
+    UnderstoodLabel->setText(UnderstoodText(LatitudeEdit->text(), LongitudeEdit->text()));
+  };
+  connect(LatitudeEdit, &QLineEdit::textChanged, this, Understand);
+  connect(LongitudeEdit, &QLineEdit::textChanged, this, Understand);
+  Understand();
   auto* Form = new QFormLayout;
   Form->addRow(tr("&Latitude:"), LatitudeEdit);
   Form->addRow(tr("L&ongitude:"), LongitudeEdit);
@@ -70,8 +96,11 @@ TPlaceDialog::TPlaceDialog(QWidget* Parent, AppIni::TSettings& Settings)
   connect(Buttons, &QDialogButtonBox::accepted, this, &TPlaceDialog::accept);
   connect(Buttons, &QDialogButtonBox::rejected, this, &TPlaceDialog::reject);
   auto* Layout = new QVBoxLayout(this);
-  Layout->addWidget(new QLabel(tr("Decimal degrees. Leave both empty for no place."), this));
+  Layout->addWidget(new QLabel(
+      tr("Degrees as 55.95, 42.88 S or 42\u00B0 52\u2032 48\u2033 S. Leave both empty for no place."),
+      this));
   Layout->addLayout(Form);
+  Layout->addWidget(UnderstoodLabel);
   Layout->addWidget(MessageLabel);
   Layout->addWidget(Buttons);
 }

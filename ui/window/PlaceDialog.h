@@ -23,6 +23,9 @@ struct TPlaceFields {
 };
 // A red message label for a dialog's field.
 QLabel* FieldMessageLabel(QWidget* Parent, const QString& Name);
+// What the fields' coordinates were read as: "Understood: 42.8800° S, 147.3333° E"; "" while
+// they are empty or do not read.
+QString UnderstoodText(const QString& Latitude, const QString& Longitude);
 
 class TPlaceDialog : public QDialog {
   Q_OBJECT
@@ -33,6 +36,7 @@ class TPlaceDialog : public QDialog {
   QLineEdit* LongitudeEdit = nullptr;
   QLineEdit* NameEdit = nullptr;
   QLabel* MessageLabel = nullptr;
+  QLabel* UnderstoodLabel = nullptr;  // what the coordinates were read as, while typing
   // The place as entered, once accepted.
   AppIni::TPlace Place;
 
