@@ -15,6 +15,9 @@ class TClock {
   virtual double LocalUTCOffset() const = 0;
   // The present local date and time.
   virtual TDateTime LocalNow() const { return UTCNow() + LocalUTCOffset(); }
+  // Local time minus UTC, in days, at another instant (a daylight-saving change between counts);
+  // the present offset unless the clock knows its zone's rules.
+  virtual double LocalUTCOffsetAt(TDateTime) const { return LocalUTCOffset(); }
 };
 
 // The system's clock and time zone.
@@ -23,23 +26,36 @@ class TSystemClock : public TClock {
   TDateTime UTCNow() const override { return RTime::UTCNow(); }
   double LocalUTCOffset() const override { return RTime::LocalUTCOffset(); }
   TDateTime LocalNow() const override { return RTime::LocalNow(); }
+  double LocalUTCOffsetAt(TDateTime UTC) const override { return RTime::LocalUTCOffsetAt(UTC); }
 };
 
-// A clock that stands still at the instant it is set to, with a fixed local offset.
+// A clock that stands still at the instant it is set to, with a fixed local offset, or a zone
+// whose offset changes at one instant (a daylight-saving change).
 class TFixedClock : public TClock {
  public:
   explicit TFixedClock(TDateTime UTC = 0, double OffsetHours = 0)
       : UTC_(UTC), Offset_(OffsetHours / 24.0) {}
   TDateTime UTCNow() const override { return UTC_; }
-  double LocalUTCOffset() const override { return Offset_; }
   void Set(TDateTime UTC, double OffsetHours) {
     UTC_ = UTC;
     Offset_ = OffsetHours / 24.0;
+    Change_ = 0;
   }
   // Moves the instant on by Seconds.
   void Step(double Seconds) { UTC_ += Seconds / 86400.0; }
+  // From the UTC instant Change on, the offset is AfterHours.
+  void SetChange(TDateTime Change, double AfterHours) {
+    Change_ = Change;
+    After_ = AfterHours / 24.0;
+  }
+  double LocalUTCOffset() const override { return LocalUTCOffsetAt(UTC_); }
+  double LocalUTCOffsetAt(TDateTime UTC) const override {
+    return Change_ > 0 && UTC >= Change_ ? After_ : Offset_;
+  }
 
  private:
   TDateTime UTC_;
   double Offset_;
+  TDateTime Change_ = 0;
+  double After_ = 0;
 };

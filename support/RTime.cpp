@@ -2,6 +2,8 @@
 
 #include <time.h>
 
+#include <cmath>
+
 namespace RTime {
 
 namespace {
@@ -35,6 +37,14 @@ double LocalUTCOffset() {
     localtime_r(&b.tv_sec, &l);
     if (u.tm_sec == l.tm_sec) break;
   }
+  return Encode(l, 0) - Encode(u, 0);
+}
+
+double LocalUTCOffsetAt(TDateTime UTC) {
+  // Whole seconds since 1970 of the instant; TDateTime 25569 is 1 January 1970.
+  const auto Seconds = static_cast<time_t>(std::llround((UTC - 25569.0) * 86400.0));
+  tm u{}, l{};
+  if (gmtime_r(&Seconds, &u) == nullptr || localtime_r(&Seconds, &l) == nullptr) return 0;
   return Encode(l, 0) - Encode(u, 0);
 }
 

@@ -10,6 +10,9 @@ TDateTime UTCNow();
 // Local time minus UTC in days, from a UTC and a local reading taken within the same second
 // (at most a few repetitions; the last pair is used if the second keeps changing).
 double LocalUTCOffset();
+// Local time minus UTC in days at the UTC instant UTC, by the zone's rules then (a
+// daylight-saving change between now and then counts).
+double LocalUTCOffsetAt(TDateTime UTC);
 // The present local date and time, milliseconds included.
 TDateTime LocalNow();
 

@@ -6,6 +6,7 @@
 #include "tests/geomag/GeomagAccess.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/cli/CommandLine.h"
+#include "ui/words/DateFormat.h"
 #include "ui/words/Tonight.h"
 
 using namespace Main;
@@ -69,6 +70,19 @@ TEST_F(UiTest, TonightInWords) {
                        "overhead needs 4.33 (4+): possible";
   EXPECT_EQ(Status(), Want);
   EXPECT_TRUE(DarkHoursText(Night.Dark, 1.0 / 24).startsWith("19:")) << Status().toStdString();
+  // A night across the change from summer time: each end at its own offset (the night of 28
+  // to 29 October 2023, summer time ending at 01:00 UTC).
+  SetClock(2023, 10, 28, 12, 0, 0, 1);
+  Clock.SetChange(DateTime::EncodeDateTime(2023, 10, 29, 1, 0, 0, 0), 0);
+  Cycle(0);
+  const auto Change =
+      Geomag::NextNights(Edinburgh.Latitude, Edinburgh.Longitude, Clock.UTCNow(), 1)[0].Dark;
+  EXPECT_TRUE(Status().contains(
+      "dark " + FormatDateTime("hh:nn", Change.From + 1.0 / 24) + QChar(0x2013) +
+      FormatDateTime("hh:nn", Change.To)))
+      << Status().toStdString();
+  SetClock(2023, 10, 9, 12, 0, 0, 1);
+  Cycle(0);
   // The read-out takes the line while the pointer is over a bar; tonight comes back after.
   Form->ChartView().PointerAt(48, 100);
   EXPECT_TRUE(Status().startsWith("Local: "));

@@ -47,6 +47,7 @@ void TForecastModel::At(TDateTime Now) {
   TSnapshot Next = *Snapshot_;
   Next.Now = Now;
   Next.LocalOffset = Clock_.LocalUTCOffset();
+  Next.Zone = &Clock_;
   Next.Read = Geomag::WithEstimates(Base_, Next.Now);
   Next.Place = Settings_.Place();
   Publish(std::move(Next));

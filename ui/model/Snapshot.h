@@ -8,12 +8,16 @@
 #include "geomag/Kp.h"
 #include "geomag/Retriever.h"
 #include "support/AppIni.h"
+#include "support/Clock.h"
 
 namespace Main {
 
 struct TSnapshot {
   TDateTime Now = 0;       // UTC, the instant of this cycle
   double LocalOffset = 0;  // local time minus UTC at that instant, in days
+  // The zone's rules, for the offset at other instants (nights across a daylight-saving
+  // change); the snapshot's own offset everywhere without them.
+  const TClock* Zone = nullptr;
   // The stored documents (each one's result, reason and issue time), the real-time products,
   // and the day table with their estimates put in as at Now.
   Geomag::TDocumentsRead Read;
@@ -27,6 +31,9 @@ struct TSnapshot {
 
   const Geomag::TDayTable& Table() const { return Read.Table; }
   TDateTime LocalNow() const { return Now + LocalOffset; }
+  double OffsetAt(TDateTime UTC) const {
+    return Zone != nullptr ? Zone->LocalUTCOffsetAt(UTC) : LocalOffset;
+  }
   // The present three-hour slot and its value: one present value for every view.
   Geomag::TSlot PresentSlot() const { return Geomag::TSlot::Of(Now); }
   Geomag::TKp Present() const { return Geomag::KpAt(Read.Table, Geomag::TView::Detailed, Now); }

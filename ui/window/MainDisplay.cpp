@@ -54,7 +54,8 @@ void TMainForm::ShowSnapshot() {
     }
     ChartView_->Draw(Snapshot);
     SolarWind_->Place(Chart().Geometry(ChartView_->View()));
-    IdleText_ = TonightText(Place_, Table, s.Now, s.LocalOffset);
+    IdleText_ =
+        TonightText(Place_, Table, s.Now, [&s](TDateTime UTC) { return s.OffsetAt(UTC); });
     // One present value in both views: the present three-hour slot's.
     PresentKp_->Show(s);
     const TDownloadController& d = *Downloads_;

@@ -16,10 +16,14 @@ struct TTr {
 }  // namespace
 
 QString DarkHoursText(const Geomag::TDarkness& Dark, double LocalOffset) {
+  return DarkHoursText(Dark, [LocalOffset](TDateTime) { return LocalOffset; });
+}
+
+QString DarkHoursText(const Geomag::TDarkness& Dark, const TOffsetAt& OffsetAt) {
   if (Dark.Whole) return TTr::tr("all night");
   const QString Pattern = QStringLiteral("hh:nn");
-  return FormatDateTime(Pattern, Dark.From + LocalOffset) + QChar(0x2013) +
-         FormatDateTime(Pattern, Dark.To + LocalOffset);
+  return FormatDateTime(Pattern, Dark.From + OffsetAt(Dark.From)) + QChar(0x2013) +
+         FormatDateTime(Pattern, Dark.To + OffsetAt(Dark.To));
 }
 
 QString VerdictWords(Geomag::TVerdict Verdict) {
@@ -35,7 +39,7 @@ QString VerdictWords(Geomag::TVerdict Verdict) {
 }
 
 QString TonightText(const TUserPlace& Place, const Geomag::TDayTable& Table, TDateTime UTC,
-                    double LocalOffset) {
+                    const TOffsetAt& OffsetAt) {
   if (!Place.IsSet()) return {};
   const AppIni::TPlace& p = Place.Place();
   const QString Name = p.Name.empty() ? TTr::tr("your place") : Place.NameInText();
@@ -46,14 +50,15 @@ QString TonightText(const TUserPlace& Place, const Geomag::TDayTable& Table, TDa
   QString Text = TTr::tr("Tonight at %1: ").arg(Name);
   if (o.Verdict == Geomag::TVerdict::NoDarkness)
     return Text + TTr::tr("no darkness tonight (light summer night)");
-  Text += TTr::tr("dark %1").arg(DarkHoursText(o.Night.Dark, LocalOffset));
+  Text += TTr::tr("dark %1").arg(DarkHoursText(o.Night.Dark, OffsetAt));
   if (o.MaxThirds >= 0) {
     const QString Pattern = QStringLiteral("hh:nn");
     Text +=
         Dot + TTr::tr("highest forecast Kp %1 at %2%3%4", "value, from, dash, to")
-                  .arg(KpThirdsText(o.MaxThirds), FormatDateTime(Pattern, o.MaxSlot + LocalOffset))
+                  .arg(KpThirdsText(o.MaxThirds),
+                       FormatDateTime(Pattern, o.MaxSlot + OffsetAt(o.MaxSlot)))
                   .arg(QChar(0x2013))
-                  .arg(FormatDateTime(Pattern, o.MaxSlot + 0.125 + LocalOffset));
+                  .arg(FormatDateTime(Pattern, o.MaxSlot + 0.125 + OffsetAt(o.MaxSlot + 0.125)));
   } else {
     Text += Dot + TTr::tr("no forecast for the dark hours");
   }
