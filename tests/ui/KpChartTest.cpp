@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QStatusBar>
 #include <QTest>
+#include <cmath>
 
 #include "tests/ui/UiFixture.h"
 
@@ -152,6 +153,61 @@ TEST_F(ChartAlone, ThemesKeepTheTextReadable) {
   // Light: the designed colours whatever the palette's text.
   EXPECT_EQ(TChartTheme::Named("light", Dark).Text, 0x000000u);
   EXPECT_EQ(TChartTheme::Named("anything else", Dark).Text, 0xE0E0E0u);
+}
+
+TEST_F(ChartAlone, ThePlacesLabelReadsOnAnyBarInEveryTheme) {
+  // WCAG's contrast of two colours, 1 to 21.
+  auto Luminance = [](TColor c) {
+    const QColor q = ToQColor(c);
+    auto Lin = [](int v) {
+      const double s = v / 255.0;
+      return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * Lin(q.red()) + 0.7152 * Lin(q.green()) + 0.0722 * Lin(q.blue());
+  };
+  auto Contrast = [&](TColor a, TColor b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  };
+  QPalette Dark;
+  Dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+  Dark.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+  const std::pair<const char*, TChartTheme> Themes[] = {{"light", TChartTheme::Light(0xF0F0F0)},
+                                                        {"system", TChartTheme::System(Dark)},
+                                                        {"night", TChartTheme::Night()},
+                                                        {"red", TChartTheme::Red()}};
+  QFont Font = QApplication::font();
+  Font.setPointSize(8);
+  const QSize Size = MeasureText(Font, QStringLiteral("Edinburgh"));
+  for (const auto& [Name, Theme] : Themes) {
+    // Kp 1: every bar of the Long Outlook reaches above the line, so the label stands over the
+    // hatched bars at the right end.
+    TKpChart Chart(684, 281, Theme);
+    Chart.SetPlaceLine(3, QStringLiteral("Edinburgh"));
+    Chart.Draw(TView::Outlook, Table, Noon(), 0);
+    const auto g = Chart.Geometry(TView::Outlook);
+    const TBitmap& b = Chart.Picture();
+    const int Right = g.PlotRight() - 3, Left = Right - Size.width(), Y = g.ThirdsY(3);
+    // The label's ink: the pixel that stands out most from the background.
+    TColor Ink = Theme.Background;
+    for (int y = Y - Size.height(); y < Y - 1; ++y)
+      for (int x = Left; x < Right; ++x)
+        if (Contrast(b.Pixel(x, y), Theme.Background) > Contrast(Ink, Theme.Background))
+          Ink = b.Pixel(x, y);
+    EXPECT_GE(Contrast(Ink, Theme.Background), 4.5) << Name;
+    // Everything else under the label is the background or the glyphs' blended edges: no bar.
+    for (int y = Y - Size.height(); y < Y - 1; ++y)
+      for (int x = Left; x < Right; ++x) {
+        const QColor p = ToQColor(b.Pixel(x, y)), i = ToQColor(Ink),
+                     k = ToQColor(Theme.Background);
+        auto Between = [](int v, int a, int c) { return v >= std::min(a, c) && v <= std::max(a, c); };
+        ASSERT_TRUE(Between(p.red(), i.red(), k.red()) && Between(p.green(), i.green(), k.green()) &&
+                    Between(p.blue(), i.blue(), k.blue()))
+            << Name << " at " << x << "," << y;
+      }
+    // The line itself keeps its colour beside the label.
+    EXPECT_EQ(b.Pixel(g.PlotLeft, Y), Theme.PlaceLine) << Name;
+  }
 }
 
 TEST_F(UiTest, TheWindowGrowsAndTheChartWithIt) {

@@ -80,7 +80,7 @@ TChartTheme TChartTheme::Night() {
   t.NowMarker = 0x8C2400;
   for (int c = 0; c < 3; ++c) t.Class[c] = Dim(t.Class[c], 0.5);
   t.Neutral = 0x404040;
-  t.PlaceLine = 0xC860C8;  // its label stands on the plot at 4.5 : 1
+  t.PlaceLine = 0xC860C8;
   return t;
 }
 
@@ -390,10 +390,16 @@ void TKpChart::DrawPlaceLine(const TChartGeometry& g, const Geomag::TDayTable& T
     if (Free) break;
   }
   if (Right - Size.width() < g.PlotLeft + 2) Right = g.PlotRight() - 3;  // no free place
+  // On a box of the background framed in the line's colour, in the text colour: readable on
+  // any bar, hatch or shade behind it, in every theme.
+  const int Left = Right - Size.width();
+  b.SetBrushColor(Theme_.PlaceLine);
+  b.FrameRect(Left - 2, Top - 2, Right + 2, Y);
+  b.SetBrushColor(Theme_.Background);
+  b.FillRect(Left - 1, Top - 1, Right + 1, Y - 1);
   b.SetBrushClear();
-  b.SetFontColor(Theme_.PlaceLine);
-  b.TextOut(Right - Size.width(), Top, Label);
   b.SetFontColor(Theme_.Text);
+  b.TextOut(Left, Top - 1, Label);
 }
 
 void TKpChart::DrawNowMarker(const TChartGeometry& g, int X, const QString& Text) {
