@@ -210,6 +210,42 @@ TEST_F(ChartAlone, ThePlacesLabelReadsOnAnyBarInEveryTheme) {
   }
 }
 
+TEST_F(ChartAlone, TheNowMarkerKeepsClearOfTheDayLabels) {
+  struct {
+    const char* Name;
+    TView View;
+    int Hour, Minute;
+    double OffsetHours;
+  } const Cases[] = {{"detailed, at midnight", TView::Detailed, 0, 0, 0},
+                     {"detailed, half past midnight", TView::Detailed, 0, 30, 0},
+                     {"detailed, midnight five hours west", TView::Detailed, 5, 10, -5},
+                     {"outlook, Monday afternoon", TView::Outlook, 14, 5, 2}};
+  for (const auto& c : Cases) {
+    TKpChart Chart(684, 281, TChartTheme::Light(0xF0F0F0));
+    const TDateTime Now = DateTime::EncodeDateTime(2023, 10, 9, c.Hour, c.Minute, 0, 0);
+    const TDrawnView v = Chart.Draw(c.View, Table, Now, c.OffsetHours / 24);
+    const auto g = Chart.Geometry(c.View);
+    const int X = g.InstantToX(Now, v.UTCDateStart);
+    ASSERT_EQ(Chart.Picture().Pixel(X, 100), NowMarkerColor) << c.Name;
+    const QRect Line(X, g.MarkerTop(), 2, g.MarkerBottom() - g.MarkerTop());
+    // The label of the day the marker stands in moved just past the marker, not dropped.
+    bool Moved = false;
+    for (const QRect& r : Chart.DivisionLabels()) {
+      EXPECT_FALSE(r.intersects(Chart.NowLabel())) << c.Name;
+      EXPECT_FALSE(r.intersects(Line)) << c.Name << " label at " << r.left();
+      Moved = Moved || r.left() == X + 4;
+    }
+    EXPECT_TRUE(Moved) << c.Name;
+  }
+  // Away from the marker the labels stand where they stood: 2 pixels right of their line.
+  TKpChart Chart(684, 281, TChartTheme::Light(0xF0F0F0));
+  Chart.Draw(TView::Detailed, Table, Noon(), 0);
+  std::vector<int> Lefts;
+  for (const QRect& r : Chart.DivisionLabels()) Lefts.push_back(r.left());
+  std::sort(Lefts.begin(), Lefts.end());
+  EXPECT_EQ(Lefts, (std::vector<int>{34, 161, 289, 417, 545}));
+}
+
 TEST_F(UiTest, TheWindowGrowsAndTheChartWithIt) {
   CopySet("today");
   Cycle(0);
