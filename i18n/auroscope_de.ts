@@ -213,6 +213,10 @@ Befehlszeile.
         <source>Dashed line: %1</source>
         <translation>Gestrichelte Linie: %1</translation>
     </message>
+    <message>
+        <source>Plain bars: observed · outlined: estimated · hatched: predicted</source>
+        <translation>Volle Balken: beobachtet · umrandet: geschätzt · schraffiert: vorhergesagt</translation>
+    </message>
 </context>
 <context>
     <name>Main::TDataPanel</name>

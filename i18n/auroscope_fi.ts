@@ -213,6 +213,10 @@ komentorivi.
         <source>Dashed line: %1</source>
         <translation>Katkoviiva: %1</translation>
     </message>
+    <message>
+        <source>Plain bars: observed · outlined: estimated · hatched: predicted</source>
+        <translation>Täytetyt pylväät: havaitut · reunaviivalliset: arvioidut · viivoitetut: ennustetut</translation>
+    </message>
 </context>
 <context>
     <name>Main::TDataPanel</name>

@@ -213,6 +213,10 @@ commande incorrecte.
         <source>Dashed line: %1</source>
         <translation>Ligne pointillée : %1</translation>
     </message>
+    <message>
+        <source>Plain bars: observed · outlined: estimated · hatched: predicted</source>
+        <translation>Barres pleines : observées · cernées : estimées · hachurées : prévues</translation>
+    </message>
 </context>
 <context>
     <name>Main::TDataPanel</name>

@@ -212,6 +212,10 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje.
         <source>Dashed line: %1</source>
         <translation>Stiplet linje: %1</translation>
     </message>
+    <message>
+        <source>Plain bars: observed · outlined: estimated · hatched: predicted</source>
+        <translation>Helfylte søyler: observert · med omriss: estimert · skraverte: varslet</translation>
+    </message>
 </context>
 <context>
     <name>Main::TDataPanel</name>

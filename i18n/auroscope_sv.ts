@@ -212,6 +212,10 @@ misslyckades (det som är sparat skrivs ändå ut), 2 fel kommandorad.
         <source>Dashed line: %1</source>
         <translation>Streckad linje: %1</translation>
     </message>
+    <message>
+        <source>Plain bars: observed · outlined: estimated · hatched: predicted</source>
+        <translation>Fyllda staplar: observerade · med kontur: uppskattade · skrafferade: prognostiserade</translation>
+    </message>
 </context>
 <context>
     <name>Main::TDataPanel</name>

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QStatusBar>
 #include <QTest>
+#include <cmath>
 
 #include "tests/ui/UiFixture.h"
 
@@ -152,6 +153,97 @@ TEST_F(ChartAlone, ThemesKeepTheTextReadable) {
   // Light: the designed colours whatever the palette's text.
   EXPECT_EQ(TChartTheme::Named("light", Dark).Text, 0x000000u);
   EXPECT_EQ(TChartTheme::Named("anything else", Dark).Text, 0xE0E0E0u);
+}
+
+TEST_F(ChartAlone, ThePlacesLabelReadsOnAnyBarInEveryTheme) {
+  // WCAG's contrast of two colours, 1 to 21.
+  auto Luminance = [](TColor c) {
+    const QColor q = ToQColor(c);
+    auto Lin = [](int v) {
+      const double s = v / 255.0;
+      return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * Lin(q.red()) + 0.7152 * Lin(q.green()) + 0.0722 * Lin(q.blue());
+  };
+  auto Contrast = [&](TColor a, TColor b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  };
+  QPalette Dark;
+  Dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+  Dark.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+  const std::pair<const char*, TChartTheme> Themes[] = {{"light", TChartTheme::Light(0xF0F0F0)},
+                                                        {"system", TChartTheme::System(Dark)},
+                                                        {"night", TChartTheme::Night()},
+                                                        {"red", TChartTheme::Red()}};
+  QFont Font = QApplication::font();
+  Font.setPointSize(8);
+  const QSize Size = MeasureText(Font, QStringLiteral("Edinburgh"));
+  for (const auto& [Name, Theme] : Themes) {
+    // Kp 1: every bar of the Long Outlook reaches above the line, so the label stands over the
+    // hatched bars at the right end.
+    TKpChart Chart(684, 281, Theme);
+    Chart.SetPlaceLine(3, QStringLiteral("Edinburgh"));
+    Chart.Draw(TView::Outlook, Table, Noon(), 0);
+    const auto g = Chart.Geometry(TView::Outlook);
+    const TBitmap& b = Chart.Picture();
+    const int Right = g.PlotRight() - 3, Left = Right - Size.width(), Y = g.ThirdsY(3);
+    // The label's ink: the pixel that stands out most from the background.
+    TColor Ink = Theme.Background;
+    for (int y = Y - Size.height(); y < Y - 1; ++y)
+      for (int x = Left; x < Right; ++x)
+        if (Contrast(b.Pixel(x, y), Theme.Background) > Contrast(Ink, Theme.Background))
+          Ink = b.Pixel(x, y);
+    EXPECT_GE(Contrast(Ink, Theme.Background), 4.5) << Name;
+    // Everything else under the label is the background or the glyphs' blended edges: no bar.
+    for (int y = Y - Size.height(); y < Y - 1; ++y)
+      for (int x = Left; x < Right; ++x) {
+        const QColor p = ToQColor(b.Pixel(x, y)), i = ToQColor(Ink),
+                     k = ToQColor(Theme.Background);
+        auto Between = [](int v, int a, int c) { return v >= std::min(a, c) && v <= std::max(a, c); };
+        ASSERT_TRUE(Between(p.red(), i.red(), k.red()) && Between(p.green(), i.green(), k.green()) &&
+                    Between(p.blue(), i.blue(), k.blue()))
+            << Name << " at " << x << "," << y;
+      }
+    // The line itself keeps its colour beside the label.
+    EXPECT_EQ(b.Pixel(g.PlotLeft, Y), Theme.PlaceLine) << Name;
+  }
+}
+
+TEST_F(ChartAlone, TheNowMarkerKeepsClearOfTheDayLabels) {
+  struct {
+    const char* Name;
+    TView View;
+    int Hour, Minute;
+    double OffsetHours;
+  } const Cases[] = {{"detailed, at midnight", TView::Detailed, 0, 0, 0},
+                     {"detailed, half past midnight", TView::Detailed, 0, 30, 0},
+                     {"detailed, midnight five hours west", TView::Detailed, 5, 10, -5},
+                     {"outlook, Monday afternoon", TView::Outlook, 14, 5, 2}};
+  for (const auto& c : Cases) {
+    TKpChart Chart(684, 281, TChartTheme::Light(0xF0F0F0));
+    const TDateTime Now = DateTime::EncodeDateTime(2023, 10, 9, c.Hour, c.Minute, 0, 0);
+    const TDrawnView v = Chart.Draw(c.View, Table, Now, c.OffsetHours / 24);
+    const auto g = Chart.Geometry(c.View);
+    const int X = g.InstantToX(Now, v.UTCDateStart);
+    ASSERT_EQ(Chart.Picture().Pixel(X, 100), NowMarkerColor) << c.Name;
+    const QRect Line(X, g.MarkerTop(), 2, g.MarkerBottom() - g.MarkerTop());
+    // The label of the day the marker stands in moved just past the marker, not dropped.
+    bool Moved = false;
+    for (const QRect& r : Chart.DivisionLabels()) {
+      EXPECT_FALSE(r.intersects(Chart.NowLabel())) << c.Name;
+      EXPECT_FALSE(r.intersects(Line)) << c.Name << " label at " << r.left();
+      Moved = Moved || r.left() == X + 4;
+    }
+    EXPECT_TRUE(Moved) << c.Name;
+  }
+  // Away from the marker the labels stand where they stood: 2 pixels right of their line.
+  TKpChart Chart(684, 281, TChartTheme::Light(0xF0F0F0));
+  Chart.Draw(TView::Detailed, Table, Noon(), 0);
+  std::vector<int> Lefts;
+  for (const QRect& r : Chart.DivisionLabels()) Lefts.push_back(r.left());
+  std::sort(Lefts.begin(), Lefts.end());
+  EXPECT_EQ(Lefts, (std::vector<int>{34, 161, 289, 417, 545}));
 }
 
 TEST_F(UiTest, TheWindowGrowsAndTheChartWithIt) {

@@ -223,3 +223,10 @@ TEST_F(LanguageTest, TheHelpComesInTheLanguage) {
   EXPECT_EQ(Form->HelpForm().windowTitle(), QStringLiteral("Hilfe - Auroscope"));
   Form->HelpForm().close();
 }
+
+TEST_F(LanguageTest, TheChartsLegendComesInTheLanguage) {
+  FormIn(QStringLiteral("de"));
+  EXPECT_EQ(Form->ChartView().toolTip(),
+            QStringLiteral("Volle Balken: beobachtet \u00B7 umrandet: gesch\u00E4tzt \u00B7 "
+                           "schraffiert: vorhergesagt"));
+}

@@ -1,5 +1,6 @@
 // The storm as it happens: SWPC's running Kp estimate and the 3-hour Kp on the chart, in the
 // present value and the read-out, the solar wind panel, and broken feeds that cost nothing else.
+#include <QAccessible>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -144,6 +145,54 @@ TEST_F(NowTest, TheSolarWindPanel) {
   EXPECT_TRUE(Panel.PlainText().contains(QStringLiteral("Bz 3.5 nT \u00B7")))
       << Panel.PlainText().toStdString();
   Form->hide();
+}
+
+TEST_F(NowTest, TheSolarWindReachesScreenReaders) {
+  TSolarWindPanel Panel(nullptr);
+  const TChartTheme Theme = TChartTheme::Light(0xF0F0F0);
+  const TDateTime Now = Clock.UTCNow();
+  auto Wind = [Now](double Bz) {
+    Geomag::TSolarWind w;
+    w.HasField = true;
+    w.FieldTime = Now - 2.0 / 1440;
+    w.Bz = Bz;
+    w.Bt = 12;
+    return w;
+  };
+  // Rounded first, southward only below zero as shown.
+  struct {
+    double Bz;
+    const char* Text;
+    bool Highlighted;
+  } const Cases[] = {{-0.04, "Bz 0.0 nT \u00B7", false},
+                     {0.04, "Bz 0.0 nT \u00B7", false},
+                     {-0.05, "Bz \u22120.1 nT southward", false},
+                     {-9.96, "Bz \u221210.0 nT southward", true},
+                     {-9.94, "Bz \u22129.9 nT southward", false}};
+  for (const auto& c : Cases) {
+    Panel.Update(Wind(c.Bz), Now, 0, Theme);
+    EXPECT_TRUE(Panel.PlainText().contains(QString::fromUtf8(c.Text)))
+        << c.Bz << " " << Panel.PlainText().toStdString();
+    EXPECT_EQ(Panel.Highlighted(), c.Highlighted) << c.Bz;
+  }
+  // The accessible name is the whole line without markup.
+  Panel.Update(Wind(-12), Now, 0, Theme);
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&Panel);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->text(QAccessible::Name), Panel.PlainText());
+  EXPECT_FALSE(a->text(QAccessible::Name).contains(QLatin1Char('<')));
+  EXPECT_TRUE(Panel.text().contains(QStringLiteral("<b")));  // bold on screen
+  // Told once when it turns (a name-changed event), not at every minute it stays; again at the
+  // next turn. The offscreen platform has no screen reader to hear it, so the count tells.
+  const int Before = Panel.Announcements();
+  Panel.Update(Wind(-3), Now, 0, Theme);
+  Panel.Update(Wind(-10), Now, 0, Theme);
+  Panel.Update(Wind(-14), Now + 1.0 / 1440, 0, Theme);
+  Panel.Update(Wind(-11), Now + 2.0 / 1440, 0, Theme);
+  EXPECT_EQ(Panel.Announcements(), Before + 1);
+  Panel.Update(Wind(2), Now, 0, Theme);
+  Panel.Update(Wind(-10.5), Now, 0, Theme);
+  EXPECT_EQ(Panel.Announcements(), Before + 2);
 }
 
 TEST_F(NowTest, BrokenFeedsCostNothingElse) {

@@ -96,7 +96,7 @@ TEST_F(UiTest, ThePlacesLineOnBothViews) {
     for (int x : {38, 41, 48}) EXPECT_NE(b.Pixel(x, 146), Magenta) << View << " " << x;
     EXPECT_TRUE(LineColumns(b, 145, 32, 100).empty());
     EXPECT_TRUE(LineColumns(b, 147, 32, 100).empty());
-    // The name above the line, in the line's colour (its glyphs' edges blended).
+    // The name above the line, on a box framed in the line's colour.
     int Ink = 0;
     for (int y = 130; y < 146; ++y)
       for (int x = 32; x < 671; ++x) {
@@ -200,7 +200,7 @@ TEST_F(UiTest, ALongPlaceNameIsCutAndDrawnElided) {
   EXPECT_EQ(Form->Place().Place().Name, std::string(64, 'N'));
   SetClock(2023, 12, 1, 12, 0, 0, 0);  // no bars: the label stands at the line's right end
   Cycle(0);
-  // The label (rows just above the line at 146) takes at most a quarter of the plot.
+  // The label's box (rows just above the line at 146) takes at most a quarter of the plot.
   int Ink = 0, Beyond = 0;
   for (int y = 128; y < 146; ++y)
     for (int x = 32; x < 672; ++x) {

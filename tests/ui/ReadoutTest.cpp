@@ -95,9 +95,12 @@ TEST_F(UiTest, MouseReadoutWritesTheStatusLine) {
   Form->StatusBarWriteln("other");
   Form->ChartView().PointerAt(48, 100);
   EXPECT_EQ(Status(), "other");
-  // Outside the plot area the last text stays.
+  // Outside the plot area the last text stays; the tooltip turns to the legend of the bars.
+  EXPECT_TRUE(Form->ChartView().toolTip().startsWith("Local: Saturday"));
   Form->ChartView().PointerAt(5, 5);
   EXPECT_EQ(Status(), "other");
+  EXPECT_EQ(Form->ChartView().toolTip(),
+            "Plain bars: observed \u00B7 outlined: estimated \u00B7 hatched: predicted");
   Form->ChartView().PointerLeft();
   EXPECT_EQ(Status(), "");
   Form->StatusBarWriteln("Error processing data");

@@ -37,6 +37,7 @@ TChartView::TChartView(QWidget* Parent, const TChartTheme& Theme, const TUserPla
   setContextMenuPolicy(Qt::CustomContextMenu);
   connect(this, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& p) { Menu_->popup(mapToGlobal(p)); });
+  setToolTip(LegendText());
 }
 
 void TChartView::paintEvent(QPaintEvent*) {
@@ -149,10 +150,18 @@ void TChartView::PointerAt(int X, int Y) {
   LastMouseY_ = Y;
   if (!Moved) return;
   const QString Text = ReadoutText(X, Y);
-  if (Text.isEmpty()) return;
+  if (Text.isEmpty()) {
+    // Off the bars the tooltip tells how the bars are drawn; the status line keeps its text.
+    setToolTip(LegendText());
+    return;
+  }
   // The whole text at the pointer too, where the status line may be too short for it.
   setToolTip(Text);
   emit Readout(Text);
+}
+
+QString TChartView::LegendText() const {
+  return tr("Plain bars: observed \u00B7 outlined: estimated \u00B7 hatched: predicted");
 }
 
 QString TChartView::BarName(int Position) const {

@@ -44,9 +44,12 @@ class TChartView : public QWidget {
   // the plot area with the outputs untouched.
   int CoordToKpData(int X, int Y, TDateTime& DT, int& Kp, QString& KpNumStr,
                     QString& KpNameStr) const;
-  // The pointer at (X, Y): the read-out for that bar, unless the pointer has not moved or no
-  // data is drawn.
+  // The pointer at (X, Y): the read-out for that bar (status line and tooltip), unless the
+  // pointer has not moved or no data is drawn; outside the plot the tooltip is the legend.
   void PointerAt(int X, int Y);
+  // The one-line legend of the bars' kinds (plain, outlined, hatched) in the user's language:
+  // the chart's tooltip wherever the pointer is not over the plot.
+  QString LegendText() const;
   // The pointer has left the chart.
   void PointerLeft();
   // The read-out of the bar at column X: its slot in local time and UTC (or its UTC day), its

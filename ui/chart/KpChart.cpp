@@ -80,7 +80,7 @@ TChartTheme TChartTheme::Night() {
   t.NowMarker = 0x8C2400;
   for (int c = 0; c < 3; ++c) t.Class[c] = Dim(t.Class[c], 0.5);
   t.Neutral = 0x404040;
-  t.PlaceLine = 0xC860C8;  // its label stands on the plot at 4.5 : 1
+  t.PlaceLine = 0xC860C8;
   return t;
 }
 
@@ -206,8 +206,23 @@ void TKpChart::DrawDivision(const TChartGeometry& g, int X, TDateTime LabelDate,
   b.MoveTo(X, g.PlotTop);
   b.LineTo(X, g.PlotBottom());
   const QString Label = FormatDateTime(QStringLiteral("ddd d mmm"), LabelDate);
-  if (X + MeasureText(MeasureFont(g.View), Label).width() < LabelLimit)
-    b.TextOut(X + 2, g.LabelRow(), Label);
+  const int Width = MeasureText(MeasureFont(g.View), Label).width();
+  const int NextX = X + g.PixelsPerDay() * (g.View == TView::Detailed ? 1 : 7);
+  if (X + Width < LabelLimit) DrawDivisionLabel(g, X + 2, std::min(NextX, LabelLimit), Label);
+}
+
+void TKpChart::DrawDivisionLabel(const TChartGeometry& g, int Left, int Limit,
+                                 const QString& Label) {
+  TBitmap& b = *Picture_;
+  const QSize Size = b.TextExtent(Label);
+  // A label that the now marker would cross moves just past it, and is left out when it then
+  // no longer fits before Limit.
+  if (Left < MarkerRight_ && Left + Size.width() > MarkerLeft_) {
+    Left = MarkerRight_ + 2;
+    if (Left + MeasureText(MeasureFont(g.View), Label).width() >= Limit) return;
+  }
+  b.TextOut(Left, g.LabelRow(), Label);
+  DivisionLabels_.emplace_back(Left, g.LabelRow(), Size.width(), Size.height());
 }
 
 TDrawnView TKpChart::Draw(TView View, const Geomag::TDayTable& Table, TDateTime Now,
@@ -217,6 +232,29 @@ TDrawnView TKpChart::Draw(TView View, const Geomag::TDayTable& Table, TDateTime 
   const double NowFrac = Now - Today;
   const int Ppd = g.PixelsPerDay();
   TDrawnView v;
+  // Forty days up to the last day in the table (or today when it is empty), or five days from
+  // the day before yesterday.
+  const TDateTime Last =
+      Table.UTCDateCount > 0 ? Table.UTCDateTab[Table.UTCDateCount - 1].UTCDate : Today;
+  v.UTCDateStart = View == TView::Detailed ? Today - 2 : Last - 39;
+  // The now marker's place and time, known before the division labels, which keep clear of it:
+  // its line, and its time where that reaches down into the labels' row.
+  const int MarkerX = g.PlotLeft + Ppd * static_cast<int>(Trunc(Today - v.UTCDateStart)) +
+                      static_cast<int>(Trunc(NowFrac * Ppd));
+  const QString NowText = FormatDateTime(
+      View == TView::Detailed ? QStringLiteral("hh:nn") : QStringLiteral("dddd hh:nn"),
+      Now + LocalOffset);
+  Picture_->SetFontSize(8);
+  Picture_->SetFontBold(false);
+  const QSize NowSize = Picture_->TextExtent(NowText);
+  NowLabel_ = QRect(MarkerX + 1 - NowSize.width() / 2, 0, NowSize.width(), NowSize.height());
+  MarkerLeft_ = MarkerX;
+  MarkerRight_ = MarkerX + 2;
+  if (NowLabel_.bottom() >= g.LabelRow()) {
+    MarkerLeft_ = std::min(MarkerLeft_, NowLabel_.left());
+    MarkerRight_ = std::max(MarkerRight_, NowLabel_.right() + 1);
+  }
+  DivisionLabels_.clear();
   Clear();
   DrawFrame(g);
   // The dark hours lie behind the lines and the bars; the view starts the day before yesterday.
@@ -226,8 +264,7 @@ TDrawnView TKpChart::Draw(TView View, const Geomag::TDayTable& Table, TDateTime 
   const int LabelLimit = g.Width - 4;
 
   if (View == TView::Detailed) {
-    // Five days from the day before yesterday; a line at each local midnight.
-    v.UTCDateStart = Today - 2;
+    // A line at each local midnight.
     int N = static_cast<int>(Trunc(LocalOffset * -Ppd)) - 1;
     TDateTime LabelDate = v.UTCDateStart;
     int FirstX = -1;
@@ -248,14 +285,10 @@ TDrawnView TKpChart::Draw(TView View, const Geomag::TDayTable& Table, TDateTime 
     if (FirstX > 0) {
       const QString Label = FormatDateTime(QStringLiteral("ddd d mmm"), FirstDate - 1);
       if (g.PlotLeft + 2 + MeasureText(MeasureFont(View), Label).width() < FirstX)
-        b.TextOut(g.PlotLeft + 2, g.LabelRow(), Label);
+        DrawDivisionLabel(g, g.PlotLeft + 2, FirstX, Label);
     }
   } else {
-    // Forty days up to the last day in the table (or today when it is empty); a line at the
-    // local midnight that begins each Monday.
-    const TDateTime Last =
-        Table.UTCDateCount > 0 ? Table.UTCDateTab[Table.UTCDateCount - 1].UTCDate : Today;
-    v.UTCDateStart = Last - 39;
+    // A line at the local midnight that begins each Monday.
     const int Shift = static_cast<int>(Trunc(LocalOffset * -Ppd)) - 1;
     const int DoW = DateTime::DayOfTheWeek(v.UTCDateStart);
     TDateTime WeekDate = v.UTCDateStart + 7 - DoW + 1;
@@ -279,12 +312,7 @@ TDrawnView TKpChart::Draw(TView View, const Geomag::TDayTable& Table, TDateTime 
 
   if (PlaceThirds_ >= 0 && PlaceThirds_ <= 27) DrawPlaceLine(g, Table, v.UTCDateStart);
 
-  const int X = g.PlotLeft + Ppd * static_cast<int>(Trunc(Today - v.UTCDateStart)) +
-                static_cast<int>(Trunc(NowFrac * Ppd));
-  DrawNowMarker(g, X,
-                FormatDateTime(View == TView::Detailed ? QStringLiteral("hh:nn")
-                                                       : QStringLiteral("dddd hh:nn"),
-                               Now + LocalOffset));
+  DrawNowMarker(g, MarkerX, NowText);
   b.SetPenColor(Theme_.Text);
   b.SetFontSize(8);
   b.SetFontBold(false);
@@ -390,10 +418,16 @@ void TKpChart::DrawPlaceLine(const TChartGeometry& g, const Geomag::TDayTable& T
     if (Free) break;
   }
   if (Right - Size.width() < g.PlotLeft + 2) Right = g.PlotRight() - 3;  // no free place
+  // On a box of the background framed in the line's colour, in the text colour: readable on
+  // any bar, hatch or shade behind it, in every theme.
+  const int Left = Right - Size.width();
+  b.SetBrushColor(Theme_.PlaceLine);
+  b.FrameRect(Left - 2, Top - 2, Right + 2, Y);
+  b.SetBrushColor(Theme_.Background);
+  b.FillRect(Left - 1, Top - 1, Right + 1, Y - 1);
   b.SetBrushClear();
-  b.SetFontColor(Theme_.PlaceLine);
-  b.TextOut(Right - Size.width(), Top, Label);
   b.SetFontColor(Theme_.Text);
+  b.TextOut(Left, Top - 1, Label);
 }
 
 void TKpChart::DrawNowMarker(const TChartGeometry& g, int X, const QString& Text) {

@@ -4,8 +4,10 @@
 
 #include <QFont>
 #include <QPalette>
+#include <QRect>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "geomag/DayTable.h"
 #include "geomag/Kp.h"
@@ -148,11 +150,16 @@ class TKpChart {
   void DrawSign(const Geomag::TKp& Kp);
   // The font that measures division labels, its size chosen per view here only.
   QFont MeasureFont(TView View) const;
+  // Where the last Draw put the division labels' texts and the now marker's time (empty before
+  // the first Draw).
+  const std::vector<QRect>& DivisionLabels() const { return DivisionLabels_; }
+  QRect NowLabel() const { return NowLabel_; }
 
  private:
   void BuildPatterns();
   void DrawFrame(const TChartGeometry& g);
   void DrawDivision(const TChartGeometry& g, int X, TDateTime LabelDate, int LabelLimit);
+  void DrawDivisionLabel(const TChartGeometry& g, int Left, int Limit, const QString& Label);
   void DrawBar(const TChartGeometry& g, const Geomag::TKp& Kp, int Position);
   void DrawNowMarker(const TChartGeometry& g, int X, const QString& Text);
   void DrawPlaceLine(const TChartGeometry& g, const Geomag::TDayTable& Table, TDateTime Start);
@@ -164,6 +171,10 @@ class TKpChart {
   QString PlaceLabel_;
   bool DarkPlace_ = false;
   double DarkLatitude_ = 0, DarkLongitude_ = 0;
+  // The columns the now marker takes in the division labels' row (right one excluded).
+  int MarkerLeft_ = 0, MarkerRight_ = 0;
+  std::vector<QRect> DivisionLabels_;
+  QRect NowLabel_;
 };
 
 }  // namespace Main

@@ -1,5 +1,6 @@
 #include "ui/window/SolarWindPanel.h"
 
+#include <QAccessible>
 #include <QLocale>
 #include <QStringList>
 #include <cmath>
@@ -12,10 +13,13 @@ namespace Main {
 
 namespace {
 
+// To the tenth shown; a value that rounds to zero is zero, never "-0.0".
+double Tenths(double v) { return std::round(v * 10) / 10 + 0.0; }
+
 QString Number(double v) {
   // In the language's number form, with a minus sign rather than a hyphen, which reads as a
   // dash at this size.
-  return QLocale().toString(v, 'f', 1).replace(QLatin1Char('-'), QChar(0x2212));
+  return QLocale().toString(Tenths(v), 'f', 1).replace(QLatin1Char('-'), QChar(0x2212));
 }
 
 // A highlight colour that stands out from the theme's text and keeps 4.5 : 1 on its
@@ -52,16 +56,19 @@ void TSolarWindPanel::Update(const Geomag::TSolarWind& Wind, TDateTime Now, doub
     return;
   }
   const double AgeMinutes = (Now - Wind.Time()) * 1440;
+  // Judged by the value as shown: -0.04 reads 0.0 and is not southward.
+  const double Bz = Tenths(Wind.Bz);
+  const bool WasHighlighted = Highlighted_;
   Stale_ = AgeMinutes > StaleMinutes;
-  Highlighted_ = Wind.HasField && Wind.Bz <= StormBz && !Stale_;
+  Highlighted_ = Wind.HasField && Bz <= StormBz && !Stale_;
   QStringList Parts, Rich;
   if (Wind.HasField) {
-    const QString Bz = Wind.Bz < 0 ? tr("Bz %1 nT southward").arg(Number(Wind.Bz))
-                                   : tr("Bz %1 nT").arg(Number(Wind.Bz));
-    Parts << Bz;
+    const QString BzText = Bz < 0 ? tr("Bz %1 nT southward").arg(Number(Bz))
+                                  : tr("Bz %1 nT").arg(Number(Bz));
+    Parts << BzText;
     Rich << (Highlighted_ ? QStringLiteral("<b style=\"color:%1\">%2</b>")
-                                .arg(HighlightColour(Theme).name(), Bz.toHtmlEscaped())
-                          : Bz.toHtmlEscaped());
+                                .arg(HighlightColour(Theme).name(), BzText.toHtmlEscaped())
+                          : BzText.toHtmlEscaped());
     const QString Bt = tr("Bt %1 nT").arg(Number(Wind.Bt));
     Parts << Bt;
     Rich << Bt;
@@ -87,6 +94,12 @@ void TSolarWindPanel::Update(const Geomag::TSolarWind& Wind, TDateTime Now, doub
                  .arg(FormatDateTime(QStringLiteral("d mmm hh:nn"), Wind.Time() + LocalOffset)));
   setAccessibleName(Plain_);
   show();
+  // Screen readers hear the line when the field turns strongly southward, not every minute.
+  if (Highlighted_ && !WasHighlighted) {
+    ++Announcements_;
+    QAccessibleEvent Event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&Event);
+  }
 }
 
 }  // namespace Main

@@ -1,6 +1,7 @@
 // The solar wind panel: the last Bz, Bt and speed SWPC measured upstream of the Earth, with the
 // sample's age, in the free row below the chart's plot. Southward Bz is marked, and highlighted
-// from -10 nT down, where a storm can follow within the hour. Hidden when never read.
+// from -10 nT down, where a storm can follow within the hour; screen readers hear of the turn.
+// Hidden when never read.
 #pragma once
 
 #include <QLabel>
@@ -27,8 +28,12 @@ class TSolarWindPanel : public QLabel {
   void Place(const TChartGeometry& g);
   bool Stale() const { return Stale_; }
   bool Highlighted() const { return Highlighted_; }
-  // The plain text shown (without markup), for tests and screen readers.
+  // The plain text shown (without markup), for tests and screen readers; also the accessible
+  // name.
   QString PlainText() const { return Plain_; }
+  // How often the panel told screen readers that the field turned to the highlight (once per
+  // turn; 0 before any).
+  int Announcements() const { return Announcements_; }
 
   // Older than this many minutes the values are shown as stale.
   static constexpr int StaleMinutes = 30;
@@ -38,6 +43,7 @@ class TSolarWindPanel : public QLabel {
  private:
   bool Stale_ = false;
   bool Highlighted_ = false;
+  int Announcements_ = 0;
   QString Plain_;
 };
 
