@@ -112,6 +112,32 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje.
         <translation>Varsel utstedt %1
 </translation>
     </message>
+    <message numerus="yes">
+        <source>Next 24 hours: the stored forecast is %n h old; download again
+</source>
+        <translation>
+            <numerusform>Neste 24 timer: den lagrede prognosen er %n time gammel; last ned på nytt
+</numerusform>
+            <numerusform>Neste 24 timer: den lagrede prognosen er %n timer gammel; last ned på nytt
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Next 24 hours: the stored forecast is %n days old; download again
+</source>
+        <translation>
+            <numerusform>Neste 24 timer: den lagrede prognosen er %n dag gammel; last ned på nytt
+</numerusform>
+            <numerusform>Neste 24 timer: den lagrede prognosen er %n dager gammel; last ned på nytt
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>auroscope: the output could not be written: %1
+</source>
+        <translation>auroscope: utdataene kunne ikke skrives: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>HelpUI::THelpUIForm</name>
@@ -430,20 +456,12 @@ Datamappe: %1</translation>
         <translation>lagring feilet</translation>
     </message>
     <message>
-        <source>Error processing data</source>
-        <translation>Feil ved behandling av data</translation>
-    </message>
-    <message>
         <source>No data yet. Connect to the internet and press Forecast (Alt+F).</source>
         <translation>Ingen data ennå. Koble til Internett og trykk Varsel (Alt+V).</translation>
     </message>
     <message>
         <source>No data yet</source>
         <translation>Ingen data ennå</translation>
-    </message>
-    <message>
-        <source>Error processing data: </source>
-        <translation>Feil ved behandling av data: </translation>
     </message>
 </context>
 <context>
@@ -728,6 +746,22 @@ Datamappe: %1</translation>
         <source>Quit</source>
         <comment>tray menu</comment>
         <translation>Avslutt</translation>
+    </message>
+</context>
+<context>
+    <name>MainDisplay</name>
+    <message>
+        <source>Error processing data: </source>
+        <translation>Feil ved behandling av data: </translation>
+    </message>
+    <message>
+        <source>Error processing data</source>
+        <translation>Feil ved behandling av data</translation>
+    </message>
+    <message>
+        <source>Not downloaded yet: %1</source>
+        <comment>the documents never stored</comment>
+        <translation>Ikke lastet ned ennå: %1</translation>
     </message>
 </context>
 <context>

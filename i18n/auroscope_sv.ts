@@ -112,6 +112,32 @@ misslyckades (det som är sparat skrivs ändå ut), 2 fel kommandorad.
         <translation>Prognos utfärdad %1
 </translation>
     </message>
+    <message numerus="yes">
+        <source>Next 24 hours: the stored forecast is %n h old; download again
+</source>
+        <translation>
+            <numerusform>Kommande 24 timmar: den sparade prognosen är %n timme gammal; hämta igen
+</numerusform>
+            <numerusform>Kommande 24 timmar: den sparade prognosen är %n timmar gammal; hämta igen
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Next 24 hours: the stored forecast is %n days old; download again
+</source>
+        <translation>
+            <numerusform>Kommande 24 timmar: den sparade prognosen är %n dag gammal; hämta igen
+</numerusform>
+            <numerusform>Kommande 24 timmar: den sparade prognosen är %n dagar gammal; hämta igen
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>auroscope: the output could not be written: %1
+</source>
+        <translation>auroscope: utdata kunde inte skrivas: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>HelpUI::THelpUIForm</name>
@@ -430,20 +456,12 @@ Datamapp: %1</translation>
         <translation>sparandet misslyckades</translation>
     </message>
     <message>
-        <source>Error processing data</source>
-        <translation>Fel vid bearbetning av data</translation>
-    </message>
-    <message>
         <source>No data yet. Connect to the internet and press Forecast (Alt+F).</source>
         <translation>Inga data än. Anslut till Internet och tryck på Prognos (Alt+P).</translation>
     </message>
     <message>
         <source>No data yet</source>
         <translation>Inga data än</translation>
-    </message>
-    <message>
-        <source>Error processing data: </source>
-        <translation>Fel vid bearbetning av data: </translation>
     </message>
 </context>
 <context>
@@ -728,6 +746,22 @@ Datamapp: %1</translation>
         <source>Quit</source>
         <comment>tray menu</comment>
         <translation>Avsluta</translation>
+    </message>
+</context>
+<context>
+    <name>MainDisplay</name>
+    <message>
+        <source>Error processing data: </source>
+        <translation>Fel vid bearbetning av data: </translation>
+    </message>
+    <message>
+        <source>Error processing data</source>
+        <translation>Fel vid bearbetning av data</translation>
+    </message>
+    <message>
+        <source>Not downloaded yet: %1</source>
+        <comment>the documents never stored</comment>
+        <translation>Inte hämtat ännu: %1</translation>
     </message>
 </context>
 <context>
