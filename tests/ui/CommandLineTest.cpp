@@ -101,6 +101,31 @@ TEST_F(UiTest, DownloadsExitCodeIsTheDocumentsAlone) {
     EXPECT_EQ(j["documents"].toArray()[d].toObject()["result"].toString(), "read");
 }
 
+TEST_F(UiTest, ADownloadWithoutADisplayRunsWithoutAWindow) {
+  // No display and no platform named: the download runs, stores, prints nothing and ends with
+  // the documents' exit code, where a window would have aborted.
+  TestUtil::TLocalServers Servers;
+  const std::string Fx = std::string(AUROSCOPE_FIXTURES) + "/today/";
+  Servers.Http(Geomag::HistoryUrlPath, "serve", TestUtil::ReadFile(Fx + "GMHistory.txt"));
+  Servers.Http(Geomag::ForecastUrlPath, "serve", TestUtil::ReadFile(Fx + "GMForecast.txt"));
+  Servers.Http(Geomag::OutlookUrlPath, "serve", TestUtil::ReadFile(Fx + "GMOutlook.txt"));
+  const QString Home = QString::fromStdString(Dir.File("headless"));
+  const std::string Folder = ProgramFolder(Home, "");
+  const std::string Refused = "127.0.0.1:" + std::to_string(TestUtil::FreePort());
+  struct {
+    std::string Host;
+    int Want;
+  } const Cases[] = {{Servers.HttpHost(), 0}, {Refused, 1}};
+  for (const auto& c : Cases) {
+    TestUtil::WriteFile(Folder + "auroscope.ini",
+                        "[Network]\nHttpHost=" + c.Host + "\nFtpHost=\n");
+    QString Out = "unset";
+    EXPECT_EQ(RunProgram({"--download"}, Home, &Out), c.Want) << c.Host;
+    EXPECT_EQ(Out, "") << c.Host;
+    EXPECT_TRUE(TestUtil::Exists(Folder + "GMForecast.txt")) << c.Host;  // kept after a failure
+  }
+}
+
 TEST_F(UiTest, TheNext24HoursInWords) {
   CopySet("today");  // the forecast was issued 8 Oct 12:30 and covers 8 to 10 Oct
   struct {
