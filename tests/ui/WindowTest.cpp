@@ -1,5 +1,6 @@
 // The window as a whole: commands, timer, keys, help window, errors in handlers.
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -181,6 +182,51 @@ TEST_F(UiTest, FailedDownloadShowsTheBoxThenStoredData) {
   EXPECT_TRUE(Form->DataReady);
   EXPECT_EQ(Status(), "");
   EXPECT_TRUE(Form->Timer1->isActive());
+}
+
+TEST_F(UiTest, OneFailureBoxAtATime) {
+  // A failing download's box is open; three more Forecast commands (as a second start hands
+  // over) download while it is open, and their failures show without a box of their own.
+  CopySet("today");
+  const std::string Refused = "127.0.0.1:" + std::to_string(TestUtil::FreePort());
+  SetHosts(Refused, Refused);
+  QSignalSpy Done(Form.get(), &TMainForm::DownloadFinished);
+  auto OpenBoxes = [] {
+    int Open = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<QMessageBox*>(w) != nullptr && w->isVisible()) ++Open;
+    return Open;
+  };
+  int MostBoxes = 0, Clicks = 0;
+  QString StatusWhileOpen;
+  QTimer Driver;
+  Driver.setInterval(10);
+  QObject::connect(&Driver, &QTimer::timeout, [&] {
+    const int Open = OpenBoxes();
+    MostBoxes = std::max(MostBoxes, Open);
+    if (Open == 0) return;
+    if (Clicks < 3 && Done.count() == Clicks && Open == 1) {
+      Form->ForecastButtonClick();
+      ++Clicks;
+    } else if ((Clicks == 3 && Done.count() == 3) || Open > 1) {
+      // Done, or a second box: close them all so that nested boxes unwind.
+      StatusWhileOpen = Status();
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* Box = qobject_cast<QMessageBox*>(w); Box != nullptr && Box->isVisible())
+          Box->reject();
+    }
+  });
+  Driver.start();
+  Form->ForecastButtonClick();
+  EXPECT_TRUE(QTest::qWaitFor([&Done] { return Done.count() == 4; }, 30000));
+  Driver.stop();
+  EXPECT_EQ(MostBoxes, 1);
+  EXPECT_EQ(Clicks, 3);
+  EXPECT_EQ(StatusWhileOpen, "Unable to get Internet data, will use stored data");
+  // The window is idle again.
+  EXPECT_TRUE(Form->DataReady);
+  EXPECT_FALSE(Form->Downloads().Downloading());
+  EXPECT_NE(Form->cursor().shape(), Qt::BusyCursor);
 }
 
 TEST_F(UiTest, KeysEndTheProgramAndOpenHelp) {
