@@ -1099,11 +1099,6 @@ Tietokansio: %1</translation>
         <translation>FTP: %1</translation>
     </message>
     <message>
-        <source>%1; then %2</source>
-        <comment>one source failed, then another</comment>
-        <translation>%1; sitten %2</translation>
-    </message>
-    <message>
         <source>new</source>
         <comment>a download&apos;s outcome</comment>
         <translation>uusi</translation>
@@ -1154,6 +1149,11 @@ Tietokansio: %1</translation>
     <message>
         <source>stored file too large</source>
         <translation>tallennettu tiedosto liian suuri</translation>
+    </message>
+    <message>
+        <source>HTTP: %1</source>
+        <comment>a source: why it failed</comment>
+        <translation>HTTP: %1</translation>
     </message>
 </context>
 </TS>

@@ -1099,11 +1099,6 @@ Dossier des données : %1</translation>
         <translation>FTP : %1</translation>
     </message>
     <message>
-        <source>%1; then %2</source>
-        <comment>one source failed, then another</comment>
-        <translation>%1 ; puis %2</translation>
-    </message>
-    <message>
         <source>new</source>
         <comment>a download&apos;s outcome</comment>
         <translation>nouveau</translation>
@@ -1154,6 +1149,11 @@ Dossier des données : %1</translation>
     <message>
         <source>stored file too large</source>
         <translation>fichier enregistré trop volumineux</translation>
+    </message>
+    <message>
+        <source>HTTP: %1</source>
+        <comment>a source: why it failed</comment>
+        <translation>HTTP : %1</translation>
     </message>
 </context>
 </TS>

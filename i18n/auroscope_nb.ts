@@ -1098,11 +1098,6 @@ Datamappe: %1</translation>
         <translation>FTP: %1</translation>
     </message>
     <message>
-        <source>%1; then %2</source>
-        <comment>one source failed, then another</comment>
-        <translation>%1; deretter %2</translation>
-    </message>
-    <message>
         <source>new</source>
         <comment>a download&apos;s outcome</comment>
         <translation>ny</translation>
@@ -1153,6 +1148,11 @@ Datamappe: %1</translation>
     <message>
         <source>stored file too large</source>
         <translation>lagret fil for stor</translation>
+    </message>
+    <message>
+        <source>HTTP: %1</source>
+        <comment>a source: why it failed</comment>
+        <translation>HTTP: %1</translation>
     </message>
 </context>
 </TS>

@@ -191,6 +191,27 @@ TEST_F(LiveWindow, AFailedAutomaticRefreshRaisesNoBox) {
       << Panel()->toolTip().toStdString();
 }
 
+TEST_F(LiveWindow, TheLastFailureStaysInThePanelUntilADownloadSucceeds) {
+  CopySet("today");
+  SetHosts(Servers->HttpHost(), "");  // nothing served: HTTP 404 for all three
+  QSignalSpy Done(Form.get(), &TMainForm::DownloadFinished);
+  CloseNextModal();
+  Form->ForecastButtonClick();
+  ASSERT_TRUE(Done.wait(15000));
+  // After the box, through new cycles, minutes and the real-time products' reports.
+  Form->LoadDataButtonClick();
+  Form->Model().Tick();
+  Form->Model().SetNowReport(Geomag::TNowReport());
+  EXPECT_TRUE(Panel()->toolTip().contains("Daily indices: failed (HTTP 404)"))
+      << Panel()->toolTip().toStdString();
+  ServeToday();
+  SetHosts(Servers->HttpHost(), Servers->FtpHost());
+  Form->ForecastButtonClick();
+  ASSERT_TRUE(Done.wait(15000));
+  EXPECT_EQ(Done.last().at(0).toInt(), 0);
+  EXPECT_FALSE(Panel()->toolTip().contains(": failed")) << Panel()->toolTip().toStdString();
+}
+
 TEST_F(LiveWindow, RefreshIntervalSetting) {
   struct {
     int Setting, Want;

@@ -340,7 +340,8 @@ TEST_F(UiTest, TheFirstStartsBoxOffersToTryAgainAndNamesTheFailures) {
     if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       ++Boxes;
       EXPECT_NE(Box->button(QMessageBox::Retry), nullptr);
-      EXPECT_TRUE(Box->informativeText().contains("3-day forecast: connection refused"))
+      EXPECT_TRUE(
+          Box->informativeText().contains("3-day forecast, 27-day outlook: connection refused"))
           << Box->informativeText().toStdString();
       Box->button(Boxes == 1 ? QMessageBox::Retry : QMessageBox::Close)->click();
     }
@@ -368,7 +369,13 @@ TEST_F(UiTest, TheFirstStartsBoxOffersToTryAgainAndNamesTheFailures) {
   Form->ForecastButtonClick();
   QTRY_COMPARE_WITH_TIMEOUT(Done.count(), 3, 30000);
   EXPECT_EQ(Boxes, 1);
+  EXPECT_EQ(Details, "Daily indices, 3-day forecast, 27-day outlook: connection refused");
+  // Over FTP and HTTP, the outlook names both sources.
+  SetHosts(Refused, Refused);
+  Details.clear();
+  Form->ForecastButtonClick();
+  ASSERT_TRUE(QTest::qWaitFor([&Done] { return Done.count() == 4; }, 30000));
   EXPECT_EQ(Details,
-            "Daily indices: connection refused\n3-day forecast: connection refused\n"
-            "27-day outlook: connection refused");
+            "Daily indices, 3-day forecast: connection refused\n"
+            "27-day outlook: FTP: connection refused; HTTP: connection refused");
 }

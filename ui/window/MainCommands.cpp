@@ -124,12 +124,23 @@ QString TMainForm::DownloadFailedText(const Geomag::TRetrievalReport& Report) co
 }
 
 bool TMainForm::DownloadFailedBox(const Geomag::TRetrievalReport& Report) {
-  QStringList Failed;
+  // Each distinct reason once, after the documents that failed for it.
+  QStringList Reasons, Docs;
   for (int d = 0; d < 3; ++d) {
     const auto& r = Report.Doc[d];
     if (r.Outcome != Geomag::TDocOutcome::Failed) continue;
-    Failed << tr("%1: %2", "a document: why it failed").arg(DocumentWords(d), ReportWords(r));
+    const QString Words = ReportWords(r);
+    const qsizetype i = Reasons.indexOf(Words);
+    if (i < 0) {
+      Reasons << Words;
+      Docs << DocumentWords(d);
+    } else {
+      Docs[i] += QStringLiteral(", ") + DocumentWords(d);
+    }
   }
+  QStringList Failed;
+  for (qsizetype i = 0; i < Reasons.size(); ++i)
+    Failed << tr("%1: %2", "a document: why it failed").arg(Docs[i], Reasons[i]);
   const QString Text = DownloadFailedText(Report);
   StatusBarWriteln(Text);
   // With stored data the box only tells; without, it offers to try again.
