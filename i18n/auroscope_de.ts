@@ -113,6 +113,32 @@ Befehlszeile.
         <translation>Vorhersage ausgegeben %1
 </translation>
     </message>
+    <message numerus="yes">
+        <source>Next 24 hours: the stored forecast is %n h old; download again
+</source>
+        <translation>
+            <numerusform>Nächste 24 Stunden: die gespeicherte Vorhersage ist %n Stunde alt; bitte neu abrufen
+</numerusform>
+            <numerusform>Nächste 24 Stunden: die gespeicherte Vorhersage ist %n Stunden alt; bitte neu abrufen
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Next 24 hours: the stored forecast is %n days old; download again
+</source>
+        <translation>
+            <numerusform>Nächste 24 Stunden: die gespeicherte Vorhersage ist %n Tag alt; bitte neu abrufen
+</numerusform>
+            <numerusform>Nächste 24 Stunden: die gespeicherte Vorhersage ist %n Tage alt; bitte neu abrufen
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>auroscope: the output could not be written: %1
+</source>
+        <translation>auroscope: die Ausgabe konnte nicht geschrieben werden: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>HelpUI::THelpUIForm</name>
@@ -435,20 +461,12 @@ Datenordner: %1</translation>
         <translation>Speichern fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Error processing data</source>
-        <translation>Fehler beim Verarbeiten der Daten</translation>
-    </message>
-    <message>
         <source>No data yet. Connect to the internet and press Forecast (Alt+F).</source>
         <translation>Noch keine Daten. Mit dem Internet verbinden und Abruf (Alt+A) drücken.</translation>
     </message>
     <message>
         <source>No data yet</source>
         <translation>Noch keine Daten</translation>
-    </message>
-    <message>
-        <source>Error processing data: </source>
-        <translation>Fehler beim Verarbeiten der Daten: </translation>
     </message>
 </context>
 <context>
@@ -733,6 +751,22 @@ Datenordner: %1</translation>
         <source>Quit</source>
         <comment>tray menu</comment>
         <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>MainDisplay</name>
+    <message>
+        <source>Error processing data: </source>
+        <translation>Fehler beim Verarbeiten der Daten: </translation>
+    </message>
+    <message>
+        <source>Error processing data</source>
+        <translation>Fehler beim Verarbeiten der Daten</translation>
+    </message>
+    <message>
+        <source>Not downloaded yet: %1</source>
+        <comment>the documents never stored</comment>
+        <translation>Noch nicht heruntergeladen: %1</translation>
     </message>
 </context>
 <context>
@@ -1094,11 +1128,6 @@ Datenordner: %1</translation>
         <translation>FTP: %1</translation>
     </message>
     <message>
-        <source>%1; then %2</source>
-        <comment>one source failed, then another</comment>
-        <translation>%1; dann %2</translation>
-    </message>
-    <message>
         <source>new</source>
         <comment>a download&apos;s outcome</comment>
         <translation>neu</translation>
@@ -1149,6 +1178,11 @@ Datenordner: %1</translation>
     <message>
         <source>stored file too large</source>
         <translation>gespeicherte Datei zu groß</translation>
+    </message>
+    <message>
+        <source>HTTP: %1</source>
+        <comment>a source: why it failed</comment>
+        <translation>HTTP: %1</translation>
     </message>
 </context>
 </TS>

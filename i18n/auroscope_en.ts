@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message numerus="yes">
+        <source>Next 24 hours: the stored forecast is %n h old; download again
+</source>
+        <translation>
+            <numerusform>Next 24 hours: the stored forecast is %n hour old; download again
+</numerusform>
+            <numerusform>Next 24 hours: the stored forecast is %n hours old; download again
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Next 24 hours: the stored forecast is %n days old; download again
+</source>
+        <translation>
+            <numerusform>Next 24 hours: the stored forecast is %n day old; download again
+</numerusform>
+            <numerusform>Next 24 hours: the stored forecast is %n days old; download again
+</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Main::TDataPanel</name>
     <message numerus="yes">
         <source>%n min old</source>

@@ -113,6 +113,32 @@ komentorivi.
         <translation>Ennuste julkaistu %1
 </translation>
     </message>
+    <message numerus="yes">
+        <source>Next 24 hours: the stored forecast is %n h old; download again
+</source>
+        <translation>
+            <numerusform>Seuraavat 24 tuntia: tallennettu ennuste on %n tunnin vanha; lataa uudelleen
+</numerusform>
+            <numerusform>Seuraavat 24 tuntia: tallennettu ennuste on %n tuntia vanha; lataa uudelleen
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Next 24 hours: the stored forecast is %n days old; download again
+</source>
+        <translation>
+            <numerusform>Seuraavat 24 tuntia: tallennettu ennuste on %n päivän vanha; lataa uudelleen
+</numerusform>
+            <numerusform>Seuraavat 24 tuntia: tallennettu ennuste on %n päivää vanha; lataa uudelleen
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>auroscope: the output could not be written: %1
+</source>
+        <translation>auroscope: tulostetta ei voitu kirjoittaa: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>HelpUI::THelpUIForm</name>
@@ -435,20 +461,12 @@ Tietokansio: %1</translation>
         <translation>tallennus epäonnistui</translation>
     </message>
     <message>
-        <source>Error processing data</source>
-        <translation>Virhe tietojen käsittelyssä</translation>
-    </message>
-    <message>
         <source>No data yet. Connect to the internet and press Forecast (Alt+F).</source>
         <translation>Ei vielä tietoja. Yhdistä Internetiin ja paina Ennuste (Alt+E).</translation>
     </message>
     <message>
         <source>No data yet</source>
         <translation>Ei vielä tietoja</translation>
-    </message>
-    <message>
-        <source>Error processing data: </source>
-        <translation>Virhe tietojen käsittelyssä: </translation>
     </message>
 </context>
 <context>
@@ -733,6 +751,22 @@ Tietokansio: %1</translation>
         <source>Quit</source>
         <comment>tray menu</comment>
         <translation>Lopeta</translation>
+    </message>
+</context>
+<context>
+    <name>MainDisplay</name>
+    <message>
+        <source>Error processing data: </source>
+        <translation>Virhe tietojen käsittelyssä: </translation>
+    </message>
+    <message>
+        <source>Error processing data</source>
+        <translation>Virhe tietojen käsittelyssä</translation>
+    </message>
+    <message>
+        <source>Not downloaded yet: %1</source>
+        <comment>the documents never stored</comment>
+        <translation>Ei vielä ladattu: %1</translation>
     </message>
 </context>
 <context>
@@ -1094,11 +1128,6 @@ Tietokansio: %1</translation>
         <translation>FTP: %1</translation>
     </message>
     <message>
-        <source>%1; then %2</source>
-        <comment>one source failed, then another</comment>
-        <translation>%1; sitten %2</translation>
-    </message>
-    <message>
         <source>new</source>
         <comment>a download&apos;s outcome</comment>
         <translation>uusi</translation>
@@ -1149,6 +1178,11 @@ Tietokansio: %1</translation>
     <message>
         <source>stored file too large</source>
         <translation>tallennettu tiedosto liian suuri</translation>
+    </message>
+    <message>
+        <source>HTTP: %1</source>
+        <comment>a source: why it failed</comment>
+        <translation>HTTP: %1</translation>
     </message>
 </context>
 </TS>

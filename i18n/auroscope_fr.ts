@@ -113,6 +113,32 @@ commande incorrecte.
         <translation>Prévision émise %1
 </translation>
     </message>
+    <message numerus="yes">
+        <source>Next 24 hours: the stored forecast is %n h old; download again
+</source>
+        <translation>
+            <numerusform>24 prochaines heures : la prévision enregistrée date de %n heure ; téléchargez à nouveau
+</numerusform>
+            <numerusform>24 prochaines heures : la prévision enregistrée date de %n heures ; téléchargez à nouveau
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Next 24 hours: the stored forecast is %n days old; download again
+</source>
+        <translation>
+            <numerusform>24 prochaines heures : la prévision enregistrée date de %n jour ; téléchargez à nouveau
+</numerusform>
+            <numerusform>24 prochaines heures : la prévision enregistrée date de %n jours ; téléchargez à nouveau
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>auroscope: the output could not be written: %1
+</source>
+        <translation>auroscope : impossible d’écrire la sortie : %1
+</translation>
+    </message>
 </context>
 <context>
     <name>HelpUI::THelpUIForm</name>
@@ -435,20 +461,12 @@ Dossier des données : %1</translation>
         <translation>échec de l’enregistrement</translation>
     </message>
     <message>
-        <source>Error processing data</source>
-        <translation>Erreur de traitement des données</translation>
-    </message>
-    <message>
         <source>No data yet. Connect to the internet and press Forecast (Alt+F).</source>
         <translation>Pas encore de données. Connectez-vous à Internet et appuyez sur Prévision (Alt+P).</translation>
     </message>
     <message>
         <source>No data yet</source>
         <translation>Pas encore de données</translation>
-    </message>
-    <message>
-        <source>Error processing data: </source>
-        <translation>Erreur de traitement des données : </translation>
     </message>
 </context>
 <context>
@@ -733,6 +751,22 @@ Dossier des données : %1</translation>
         <source>Quit</source>
         <comment>tray menu</comment>
         <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>MainDisplay</name>
+    <message>
+        <source>Error processing data: </source>
+        <translation>Erreur de traitement des données : </translation>
+    </message>
+    <message>
+        <source>Error processing data</source>
+        <translation>Erreur de traitement des données</translation>
+    </message>
+    <message>
+        <source>Not downloaded yet: %1</source>
+        <comment>the documents never stored</comment>
+        <translation>Pas encore téléchargé : %1</translation>
     </message>
 </context>
 <context>
@@ -1094,11 +1128,6 @@ Dossier des données : %1</translation>
         <translation>FTP : %1</translation>
     </message>
     <message>
-        <source>%1; then %2</source>
-        <comment>one source failed, then another</comment>
-        <translation>%1 ; puis %2</translation>
-    </message>
-    <message>
         <source>new</source>
         <comment>a download&apos;s outcome</comment>
         <translation>nouveau</translation>
@@ -1149,6 +1178,11 @@ Dossier des données : %1</translation>
     <message>
         <source>stored file too large</source>
         <translation>fichier enregistré trop volumineux</translation>
+    </message>
+    <message>
+        <source>HTTP: %1</source>
+        <comment>a source: why it failed</comment>
+        <translation>HTTP : %1</translation>
     </message>
 </context>
 </TS>

@@ -112,6 +112,32 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje.
         <translation>Varsel utstedt %1
 </translation>
     </message>
+    <message numerus="yes">
+        <source>Next 24 hours: the stored forecast is %n h old; download again
+</source>
+        <translation>
+            <numerusform>Neste 24 timer: den lagrede prognosen er %n time gammel; last ned på nytt
+</numerusform>
+            <numerusform>Neste 24 timer: den lagrede prognosen er %n timer gammel; last ned på nytt
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Next 24 hours: the stored forecast is %n days old; download again
+</source>
+        <translation>
+            <numerusform>Neste 24 timer: den lagrede prognosen er %n dag gammel; last ned på nytt
+</numerusform>
+            <numerusform>Neste 24 timer: den lagrede prognosen er %n dager gammel; last ned på nytt
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>auroscope: the output could not be written: %1
+</source>
+        <translation>auroscope: utdataene kunne ikke skrives: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>HelpUI::THelpUIForm</name>
@@ -434,20 +460,12 @@ Datamappe: %1</translation>
         <translation>lagring feilet</translation>
     </message>
     <message>
-        <source>Error processing data</source>
-        <translation>Feil ved behandling av data</translation>
-    </message>
-    <message>
         <source>No data yet. Connect to the internet and press Forecast (Alt+F).</source>
         <translation>Ingen data ennå. Koble til Internett og trykk Varsel (Alt+V).</translation>
     </message>
     <message>
         <source>No data yet</source>
         <translation>Ingen data ennå</translation>
-    </message>
-    <message>
-        <source>Error processing data: </source>
-        <translation>Feil ved behandling av data: </translation>
     </message>
 </context>
 <context>
@@ -732,6 +750,22 @@ Datamappe: %1</translation>
         <source>Quit</source>
         <comment>tray menu</comment>
         <translation>Avslutt</translation>
+    </message>
+</context>
+<context>
+    <name>MainDisplay</name>
+    <message>
+        <source>Error processing data: </source>
+        <translation>Feil ved behandling av data: </translation>
+    </message>
+    <message>
+        <source>Error processing data</source>
+        <translation>Feil ved behandling av data</translation>
+    </message>
+    <message>
+        <source>Not downloaded yet: %1</source>
+        <comment>the documents never stored</comment>
+        <translation>Ikke lastet ned ennå: %1</translation>
     </message>
 </context>
 <context>
@@ -1093,11 +1127,6 @@ Datamappe: %1</translation>
         <translation>FTP: %1</translation>
     </message>
     <message>
-        <source>%1; then %2</source>
-        <comment>one source failed, then another</comment>
-        <translation>%1; deretter %2</translation>
-    </message>
-    <message>
         <source>new</source>
         <comment>a download&apos;s outcome</comment>
         <translation>ny</translation>
@@ -1148,6 +1177,11 @@ Datamappe: %1</translation>
     <message>
         <source>stored file too large</source>
         <translation>lagret fil for stor</translation>
+    </message>
+    <message>
+        <source>HTTP: %1</source>
+        <comment>a source: why it failed</comment>
+        <translation>HTTP: %1</translation>
     </message>
 </context>
 </TS>

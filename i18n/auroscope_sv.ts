@@ -112,6 +112,32 @@ misslyckades (det som är sparat skrivs ändå ut), 2 fel kommandorad.
         <translation>Prognos utfärdad %1
 </translation>
     </message>
+    <message numerus="yes">
+        <source>Next 24 hours: the stored forecast is %n h old; download again
+</source>
+        <translation>
+            <numerusform>Kommande 24 timmar: den sparade prognosen är %n timme gammal; hämta igen
+</numerusform>
+            <numerusform>Kommande 24 timmar: den sparade prognosen är %n timmar gammal; hämta igen
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Next 24 hours: the stored forecast is %n days old; download again
+</source>
+        <translation>
+            <numerusform>Kommande 24 timmar: den sparade prognosen är %n dag gammal; hämta igen
+</numerusform>
+            <numerusform>Kommande 24 timmar: den sparade prognosen är %n dagar gammal; hämta igen
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>auroscope: the output could not be written: %1
+</source>
+        <translation>auroscope: utdata kunde inte skrivas: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>HelpUI::THelpUIForm</name>
@@ -434,20 +460,12 @@ Datamapp: %1</translation>
         <translation>sparandet misslyckades</translation>
     </message>
     <message>
-        <source>Error processing data</source>
-        <translation>Fel vid bearbetning av data</translation>
-    </message>
-    <message>
         <source>No data yet. Connect to the internet and press Forecast (Alt+F).</source>
         <translation>Inga data än. Anslut till Internet och tryck på Prognos (Alt+P).</translation>
     </message>
     <message>
         <source>No data yet</source>
         <translation>Inga data än</translation>
-    </message>
-    <message>
-        <source>Error processing data: </source>
-        <translation>Fel vid bearbetning av data: </translation>
     </message>
 </context>
 <context>
@@ -732,6 +750,22 @@ Datamapp: %1</translation>
         <source>Quit</source>
         <comment>tray menu</comment>
         <translation>Avsluta</translation>
+    </message>
+</context>
+<context>
+    <name>MainDisplay</name>
+    <message>
+        <source>Error processing data: </source>
+        <translation>Fel vid bearbetning av data: </translation>
+    </message>
+    <message>
+        <source>Error processing data</source>
+        <translation>Fel vid bearbetning av data</translation>
+    </message>
+    <message>
+        <source>Not downloaded yet: %1</source>
+        <comment>the documents never stored</comment>
+        <translation>Inte hämtat ännu: %1</translation>
     </message>
 </context>
 <context>
@@ -1093,11 +1127,6 @@ Datamapp: %1</translation>
         <translation>FTP: %1</translation>
     </message>
     <message>
-        <source>%1; then %2</source>
-        <comment>one source failed, then another</comment>
-        <translation>%1; sedan %2</translation>
-    </message>
-    <message>
         <source>new</source>
         <comment>a download&apos;s outcome</comment>
         <translation>ny</translation>
@@ -1148,6 +1177,11 @@ Datamapp: %1</translation>
     <message>
         <source>stored file too large</source>
         <translation>sparad fil för stor</translation>
+    </message>
+    <message>
+        <source>HTTP: %1</source>
+        <comment>a source: why it failed</comment>
+        <translation>HTTP: %1</translation>
     </message>
 </context>
 </TS>

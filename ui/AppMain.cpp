@@ -49,6 +49,13 @@ QString ApplicationTitle() {
 
 namespace {
 
+// True when a window can be shown: a display is named, or Qt is told which platform to use.
+bool WindowPossible() {
+  return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
 // The window: brought up once per user and display, downloading at once when asked.
 int RunWindow(int& argc, char** argv, const TCommandLine& Line, AppIni::TSettings& Settings,
               const TClock& Clock, const Geomag::TDocumentSet& Documents) {
@@ -101,7 +108,9 @@ int Run(int argc, char** argv) {
     QStringList Args;
     for (int i = 0; i < argc; ++i) Args << QString::fromLocal8Bit(argv[i]);
     const TCommandLine Line = ParseCommandLine(Args);
-    if (Line.PrintsOnly()) {
+    // A download asked for where no window can be shown runs as --download --print would,
+    // without printing: the failures on stderr, the same exit code.
+    if (Line.PrintsOnly() || (Line.Download && !WindowPossible())) {
       // Printing needs no display, only the language: the texts are parsed again in it.
       QCoreApplication App(argc, argv);
       Main::InstallLanguage(QString::fromStdString(Settings.Text(AppIni::TKey::Language)));

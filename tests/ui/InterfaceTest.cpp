@@ -1,69 +1,24 @@
 // Everything without the settings file: the menu, Preferences by keyboard, the maximised
-// state, one instance per user and display, and the command line with its JSON.
+// state, one instance per user and display, a second start handing over.
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLocalServer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
-#include "support/Version.h"
-#include "tests/common/LocalServers.h"
+#include "tests/ui/ProgramRun.h"
 #include "tests/ui/UiFixture.h"
-#include "ui/cli/CommandLine.h"
-#include "ui/words/KpText.h"
 #include "ui/window/PreferencesDialog.h"
 #include "ui/SingleInstance.h"
 
 using namespace Main;
-
-namespace {
-
-// Runs the built program with Args in an environment of its own: no display at all, the data
-// folder under Home. Returns the exit code; the output goes to Out.
-int RunProgram(const QStringList& Args, const QString& Home, QString* Out = nullptr,
-               const QStringList& More = {}) {
-  QProcess p;
-  QProcessEnvironment Env;
-  Env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
-  Env.insert(QStringLiteral("HOME"), Home);
-  Env.insert(QStringLiteral("XDG_DATA_HOME"), Home + QStringLiteral("/share"));
-  Env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Home);
-  Env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-  Env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
-  for (const QString& kv : More)
-    Env.insert(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1));
-  p.setProcessEnvironment(Env);
-  p.start(QStringLiteral(AUROSCOPE_PROGRAM), Args);
-  if (!p.waitForFinished(60000)) {
-    p.kill();
-    p.waitForFinished();
-    return -1;
-  }
-  if (Out != nullptr) *Out = QString::fromUtf8(p.readAllStandardOutput());
-  return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-}
-
-// The program's data folder under Home, with the fixture set copied in (or empty for "").
-std::string ProgramFolder(const QString& Home, const std::string& Set) {
-  const std::string Folder = Home.toStdString() + "/share/Tavelyn/Auroscope/";
-  std::filesystem::create_directories(Folder);
-  if (!Set.empty()) {
-    for (const char* f : Geomag::DocumentFileNames)
-      std::filesystem::copy_file(std::string(AUROSCOPE_FIXTURES) + "/" + Set + "/" + f, Folder + f,
-                                 std::filesystem::copy_options::overwrite_existing);
-  }
-  return Folder;
-}
-
-}  // namespace
+using TestUtil::ProgramFolder;
 
 TEST_F(UiTest, TheMenuHoldsEveryCommand) {
   auto* Button = Form->findChild<QPushButton*>("MenuButton");
@@ -278,111 +233,6 @@ TEST_F(UiTest, ASecondStartHandsOverAndEnds) {
   First.terminate();
   First.waitForFinished(10000);
 }
-
-TEST_F(UiTest, CommandLineWithoutADisplay) {
-  const QString Home = QString::fromStdString(Dir.File("cli"));
-  ProgramFolder(Home, "today");
-  QString Out;
-  EXPECT_EQ(RunProgram({"--help"}, Home, &Out), 0);
-  EXPECT_TRUE(Out.startsWith("Usage: auroscope [options]")) << Out.toStdString();
-  EXPECT_EQ(RunProgram({"--version"}, Home, &Out), 0);
-  EXPECT_EQ(Out, "auroscope 1.2.0\n");
-  EXPECT_EQ(RunProgram({"--bogus"}, Home, &Out), 2);
-  EXPECT_EQ(RunProgram({"extra"}, Home, &Out), 2);
-  // The documents are from 2023, the present is not: the words say so, and what is stored
-  // stands in the JSON.
-  EXPECT_EQ(RunProgram({"--print"}, Home, &Out), 0);
-  EXPECT_TRUE(Out.startsWith("Now (")) << Out.toStdString();
-  EXPECT_TRUE(
-      Out.contains("): no value stored\nNext 24 hours: no forecast stored\n"
-                   "Forecast issued 2023-10-08T12:30:00Z\n"))
-      << Out.toStdString();
-  EXPECT_EQ(RunProgram({"--json"}, Home, &Out), 0);
-  const QJsonObject Json = QJsonDocument::fromJson(Out.toUtf8()).object();
-  EXPECT_TRUE(Json["present"].isNull());
-  EXPECT_EQ(Json["days"].toArray().first().toObject()["date"].toString(), "2023-09-09");
-  // A document missing: what is stored is still printed, with exit code 1.
-  std::filesystem::remove(Home.toStdString() + "/share/Tavelyn/Auroscope/GMOutlook.txt");
-  EXPECT_EQ(RunProgram({"--json"}, Home, &Out), 1);
-  EXPECT_EQ(QJsonDocument::fromJson(Out.toUtf8())["documents"][2]["result"].toString(), "missing");
-  // Printing writes no settings file.
-  EXPECT_FALSE(TestUtil::Exists(Home.toStdString() + "/share/Tavelyn/Auroscope/auroscope.ini"));
-}
-
-TEST_F(UiTest, DownloadsExitCodeIsTheDocumentsAlone) {
-  // The documents arrive; of the real-time products one is an HTML page, one missing, one
-  // truncated and one good: the exit code is the documents' 0, and the good product is stored.
-  TestUtil::TLocalServers Servers;
-  const std::string Fx = std::string(AUROSCOPE_FIXTURES) + "/today/";
-  Servers.Http(Geomag::HistoryUrlPath, "serve", TestUtil::ReadFile(Fx + "GMHistory.txt"));
-  Servers.Http(Geomag::ForecastUrlPath, "serve", TestUtil::ReadFile(Fx + "GMForecast.txt"));
-  Servers.Http(Geomag::OutlookUrlPath, "serve", TestUtil::ReadFile(Fx + "GMOutlook.txt"));
-  Servers.Http(Geomag::FeedUrlPaths[0], "serve", "<html><body>Bad gateway</body></html>");
-  Servers.Http(Geomag::FeedUrlPaths[2], "serve", R"([{"bt": 5, "bz_gsm": -2, "time)");
-  Servers.Http(Geomag::FeedUrlPaths[3], "serve",
-               R"([{"proton_speed": 512.3, "time_tag": "2026-12-17T08:00:00"}])");
-  const QString Home = QString::fromStdString(Dir.File("dl"));
-  const std::string Folder = ProgramFolder(Home, "");
-  TestUtil::WriteFile(Folder + "auroscope.ini",
-                      "[Network]\nHttpHost=" + Servers.HttpHost() + "\nFtpHost=\n");
-  QString Out;
-  EXPECT_EQ(RunProgram({"--download", "--json"}, Home, &Out), 0);
-  const QJsonObject j = QJsonDocument::fromJson(Out.toUtf8()).object();
-  const QJsonArray Feeds = j["feeds"].toArray();
-  ASSERT_EQ(Feeds.size(), 4);
-  EXPECT_EQ(Feeds[0].toObject()["result"].toString(), "missing");
-  EXPECT_EQ(Feeds[3].toObject()["result"].toString(), "read");
-  EXPECT_DOUBLE_EQ(j["solar_wind"].toObject()["speed"].toDouble(), 512.3);
-  EXPECT_TRUE(j["solar_wind"].toObject()["bz"].isNull());
-  for (int d = 0; d < 3; ++d)
-    EXPECT_EQ(j["documents"].toArray()[d].toObject()["result"].toString(), "read");
-}
-
-TEST_F(UiTest, TheJsonOfTheStoredDocuments) {
-  CopySet("today");
-  TestUtil::WriteFile(Dir.File("GMForecast.txt"), "garbage\n");
-  const TDateTime Now = DateTime::EncodeDateTime(2023, 10, 8, 13, 40, 0, 0);
-  QJsonObject j = AppMain::StatusJson(::SnapshotOf(Docs, AppIni::TPlace(), Now));
-  EXPECT_EQ(j.keys(), QStringList({"days", "documents", "feeds", "now", "place", "present",
-                                   "solar_wind", "tonight", "version"}));
-  EXPECT_EQ(j["version"].toString(), QString::fromStdString(Version::VersionText(".")));
-  EXPECT_TRUE(j["place"].isNull());
-  const QJsonArray d = j["documents"].toArray();
-  ASSERT_EQ(d.size(), 3);
-  EXPECT_EQ(d[0].toObject()["file"].toString(), "GMHistory.txt");
-  EXPECT_EQ(d[0].toObject()["result"].toString(), "read");
-  EXPECT_EQ(d[0].toObject()["issued"].toString(), "2023-10-09T02:30:00Z");
-  EXPECT_EQ(d[1].toObject()["result"].toString(), "unreadable");
-  EXPECT_EQ(d[1].toObject()["reason"].toString(), "not a 3-day forecast");
-  EXPECT_TRUE(d[1].toObject()["issued"].isNull());
-  std::filesystem::remove(Dir.File("GMOutlook.txt"));
-  j = AppMain::StatusJson(::SnapshotOf(Docs, AppIni::TPlace{true, 55.95, -3.19, "Edinburgh"}, Now));
-  EXPECT_EQ(j["documents"].toArray()[2].toObject()["result"].toString(), "missing");
-  // The present slot, 8 Oct 12-15 UTC: observed 3.33 in the history.
-  const QJsonObject p = j["present"].toObject();
-  EXPECT_EQ(p["slot_start"].toString(), "2023-10-08T12:00:00Z");
-  EXPECT_EQ(p["kind"].toString(), "observed");
-  EXPECT_EQ(p["thirds"].toInt(), static_cast<int>(std::lround(p["value"].toDouble() * 3)));
-  EXPECT_EQ(p["notation"].toString(), Main::KpThirdsText(p["thirds"].toInt()).mid(6, 2));
-  EXPECT_EQ(p["class"].toString(),
-            QString::fromLatin1(Geomag::KpClassNames[static_cast<int>(Geomag::KpClassOf(p["kp"].toInt()))]));
-  // Every day in date order, eight slots each, nulls where there is no value.
-  const QJsonArray Days = j["days"].toArray();
-  EXPECT_EQ(Days.first().toObject()["date"].toString(), "2023-09-09");
-  EXPECT_EQ(Days.last().toObject()["date"].toString(), "2023-10-08");
-  for (const auto& Day : Days) EXPECT_EQ(Day.toObject()["slots"].toArray().size(), 8);
-  const QJsonObject Slot0 = Days.first().toObject()["slots"].toArray()[0].toObject();
-  EXPECT_EQ(Slot0.keys(), QStringList({"kind", "kp", "thirds"}));
-  const QJsonObject Place = j["place"].toObject();
-  EXPECT_EQ(Place["name"].toString(), "Edinburgh");
-  EXPECT_EQ(Place["needed_thirds"].toInt(), 13);
-  // Far from the documents: no present value.
-  j = AppMain::StatusJson(::SnapshotOf(Docs, AppIni::TPlace(), Now + 400));
-  EXPECT_TRUE(j["present"].isNull());
-  EXPECT_EQ(AppMain::IsoUtc(DateTime::EncodeDateTime(2026, 11, 4, 12, 0, 0, 0)),
-            "2026-11-04T12:00:00Z");
-}
-
 TEST_F(UiTest, OnlyTheFirstStartOwnsTheInstanceAndOnlyThisUserIsHeard) {
   // A start that loses the race does not remove the winner's socket.
   const QString Name = QString::fromStdString(Dir.File("race"));

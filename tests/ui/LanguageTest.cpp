@@ -14,6 +14,7 @@
 #include "support/TextFile.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/words/Language.h"
+#include "ui/words/Words.h"
 #include "ui/window/PlaceDialog.h"
 #include "ui/window/PreferencesDialog.h"
 
@@ -80,6 +81,28 @@ TEST(Language, ChosenFromTheSettingThenTheEnvironment) {
   }
   qputenv("LANGUAGE", "");
   qputenv("LC_ALL", "C");
+}
+
+TEST(Words, AReportNamesEachSourceAndEachReasonOnce) {
+  using Geomag::TReasonCode;
+  const Geomag::TSourceReason FtpHost{true, {TReasonCode::HostNotFound}},
+      HttpHost{false, {TReasonCode::HostNotFound}}, Http404{false, {TReasonCode::HttpStatus, 404}};
+  struct {
+    std::vector<Geomag::TSourceReason> Why;
+    QString Want;
+  } const Cases[] = {
+      {{}, ""},
+      {{Http404}, "HTTP 404"},
+      {{FtpHost, HttpHost}, "FTP: host not found; HTTP: host not found"},
+      {{FtpHost, Http404}, "FTP: host not found; HTTP: HTTP 404"},
+      {{HttpHost, HttpHost}, "HTTP: host not found"},
+  };
+  for (const auto& c : Cases) {
+    Geomag::TDocReport r;
+    r.Outcome = Geomag::TDocOutcome::Failed;
+    r.Why = c.Why;
+    EXPECT_EQ(Main::ReportWords(r), c.Want);
+  }
 }
 
 TEST_F(LanguageTest, EachLanguageLoadsAndTheWindowSpeaksIt) {

@@ -191,6 +191,27 @@ TEST_F(LiveWindow, AFailedAutomaticRefreshRaisesNoBox) {
       << Panel()->toolTip().toStdString();
 }
 
+TEST_F(LiveWindow, TheLastFailureStaysInThePanelUntilADownloadSucceeds) {
+  CopySet("today");
+  SetHosts(Servers->HttpHost(), "");  // nothing served: HTTP 404 for all three
+  QSignalSpy Done(Form.get(), &TMainForm::DownloadFinished);
+  CloseNextModal();
+  Form->ForecastButtonClick();
+  ASSERT_TRUE(Done.wait(15000));
+  // After the box, through new cycles, minutes and the real-time products' reports.
+  Form->LoadDataButtonClick();
+  Form->Model().Tick();
+  Form->Model().SetNowReport(Geomag::TNowReport());
+  EXPECT_TRUE(Panel()->toolTip().contains("Daily indices: failed (HTTP 404)"))
+      << Panel()->toolTip().toStdString();
+  ServeToday();
+  SetHosts(Servers->HttpHost(), Servers->FtpHost());
+  Form->ForecastButtonClick();
+  ASSERT_TRUE(Done.wait(15000));
+  EXPECT_EQ(Done.last().at(0).toInt(), 0);
+  EXPECT_FALSE(Panel()->toolTip().contains(": failed")) << Panel()->toolTip().toStdString();
+}
+
 TEST_F(LiveWindow, RefreshIntervalSetting) {
   struct {
     int Setting, Want;
@@ -296,11 +317,36 @@ TEST_F(LiveWindow, AMissingOutlookStillShowsTheOthers) {
   std::filesystem::remove(Docs.Path(Geomag::TDocKind::Outlook));
   Cycle(0);
   EXPECT_TRUE(Form->DataReady);
-  EXPECT_EQ(Status(), "Error processing data: GMOutlook.txt");
+  EXPECT_EQ(Status(), "Not downloaded yet: 27-day outlook");
   EXPECT_EQ(Px(32, 154), 0x00FFFFu);                     // 7 Oct, slot 0: observed 4.00
   EXPECT_NE(Px(32 + 256 + 6, 254), FrameColorDetailed);  // 9 Oct, predicted
   EXPECT_TRUE(Form->Timer1->isActive());
   Cycle(1);  // the Long Outlook ends with the forecast's last day, 10 Oct
   EXPECT_EQ(Form->ChartView().UTCDateStart(), DateTime::EncodeDateTime(2023, 9, 1, 0, 0, 0, 0));
-  EXPECT_EQ(Status(), "Error processing data: GMOutlook.txt");
+  EXPECT_EQ(Status(), "Not downloaded yet: 27-day outlook");
+}
+
+TEST_F(LiveWindow, TheStatusTellsMissingFromUnreadable) {
+  // Each document good ('g'), unreadable ('u') or never stored ('-'): history, forecast, outlook.
+  struct {
+    const char* Set;
+    QString Want;
+  } const Cases[] = {
+      {"-g-", "Not downloaded yet: Daily indices, 27-day outlook"},
+      {"ug-", "Error processing data: GMHistory.txt; Not downloaded yet: 27-day outlook"},
+      {"gug", "Error processing data: GMForecast.txt"},
+      {"uuu", "Error processing data"},
+      {"-u-", "Error processing data; Not downloaded yet: Daily indices, 27-day outlook"},
+      {"---", "No data yet"},
+  };
+  for (const auto& c : Cases) {
+    CopySet("today");
+    for (int d = 0; d < 3; ++d) {
+      const std::string File = Dir.File(Geomag::DocumentFileNames[d]);
+      if (c.Set[d] == 'u') TestUtil::WriteFile(File, "garbage\n1 2 3\n");
+      if (c.Set[d] == '-') std::filesystem::remove(File);
+    }
+    Cycle(0);
+    EXPECT_EQ(Status(), c.Want) << c.Set;
+  }
 }

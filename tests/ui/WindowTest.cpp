@@ -1,5 +1,6 @@
 // The window as a whole: commands, timer, keys, help window, errors in handlers.
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -183,6 +184,51 @@ TEST_F(UiTest, FailedDownloadShowsTheBoxThenStoredData) {
   EXPECT_TRUE(Form->Timer1->isActive());
 }
 
+TEST_F(UiTest, OneFailureBoxAtATime) {
+  // A failing download's box is open; three more Forecast commands (as a second start hands
+  // over) download while it is open, and their failures show without a box of their own.
+  CopySet("today");
+  const std::string Refused = "127.0.0.1:" + std::to_string(TestUtil::FreePort());
+  SetHosts(Refused, Refused);
+  QSignalSpy Done(Form.get(), &TMainForm::DownloadFinished);
+  auto OpenBoxes = [] {
+    int Open = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<QMessageBox*>(w) != nullptr && w->isVisible()) ++Open;
+    return Open;
+  };
+  int MostBoxes = 0, Clicks = 0;
+  QString StatusWhileOpen;
+  QTimer Driver;
+  Driver.setInterval(10);
+  QObject::connect(&Driver, &QTimer::timeout, [&] {
+    const int Open = OpenBoxes();
+    MostBoxes = std::max(MostBoxes, Open);
+    if (Open == 0) return;
+    if (Clicks < 3 && Done.count() == Clicks && Open == 1) {
+      Form->ForecastButtonClick();
+      ++Clicks;
+    } else if ((Clicks == 3 && Done.count() == 3) || Open > 1) {
+      // Done, or a second box: close them all so that nested boxes unwind.
+      StatusWhileOpen = Status();
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* Box = qobject_cast<QMessageBox*>(w); Box != nullptr && Box->isVisible())
+          Box->reject();
+    }
+  });
+  Driver.start();
+  Form->ForecastButtonClick();
+  EXPECT_TRUE(QTest::qWaitFor([&Done] { return Done.count() == 4; }, 30000));
+  Driver.stop();
+  EXPECT_EQ(MostBoxes, 1);
+  EXPECT_EQ(Clicks, 3);
+  EXPECT_EQ(StatusWhileOpen, "Unable to get Internet data, will use stored data");
+  // The window is idle again.
+  EXPECT_TRUE(Form->DataReady);
+  EXPECT_FALSE(Form->Downloads().Downloading());
+  EXPECT_NE(Form->cursor().shape(), Qt::BusyCursor);
+}
+
 TEST_F(UiTest, KeysEndTheProgramAndOpenHelp) {
   HelpUI::THelpUIForm& Help = Form->HelpForm();
   Form->show();
@@ -294,7 +340,8 @@ TEST_F(UiTest, TheFirstStartsBoxOffersToTryAgainAndNamesTheFailures) {
     if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       ++Boxes;
       EXPECT_NE(Box->button(QMessageBox::Retry), nullptr);
-      EXPECT_TRUE(Box->informativeText().contains("3-day forecast: connection refused"))
+      EXPECT_TRUE(
+          Box->informativeText().contains("3-day forecast, 27-day outlook: connection refused"))
           << Box->informativeText().toStdString();
       Box->button(Boxes == 1 ? QMessageBox::Retry : QMessageBox::Close)->click();
     }
@@ -322,7 +369,13 @@ TEST_F(UiTest, TheFirstStartsBoxOffersToTryAgainAndNamesTheFailures) {
   Form->ForecastButtonClick();
   QTRY_COMPARE_WITH_TIMEOUT(Done.count(), 3, 30000);
   EXPECT_EQ(Boxes, 1);
+  EXPECT_EQ(Details, "Daily indices, 3-day forecast, 27-day outlook: connection refused");
+  // Over FTP and HTTP, the outlook names both sources.
+  SetHosts(Refused, Refused);
+  Details.clear();
+  Form->ForecastButtonClick();
+  ASSERT_TRUE(QTest::qWaitFor([&Done] { return Done.count() == 4; }, 30000));
   EXPECT_EQ(Details,
-            "Daily indices: connection refused\n3-day forecast: connection refused\n"
-            "27-day outlook: connection refused");
+            "Daily indices, 3-day forecast: connection refused\n"
+            "27-day outlook: FTP: connection refused; HTTP: connection refused");
 }

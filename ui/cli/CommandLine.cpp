@@ -4,9 +4,12 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "geomag/Aurora.h"
 #include "geomag/Retriever.h"
@@ -274,8 +277,16 @@ QString StatusText(const Main::TSnapshot& Snapshot) {
   if (Peak != nullptr) {
     Text += TTr::tr("Next 24 hours: up to Kp %1, %2\n", "value, slot")
                 .arg(ValueWords(Peak->Kp), SlotWords(Peak->Slot));
-  } else {
+  } else if (Read.ForecastIssued() == 0) {
     Text += TTr::tr("Next 24 hours: no forecast stored\n");
+  } else {
+    // A forecast too old to reach into the coming hours: say how old, in hours up to two days.
+    const double Hours = std::max(0.0, (Snapshot.Now - Read.ForecastIssued()) * 24);
+    Text += Hours < 48
+                ? TTr::tr("Next 24 hours: the stored forecast is %n h old; download again\n", "",
+                          static_cast<int>(Hours))
+                : TTr::tr("Next 24 hours: the stored forecast is %n days old; download again\n",
+                          "", static_cast<int>(Hours / 24));
   }
   Text += Read.ForecastIssued() == 0
               ? TTr::tr("No forecast stored\n")
@@ -283,8 +294,11 @@ QString StatusText(const Main::TSnapshot& Snapshot) {
   return Text;
 }
 
-int RunPrinting(const TCommandLine& Line, AppIni::TSettings& Settings,
-                const Geomag::TDocumentSet& Documents, const TClock& Clock) {
+namespace {
+
+// RunPrinting without the check that the output arrived.
+int PrintAndCode(const TCommandLine& Line, AppIni::TSettings& Settings,
+                 const Geomag::TDocumentSet& Documents, const TClock& Clock) {
   if (!Line.Error.isEmpty()) {
     Out(stderr, Line.Error + QStringLiteral("\n\n") + Line.HelpText);
     return 2;
@@ -333,6 +347,21 @@ int RunPrinting(const TCommandLine& Line, AppIni::TSettings& Settings,
     Out(stdout, QString::fromUtf8(QJsonDocument(StatusJson(Snapshot)).toJson()));
   } else if (Line.Print) {
     Out(stdout, StatusText(Snapshot));
+  }
+  return Code;
+}
+
+}  // namespace
+
+int RunPrinting(const TCommandLine& Line, AppIni::TSettings& Settings,
+                const Geomag::TDocumentSet& Documents, const TClock& Clock) {
+  const int Code = PrintAndCode(Line, Settings, Documents, Clock);
+  // Output that did not arrive (stdout closed, a full disk) is a failure, not a success.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    const int Error = errno;
+    Out(stderr, TTr::tr("auroscope: the output could not be written: %1\n")
+                    .arg(QString::fromLocal8Bit(std::strerror(Error))));
+    return std::max(Code, 1);
   }
   return Code;
 }

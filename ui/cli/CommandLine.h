@@ -29,12 +29,14 @@ QString IsoUtc(TDateTime UTC);
 // The snapshot as one JSON object: version, now, documents, feeds, solar wind, present, days,
 // place and tonight (its nights begin on the place's own dates, by its solar time).
 QJsonObject StatusJson(const Main::TSnapshot& Snapshot);
-// The present Kp in words and the coming 24 hours, a line each.
+// The present Kp in words and the coming 24 hours, a line each; a stored forecast that no
+// longer reaches into the coming hours is named by its age.
 QString StatusText(const Main::TSnapshot& Snapshot);
 
 // Runs a command line that prints (--help, --version, --print, --json, with --download first
 // when asked) and returns the exit code: 0 when every document was read (and, with
-// --download, arrived or was unchanged), 1 when a document failed, 2 for a bad command line.
+// --download, arrived or was unchanged), 1 when a document failed or the output could not be
+// written (told on stderr), 2 for a bad command line.
 int RunPrinting(const TCommandLine& Line, AppIni::TSettings& Settings,
                 const Geomag::TDocumentSet& Documents, const TClock& Clock);
 

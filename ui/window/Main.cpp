@@ -305,15 +305,24 @@ void TMainForm::ForecastButtonClick() {
 }
 
 void TMainForm::DownloadDone(const Geomag::TRetrievalReport& Report, bool Manual) {
-  if (Manual) {
-    const bool Retry = Report.Result != 0 && DownloadFailedBox(Report);
-    // The Forecast command always ends in a fresh cycle, also when nothing came.
-    Model_->SetReport(Report, true);
+  const int Done = ++ReportsDone_;
+  if (Manual && !FailureBoxOpen_) {
+    bool Retry = false;
+    if (Report.Result != 0) {
+      FailureBoxOpen_ = true;
+      Retry = DownloadFailedBox(Report);
+      FailureBoxOpen_ = false;
+    }
+    // The Forecast command always ends in a fresh cycle, also when nothing came; a download
+    // that ended while the box was open has already shown its newer report.
+    if (Done == ReportsDone_) Model_->SetReport(Report, true);
     if (Retry) ForecastButtonClick();
   } else {
     // Nobody asked for a refresh: a failure only shows in the data panel, and only new
-    // documents make a new cycle.
-    Model_->SetReport(Report, false);
+    // documents make a new cycle. A Forecast command given while the failure box is open
+    // opens no second box: its result shows in the status line and the data panel.
+    Model_->SetReport(Report, Manual);
+    if (Manual && Report.Result != 0) StatusBarWriteln(DownloadFailedText(Report));
   }
   emit DownloadFinished(Report.Result);
 }

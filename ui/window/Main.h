@@ -131,6 +131,8 @@ class TMainForm : public QWidget {
   void ApplyWindowPalette();
   // The place's line and dark hours on the chart.
   void PlaceToChart();
+  // What a failed Forecast command tells, in the box and the status line.
+  QString DownloadFailedText(const Geomag::TRetrievalReport& Report) const;
   // The box of a failed Forecast command; true when the user asked to try again.
   bool DownloadFailedBox(const Geomag::TRetrievalReport& Report);
   void DownloadDone(const Geomag::TRetrievalReport& Report, bool Manual);
@@ -146,6 +148,9 @@ class TMainForm : public QWidget {
   TThemeKind ToggledFrom_ = TThemeKind::Night;
   int SettingsListener_ = -1;
   bool RedrawPending_ = false;
+  // The failure box is open (one at a time); the downloads' reports handled so far.
+  bool FailureBoxOpen_ = false;
+  int ReportsDone_ = 0;
   // The system's palette, and whether the window is setting the program's palette now.
   QPalette SystemPalette_;
   bool ApplyingPalette_ = false;

@@ -110,37 +110,46 @@ void TMainForm::BringToFront() {
   activateWindow();
 }
 
-bool TMainForm::DownloadFailedBox(const Geomag::TRetrievalReport& Report) {
-  QStringList Failed;
+QString TMainForm::DownloadFailedText(const Geomag::TRetrievalReport& Report) const {
+  // The designed text when there is stored data to fall back on; otherwise what happened.
+  if (Documents_.AnyStored()) return tr("Unable to get Internet data, will use stored data");
   QString FirstReason;
+  for (const auto& r : Report.Doc) {
+    if (r.Outcome == Geomag::TDocOutcome::Failed && FirstReason.isEmpty())
+      FirstReason = ReportWords(r);
+  }
+  return tr("No connection to %1: %2", "%1 is the host, %2 the reason")
+      .arg(HostName(Retriever_.Settings().HttpHost),
+           FirstReason.isEmpty() ? tr("storing failed") : FirstReason);
+}
+
+bool TMainForm::DownloadFailedBox(const Geomag::TRetrievalReport& Report) {
+  // Each distinct reason once, after the documents that failed for it.
+  QStringList Reasons, Docs;
   for (int d = 0; d < 3; ++d) {
     const auto& r = Report.Doc[d];
     if (r.Outcome != Geomag::TDocOutcome::Failed) continue;
-    Failed << tr("%1: %2", "a document: why it failed").arg(DocumentWords(d), ReportWords(r));
-    if (FirstReason.isEmpty()) FirstReason = ReportWords(r);
+    const QString Words = ReportWords(r);
+    const qsizetype i = Reasons.indexOf(Words);
+    if (i < 0) {
+      Reasons << Words;
+      Docs << DocumentWords(d);
+    } else {
+      Docs[i] += QStringLiteral(", ") + DocumentWords(d);
+    }
   }
-  if (Documents_.AnyStored()) {
-    // The designed text, and which documents failed and why.
-    const QString Text = tr("Unable to get Internet data, will use stored data");
-    StatusBarWriteln(Text);
-    QMessageBox Box(QMessageBox::NoIcon, QCoreApplication::applicationName(), Text, QMessageBox::Ok,
-                    this);
-    Box.setObjectName(QStringLiteral("DownloadFailedBox"));
-    Box.setInformativeText(Failed.join(QLatin1Char('\n')));
-    Box.exec();
-    return false;
-  }
-  // Nothing stored: there is no stored data to fall back on; say what happened and offer to
-  // try again.
-  const QString Text = tr("No connection to %1: %2", "%1 is the host, %2 the reason")
-                           .arg(HostName(Retriever_.Settings().HttpHost),
-                                FirstReason.isEmpty() ? tr("storing failed") : FirstReason);
+  QStringList Failed;
+  for (qsizetype i = 0; i < Reasons.size(); ++i)
+    Failed << tr("%1: %2", "a document: why it failed").arg(Docs[i], Reasons[i]);
+  const QString Text = DownloadFailedText(Report);
   StatusBarWriteln(Text);
+  // With stored data the box only tells; without, it offers to try again.
+  const bool Stored = Documents_.AnyStored();
   QMessageBox Box(QMessageBox::NoIcon, QCoreApplication::applicationName(), Text,
-                  QMessageBox::Retry | QMessageBox::Close, this);
+                  Stored ? QMessageBox::Ok : QMessageBox::Retry | QMessageBox::Close, this);
   Box.setObjectName(QStringLiteral("DownloadFailedBox"));
   Box.setInformativeText(Failed.join(QLatin1Char('\n')));
-  Box.setDefaultButton(QMessageBox::Retry);
+  if (!Stored) Box.setDefaultButton(QMessageBox::Retry);
   return Box.exec() == QMessageBox::Retry;
 }
 

@@ -1,6 +1,7 @@
 // The main window's display cycle: the model's snapshot handed to the chart view, the present
 // Kp, the solar wind, the data panel and the tray; and the place that the chart follows.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
 
@@ -10,8 +11,41 @@
 #include "ui/window/Main.h"
 #include "ui/window/PlaceDialog.h"
 #include "ui/words/Tonight.h"
+#include "ui/words/Words.h"
 
 namespace Main {
+
+namespace {
+
+struct TTr {
+  Q_DECLARE_TR_FUNCTIONS(MainDisplay)
+};
+
+// What the status line says of the documents that were not read: those stored but unreadable
+// (by file name after the designed text, which stands alone when no day could be drawn), and
+// those never stored (in the user's words); "" when every document was read.
+QString DocumentsStatus(const Geomag::TDocumentsRead& Read, bool Partial) {
+  QStringList Unreadable, Missing;
+  for (int d = 0; d < 3; ++d) {
+    if (Read.Results[d] == 0) continue;
+    if (Read.Stored[d]) {
+      Unreadable << QString::fromLatin1(Geomag::DocumentFileNames[d]);
+    } else {
+      Missing << DocumentWords(d);
+    }
+  }
+  const QString Comma = QStringLiteral(", ");
+  QStringList Parts;
+  if (!Unreadable.isEmpty())
+    Parts << (Partial ? TTr::tr("Error processing data: ") + Unreadable.join(Comma)
+                      : TTr::tr("Error processing data"));
+  if (!Missing.isEmpty())
+    Parts << TTr::tr("Not downloaded yet: %1", "the documents never stored")
+                 .arg(Missing.join(Comma));
+  return Parts.join(QStringLiteral("; "));
+}
+
+}  // namespace
 
 void TMainForm::DisplayData() { Model_->Reload(); }
 
@@ -34,7 +68,7 @@ void TMainForm::ShowSnapshot() {
   if (Read.Result != 0 && !Partial) {
     if (Read.AnyStored) {
       ChartView_->ShowEmpty(QString());
-      StatusBarWriteln(tr("Error processing data"));
+      StatusBarWriteln(DocumentsStatus(Read, false));
     } else {
       ChartView_->ShowEmpty(tr("No data yet. Connect to the internet and press Forecast (Alt+F)."));
       StatusBarWriteln(tr("No data yet"));
@@ -60,11 +94,7 @@ void TMainForm::ShowSnapshot() {
     PresentKp_->Show(s);
     const TDownloadController& d = *Downloads_;
     if (Partial) {
-      QStringList Failed;
-      for (int i = 0; i < 3; ++i) {
-        if (Read.Results[i] != 0) Failed << QString::fromLatin1(Geomag::DocumentFileNames[i]);
-      }
-      StatusBarWriteln(tr("Error processing data: ") + Failed.join(QStringLiteral(", ")));
+      StatusBarWriteln(DocumentsStatus(Read, true));
     } else if (d.Downloading() && d.Manual()) {
       // The Forecast command's text stays while its download runs.
       StatusBarWriteln(DownloadingText());

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QStringList>
 
 namespace Main {
 
@@ -41,14 +42,16 @@ QString ReasonWords(const Geomag::TReason& r) {
 }
 
 QString ReportWords(const Geomag::TDocReport& Report) {
-  QString s;
+  // One source: its reason alone. Several: each named, and a source's same reason said once.
+  if (Report.Why.size() == 1) return ReasonWords(Report.Why.front().Reason);
+  QStringList Parts;
   for (const auto& w : Report.Why) {
-    const QString Words =
-        w.Ftp ? TWords::tr("FTP: %1").arg(ReasonWords(w.Reason)) : ReasonWords(w.Reason);
-    s = s.isEmpty() ? Words
-                    : TWords::tr("%1; then %2", "one source failed, then another").arg(s, Words);
+    const QString Words = w.Ftp ? TWords::tr("FTP: %1").arg(ReasonWords(w.Reason))
+                                : TWords::tr("HTTP: %1", "a source: why it failed")
+                                      .arg(ReasonWords(w.Reason));
+    if (!Parts.contains(Words)) Parts << Words;
   }
-  return s;
+  return Parts.join(QStringLiteral("; "));
 }
 
 QString OutcomeWords(Geomag::TDocOutcome Outcome) {

@@ -12,7 +12,9 @@ namespace Main {
 
 // "HTTP 404", "no data for 5 s", "not a 3-day forecast: markup", …
 QString ReasonWords(const Geomag::TReason& Reason);
-// A failed report's reasons in order: "FTP: FTP login refused; then HTTP 404"; "" when none.
+// A failed report's reasons in order: one source's reason alone ("HTTP 404"), several each with
+// its source and each distinct one once ("FTP: host not found; HTTP: host not found"); ""
+// when none.
 QString ReportWords(const Geomag::TDocReport& Report);
 // "new", "unchanged", "failed" or "not tried".
 QString OutcomeWords(Geomag::TDocOutcome Outcome);
