@@ -247,11 +247,6 @@ Befehlszeile.
 <context>
     <name>Main::TDataPanel</name>
     <message>
-        <source>Forecast %1</source>
-        <comment>when it was issued</comment>
-        <translation>Vorhersage %1</translation>
-    </message>
-    <message>
         <source>No forecast</source>
         <translation>Keine Vorhersage</translation>
     </message>
@@ -342,6 +337,11 @@ Befehlszeile.
             <numerusform>%n Tag alt</numerusform>
             <numerusform>%n Tage alt</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Forecast issued %1</source>
+        <comment>when it was issued</comment>
+        <translation>Vorhersage ausgegeben %1</translation>
     </message>
 </context>
 <context>

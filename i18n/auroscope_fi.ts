@@ -247,11 +247,6 @@ komentorivi.
 <context>
     <name>Main::TDataPanel</name>
     <message>
-        <source>Forecast %1</source>
-        <comment>when it was issued</comment>
-        <translation>Ennuste %1</translation>
-    </message>
-    <message>
         <source>No forecast</source>
         <translation>Ei ennustetta</translation>
     </message>
@@ -342,6 +337,11 @@ komentorivi.
             <numerusform>%n vrk vanha</numerusform>
             <numerusform>%n vrk vanha</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Forecast issued %1</source>
+        <comment>when it was issued</comment>
+        <translation>Ennuste julkaistu %1</translation>
     </message>
 </context>
 <context>

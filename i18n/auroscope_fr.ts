@@ -247,11 +247,6 @@ commande incorrecte.
 <context>
     <name>Main::TDataPanel</name>
     <message>
-        <source>Forecast %1</source>
-        <comment>when it was issued</comment>
-        <translation>Prévision %1</translation>
-    </message>
-    <message>
         <source>No forecast</source>
         <translation>Pas de prévision</translation>
     </message>
@@ -342,6 +337,11 @@ commande incorrecte.
             <numerusform>il y a %n jour</numerusform>
             <numerusform>il y a %n jours</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Forecast issued %1</source>
+        <comment>when it was issued</comment>
+        <translation>Prévision émise %1</translation>
     </message>
 </context>
 <context>

@@ -246,11 +246,6 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje.
 <context>
     <name>Main::TDataPanel</name>
     <message>
-        <source>Forecast %1</source>
-        <comment>when it was issued</comment>
-        <translation>Varsel %1</translation>
-    </message>
-    <message>
         <source>No forecast</source>
         <translation>Ingen varsel</translation>
     </message>
@@ -341,6 +336,11 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje.
             <numerusform>%n døgn gammel</numerusform>
             <numerusform>%n døgn gammel</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Forecast issued %1</source>
+        <comment>when it was issued</comment>
+        <translation>Varsel utstedt %1</translation>
     </message>
 </context>
 <context>

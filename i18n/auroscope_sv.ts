@@ -246,11 +246,6 @@ misslyckades (det som är sparat skrivs ändå ut), 2 fel kommandorad.
 <context>
     <name>Main::TDataPanel</name>
     <message>
-        <source>Forecast %1</source>
-        <comment>when it was issued</comment>
-        <translation>Prognos %1</translation>
-    </message>
-    <message>
         <source>No forecast</source>
         <translation>Ingen prognos</translation>
     </message>
@@ -341,6 +336,11 @@ misslyckades (det som är sparat skrivs ändå ut), 2 fel kommandorad.
             <numerusform>%n dygn gammal</numerusform>
             <numerusform>%n dygn gammal</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Forecast issued %1</source>
+        <comment>when it was issued</comment>
+        <translation>Prognos utfärdad %1</translation>
     </message>
 </context>
 <context>

@@ -137,7 +137,8 @@ TEST_F(UiTest, TheLookAheadFollowsTheTable) {
   Cycle(0);
   // Present 12-15 UTC: predicted 4.00; the next 24 h reach 4.67 at 18-21 UTC.
   EXPECT_EQ(Form->Tray().TrayToolTipText,
-            "Kp 4.00 (4o) UNSETTLED \u00B7 next 24 h up to 4.67 (5-) \u00B7 Forecast 8 Oct 12:30");
+            "Kp 4.00 (4o) UNSETTLED \u00B7 next 24 h up to 4.67 (5-) \u00B7 Forecast issued 8 Oct "
+            "12:30");
   const auto Slots = Geomag::AlertSlots(Docs.Load().Table, Clock.UTCNow(), 24);
   ASSERT_EQ(Slots.size(), 8u);  // the present slot and the seven after it
   EXPECT_TRUE(Slots.front().Present);
@@ -149,7 +150,7 @@ TEST_F(UiTest, TheLookAheadFollowsTheTable) {
   SetClock(2023, 12, 1, 0, 0, 0, 0);
   Cycle(0);
   EXPECT_EQ(Form->Tray().TrayToolTipText,
-            "Kp - \u00B7 next 24 h: no forecast \u00B7 Forecast 8 Oct 12:30");
+            "Kp - \u00B7 next 24 h: no forecast \u00B7 Forecast issued 8 Oct 12:30");
   EXPECT_EQ(Form->Tray().Episode.Record().Level, -1);
 }
 

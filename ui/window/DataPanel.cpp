@@ -34,7 +34,7 @@ void TDataPanel::ShowDocuments(const TDateTime (&Issued)[3],
          : AgeHours > 24                ? TDataAge::Old
                                         : TDataAge::Fresh;
   IssuedText_ =
-      Forecast == 0 ? QString() : tr("Forecast %1", "when it was issued").arg(Local(Forecast));
+      Forecast == 0 ? QString() : tr("Forecast issued %1", "when it was issued").arg(Local(Forecast));
   // The age in words as well as by colour.
   setText(Forecast == 0
               ? tr("No forecast")

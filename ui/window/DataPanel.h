@@ -23,7 +23,7 @@ class TDataPanel : public QLabel {
   TDataAge Age() const { return Age_; }
   // The theme whose colours mark the age: the light ones, or dark ones at night and in red.
   void SetTheme(const TTheme& Theme) { Theme_ = Theme.Kind; }
-  // "Forecast 8 Oct 14:30": when the stored forecast was issued, local time; "" without one.
+  // "Forecast issued 8 Oct 14:30": when the stored forecast was issued, local time; "" without one.
   QString IssuedText() const { return IssuedText_; }
   // "31 h old", "40 min old", "4 days old" for an age in hours.
   static QString AgeWords(double Hours);
