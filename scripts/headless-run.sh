@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the program on a virtual display: waits for its first display cycle (closing the
-# download's failure box if it comes), saves a screenshot, then ends it with Alt+X.
+# Runs the program on a virtual display: waits for its first download (closing the failure box
+# if it comes; with stored documents a failure shows no box, so at most 15 s are given to it),
+# saves a screenshot, then ends it with Alt+X.
 # Usage: headless-run.sh SCREENSHOT SECONDS_TO_WAIT PROGRAM [ARGUMENTS...]
 # (PROGRAM may be a wrapper such as scripts/fakeclock.sh with the program behind it).
 set -euo pipefail
@@ -22,7 +23,9 @@ PROG=$!
 # The first display cycle follows the download two seconds after start: it has run when the
 # history was stored anew, or when the failure box was closed.
 STATE=waiting
+STEP=0
 for _ in $(seq $((WAIT * 5))); do
+  STEP=$((STEP + 1))
   sleep 0.2
   kill -0 "$PROG" 2>/dev/null || { echo "auroscope ended early" >&2; exit 1; }
   BOX=$(find_window auroscope)
@@ -42,6 +45,12 @@ for _ in $(seq $((WAIT * 5))); do
   fi
   NOW=$(stat -c %Y "$DATA/GMHistory.txt" 2>/dev/null || echo 0)
   if [ "$NOW" != "$HISTORY_BEFORE" ]; then STATE=downloaded; break; fi
+  # Stored documents are drawn at once; a download that fails then raises no box.
+  if [ "$HISTORY_BEFORE" != 0 ] && [ "$STEP" -ge 75 ]; then
+    STATE=stored
+    echo "No new documents within 15 s: the stored ones are shown."
+    break
+  fi
 done
 [ "$STATE" != waiting ] || { echo "no display cycle within $WAIT s" >&2; exit 1; }
 sleep 1.5

@@ -2,7 +2,8 @@
 # The built program as a user runs it, under Xvfb with a temporary home folder:
 #  1. local HTTP and FTP servers named in the settings file's "Network" section serve today's
 #     documents: the program downloads, draws, and ends on Alt+X writing its settings;
-#  2. no network but stored documents: the failure box, then the chart from the stored files;
+#  2. no network but stored documents: the chart from the stored files, and no box (nobody asked
+#     for that download);
 #  3. a silent server: the stored chart within a second of start, Alt+O switching the view
 #     while the download hangs, and Alt+X ending the program at once.
 # The clock is set to 9 Oct 2023 12:00 UTC (libfaketime), the day the fixture documents cover.
@@ -73,7 +74,8 @@ printf '[Network]\nHttpHost=127.0.0.1:9\nFtpHost=127.0.0.1:9\n' > "$DATA/aurosco
 OUT=$(bash "$SRC/scripts/headless-run.sh" "$WORK/second.png" 60 \
   bash "$SRC/scripts/fakeclock.sh" '2023-10-09 11:59:57' "$PROGRAM" 2>&1) || { echo "$OUT"; exit 1; }
 echo "$OUT" | grep -v XDG_RUNTIME
-echo "$OUT" | grep -q "download failed" && echo "ok: the failure box came" || { echo "FAIL: no box"; FAIL=1; }
+echo "$OUT" | grep -q "download failed" && { echo "FAIL: a box over the stored chart"; FAIL=1; } \
+  || echo "ok: no box over the stored chart"
 check_chart "$WORK/second.png"
 cmp -s "$DATA/GMHistory.txt" <(sed 's/$/\r/' "$FIX/GMHistory.txt") && echo "ok: stored history intact" \
   || { echo "FAIL: stored history changed"; FAIL=1; }

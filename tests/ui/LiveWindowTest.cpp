@@ -212,6 +212,28 @@ TEST_F(LiveWindow, TheLastFailureStaysInThePanelUntilADownloadSucceeds) {
   EXPECT_FALSE(Panel()->toolTip().contains(": failed")) << Panel()->toolTip().toStdString();
 }
 
+TEST_F(LiveWindow, TheStartsDownloadRaisesNoBoxOverAStoredChart) {
+  CopySet("today");
+  Cycle(0);
+  SetHosts(Servers->HttpHost(), "");  // nothing served: HTTP 404 for all three
+  TModalWatch Watch;
+  QSignalSpy Done(Form.get(), &TMainForm::DownloadFinished);
+  EXPECT_EQ(Form->DataPanel().Age(), Main::TDataAge::Fresh);
+  Form->StartupDownload();
+  ASSERT_TRUE(Done.wait(15000));
+  EXPECT_EQ(Done.last().at(0).toInt(), 9999);
+  QTest::qWait(50);
+  // No box and no status text; the panel turns amber and says why; the minute goes on.
+  EXPECT_FALSE(Watch.Seen);
+  EXPECT_FALSE(Status().contains("Unable to get Internet data"));
+  EXPECT_TRUE(Form->DataReady);
+  EXPECT_EQ(Form->DataPanel().Age(), Main::TDataAge::Old);
+  EXPECT_TRUE(Panel()->toolTip().contains("Daily indices: failed (HTTP 404)"))
+      << Panel()->toolTip().toStdString();
+  EXPECT_TRUE(Form->Timer1->isActive());
+  EXPECT_EQ(Form->Timer1Handler, TMainForm::TTimerHandler::Minute);
+}
+
 TEST_F(LiveWindow, RefreshIntervalSetting) {
   struct {
     int Setting, Want;

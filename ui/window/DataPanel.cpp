@@ -33,6 +33,8 @@ void TDataPanel::ShowDocuments(const TDateTime (&Issued)[3],
   Age_ = Forecast == 0 || AgeHours > 72 ? TDataAge::Stale
          : AgeHours > 24                ? TDataAge::Old
                                         : TDataAge::Fresh;
+  // A failed last download marks the panel at least amber: its tooltip says why.
+  if (Age_ == TDataAge::Fresh && Report != nullptr && Report->Result != 0) Age_ = TDataAge::Old;
   IssuedText_ =
       Forecast == 0 ? QString() : tr("Forecast issued %1", "when it was issued").arg(Local(Forecast));
   // The age in words as well as by colour.

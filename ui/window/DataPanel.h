@@ -20,6 +20,7 @@ class TDataPanel : public QLabel {
   // The documents' issue times, the real-time products and the last downloads of the snapshot,
   // as at its instant.
   void Update(const TSnapshot& Snapshot);
+  // How old the stored forecast is; at least Old after a failed download.
   TDataAge Age() const { return Age_; }
   // The theme whose colours mark the age: the light ones, or dark ones at night and in red.
   void SetTheme(const TTheme& Theme) { Theme_ = Theme.Kind; }

@@ -149,7 +149,7 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   Timer1->setTimerType(Qt::PreciseTimer);
   connect(Timer1, &QTimer::timeout, this, [this] {
     if (Timer1Handler == TTimerHandler::Forecast) {
-      ForecastButtonClick();
+      StartupDownload();
     } else {
       Timer1Timer();
     }
@@ -325,6 +325,19 @@ void TMainForm::DownloadDone(const Geomag::TRetrievalReport& Report, bool Manual
     if (Manual && Report.Result != 0) StatusBarWriteln(DownloadFailedText(Report));
   }
   emit DownloadFinished(Report.Result);
+}
+
+void TMainForm::StartupDownload() {
+  // Nobody asked for this download while stored data are shown: like a refresh, it shows no
+  // box and no busy cursor, and a failure shows in the data panel. With nothing to show it is
+  // the Forecast command, whose box says what happened and offers to try again.
+  if (!DataReady) {
+    ForecastButtonClick();
+    return;
+  }
+  Downloads_->Start(false);
+  if (Now_->NowMinutes > 0) Now_->Start();
+  Timer1Setup();
 }
 
 void TMainForm::LoadDataButtonClick() {

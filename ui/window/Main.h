@@ -58,6 +58,9 @@ class TMainForm : public QWidget {
   // Commands. The Forecast command downloads on a worker thread: it returns at once, and the
   // result comes back to the window's thread as a queued call.
   void ForecastButtonClick();
+  // Timer1's first tick: the start's download, the Forecast command only when nothing is shown
+  // (a second start's --download asks for the command itself).
+  void StartupDownload();
   void LoadDataButtonClick();
   void HelpBitBtnClick();
   void TabControlChange();
