@@ -468,6 +468,11 @@ Datenordner: %1</translation>
         <source>No data yet</source>
         <translation>Noch keine Daten</translation>
     </message>
+    <message>
+        <source>Forecast %1: press %2</source>
+        <comment>its age; the Forecast button with its key</comment>
+        <translation>Vorhersage %1: %2 drücken</translation>
+    </message>
 </context>
 <context>
     <name>Main::TPlaceDialog</name>

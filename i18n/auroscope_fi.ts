@@ -468,6 +468,11 @@ Tietokansio: %1</translation>
         <source>No data yet</source>
         <translation>Ei vielä tietoja</translation>
     </message>
+    <message>
+        <source>Forecast %1: press %2</source>
+        <comment>its age; the Forecast button with its key</comment>
+        <translation>Ennuste %1: paina %2</translation>
+    </message>
 </context>
 <context>
     <name>Main::TPlaceDialog</name>

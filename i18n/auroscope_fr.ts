@@ -468,6 +468,11 @@ Dossier des données : %1</translation>
         <source>No data yet</source>
         <translation>Pas encore de données</translation>
     </message>
+    <message>
+        <source>Forecast %1: press %2</source>
+        <comment>its age; the Forecast button with its key</comment>
+        <translation>Prévision %1 : appuyez sur %2</translation>
+    </message>
 </context>
 <context>
     <name>Main::TPlaceDialog</name>

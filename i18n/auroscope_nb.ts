@@ -467,6 +467,11 @@ Datamappe: %1</translation>
         <source>No data yet</source>
         <translation>Ingen data ennå</translation>
     </message>
+    <message>
+        <source>Forecast %1: press %2</source>
+        <comment>its age; the Forecast button with its key</comment>
+        <translation>Varsel %1: trykk %2</translation>
+    </message>
 </context>
 <context>
     <name>Main::TPlaceDialog</name>

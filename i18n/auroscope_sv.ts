@@ -467,6 +467,11 @@ Datamapp: %1</translation>
         <source>No data yet</source>
         <translation>Inga data än</translation>
     </message>
+    <message>
+        <source>Forecast %1: press %2</source>
+        <comment>its age; the Forecast button with its key</comment>
+        <translation>Prognos %1: tryck på %2</translation>
+    </message>
 </context>
 <context>
     <name>Main::TPlaceDialog</name>

@@ -234,6 +234,18 @@ TEST_F(LiveWindow, TheStartsDownloadRaisesNoBoxOverAStoredChart) {
   EXPECT_EQ(Form->Timer1Handler, TMainForm::TTimerHandler::Minute);
 }
 
+TEST_F(LiveWindow, AnOldForecastIsSaidInTheStatusLine) {
+  CopySet("today");
+  const TDateTime Issued = Docs.Load().ForecastIssued();
+  Clock.Set(Issued + 70.0 / 24, 0);
+  Cycle(0);
+  EXPECT_EQ(Status(), "");  // 70 h: it still covers today
+  Clock.Set(Issued + 100.0 / 24, 0);
+  Cycle(0);
+  EXPECT_EQ(Status(), "Forecast " + Main::TDataPanel::AgeWords(100) + ": press Forecast (Alt+F)");
+  EXPECT_TRUE(Status().startsWith("Forecast 4 days old")) << Status().toStdString();
+}
+
 TEST_F(LiveWindow, RefreshIntervalSetting) {
   struct {
     int Setting, Want;
@@ -304,8 +316,9 @@ TEST_F(LiveWindow, TheDataPanelShowsTheForecastsAge) {
   EXPECT_DOUBLE_EQ(Main::TDataPanel::NextForecastTime(Day), Day + 0.5 / 24);
   EXPECT_DOUBLE_EQ(Main::TDataPanel::NextForecastTime(Day + 0.5 / 24), Day + 12.5 / 24);
   EXPECT_DOUBLE_EQ(Main::TDataPanel::NextForecastTime(Day + 13.0 / 24), Day + 24.5 / 24);
-  // The panel sits beside the status texts, which keep their own place.
-  EXPECT_EQ(Status(), "");
+  // The panel sits beside the status texts, which keep their own place (here the last cycle's
+  // forecast was 3 days old).
+  EXPECT_TRUE(Status().startsWith("Forecast 3 days old")) << Status().toStdString();
   Form->StatusBarWriteln("Error processing data: GMOutlook.txt");
   EXPECT_TRUE(Panel()->isVisibleTo(Form.get()));
 }

@@ -103,10 +103,10 @@ TEST_F(UiTest, TonightInWords) {
   Cycle(0);
   EXPECT_TRUE(Status().startsWith(QString::fromUtf8("Tonight at \u2068\u202EevilTown\u2069: ")))
       << Status().toStdString();
-  // Without a place the line stays empty, as it always was.
+  // Without a place the line says only what else is true: here the forecast is 73 days old.
   SetPlace(AppIni::TPlace());
   Cycle(0);
-  EXPECT_EQ(Status(), "");
+  EXPECT_EQ(Status(), "Forecast 73 days old: press Forecast (Alt+F)");
 }
 
 TEST_F(UiTest, ThePlacesAlertWaitsForDarkness) {

@@ -2,6 +2,7 @@
 // Kp, the solar wind, the data panel and the tray; and the place that the chart follows.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QStringList>
 #include <cstdio>
 
@@ -90,6 +91,16 @@ void TMainForm::ShowSnapshot() {
     SolarWind_->Place(Chart().Geometry(ChartView_->View()));
     IdleText_ =
         TonightText(Place_, Table, s.Now, [&s](TDateTime UTC) { return s.OffsetAt(UTC); });
+    // A forecast too old to cover the present is said so, where nothing else needs the line.
+    const double ForecastAgeHours = (s.Now - Read.ForecastIssued()) * 24;
+    if (IdleText_.isEmpty() && Read.ForecastIssued() > 0 && ForecastAgeHours > 72)
+      IdleText_ = tr("Forecast %1: press %2", "its age; the Forecast button with its key")
+                      .arg(TDataPanel::AgeWords(ForecastAgeHours),
+                           QString(ForecastButton->text()).remove(QLatin1Char('&')) +
+                               QStringLiteral(" (") +
+                               QKeySequence::mnemonic(ForecastButton->text())
+                                   .toString(QKeySequence::NativeText) +
+                               QLatin1Char(')'));
     // One present value in both views: the present three-hour slot's.
     PresentKp_->Show(s);
     const TDownloadController& d = *Downloads_;
