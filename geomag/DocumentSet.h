@@ -1,11 +1,14 @@
 // The three stored documents in the data folder, read together into one day table.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "geomag/AuroraGrid.h"
 #include "geomag/DayTable.h"
 #include "geomag/Documents.h"
 #include "geomag/NowFeed.h"
+#include "geomag/SpaceMessages.h"
 
 namespace Geomag {
 
@@ -22,6 +25,10 @@ struct TDocumentsRead {
   TReason Why[3];
   // The real-time products, when read with them (LoadWithFeeds); their estimates are in Table.
   TNowRead Feeds;
+  // The stored aurora grid and SWPC's messages, when read with the products (LoadBase); null
+  // otherwise. Shared, so that a copy of the reading for each minute does not copy them.
+  std::shared_ptr<const TAuroraGridRead> Aurora;
+  std::shared_ptr<const TMessagesRead> Messages;
   bool HasEstimate = false;  // the present slot holds the running estimate Estimate
   TKpSample Estimate;
 
@@ -50,10 +57,12 @@ class TDocumentSet {
   // Load, then the stored real-time products, whose estimates go into the table as at the
   // instant Now (UTC) when the documents gave it any day.
   TDocumentsRead LoadWithFeeds(TDateTime Now) const;
-  // Load and the stored real-time products (the solar wind as at Now), without estimates in
-  // the table yet.
+  // Load and the stored real-time products (the solar wind as at Now), the aurora grid and the
+  // messages, without estimates in the table yet.
   TDocumentsRead LoadBase(TDateTime Now) const;
   std::string FeedPath(TFeedKind Kind) const;
+  std::string AuroraPath() const { return DataDir_ + AuroraGridFileName; }
+  std::string MessagesPath() const { return DataDir_ + MessagesFileName; }
   // True when at least one of the three documents exists.
   bool AnyStored() const;
 

@@ -214,6 +214,19 @@ TDocReport TRetriever::FetchFile(const TRetrievalSettings& Net, const TFetchTarg
   return Report;
 }
 
+namespace {
+void Log(const char* Name, const TDocReport& r) {
+  Debug::DebugWriteln(std::string("FetchNow ") + Name + ": " + OutcomeText(r.Outcome) +
+                      (r.Reason.empty() ? "" : ", " + r.Reason));
+}
+}  // namespace
+
+bool TNowReport::AnyNew() const {
+  bool New = Aurora.Outcome == TDocOutcome::New || Messages.Outcome == TDocOutcome::New;
+  for (const auto& f : Feed) New = New || f.Outcome == TDocOutcome::New;
+  return New;
+}
+
 TNowReport TRetriever::FetchNow(const std::atomic<bool>& Cancel) const {
   TNowReport Report;
   try {
@@ -234,9 +247,36 @@ TNowReport TRetriever::FetchNow(const std::atomic<bool>& Cancel) const {
       t.AsLines = false;
       bool StoreFailed = false;
       Report.Feed[k] = FetchFile(Net, t, Deadline, Cancel, StoreFailed);
-      const auto& r = Report.Feed[k];
-      Debug::DebugWriteln(std::string("FetchNow ") + FeedFileNames[k] + ": " +
-                          OutcomeText(r.Outcome) + (r.Reason.empty() ? "" : ", " + r.Reason));
+      Log(FeedFileNames[k], Report.Feed[k]);
+    }
+    // The aurora grid and the messages: the same path, each with its own check and cap.
+    struct TExtra {
+      const char* UrlPath;
+      std::string FileName;
+      const char* Name;
+      size_t Cap;
+      TCheck Check;
+      TDocReport& Into;
+    };
+    const TExtra Extras[] = {
+        {AuroraGridUrlPath, Documents_.AuroraPath(), AuroraGridFileName, AuroraGridByteCap,
+         [](const std::string& Bytes) { return ReadAuroraGrid(Bytes).Why; }, Report.Aurora},
+        {MessagesUrlPath, Documents_.MessagesPath(), MessagesFileName, MessagesByteCap,
+         [](const std::string& Bytes) { return ReadMessages(Bytes).Why; }, Report.Messages}};
+    for (const TExtra& e : Extras) {
+      if (Cancel.load()) break;
+      TRetrievalSettings Net = Now;
+      Net.MaxDocumentBytes = e.Cap;
+      TFetchTarget t;
+      t.Sources.push_back({false, Net.HttpBase() + e.UrlPath});
+      t.Check = e.Check;
+      t.FileName = e.FileName;
+      t.StoredCap = e.Cap;
+      t.Name = e.Name;
+      t.AsLines = false;
+      bool StoreFailed = false;
+      e.Into = FetchFile(Net, t, Deadline, Cancel, StoreFailed);
+      Log(e.Name, e.Into);
     }
   } catch (...) {
   }

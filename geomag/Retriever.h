@@ -65,10 +65,15 @@ struct TRetrievalReport {
   int Result = 9999;
   TDocReport Doc[3];  // history, forecast, outlook
 };
-// What a FetchNow did with each real-time product, in the order of FeedKinds. A product that
-// failed changes nothing but itself.
+// What a FetchNow did with each real-time product, in the order of FeedKinds, with the aurora
+// grid and SWPC's messages. A product that failed changes nothing but itself.
 struct TNowReport {
   TDocReport Feed[FeedCount];
+  TDocReport Aurora;
+  TDocReport Messages;
+
+  // True when at least one product arrived new.
+  bool AnyNew() const;
 };
 // "new", "unchanged", "failed" or "not tried".
 const char* OutcomeText(TDocOutcome Outcome);
@@ -92,9 +97,10 @@ class TRetriever {
   // Cancel, checked every few milliseconds, abandons the transfer under way and stores nothing
   // more. Safe to call from a worker thread: it touches no state but the files.
   TRetrievalReport Fetch(const std::atomic<bool>& Cancel) const;
-  // Downloads the four real-time products from the HTTP host, each once and on its own, and
-  // stores each one that arrived whole and reads as its product, atomically. Same bounds,
-  // conditional requests and cancelling as Fetch; each product has its own size cap.
+  // Downloads the four real-time products, the aurora grid and the messages from the HTTP
+  // host, each once and on its own, and stores each one that arrived whole and reads as its
+  // product, atomically. Same bounds, conditional requests and cancelling as Fetch; each
+  // product has its own size cap.
   TNowReport FetchNow(const std::atomic<bool>& Cancel) const;
 
  private:

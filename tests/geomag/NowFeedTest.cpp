@@ -7,6 +7,7 @@
 #include "geomag/Retriever.h"
 #include "tests/common/LocalServers.h"
 #include "tests/common/TestUtil.h"
+#include "tests/geomag/AuroraGridText.h"
 
 using namespace Geomag;
 using TestUtil::ReadFile;
@@ -283,6 +284,41 @@ TEST_F(FeedRetrieval, ABrokenFeedCostsOnlyItself) {
   EXPECT_EQ(ReadFile(Docs.FeedPath(TFeedKind::KpSlots)), KpSlotsArrays);
   EXPECT_EQ(ReadFile(Docs.FeedPath(TFeedKind::WindField)), FieldOld);
   EXPECT_EQ(ReadFile(Docs.FeedPath(TFeedKind::WindSpeed)), SpeedNow);
+}
+
+TEST_F(FeedRetrieval, TheAuroraGridAndTheMessagesComeWithTheProducts) {
+  // The grid (gzip-encoded by the server when asked) and the messages are fetched with the
+  // products, checked, stored, and read with them; broken bodies keep the stored copies.
+  const std::string Grid =
+      AuroraGridText([](int Lon, int Lat) { return Lon == 10 && Lat == 65 ? 40 : 0; });
+  const std::string Messages =
+      R"([{"product_id": "K05A", "issue_datetime": "2026-12-17 10:00:00.000", "message": )"
+      R"("Space Weather Message Code: ALTK05\r\nSerial Number: 1\r\nIssue Time: 2026 Dec 17 )"
+      R"(1000 UTC\r\n\r\nALERT: Geomagnetic K-index of 5\r\nThreshold Reached: 2026 Dec 17 )"
+      R"(0959 UTC\r\n"}])";
+  ServeAll();
+  Servers->Http(AuroraGridUrlPath, "gzip", Grid);
+  Servers->Http(MessagesUrlPath, "serve", Messages);
+  const TNowReport First = TRetriever(Net, Docs, Clock).FetchNow(Cancel);
+  EXPECT_EQ(First.Aurora.Outcome, TDocOutcome::New) << First.Aurora.Reason;
+  EXPECT_EQ(First.Messages.Outcome, TDocOutcome::New) << First.Messages.Reason;
+  EXPECT_TRUE(First.AnyNew());
+  EXPECT_EQ(ReadFile(Docs.AuroraPath()), Grid);
+
+  const TDocumentsRead Read = Docs.LoadBase(Clock.UTCNow());
+  ASSERT_TRUE(Read.Aurora && Read.Aurora->Ok()) << Read.Aurora->Reason;
+  EXPECT_EQ(Read.Aurora->Grid.At(10, 65), 40);
+  ASSERT_TRUE(Read.Messages && Read.Messages->Reason.empty()) << Read.Messages->Reason;
+  EXPECT_EQ(Read.Messages->Messages.size(), 1u);
+
+  Servers->Http(AuroraGridUrlPath, "serve", Grid.substr(0, 5000), "&modified=2030000000");
+  Servers->Http(MessagesUrlPath, "serve", "<html>Busy</html>", "&modified=2030000000");
+  const TNowReport Second = TRetriever(Net, Docs, Clock).FetchNow(Cancel);
+  EXPECT_EQ(Second.Aurora.Reason, "truncated JSON");
+  EXPECT_EQ(Second.Messages.Reason, "an HTML page, not JSON");
+  EXPECT_FALSE(Second.AnyNew());
+  EXPECT_EQ(ReadFile(Docs.AuroraPath()), Grid);
+  EXPECT_EQ(ReadFile(Docs.MessagesPath()), Messages);
 }
 
 TEST_F(FeedRetrieval, StoredFeedsDoNotTouchTheDocumentsOrTheirResult) {

@@ -72,9 +72,7 @@ void TForecastModel::SetNowReport(const Geomag::TNowReport& Report) {
   Next.HaveNowReport = true;
   Next.NowReport = Report;
   Snapshot_ = std::make_shared<const TSnapshot>(std::move(Next));
-  bool New = false;
-  for (const auto& f : Report.Feed) New = New || f.Outcome == Geomag::TDocOutcome::New;
-  if (New) {
+  if (Report.AnyNew()) {
     Reload();
   } else {
     emit ReportsChanged();
