@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QStatusBar>
 #include <QTest>
+#include <QtMath>
 #include <cmath>
 
 #include "tests/ui/UiFixture.h"
@@ -295,19 +296,42 @@ TEST_F(UiTest, TheWindowGrowsAndTheChartWithIt) {
 
 TEST_F(UiTest, HighDensityScreensStayCrisp) {
   // Run twice: by the discovered test at scale 1, and by its own CTest entry at
-  // QT_SCALE_FACTOR=2. Each chart pixel becomes a whole block of device pixels.
+  // QT_SCALE_FACTOR=2. The screen shows the chart's device pixels one for one; lines and fills
+  // are whole blocks of device pixels, and text is drawn at the device's resolution, not
+  // blown up from the chart's own pixels.
   CopySet("today");
   Cycle(0);
   Form->show();
   auto* Box = Form->findChild<QWidget*>("SolarPaintBox");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Form->Chart().Picture().Scale() ==
+                                           qCeil(Box->devicePixelRatioF()); }, 5000));
+  Cycle(0);
   const QImage Shot = Box->grab().toImage();
+  const QImage& Picture = Form->Chart().Picture().Image();
   const int f = qRound(Shot.devicePixelRatio());
+  ASSERT_EQ(Form->Chart().Picture().Scale(), f);
   ASSERT_EQ(Shot.width(), 684 * f);
-  for (int y : {100, 200}) {
-    for (int x = 0; x < 80 * f; ++x) {
-      const TColor Want = Px(x / f, y);
-      ASSERT_EQ(FromQColor(Shot.pixelColor(x, y * f)), Want) << x << "," << y << " factor " << f;
-    }
+  ASSERT_EQ(Picture.size(), Shot.size());
+  for (int y = 0; y < Shot.height(); y += 7)
+    for (int x = 0; x < Shot.width(); ++x)
+      ASSERT_EQ(Shot.pixel(x, y), Picture.pixel(x, y)) << x << "," << y << " factor " << f;
+  // The frame and the bars: every chart pixel right of the scale's numbers is one colour.
+  const TChartGeometry g = Form->Chart().Geometry(TView::Detailed);
+  auto Uniform = [&](int X, int Y) {
+    for (int dy = 0; dy < f; ++dy)
+      for (int dx = 0; dx < f; ++dx)
+        if (Picture.pixel(X * f + dx, Y * f + dy) != Picture.pixel(X * f, Y * f)) return false;
+    return true;
+  };
+  for (int y = g.PlotTop; y <= g.Kp0Row(); ++y)
+    for (int x = g.PlotLeft - 1; x < g.PlotLeft + 80; ++x)
+      ASSERT_TRUE(Uniform(x, y)) << x << "," << y << " factor " << f;
+  // The scale's numbers: at scale 2 their edges fall inside the chart's pixels.
+  if (f > 1) {
+    int Finer = 0;
+    for (int y = g.PlotTop; y < g.Kp0Row(); ++y)
+      for (int x = 0; x < g.PlotLeft - 4; ++x) Finer += Uniform(x, y) ? 0 : 1;
+    EXPECT_GT(Finer, 20) << "text drawn at the chart's own resolution";
   }
   RecordProperty("ScaleFactor", f);
 }

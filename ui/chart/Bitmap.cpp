@@ -13,8 +13,13 @@ TColor FromQColor(const QColor& c) {
          (static_cast<TColor>(c.blue()) << 16);
 }
 
-TBitmap::TBitmap(int Width, int Height)
-    : Image_(Width, Height, QImage::Format_RGB32), Font_(QGuiApplication::font()) {
+TBitmap::TBitmap(int Width, int Height, int Scale)
+    : Width_(std::max(Width, 0)),
+      Height_(std::max(Height, 0)),
+      Scale_(std::max(Scale, 1)),
+      Image_(Width_ * Scale_, Height_ * Scale_, QImage::Format_RGB32),
+      Font_(QGuiApplication::font()) {
+  Image_.setDevicePixelRatio(Scale_);
   Image_.fill(Qt::white);
   Font_.setPointSize(8);
   Font_.setBold(false);
@@ -22,23 +27,26 @@ TBitmap::TBitmap(int Width, int Height)
 
 TColor TBitmap::Pixel(int X, int Y) const {
   if (X < 0 || Y < 0 || X >= Width() || Y >= Height()) return 0;
-  return FromQColor(QColor(Image_.pixel(X, Y)));
+  return FromQColor(QColor(Image_.pixel(X * Scale_, Y * Scale_)));
+}
+
+void TBitmap::FillDevice(int Left, int Top, int Right, int Bottom, QRgb Rgb) {
+  for (int y = Top * Scale_; y < Bottom * Scale_; ++y) {
+    auto* Line = reinterpret_cast<QRgb*>(Image_.scanLine(y));
+    std::fill(Line + Left * Scale_, Line + Right * Scale_, Rgb);
+  }
 }
 
 void TBitmap::SetPixel(int X, int Y, TColor c) {
   if (X < 0 || Y < 0 || X >= Width() || Y >= Height()) return;
-  Image_.setPixel(X, Y, ToQColor(c).rgb());
+  FillDevice(X, Y, X + 1, Y + 1, ToQColor(c).rgb());
 }
 
 void TBitmap::FillRect(int Left, int Top, int Right, int Bottom) {
   const int l = std::max(Left, 0), t = std::max(Top, 0);
   const int r = std::min(Right, Width()), b = std::min(Bottom, Height());
   if (l >= r || t >= b) return;
-  const QRgb Rgb = ToQColor(BrushColor_).rgb();
-  for (int y = t; y < b; ++y) {
-    auto* Line = reinterpret_cast<QRgb*>(Image_.scanLine(y));
-    std::fill(Line + l, Line + r, Rgb);
-  }
+  FillDevice(l, t, r, b, ToQColor(BrushColor_).rgb());
 }
 
 void TBitmap::FrameRect(int Left, int Top, int Right, int Bottom) {
@@ -89,16 +97,23 @@ void TBitmap::LineTo(int X, int Y) {
   PenY_ = Y;
 }
 
-QSize MeasureText(const QFont& Font, const QString& Text) {
+namespace {
+// The metrics of a 96-dpi picture: the same text takes the same picture pixels at any scale.
+QFontMetrics MetricsOf(const QFont& Font) {
   static const QImage Device(1, 1, QImage::Format_RGB32);
-  const QFontMetrics fm(Font, &Device);
+  return QFontMetrics(Font, &Device);
+}
+}  // namespace
+
+QSize MeasureText(const QFont& Font, const QString& Text) {
+  const QFontMetrics fm = MetricsOf(Font);
   return QSize(fm.horizontalAdvance(Text), fm.height());
 }
 
 QSize TBitmap::TextExtent(const QString& Text) const { return MeasureText(Font_, Text); }
 
 void TBitmap::TextOut(int X, int Y, const QString& Text) {
-  const QFontMetrics fm(Font_, &Image_);
+  const QFontMetrics fm = MetricsOf(Font_);
   if (!BrushClear_) FillRect(X, Y, X + fm.horizontalAdvance(Text), Y + fm.height());
   QPainter p(&Image_);
   p.setFont(Font_);
@@ -113,9 +128,15 @@ void TBitmap::CopyRect(int DL, int DT, const TBitmap& Source, int SL, int ST, in
   const int r = std::min({SR, Source.Width(), Width() - Dx});
   const int b = std::min({SB, Source.Height(), Height() - Dy});
   if (l >= r || t >= b) return;
-  for (int y = t; y < b; ++y) {
+  if (Source.Scale_ != Scale_) {
+    for (int y = t; y < b; ++y)
+      for (int x = l; x < r; ++x) SetPixel(x + Dx, y + Dy, Source.Pixel(x, y));
+    return;
+  }
+  const int S = Scale_;
+  for (int y = t * S; y < b * S; ++y) {
     const auto* From = reinterpret_cast<const QRgb*>(Source.Image_.constScanLine(y));
-    auto* To = reinterpret_cast<QRgb*>(Image_.scanLine(y + Dy));
-    std::copy(From + l, From + r, To + l + Dx);
+    auto* To = reinterpret_cast<QRgb*>(Image_.scanLine(y + Dy * S));
+    std::copy(From + l * S, From + r * S, To + (l + Dx) * S);
   }
 }

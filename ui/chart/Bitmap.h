@@ -10,6 +10,10 @@
 //    (X, Y), on a cell filled with the brush colour, or on what is there when the brush is clear;
 //  - everything is clipped to the picture; lines and fills are never antialiased.
 // The brush, pen and font settings stay between calls.
+//
+// A picture for a high-density screen has a scale: every coordinate above stays in the
+// picture's own pixels, each of which is a block of Scale x Scale device pixels, so lines and
+// fills are whole blocks; text alone is drawn at the device's resolution.
 #pragma once
 
 #include <QFont>
@@ -25,11 +29,15 @@ TColor FromQColor(const QColor& c);
 
 class TBitmap {
  public:
-  TBitmap(int Width, int Height);
+  // A white picture; Scale below 1 counts as 1.
+  TBitmap(int Width, int Height, int Scale = 1);
 
-  int Width() const { return Image_.width(); }
-  int Height() const { return Image_.height(); }
+  int Width() const { return Width_; }
+  int Height() const { return Height_; }
+  int Scale() const { return Scale_; }
+  // The device pixels, with the scale as their device pixel ratio.
   const QImage& Image() const { return Image_; }
+  // The colour of a picture pixel (its block's top-left device pixel); 0 outside.
   TColor Pixel(int X, int Y) const;
 
   void SetBrushColor(TColor c) {
@@ -51,11 +59,14 @@ class TBitmap {
   void LineTo(int X, int Y);
   void TextOut(int X, int Y, const QString& Text);
   QSize TextExtent(const QString& Text) const;
-  // Copies Source's rectangle (SL, ST, SR, SB) onto this picture at (DL, DT), pixel for pixel.
+  // Copies Source's rectangle (SL, ST, SR, SB) onto this picture at (DL, DT), pixel for pixel
+  // (device pixel for device pixel when both have the same scale).
   void CopyRect(int DL, int DT, const TBitmap& Source, int SL, int ST, int SR, int SB);
 
  private:
   void SetPixel(int X, int Y, TColor c);
+  void FillDevice(int Left, int Top, int Right, int Bottom, QRgb Rgb);
+  int Width_, Height_, Scale_;
   QImage Image_;
   TColor BrushColor_ = 0xFFFFFF;
   bool BrushClear_ = false;

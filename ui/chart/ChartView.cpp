@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
@@ -40,7 +41,14 @@ TChartView::TChartView(QWidget* Parent, const TChartTheme& Theme, const TUserPla
   setToolTip(LegendText());
 }
 
+int TChartView::DeviceScale() const { return std::max(1, qCeil(devicePixelRatioF())); }
+
 void TChartView::paintEvent(QPaintEvent*) {
+  // Moved to a screen of another density: the picture is drawn again at the new one.
+  if (Chart_->Picture().Scale() != DeviceScale()) {
+    Chart_->Resize(width(), height(), DeviceScale());
+    emit Resized();
+  }
   PaintPicture(this, Chart_->Picture().Image());
   // The focus marker: a dotted frame around the bar that has the keyboard focus.
   if (hasFocus() && FocusPosition_ >= 0 && DataReady_) {
@@ -56,8 +64,10 @@ void TChartView::paintEvent(QPaintEvent*) {
 
 void TChartView::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  if (Chart_->Picture().Width() == width() && Chart_->Picture().Height() == height()) return;
-  Chart_->Resize(width(), height());
+  if (Chart_->Picture().Width() == width() && Chart_->Picture().Height() == height() &&
+      Chart_->Picture().Scale() == DeviceScale())
+    return;
+  Chart_->Resize(width(), height(), DeviceScale());
   emit Resized();
 }
 

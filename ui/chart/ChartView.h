@@ -89,6 +89,8 @@ class TChartView : public QWidget {
   void focusOutEvent(QFocusEvent* e) override;
 
  private:
+  // The device pixels per chart pixel on the screen the view is on: the picture's scale.
+  int DeviceScale() const;
   std::unique_ptr<TKpChart> Chart_;
   const TUserPlace& Place_;
   QMenu* Menu_ = nullptr;

@@ -125,8 +125,8 @@ TKpChart::TKpChart(int Width, int Height, const TChartTheme& Theme)
   SetTheme(Theme);
 }
 
-void TKpChart::Resize(int Width, int Height) {
-  Picture_ = std::make_unique<TBitmap>(std::max(Width, 1), std::max(Height, 1));
+void TKpChart::Resize(int Width, int Height, int Scale) {
+  Picture_ = std::make_unique<TBitmap>(std::max(Width, 1), std::max(Height, 1), Scale);
   Picture_->SetPenColor(Theme_.Text);
   Picture_->SetFontColor(Theme_.Text);
   BuildPatterns();
@@ -135,7 +135,7 @@ void TKpChart::Resize(int Width, int Height) {
 
 void TKpChart::SetTheme(const TChartTheme& Theme) {
   Theme_ = Theme;
-  Resize(Picture_->Width(), Picture_->Height());
+  Resize(Picture_->Width(), Picture_->Height(), Picture_->Scale());
   Sign_->SetBrushColor(Theme_.Background);
   Sign_->FillRect(0, 0, Sign_->Width(), Sign_->Height());
 }
@@ -151,7 +151,7 @@ QFont TKpChart::MeasureFont(TView View) const {
 
 void TKpChart::BuildPatterns() {
   const TChartGeometry g = Geometry(TView::Detailed);
-  Patterns_ = std::make_unique<TBitmap>(g.PatternWidth(), g.PatternHeight());
+  Patterns_ = std::make_unique<TBitmap>(g.PatternWidth(), g.PatternHeight(), Picture_->Scale());
   TBitmap& b = *Patterns_;
   b.SetBrushColor(Theme_.FrameOutlook);
   b.FillRect(0, 0, b.Width(), b.Height());

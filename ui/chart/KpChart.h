@@ -122,8 +122,9 @@ class TKpChart {
     return TChartGeometry::For(View, Picture_->Width(), Picture_->Height());
   }
 
-  // A new picture size (the patterns follow the geometry); the picture is cleared.
-  void Resize(int Width, int Height);
+  // A new picture size (the patterns follow the geometry); the picture is cleared. Scale is
+  // the screen's device pixels per picture pixel (1 unless the screen is of high density).
+  void Resize(int Width, int Height, int Scale = 1);
   // New colours; the patterns are rebuilt, the pictures cleared.
   void SetTheme(const TChartTheme& Theme);
 
