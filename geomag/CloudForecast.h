@@ -3,6 +3,7 @@
 // hours.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -63,7 +64,10 @@ struct TCloudNight {
   // in [From, To) is clear.
   bool HasClear = false;
   TDateTime ClearFrom = 0, ClearTo = 0;
-  double ClearHours() const { return HasClear ? (ClearTo - ClearFrom) * 24 : 0; }
+  // Its length in hours, to the second (so that two hourly spans make exactly 2 h).
+  double ClearHours() const {
+    return HasClear ? std::round((ClearTo - ClearFrom) * 86400) / 3600 : 0;
+  }
 };
 TCloudNight CloudsOverNight(const std::vector<TCloudSample>& Samples, TDateTime From,
                             TDateTime To);

@@ -145,5 +145,7 @@ TEST(CloudForecast, NightMeanAndLongestClearStretch) {
     EXPECT_NEAR(n.ClearFrom, At(c.ClearFrom), 1e-6) << c.Name;
     EXPECT_NEAR(n.ClearTo, At(c.ClearTo), 1e-6) << c.Name;
   }
-  EXPECT_TRUE(CloudsOverNight({}, At("2026-12-17T15:00"), At("2026-12-18T07:00")).Known == false);
+  // Three hourly spans make three hours exactly, for a rule that asks for "at least 3 h".
+  EXPECT_EQ(CloudsOverNight(s, At("2026-12-17T15:00"), At("2026-12-17T22:00")).ClearHours(), 3);
+  EXPECT_FALSE(CloudsOverNight({}, At("2026-12-17T15:00"), At("2026-12-18T07:00")).Known);
 }
