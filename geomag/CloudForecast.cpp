@@ -30,8 +30,8 @@ TCloudRead ReadParsed(const json& Doc) {
   }
   for (const json& Entry : *Series) {
     const json* Time = Member(&Entry, "time");
-    const json* Cloud = Member(
-        Member(Member(Member(&Entry, "data"), "instant"), "details"), "cloud_area_fraction");
+    const json* Cloud =
+        Member(Member(Member(Member(&Entry, "data"), "instant"), "details"), "cloud_area_fraction");
     TCloudSample s;
     if (Time == nullptr || !Time->is_string() ||
         !ParseTimeTag(Time->get_ref<const std::string&>(), s.Time))
@@ -44,11 +44,10 @@ TCloudRead ReadParsed(const json& Doc) {
   std::sort(r.Samples.begin(), r.Samples.end(), [](const TCloudSample& a, const TCloudSample& b) {
     return a.Time < b.Time || (a.Time == b.Time && a.Percent > b.Percent);
   });
-  r.Samples.erase(std::unique(r.Samples.begin(), r.Samples.end(),
-                              [](const TCloudSample& a, const TCloudSample& b) {
-                                return a.Time == b.Time;
-                              }),
-                  r.Samples.end());
+  r.Samples.erase(
+      std::unique(r.Samples.begin(), r.Samples.end(),
+                  [](const TCloudSample& a, const TCloudSample& b) { return a.Time == b.Time; }),
+      r.Samples.end());
   if (r.Samples.empty()) r.Why = {TReasonCode::NoReadableValues};
   return r;
 }

@@ -55,7 +55,7 @@ TStoredClouds LoadClouds(const std::string& Path);
 // What the forecast says of the dark hours [From, To) (UTC). Each sample stands for the time up
 // to the next one, at most CloudStepLimit (the forecast is hourly for two days, then six-hourly),
 // and not past To. Known false when no sample's time lies in [From, To).
-constexpr double ClearBelowPercent = 30;   // a sample under this is clear
+constexpr double ClearBelowPercent = 30;  // a sample under this is clear
 constexpr double CloudStepLimit = 6.0 / 24;
 struct TCloudNight {
   bool Known = false;
@@ -69,7 +69,6 @@ struct TCloudNight {
     return HasClear ? std::round((ClearTo - ClearFrom) * 86400) / 3600 : 0;
   }
 };
-TCloudNight CloudsOverNight(const std::vector<TCloudSample>& Samples, TDateTime From,
-                            TDateTime To);
+TCloudNight CloudsOverNight(const std::vector<TCloudSample>& Samples, TDateTime From, TDateTime To);
 
 }  // namespace Geomag

@@ -133,7 +133,8 @@ TDocReport TRetriever::FetchClouds(double Latitude, double Longitude,
     Net.UserAgent = CloudsUserAgent();
     time_t Expires = -1;
     TFetchTarget t;
-    t.Sources.push_back({false, Net.WeatherBase() + CloudsUrlPath + CloudsQuery(Latitude, Longitude)});
+    t.Sources.push_back(
+        {false, Net.WeatherBase() + CloudsUrlPath + CloudsQuery(Latitude, Longitude)});
     t.Check = CheckClouds;
     t.FileName = Documents_.DataDir() + CloudsFileName;
     t.StoredCap = StoredCloudsCap;

@@ -39,8 +39,8 @@ std::string CloudsQuery(double Latitude, double Longitude);
 
 // The stamp beside the stored copy.
 struct TCloudsStamp {
-  bool Read = false;             // a stamp was there and read whole
-  TDateTime Expires = 0;         // UTC: no request for the same place before this
+  bool Read = false;                // a stamp was there and read whole
+  TDateTime Expires = 0;            // UTC: no request for the same place before this
   std::string Latitude, Longitude;  // the place asked for, as CoordinateText gave it
 };
 // The stamp at Path; Read false when it is missing or any line is not as written.

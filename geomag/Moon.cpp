@@ -52,11 +52,11 @@ struct TLatTerm {
   int Sb;
 };
 constexpr TLatTerm LatTerms[] = {
-    {0, 0, 0, 1, 5128122},  {0, 0, 1, 1, 280602},   {0, 0, 1, -1, 277693}, {2, 0, 0, -1, 173237},
-    {2, 0, -1, 1, 55413},   {2, 0, -1, -1, 46271},  {2, 0, 0, 1, 32573},   {0, 0, 2, 1, 17198},
-    {2, 0, 1, -1, 9266},    {0, 0, 2, -1, 8822},    {2, -1, 0, -1, 8216},  {2, 0, -2, -1, 4324},
-    {2, 0, 1, 1, 4200},     {2, 1, 0, -1, -3359},   {2, -1, -1, 1, 2463},  {2, -1, 0, 1, 2211},
-    {2, -1, -1, -1, 2065},  {0, 1, -1, -1, -1870},  {4, 0, -1, -1, 1828},  {0, 1, 0, 1, -1794},
+    {0, 0, 0, 1, 5128122}, {0, 0, 1, 1, 280602},  {0, 0, 1, -1, 277693}, {2, 0, 0, -1, 173237},
+    {2, 0, -1, 1, 55413},  {2, 0, -1, -1, 46271}, {2, 0, 0, 1, 32573},   {0, 0, 2, 1, 17198},
+    {2, 0, 1, -1, 9266},   {0, 0, 2, -1, 8822},   {2, -1, 0, -1, 8216},  {2, 0, -2, -1, 4324},
+    {2, 0, 1, 1, 4200},    {2, 1, 0, -1, -3359},  {2, -1, -1, 1, 2463},  {2, -1, 0, 1, 2211},
+    {2, -1, -1, -1, 2065}, {0, 1, -1, -1, -1870}, {4, 0, -1, -1, 1828},  {0, 1, 0, 1, -1794},
     {0, 0, 0, 3, -1749},
 };
 
@@ -108,8 +108,8 @@ TMoonPosition MoonAt(double Latitude, double Longitude, TDateTime UTC) {
   // Equatorial coordinates of date from the mean obliquity.
   const double Eps = Rad(23.4392911 - 0.0130042 * a.T);
   const double L = Rad(m.Longitude), B = Rad(m.Latitude);
-  const double Ra = std::atan2(std::sin(L) * std::cos(Eps) - std::tan(B) * std::sin(Eps),
-                               std::cos(L));
+  const double Ra =
+      std::atan2(std::sin(L) * std::cos(Eps) - std::tan(B) * std::sin(Eps), std::cos(L));
   const double Dec =
       std::asin(std::sin(B) * std::cos(Eps) + std::cos(B) * std::sin(Eps) * std::sin(L));
   // Greenwich mean sidereal time counts in universal time.
@@ -126,9 +126,8 @@ TMoonPosition MoonAt(double Latitude, double Longitude, TDateTime UTC) {
   const double DecT = std::atan2((std::sin(Dec) - RhoSin * SinPi) * std::cos(DRa), DenA);
   const double Ht = H - DRa;
   TMoonPosition p;
-  p.Altitude = Deg(std::asin(std::clamp(std::sin(Phi) * std::sin(DecT) +
-                                            std::cos(Phi) * std::cos(DecT) * std::cos(Ht),
-                                        -1.0, 1.0)));
+  p.Altitude = Deg(std::asin(std::clamp(
+      std::sin(Phi) * std::sin(DecT) + std::cos(Phi) * std::cos(DecT) * std::cos(Ht), -1.0, 1.0)));
   p.Azimuth = Turn(
       Deg(std::atan2(std::sin(Ht), std::cos(Ht) * std::sin(Phi) - std::tan(DecT) * std::cos(Phi))) +
       180);

@@ -32,8 +32,8 @@ struct TMoonNight {
   double Illumination = 0;  // the illuminated fraction at the middle of the dark hours, 0..1
   bool UpAtStart = false;   // above the horizon when the dark hours begin
   bool UpAtEnd = false;     // and when they end
-  // The first rise and the first set within the dark hours (UTC, to within a few seconds);
-  // 0 when there is none. "Moon down after 21:40" is a Set with UpAtEnd false.
+  // The first rise and the first set within the dark hours (UTC; pinned to a second, and as
+  // good as the altitude, usually within a minute); 0 when there is none. "Moon down after 21:40" is a Set with UpAtEnd false.
   TDateTime Rise = 0, Set = 0;
 };
 // Samples the dark hours every 5 minutes (and both ends); a rise or set is pinned down by

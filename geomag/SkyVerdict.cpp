@@ -44,16 +44,16 @@ TSkyVerdict JudgeSky(bool Dark, const TSkyKp& In, const TCloudNight& Clouds,
     v.Reasons.push_back(Clouds.HasClear ? TSkyReason::ShortClear : TSkyReason::Cloudy);
   }
 
-  const bool BrightMoon = Moon.Dark && Moon.Illumination > BrightMoonIllumination &&
-                          Moon.UpShare > BrightMoonUpShare;
+  const bool BrightMoon =
+      Moon.Dark && Moon.Illumination > BrightMoonIllumination && Moon.UpShare > BrightMoonUpShare;
   if (BrightMoon) v.Reasons.push_back(TSkyReason::BrightMoon);
   const bool LowChance = In.ChancePercent >= 0 && In.ChancePercent < LowChancePercent;
   if (LowChance) v.Reasons.push_back(TSkyReason::LowChance);
 
   if ((KpKnown && !ReachesHorizon) || Overcast) {
     v.Verdict = TSky::No;
-  } else if (ReachesHorizon && (!Clouds.Known || Clear >= GoClearHours) &&
-             !(Weak && BrightMoon) && !LowChance) {
+  } else if (ReachesHorizon && (!Clouds.Known || Clear >= GoClearHours) && !(Weak && BrightMoon) &&
+             !LowChance) {
     v.Verdict = TSky::Go;
   } else {
     v.Verdict = TSky::Maybe;

@@ -49,17 +49,17 @@ enum class TSky { Go, Maybe, No };
 
 enum class TSkyReason {
   NoDarkHours,
-  KpUnknown,        // no forecast for the dark hours
-  KpBelowHorizon,   // the forecast stays below the horizon need (or the need is beyond Kp 9)
-  KpHorizon,        // it reaches the horizon need only: aurora low toward the pole
-  KpOverhead,       // it reaches the overhead need
+  KpUnknown,       // no forecast for the dark hours
+  KpBelowHorizon,  // the forecast stays below the horizon need (or the need is beyond Kp 9)
+  KpHorizon,       // it reaches the horizon need only: aurora low toward the pole
+  KpOverhead,      // it reaches the overhead need
   CloudsUnknown,
-  Overcast,         // mean >= 90 % without a clear hour
-  ClearStretch,     // a clear stretch of 2 h or more
-  ShortClear,       // clear spells, none of 2 h
-  Cloudy,           // no clear spell at all, but not overcast
-  BrightMoon,       // more than 70 % lit and up more than half the dark hours
-  LowChance,        // the aurora chance is known and below 10 %
+  Overcast,      // mean >= 90 % without a clear hour
+  ClearStretch,  // a clear stretch of 2 h or more
+  ShortClear,    // clear spells, none of 2 h
+  Cloudy,        // no clear spell at all, but not overcast
+  BrightMoon,    // more than 70 % lit and up more than half the dark hours
+  LowChance,     // the aurora chance is known and below 10 %
 };
 
 struct TSkyVerdict {

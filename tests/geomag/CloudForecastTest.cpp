@@ -22,11 +22,10 @@ TDateTime At(const char* Text) {
 // A compact forecast in the service's shape: each entry with the instant's details and the
 // summaries of the next hours; Cloud < 0 leaves cloud_area_fraction out.
 std::string Compact(const std::vector<std::pair<std::string, double>>& Entries) {
-  std::string s =
-      R"({"type":"Feature","geometry":{"type":"Point","coordinates":[18.96,69.65,10]},)"
-      R"("properties":{"meta":{"updated_at":"2026-12-17T14:51:07Z","units":{)"
-      R"("air_pressure_at_sea_level":"hPa","air_temperature":"celsius",)"
-      R"("cloud_area_fraction":"%","precipitation_amount":"mm"}},"timeseries":[)";
+  std::string s = R"({"type":"Feature","geometry":{"type":"Point","coordinates":[18.96,69.65,10]},)"
+                  R"("properties":{"meta":{"updated_at":"2026-12-17T14:51:07Z","units":{)"
+                  R"("air_pressure_at_sea_level":"hPa","air_temperature":"celsius",)"
+                  R"("cloud_area_fraction":"%","precipitation_amount":"mm"}},"timeseries":[)";
   for (size_t i = 0; i < Entries.size(); ++i) {
     const auto& [Time, Cloud] = Entries[i];
     s += std::string(i ? "," : "") + R"({"time":")" + Time +
@@ -127,11 +126,11 @@ TEST(CloudForecast, NightMeanAndLongestClearStretch) {
       {"evening", "2026-12-17T15:00", "2026-12-17T22:00", true, 27, "2026-12-17T19:00",
        "2026-12-17T22:00"},
       // 22:00 is 95 %; the rest clear, and six-hourly spans run to the end of the dark hours.
-      {"into the six-hourly", "2026-12-17T22:00", "2026-12-18T07:30", true, 36,
-       "2026-12-17T23:00", "2026-12-18T07:30"},
+      {"into the six-hourly", "2026-12-17T22:00", "2026-12-18T07:30", true, 36, "2026-12-17T23:00",
+       "2026-12-18T07:30"},
       // The samples' times count, not their spans: 15:00's value begins before 15:30.
-      {"from the half hour", "2026-12-17T15:30", "2026-12-17T17:00", true, 20,
-       "2026-12-17T16:00", "2026-12-17T17:00"},
+      {"from the half hour", "2026-12-17T15:30", "2026-12-17T17:00", true, 20, "2026-12-17T16:00",
+       "2026-12-17T17:00"},
       {"all cloudy", "2026-12-17T22:00", "2026-12-17T23:00", true, 95, nullptr, nullptr},
       {"before the forecast", "2026-12-16T15:00", "2026-12-17T08:00", false, 0, nullptr, nullptr},
       {"empty dark hours", "2026-12-17T18:00", "2026-12-17T18:00", false, 0, nullptr, nullptr},

@@ -43,7 +43,8 @@ class CloudRetrieval : public TestUtil::TSuiteServers<CloudRetrieval, ::testing:
   }
   // Serves Body with an Expires Minutes after the clock's present; Modified: its Last-Modified
   // in epoch seconds (0: the server's default).
-  void Serve(const std::string& Mode, const std::string& Body, int Minutes, long long Modified = 0) {
+  void Serve(const std::string& Mode, const std::string& Body, int Minutes,
+             long long Modified = 0) {
     std::string Extra = "&expires=" + std::to_string(Epoch(Clock.UTCNow() + Minutes / 1440.0));
     if (Modified != 0) Extra += "&modified=" + std::to_string(Modified);
     Servers->Http(CloudsUrlPath, Mode, Body, Extra);
@@ -147,8 +148,8 @@ TEST(CloudRequest, CoordinatesToTwoDecimalsWithAPoint) {
   const struct {
     double Degrees;
     const char* Text;
-  } Cases[] = {{69.6492, "69.65"}, {-3.1883, "-3.19"}, {18.9553, "18.96"}, {60, "60"},
-               {12.5, "12.5"},     {-0.004, "0"},      {0.006, "0.01"},   {-180, "-180"},
+  } Cases[] = {{69.6492, "69.65"}, {-3.1883, "-3.19"},  {18.9553, "18.96"}, {60, "60"},
+               {12.5, "12.5"},     {-0.004, "0"},       {0.006, "0.01"},    {-180, "-180"},
                {89.999, "90"},     {147.3272, "147.33"}};
   for (const auto& c : Cases) EXPECT_EQ(CoordinateText(c.Degrees), c.Text) << c.Degrees;
   EXPECT_EQ(CoordinateText(std::nan("")), "");
@@ -167,7 +168,7 @@ TEST(CloudRequest, ExpiryAndWhenAFetchIsDue) {
   const TDateTime Now = At(2026, 12, 17, 16, 40);
   EXPECT_NEAR(CloudsExpiry(-1, Now), Now + CloudsDefaultWait, 1e-9);
   EXPECT_NEAR(CloudsExpiry(Epoch(Now + 0.02), Now), Now + 0.02, 1e-6);
-  EXPECT_NEAR(CloudsExpiry(Epoch(Now - 1), Now), Now, 1e-9);              // in the past
+  EXPECT_NEAR(CloudsExpiry(Epoch(Now - 1), Now), Now, 1e-9);  // in the past
   EXPECT_NEAR(CloudsExpiry(Epoch(Now + 30), Now), Now + CloudsLongestWait, 1e-9);
 
   TestUtil::TTempDir Dir;

@@ -31,9 +31,7 @@ constexpr TPlaceAt Tromso{"Tromso", 69.6492, 18.9553}, Edinburgh{"Edinburgh", 55
     Quito{"Quito", -0.1807, -78.4678};
 
 // The difference of two azimuths in degrees, -180..180.
-double AzimuthDifference(double a, double b) {
-  return std::remainder(a - b, 360.0);
-}
+double AzimuthDifference(double a, double b) { return std::remainder(a - b, 360.0); }
 
 // The night that begins at the place on Date (its window holds the hour after local noon).
 TNight NightOf(const TPlaceAt& p, const char* Date) {
@@ -130,7 +128,8 @@ TEST(Moon, DarkHoursAgainstTheReference) {
 
 TEST(Moon, NoDarkHoursNoMoonNight) {
   // Tromso's midsummer night never gets dark.
-  const TMoonNight m = MoonOverNight(Tromso.Latitude, Tromso.Longitude, NightOf(Tromso, "2026/06/21"));
+  const TMoonNight m =
+      MoonOverNight(Tromso.Latitude, Tromso.Longitude, NightOf(Tromso, "2026/06/21"));
   EXPECT_FALSE(m.Dark);
   EXPECT_EQ(m.UpShare, 0);
   EXPECT_EQ(m.Rise, 0);
