@@ -235,6 +235,10 @@ TFetch Finish(CURL* h, CURLcode Code, TTransfer& t) {
   f.Ok = true;
   f.Unchanged = Unmet != 0 || Status == 304;
   f.FileTime = static_cast<time_t>(FileTime);
+  curl_header* Expires = nullptr;
+  if (!t.Ftp && curl_easy_header(h, "Expires", 0, CURLH_HEADER, -1, &Expires) == CURLHE_OK &&
+      Expires != nullptr)
+    f.Expires = curl_getdate(Expires->value, nullptr);
   if (!f.Unchanged) f.Body = std::move(t.Body);
   return f;
 }
@@ -252,7 +256,9 @@ TFetch HttpFetch(const TFetchContext& c, const std::string& Url, time_t IfModifi
     TCurlEasy Curl;
     if (!Curl) return Failed(TReasonCode::OutOfMemory);
     CURL* h = Curl.get();
-    const std::string Agent = "Auroscope/" + Version::VersionText(".");
+    const std::string Agent = c.Settings.UserAgent.empty()
+                                  ? "Auroscope/" + Version::VersionText(".")
+                                  : c.Settings.UserAgent;
     SetCommon(h, t, c.Settings.HttpConnectTimeoutMs, IfModifiedSince);
     THeaderList Headers;
     if (IfModifiedSince > 0) {

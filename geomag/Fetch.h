@@ -16,6 +16,7 @@ struct TFetch {
   bool Unchanged = false;  // the server had nothing newer than IfModifiedSince
   std::string Body;        // decoded, at most MaxDocumentBytes
   time_t FileTime = -1;    // the server's modification time, -1 when it gave none
+  time_t Expires = -1;     // the answer's Expires (also of a 304), -1 when none or unreadable
   // Why it failed: "HTTP 404", "no data for 5 s", ...; "not complete within" the document's
   // TransferTimeLimitMs, or "time limit reached" when what was left of the Deadline ran out.
   std::string Reason;

@@ -176,8 +176,21 @@ void ReadWind(TFeedKind Kind, const std::vector<json>& Recs, TFeedRead& r) {
       r.Wind.end());
 }
 
-// True when arrays and objects nest deeper than Max anywhere in Bytes (brackets inside strings
-// aside). Counted on the bytes, since parsing, copying and destroying a parsed value all recurse
+int Digits(const std::string& s, size_t At, size_t Count, bool& Ok) {
+  int v = 0;
+  for (size_t i = At; i < At + Count; ++i) {
+    if (i >= s.size() || !std::isdigit(static_cast<unsigned char>(s[i]))) {
+      Ok = false;
+      return 0;
+    }
+    v = v * 10 + (s[i] - '0');
+  }
+  return v;
+}
+
+}  // namespace
+
+// Counted on the bytes, since parsing, copying and destroying a parsed value all recurse
 // once per level: a body nested a hundred thousand deep would overflow the stack.
 bool NestedDeeperThan(const std::string& Bytes, int Max) {
   int Depth = 0;
@@ -201,20 +214,6 @@ bool NestedDeeperThan(const std::string& Bytes, int Max) {
   }
   return false;
 }
-
-int Digits(const std::string& s, size_t At, size_t Count, bool& Ok) {
-  int v = 0;
-  for (size_t i = At; i < At + Count; ++i) {
-    if (i >= s.size() || !std::isdigit(static_cast<unsigned char>(s[i]))) {
-      Ok = false;
-      return 0;
-    }
-    v = v * 10 + (s[i] - '0');
-  }
-  return v;
-}
-
-}  // namespace
 
 bool ParseTimeTag(const std::string& Text, TDateTime& Out) {
   // yyyy-mm-dd[T ]hh:mm[:ss[.fff]][Z|+hh:mm|-hh:mm|+hhmm]

@@ -69,6 +69,9 @@ TFeedRead ReadFeed(TFeedKind Kind, const std::string& Bytes);
 // The newest of Rows (in time order) not after Now, five minutes of clock difference allowed,
 // so a row dated in the future is never shown as the present wind; false when there is none.
 bool WindAt(const std::vector<TWindSample>& Rows, TDateTime Now, TWindSample& Out);
+// True when arrays and objects nest deeper than Max anywhere in Bytes (brackets inside strings
+// aside); false for any text that does not. Checked before a JSON body is parsed.
+bool NestedDeeperThan(const std::string& Bytes, int Max);
 // "" when Bytes read as that product, else the reason.
 std::string CheckFeed(TFeedKind Kind, const std::string& Bytes);
 // An SWPC time tag ("2026-12-17T08:39:00", "2026-12-17 08:39:00.000", with or without "Z" or

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "geomag/Fetch.h"
+#include "geomag/FetchTarget.h"
 #include "geomag/Geomag.h"
 #include "support/Debug.h"
 #include "support/Settings.h"
@@ -21,15 +22,24 @@ namespace Geomag {
 
 using Clock = std::chrono::steady_clock;
 
-std::string TRetrievalSettings::HttpBase() const {
-  return HttpHost.find("://") == std::string::npos ? "http://" + HttpHost : HttpHost;
+namespace {
+
+std::string BaseOf(const std::string& Host) {
+  return Host.find("://") == std::string::npos ? "http://" + Host : Host;
 }
+
+}  // namespace
+
+std::string TRetrievalSettings::HttpBase() const { return BaseOf(HttpHost); }
+std::string TRetrievalSettings::WeatherBase() const { return BaseOf(WeatherHost); }
 
 TRetrievalSettings TRetrievalSettings::From(const AppIni::TSettings& Settings) {
   TRetrievalSettings r;
   r.HttpHost = Settings.Text(AppIni::TKey::HttpHost);
   r.FtpHost = Settings.Text(AppIni::TKey::FtpHost);
   r.FtpPassword = Settings.Text(AppIni::TKey::FtpPassword);
+  r.WeatherHost = Settings.Text(AppIni::TKey::WeatherHost);
+  r.Clouds = Settings.Int(AppIni::TKey::WeatherClouds) == 1;
   return r;
 }
 
@@ -66,8 +76,6 @@ bool PlausibleServerTime(time_t t) {
   return t >= Year1990 && t <= time(nullptr) + 86400;
 }
 
-using TCheck = std::function<TReason(const std::string&)>;
-
 // True when the stored copy is there, no larger than MaxBytes, and still reads as what it
 // should be.
 bool StoredCopyReads(const TCheck& Check, const std::string& FileName, size_t MaxBytes) {
@@ -97,21 +105,6 @@ bool OnlyTheTimeLimit(const TDocReport& Report) {
 }
 
 }  // namespace
-
-struct TSource {
-  bool Ftp;
-  std::string Where;  // URL, or the FTP remote path
-};
-
-// One file to fetch: where from, how to check what arrives, and where it is stored.
-struct TFetchTarget {
-  std::vector<TSource> Sources;
-  TCheck Check;          // None when the bytes read as what the file should hold
-  std::string FileName;  // the stored copy
-  size_t StoredCap;      // a stored copy larger than this is not read
-  std::string Name;      // for the reason when it cannot be stored
-  bool AsLines;          // an HTTP body is stored as CR LF lines (the text documents)
-};
 
 TRetriever::TRetriever(TRetrievalSettings Settings, const TDocumentSet& Documents,
                        const TClock& Clock)
@@ -160,7 +153,8 @@ TDocReport TRetriever::FetchFile(const TRetrievalSettings& Net, const TFetchTarg
   const TFetchContext Context{Net, Deadline, Cancel};
   TDocReport Report;
   Report.AttemptTime = Clock_.UTCNow();
-  const time_t Since = ConditionalTime(Target.Check, FileName, Target.StoredCap);
+  const time_t Since =
+      Target.Unconditional ? 0 : ConditionalTime(Target.Check, FileName, Target.StoredCap);
   auto Fail = [&Report](bool Ftp, TReason Why) {
     Report.Why.push_back({Ftp, std::move(Why)});
   };
@@ -176,6 +170,7 @@ TDocReport TRetriever::FetchFile(const TRetrievalSettings& Net, const TFetchTarg
       // "Unchanged" only means something while the stored copy is there and still reads.
       if (StoredCopyReads(Target.Check, FileName, Target.StoredCap)) {
         Report.Outcome = TDocOutcome::Unchanged;
+        if (Target.Expires != nullptr) *Target.Expires = f.Expires;
         return Report;
       }
       f.Ok = false;
@@ -201,6 +196,7 @@ TDocReport TRetriever::FetchFile(const TRetrievalSettings& Net, const TFetchTarg
       }
       Report.Outcome = TDocOutcome::New;
       Report.Why.clear();
+      if (Target.Expires != nullptr) *Target.Expires = f.Expires;
       return Report;
     }
     Fail(Src.Ftp, f.Why);

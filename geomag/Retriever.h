@@ -38,12 +38,19 @@ struct TRetrievalSettings {
   long TransferTimeLimitMs = 30000;    // a document not whole by then fails
   long RetrievalTimeLimitMs = 120000;  // all attempts of one Fetch together
   size_t MaxDocumentBytes = 1u << 20;  // after decoding; a larger body fails
+  std::string UserAgent;               // empty: "Auroscope/" and the version
+  // The weather service's host, and whether its cloud forecast may be asked for at all.
+  std::string WeatherHost = "https://api.met.no";
+  bool Clouds = false;
 
-  // Hosts and password of section "Network"; the waits as above.
+  // Hosts and password of section "Network", the weather host and Clouds of section "Weather";
+  // the waits as above.
   static TRetrievalSettings From(const AppIni::TSettings& Settings);
   // The scheme and host part of the HTTP URLs: HttpHost, with "http://" put before a host that
   // names no scheme.
   std::string HttpBase() const;
+  // The same for WeatherHost.
+  std::string WeatherBase() const;
 };
 
 // What a Fetch did with each document.
@@ -102,6 +109,15 @@ class TRetriever {
   // product, atomically. Same bounds, conditional requests and cancelling as Fetch; each
   // product has its own size cap.
   TNowReport FetchNow(const std::atomic<bool>& Cancel) const;
+  // Downloads the cloud forecast for the place (degrees, north and east positive) from the
+  // weather host and stores it whole and readable as CloudsFileName, with its stamp (expiry and
+  // place) beside it (geomag/CloudRetrieval.h). Sends nothing and reports NotTried when Clouds is
+  // off, when the place is no place (not finite, or beyond ±90 / ±180), or when the stored stamp
+  // is for the same place and has not expired at the clock's present. A stored copy for the same
+  // place is asked for conditionally; 304 keeps it (Unchanged). A failure (including a body that
+  // does not read as the forecast) changes no file and costs nothing but the clouds; a stamp that
+  // cannot be written is Failed with CannotStore. Same bounds and cancelling as FetchNow.
+  TDocReport FetchClouds(double Latitude, double Longitude, const std::atomic<bool>& Cancel) const;
 
  private:
   TDocReport FetchDocument(const TRetrievalSettings& Settings, TDocKind Kind,

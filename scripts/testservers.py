@@ -4,8 +4,8 @@
 The first line printed is "http=PORT http2=PORT ftp=PORT". The servers are steered through
 the control paths of the first HTTP server:
 
-  POST /_ctl/http?path=P&mode=M[&code=N][&location=URL][&interval=S][&modified=T]
-       body = the document
+  POST /_ctl/http?path=P&mode=M[&code=N][&location=URL][&interval=S][&modified=T][&expires=E]
+       body = the document (serve: with Expires: E, epoch seconds, on its 200 and 304 answers)
        modes: serve (with Last-Modified: T as epoch seconds or as the header's text, by default
        2023-10-09 01:51 UTC; If-Modified-Since answered with 304), numbered ("{n}"
        becomes the request's number), status (answer code N), redirect (to location), stall
@@ -20,6 +20,8 @@ the control paths of the first HTTP server:
                                  slow (every reply 0.75 s late)
   GET  /_ctl/count?key=K         requests counted for K ("GET /path", "200 GET /path",
                                  "304 GET /path", "RETR /dir/file")
+  GET  /_ctl/last?key=/path      the last request for the path: "query=Q", "agent=A" and
+                                 "since=S" (its If-Modified-Since), one a line
 
 A third server speaks HTTPS with a self-signed certificate made at start (same documents).
   GET  /_ctl/log                 the FTP commands received, one a line
@@ -46,6 +48,7 @@ HTTP_DOCS = {}      # path -> dict(mode, body, code, location)
 FTP_FILES = {}      # "/dir/file" -> dict(mode, body)
 FTP_MODE = ["normal"]
 COUNTS = {}
+LAST = {}           # path -> the last request's query, User-Agent and If-Modified-Since
 FTP_LOG = []
 LIFETIME_S = 1800
 # Every served document was last modified at this instant (the FTP stub's MDTM says the same).
@@ -80,7 +83,8 @@ class Handler(BaseHTTPRequestHandler):
                                             code=int(q.get("code", "200")),
                                             location=q.get("location", ""),
                                             interval=q.get("interval", "1"),
-                                            modified=q.get("modified", ""))
+                                            modified=q.get("modified", ""),
+                                            expires=q.get("expires", ""))
             elif what == "ftp":
                 FTP_FILES[q["path"]] = dict(mode=q.get("mode", "serve"), body=body,
                                             modified=int(q.get("modified", MODIFIED)))
@@ -88,12 +92,15 @@ class Handler(BaseHTTPRequestHandler):
                 FTP_MODE[0] = q["mode"]
             elif what == "count":
                 return self.reply(200, str(COUNTS.get(q["key"], 0)).encode())
+            elif what == "last":
+                return self.reply(200, LAST.get(q["key"], "").encode())
             elif what == "log":
                 return self.reply(200, "\n".join(FTP_LOG).encode())
             elif what == "reset":
                 HTTP_DOCS.clear()
                 FTP_FILES.clear()
                 COUNTS.clear()
+                LAST.clear()
                 FTP_LOG.clear()
                 FTP_MODE[0] = "normal"
         self.reply(200, b"ok")
@@ -103,6 +110,10 @@ class Handler(BaseHTTPRequestHandler):
         if url.path.startswith("/_ctl/"):
             return self.control(url, body)
         count("GET " + url.path)
+        with LOCK:
+            LAST[url.path] = "query=%s\nagent=%s\nsince=%s" % (
+                url.query, self.headers.get("User-Agent", ""),
+                self.headers.get("If-Modified-Since", ""))
         if not self.headers.get("User-Agent"):
             return self.reply(403, b"Forbidden")
         with LOCK:
@@ -122,15 +133,18 @@ class Handler(BaseHTTPRequestHandler):
                 last = email.utils.formatdate(stamp, usegmt=True)
             else:
                 last = modified or email.utils.formatdate(MODIFIED, usegmt=True)
+            expires = []
+            if doc["expires"]:
+                expires = [("Expires", email.utils.formatdate(int(doc["expires"]), usegmt=True))]
             since = self.headers.get("If-Modified-Since")
             if since:
                 t = email.utils.parsedate_to_datetime(since).timestamp()
                 if t >= stamp:
                     count("304 GET " + url.path)
-                    return self.reply(304)
+                    return self.reply(304, b"", expires)
             count("200 GET " + url.path)
             return self.reply(200, doc["body"], [
-                ("Content-Type", "text/plain"), ("Last-Modified", last)])
+                ("Content-Type", "text/plain"), ("Last-Modified", last)] + expires)
         if mode == "bigheaders":  # a header line of 300 KiB before the body
             return self.reply(200, doc["body"], [("X-Padding", "p" * (300 * 1024))])
         if mode == "gzip":

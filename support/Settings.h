@@ -38,6 +38,8 @@ enum class TKey {
   Latitude,
   Longitude,
   PlaceName,
+  WeatherClouds,
+  WeatherHost,
 };
 
 // What a key holds, and so how its text is read.
@@ -150,6 +152,10 @@ inline constexpr TKeyInfo KeyTab[] = {
     TextKey(TKey::Latitude, "Location", "Latitude", ""),
     TextKey(TKey::Longitude, "Location", "Longitude", ""),
     TextKey(TKey::PlaceName, "Location", "Name", ""),
+    // 1: the cloud forecast for the place is asked of the weather host (MET Norway's
+    // Locationforecast); 0, the default, sends nothing there.
+    IntegerKey(TKey::WeatherClouds, "Weather", "Clouds", 0, 0, 1),
+    HostKey(TKey::WeatherHost, "Weather", "Host", "https://api.met.no"),
 };
 inline constexpr int KeyCount = static_cast<int>(sizeof KeyTab / sizeof KeyTab[0]);
 // The row of Key.

@@ -160,7 +160,7 @@ TEST_F(Settings, EachKindReadsItsValue) {
     const char* Name;
     TKey Key;
     const char* Stored;  // nullptr: missing
-    const char* Want;    // Choice or Text; for minutes keys the effective value
+    const char* Want;    // Choice or Text; for integer keys the value, for minutes the period
   } const Cases[] = {
       {"theme in capitals", TKey::Theme, "Night", "night"},
       {"theme with blanks", TKey::Theme, "  RED ", "red"},
@@ -188,6 +188,11 @@ TEST_F(Settings, EachKindReadsItsValue) {
       {"host with a blank", TKey::HttpHost, "http://a b", "https://services.swpc.noaa.gov"},
       {"no FTP host", TKey::FtpHost, "", ""},
       {"text keeps its blanks inside", TKey::FtpPassword, " a b ", "a b"},
+      {"clouds on", TKey::WeatherClouds, "1", "1"},
+      {"clouds off unless asked for", TKey::WeatherClouds, nullptr, "0"},
+      {"clouds beyond on", TKey::WeatherClouds, "2", "0"},
+      {"weather host", TKey::WeatherHost, " http://127.0.0.1:8081 ", "http://127.0.0.1:8081"},
+      {"weather host missing", TKey::WeatherHost, nullptr, "https://api.met.no"},
   };
   for (const auto& c : Cases) {
     const AppIni::TKeyInfo& k = AppIni::KeyInfo(c.Key);
@@ -200,6 +205,9 @@ TEST_F(Settings, EachKindReadsItsValue) {
       case AppIni::TKind::Choice:
         EXPECT_EQ(s.Choice(c.Key), c.Want) << c.Name;
         EXPECT_EQ(s.Int(c.Key), 0) << c.Name;
+        break;
+      case AppIni::TKind::Integer:
+        EXPECT_EQ(std::to_string(s.Int(c.Key)), c.Want) << c.Name;
         break;
       case AppIni::TKind::Minutes:
         EXPECT_EQ(std::to_string(s.Minutes(c.Key)), c.Want) << c.Name;

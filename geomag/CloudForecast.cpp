@@ -1,0 +1,147 @@
+// The cloud cover of MET Norway's compact location forecast, and a night's share of it.
+#include "geomag/CloudForecast.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "geomag/NowFeed.h"
+#include "support/TextFile.h"
+
+namespace Geomag {
+
+using nlohmann::json;
+
+namespace {
+
+// A member of an object by its exact name; nullptr when absent or Object is no object.
+const json* Member(const json* Object, const char* Name) {
+  if (Object == nullptr || !Object->is_object()) return nullptr;
+  const auto it = Object->find(Name);
+  return it == Object->end() ? nullptr : &*it;
+}
+
+TCloudRead ReadParsed(const json& Doc) {
+  TCloudRead r;
+  const json* Series = Member(Member(&Doc, "properties"), "timeseries");
+  if (Series == nullptr || !Series->is_array()) {
+    r.Why = {TReasonCode::UnexpectedShape};
+    return r;
+  }
+  for (const json& Entry : *Series) {
+    const json* Time = Member(&Entry, "time");
+    const json* Cloud =
+        Member(Member(Member(Member(&Entry, "data"), "instant"), "details"), "cloud_area_fraction");
+    TCloudSample s;
+    if (Time == nullptr || !Time->is_string() ||
+        !ParseTimeTag(Time->get_ref<const std::string&>(), s.Time))
+      continue;
+    if (Cloud == nullptr || !Cloud->is_number()) continue;
+    s.Percent = Cloud->get<double>();
+    if (!(s.Percent >= 0 && s.Percent <= 100)) continue;
+    r.Samples.push_back(s);
+  }
+  std::sort(r.Samples.begin(), r.Samples.end(), [](const TCloudSample& a, const TCloudSample& b) {
+    return a.Time < b.Time || (a.Time == b.Time && a.Percent > b.Percent);
+  });
+  r.Samples.erase(
+      std::unique(r.Samples.begin(), r.Samples.end(),
+                  [](const TCloudSample& a, const TCloudSample& b) { return a.Time == b.Time; }),
+      r.Samples.end());
+  if (r.Samples.empty()) r.Why = {TReasonCode::NoReadableValues};
+  return r;
+}
+
+}  // namespace
+
+TCloudRead ReadClouds(const std::string& Bytes) {
+  TCloudRead r;
+  try {
+    const size_t First = Bytes.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+    if (First == std::string::npos) {
+      r.Why = {TReasonCode::Empty};
+      return r;
+    }
+    if (Bytes[First] == '<') {
+      r.Why = {TReasonCode::HtmlPage};
+      return r;
+    }
+    if (NestedDeeperThan(Bytes, CloudsMaxDepth)) {
+      r.Why = {TReasonCode::UnexpectedShape};
+      return r;
+    }
+    json Doc;
+    try {
+      Doc = json::parse(Bytes.begin() + static_cast<std::ptrdiff_t>(First), Bytes.end());
+    } catch (const json::parse_error& e) {
+      // The end of the input reached inside a value: the body was cut off.
+      r.Why = {e.byte > Bytes.size() - First ? TReasonCode::TruncatedJson : TReasonCode::NotJson};
+      return r;
+    } catch (const json::exception&) {
+      r.Why = {TReasonCode::NotJson};
+      return r;
+    }
+    return ReadParsed(Doc);
+  } catch (...) {
+    r.Samples.clear();
+    r.Why = {TReasonCode::OutOfMemory};
+    return r;
+  }
+}
+
+TReason CheckClouds(const std::string& Bytes) { return ReadClouds(Bytes).Why; }
+
+TStoredClouds LoadClouds(const std::string& Path) {
+  TStoredClouds s;
+  std::string Bytes;
+  switch (TextFile::ReadFileBytes(Path, Bytes, StoredCloudsCap)) {
+    case TextFile::TReadResult::Ok:
+      s.Stored = true;
+      s.Read = ReadClouds(Bytes);
+      break;
+    case TextFile::TReadResult::TooLarge:
+      s.Stored = true;
+      s.Read.Why = {TReasonCode::StoredFileTooLarge};
+      break;
+    case TextFile::TReadResult::Unreadable:
+      break;
+  }
+  return s;
+}
+
+TCloudNight CloudsOverNight(const std::vector<TCloudSample>& Samples, TDateTime From,
+                            TDateTime To) {
+  TCloudNight n;
+  double Sum = 0;
+  int Count = 0;
+  TDateTime RunFrom = 0, RunTo = 0;
+  bool InRun = false;
+  for (size_t i = 0; i < Samples.size(); ++i) {
+    const TCloudSample& s = Samples[i];
+    if (s.Time < From || s.Time >= To) continue;
+    Sum += s.Percent;
+    ++Count;
+    const TDateTime Next = i + 1 < Samples.size() ? Samples[i + 1].Time : To;
+    const TDateTime End = std::min({Next, s.Time + CloudStepLimit, To});
+    if (s.Percent < ClearBelowPercent) {
+      // A span that starts where the run ends (to within a second) continues it.
+      if (!InRun || s.Time - RunTo > 1.0 / 86400) RunFrom = s.Time;
+      RunTo = End;
+      InRun = true;
+      if (!n.HasClear || RunTo - RunFrom > n.ClearTo - n.ClearFrom + 1e-9) {
+        n.HasClear = true;
+        n.ClearFrom = RunFrom;
+        n.ClearTo = RunTo;
+      }
+    } else {
+      InRun = false;
+    }
+  }
+  if (Count > 0) {
+    n.Known = true;
+    n.MeanPercent = static_cast<int>(std::lround(Sum / Count));
+  }
+  return n;
+}
+
+}  // namespace Geomag

@@ -1,0 +1,170 @@
+// The cloud forecast's request, its stamp, and TRetriever::FetchClouds.
+#include "geomag/CloudRetrieval.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+
+#include "geomag/Fetch.h"
+#include "geomag/FetchTarget.h"
+#include "geomag/Retriever.h"
+#include "support/Debug.h"
+#include "support/Settings.h"
+#include "support/TextFile.h"
+#include "support/Version.h"
+
+namespace Geomag {
+
+namespace {
+
+constexpr double UnixEpoch = 25569;  // 1970-01-01 as a TDateTime
+
+// "Key=Value" lines; false unless every line is one of the three keys with a readable value.
+bool ParseStamp(const std::string& Text, TCloudsStamp& s) {
+  bool HasExpires = false;
+  size_t At = 0;
+  while (At < Text.size()) {
+    size_t End = Text.find('\n', At);
+    if (End == std::string::npos) End = Text.size();
+    const std::string Line = Text.substr(At, End - At);
+    At = End + 1;
+    const size_t Eq = Line.find('=');
+    if (Eq == std::string::npos) return false;
+    const std::string Key = Line.substr(0, Eq), Value = Line.substr(Eq + 1);
+    if (Key == "Expires") {
+      long long Seconds = 0;
+      const auto r = std::from_chars(Value.data(), Value.data() + Value.size(), Seconds);
+      if (r.ec != std::errc() || r.ptr != Value.data() + Value.size()) return false;
+      s.Expires = UnixEpoch + static_cast<double>(Seconds) / 86400;
+      HasExpires = true;
+    } else if (Key == "Latitude") {
+      s.Latitude = Value;
+    } else if (Key == "Longitude") {
+      s.Longitude = Value;
+    } else {
+      return false;
+    }
+  }
+  return HasExpires && !s.Latitude.empty() && !s.Longitude.empty();
+}
+
+}  // namespace
+
+std::string CloudsUserAgent() {
+  return "Auroscope/" + Version::VersionText(".") + " (+" + ProjectPage + ")";
+}
+
+std::string CoordinateText(double Degrees) {
+  if (!std::isfinite(Degrees)) return "";
+  double Rounded = std::round(Degrees * 100) / 100;
+  if (Rounded == 0) Rounded = 0;  // no "-0"
+  char Buf[32];
+  const auto r = std::to_chars(Buf, Buf + sizeof Buf, Rounded, std::chars_format::fixed, 2);
+  if (r.ec != std::errc()) return "";
+  std::string s(Buf, r.ptr);
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s;
+}
+
+bool CloudsPlaceValid(double Latitude, double Longitude) {
+  return std::isfinite(Latitude) && std::isfinite(Longitude) && std::fabs(Latitude) <= 90 &&
+         std::fabs(Longitude) <= 180;
+}
+
+std::string CloudsQuery(double Latitude, double Longitude) {
+  if (!CloudsPlaceValid(Latitude, Longitude)) return "";
+  return "?lat=" + CoordinateText(Latitude) + "&lon=" + CoordinateText(Longitude);
+}
+
+TCloudsStamp ReadCloudsStamp(const std::string& Path) {
+  TCloudsStamp s;
+  std::string Bytes;
+  if (TextFile::ReadFileBytes(Path, Bytes, 4096) != TextFile::TReadResult::Ok) return s;
+  if (!ParseStamp(Bytes, s)) return TCloudsStamp{};
+  s.Read = true;
+  return s;
+}
+
+bool WriteCloudsStamp(const std::string& Path, const TCloudsStamp& s) {
+  const long long Seconds = std::llround((s.Expires - UnixEpoch) * 86400);
+  return TextFile::WriteFileAtomic(Path, "Expires=" + std::to_string(Seconds) + "\nLatitude=" +
+                                             s.Latitude + "\nLongitude=" + s.Longitude + "\n");
+}
+
+bool SameCloudsPlace(const TCloudsStamp& Stamp, double Latitude, double Longitude) {
+  return Stamp.Read && CloudsPlaceValid(Latitude, Longitude) &&
+         Stamp.Latitude == CoordinateText(Latitude) && Stamp.Longitude == CoordinateText(Longitude);
+}
+
+TDateTime CloudsExpiry(time_t Expires, TDateTime Now) {
+  if (Expires < 0) return Now + CloudsDefaultWait;
+  const TDateTime t = UnixEpoch + static_cast<double>(Expires) / 86400;
+  return std::clamp(t, Now, Now + CloudsLongestWait);
+}
+
+bool CloudsDue(const AppIni::TSettings& Settings, const AppIni::TPlace& Place, TDateTime Now,
+               const TCloudsStamp& Stamp) {
+  if (Settings.Int(AppIni::TKey::WeatherClouds) != 1 || !Place.Set ||
+      !CloudsPlaceValid(Place.Latitude, Place.Longitude))
+    return false;
+  return !SameCloudsPlace(Stamp, Place.Latitude, Place.Longitude) || Now >= Stamp.Expires;
+}
+
+TStoredClouds LoadCloudsFor(const std::string& DataDir, double Latitude, double Longitude) {
+  if (!SameCloudsPlace(ReadCloudsStamp(DataDir + CloudsStampName), Latitude, Longitude)) return {};
+  return LoadClouds(DataDir + CloudsFileName);
+}
+
+TDocReport TRetriever::FetchClouds(double Latitude, double Longitude,
+                                   const std::atomic<bool>& Cancel) const {
+  TDocReport Report;
+  try {
+    TRetrievalSettings Net = Settings();
+    Report.AttemptTime = Clock_.UTCNow();
+    if (!Net.Clouds || !CloudsPlaceValid(Latitude, Longitude)) return Report;
+    const std::string StampPath = Documents_.DataDir() + CloudsStampName;
+    const TCloudsStamp Old = ReadCloudsStamp(StampPath);
+    const bool Same = SameCloudsPlace(Old, Latitude, Longitude);
+    const TDateTime Now = Clock_.UTCNow();
+    if (Same && Now < Old.Expires) return Report;
+    Net.MaxDocumentBytes = CloudsByteCap;
+    Net.UserAgent = CloudsUserAgent();
+    time_t Expires = -1;
+    TFetchTarget t;
+    t.Sources.push_back(
+        {false, Net.WeatherBase() + CloudsUrlPath + CloudsQuery(Latitude, Longitude)});
+    t.Check = CheckClouds;
+    t.FileName = Documents_.DataDir() + CloudsFileName;
+    t.StoredCap = StoredCloudsCap;
+    t.Name = CloudsFileName;
+    t.AsLines = false;
+    t.Unconditional = !Same;
+    t.Expires = &Expires;
+    const TDeadline Deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(Net.RetrievalTimeLimitMs);
+    bool StoreFailed = false;
+    Report = FetchFile(Net, t, Deadline, Cancel, StoreFailed);
+    if (Report.Outcome == TDocOutcome::New || Report.Outcome == TDocOutcome::Unchanged) {
+      TCloudsStamp Stamp;
+      Stamp.Expires = CloudsExpiry(Expires, Clock_.UTCNow());
+      Stamp.Latitude = CoordinateText(Latitude);
+      Stamp.Longitude = CoordinateText(Longitude);
+      if (!WriteCloudsStamp(StampPath, Stamp)) {
+        Report.Outcome = TDocOutcome::Failed;
+        Report.Why = {{false, {TReasonCode::CannotStore, 0, TNotDocument::Plain, CloudsStampName}}};
+        Report.Reason = ReasonText(Report.Why.front().Reason);
+      }
+    }
+    Debug::DebugWriteln(std::string("FetchClouds: ") + OutcomeText(Report.Outcome) +
+                        (Report.Reason.empty() ? "" : ", " + Report.Reason));
+  } catch (...) {
+    Report.Outcome = TDocOutcome::Failed;
+    Report.Why = {{false, {TReasonCode::OutOfMemory}}};
+    Report.Reason = ReasonText(Report.Why.front().Reason);
+  }
+  return Report;
+}
+
+}  // namespace Geomag
