@@ -92,4 +92,11 @@ std::string TSlot::HoursText() const {
   return Text;
 }
 
+TKp OutlookHintAt(const TDayTable& Table, int32_t DateNdx) {
+  if (DateNdx < 0 || DateNdx >= Table.UTCDateCount) return {};
+  for (int s = 0; s < 8; ++s)
+    if (KpAt(Table, TView::Detailed, DateNdx, s).Has()) return {};
+  return KpAt(Table, TView::Outlook, DateNdx, 0);
+}
+
 }  // namespace Geomag

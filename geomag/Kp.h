@@ -92,5 +92,9 @@ inline TKp KpAt(const TDayTable& Table, TView View, TDateTime UTC) {
 inline TKp KpAt(const TDayTable& Table, TView View, int32_t DateNdx, int32_t TimeNdx) {
   return TKp::FromTable(Table.ValueAt(View, DateNdx, TimeNdx));
 }
+// The outlook's daily value for record DateNdx when none of the day's eight slots has a value
+// (a forecast too old to cover the day): what the Detailed view can still hint at. No value for
+// a day with any slot value, or without a record (DateNdx below 0).
+TKp OutlookHintAt(const TDayTable& Table, int32_t DateNdx);
 
 }  // namespace Geomag

@@ -2,6 +2,7 @@
 #include <QImage>
 
 #include "tests/ui/UiFixture.h"
+#include "ui/words/KpText.h"
 
 using namespace Main;
 
@@ -132,9 +133,11 @@ TEST_F(UiTest, LongOutlookViewGeometry) {
       EXPECT_EQ(Px(x, Top), KpColorTab[K]) << i;
       EXPECT_EQ(Px(x + 12, 254), KpColorTab[K]) << i;
     } else {
-      EXPECT_EQ(Px(x, Top), Form->Chart().BarPatterns().Pixel(16 * static_cast<int>(Geomag::KpClassOf(K)), 0)) << i;
-      EXPECT_EQ(Px(x + 12, 254),
-                Form->Chart().BarPatterns().Pixel(16 * static_cast<int>(Geomag::KpClassOf(K)) + 12, 4 + 8 * T))
+      EXPECT_EQ(Px(x, Top),
+                Form->Chart().BarPatterns().Pixel(16 * static_cast<int>(Geomag::KpClassOf(K)), 0))
+          << i;
+      EXPECT_EQ(Px(x + 12, 254), Form->Chart().BarPatterns().Pixel(
+                                     16 * static_cast<int>(Geomag::KpClassOf(K)) + 12, 4 + 8 * T))
           << i;
     }
     EXPECT_NE(Px(x, Top - 1), KpColorTab[K]) << i;
@@ -287,4 +290,38 @@ TEST_F(UiTest, RenderBothViewsForTheReadme) {
   const QImage Night = Form->grab().toImage();
   EXPECT_EQ(FromQColor(Night.pixelColor(2 + 31, 60 + 31)), TChartTheme::Night().Text);
   ASSERT_TRUE(Night.save(Out + "/night-theme.png"));
+}
+
+TEST_F(UiTest, DaysTheForecastNoLongerCoversHintAtTheOutlook) {
+  // Four days after the forecast was issued the Detailed view's last days have no slot values;
+  // the outlook's daily value is hinted there as a faint dotted line, and said by the bars.
+  CopySet("today");
+  Clock.Set(Docs.Load().ForecastIssued() + 4, 0);
+  Cycle(0);
+  const TChartGeometry g = Form->Chart().Geometry(TView::Detailed);
+  const Geomag::TDayTable& Table = Form->Model().Snapshot()->Table();
+  int Hinted = 0;
+  for (int d = 0; d < 5; ++d) {
+    const TDateTime Day = Form->ChartView().UTCDateStart() + d;
+    const Geomag::TKp Hint = Geomag::OutlookHintAt(Table, Table.GetDateIndex(Day));
+    const int Row = g.ThirdsY(std::max(Hint.Thirds(), 0));
+    const int Left = g.PositionX(8 * d);
+    const QString Name = Form->ChartView().BarName(8 * d + 3);
+    if (!Hint.Has()) {
+      EXPECT_FALSE(Name.contains("outlook")) << Name.toStdString();
+      continue;
+    }
+    ++Hinted;
+    const TColor c = Form->Chart().Theme().KpColor(Hint.Whole());
+    const TColor f = Form->Chart().Theme().FrameDetailed;
+    TColor Want = 0;
+    for (int Shift : {0, 8, 16})
+      Want |= ((((c >> Shift) & 0xFF) + ((f >> Shift) & 0xFF)) / 2) << Shift;
+    EXPECT_EQ(Px(Left, Row), Want) << "day " << d;
+    EXPECT_EQ(Px(Left + 1, Row - 1), Want) << "day " << d;
+    EXPECT_NE(Px(Left + 2, Row), Want) << "dotted, day " << d;
+    EXPECT_TRUE(Name.contains("no forecast; the outlook gives Kp " + KpValueText(Hint)))
+        << Name.toStdString();
+  }
+  EXPECT_GE(Hinted, 2);
 }

@@ -5,15 +5,15 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QtMath>
 #include <QToolTip>
+#include <QtMath>
 #include <algorithm>
 #include <cmath>
 
 #include "ui/chart/ChartAccessible.h"
+#include "ui/chart/PaintBox.h"
 #include "ui/words/DateFormat.h"
 #include "ui/words/KpText.h"
-#include "ui/chart/PaintBox.h"
 
 namespace Main {
 
@@ -118,7 +118,8 @@ QString TChartView::KindText(const Geomag::TKp& Kp, TDateTime UTC) const {
   if (Kp.Estimated() && Snapshot_ && Snapshot_->Read.HasEstimate && View_ == TView::Detailed &&
       Geomag::TSlot::Of(UTC) == Snapshot_->PresentSlot())
     return tr("estimated at %1", "%1 is the estimate's minute, 16:39")
-        .arg(FormatDateTime(QStringLiteral("hh:nn"), Snapshot_->Read.Estimate.Time + LocalUTCDiff_));
+        .arg(
+            FormatDateTime(QStringLiteral("hh:nn"), Snapshot_->Read.Estimate.Time + LocalUTCDiff_));
   return KindWords(Kp.Kind());
 }
 
@@ -135,9 +136,12 @@ QString TChartView::ReadoutText(int X, int Y) const {
   QString Detail;
   if (V.Has()) {
     Detail = QStringLiteral(", ") + KindText(V, UTC);
-    Detail += View_ == TView::Detailed ? QStringLiteral(", ") + SlotText(Slot)
-                                       : tr(", daily maximum");
+    Detail +=
+        View_ == TView::Detailed ? QStringLiteral(", ") + SlotText(Slot) : tr(", daily maximum");
   }
+  if (const Geomag::TKp Hint = OutlookHint(UTC); Hint.Has())
+    Detail = tr("; no forecast; the outlook gives Kp %1 for the day", "%1 is the day's value, 4.00")
+                 .arg(KpValueText(Hint));
   if (Place_.IsSet()) Detail += QStringLiteral("; ") + Place_.Text(V.Thirds());
   const QString Value = tr("Kp: %1, %2").arg(KpNumStr, KpNameStr) + Detail;
   if (View_ == TView::Outlook) {
@@ -170,6 +174,12 @@ void TChartView::PointerAt(int X, int Y) {
   emit Readout(Text);
 }
 
+Geomag::TKp TChartView::OutlookHint(TDateTime UTC) const {
+  if (!Snapshot_ || View_ != TView::Detailed) return {};
+  return Geomag::OutlookHintAt(Snapshot_->Table(),
+                               Snapshot_->Table().GetDateIndex(DateTime::Trunc(UTC)));
+}
+
 QString TChartView::LegendText() const {
   return tr("Plain bars: observed \u00B7 outlined: estimated \u00B7 hatched: predicted");
 }
@@ -180,7 +190,10 @@ QString TChartView::BarName(int Position) const {
   if (!Snapshot_) return tr("no value");
   const Geomag::TKp V = Geomag::KpAt(Snapshot_->Table(), View_, UTC);
   QString Value = tr("no value");
-  if (V.Has()) {
+  if (const Geomag::TKp Hint = OutlookHint(UTC); Hint.Has()) {
+    Value = tr("no forecast; the outlook gives Kp %1 for the day", "%1 is the day's value, 4.00")
+                .arg(KpValueText(Hint));
+  } else if (V.Has()) {
     Value = tr("Kp %1, %2, %3", "value, class, kind")
                 .arg(KpValueText(V), KpClassLabel(V), KindText(V, UTC));
     if (View_ == TView::Outlook) Value += tr(", daily maximum");

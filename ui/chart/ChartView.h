@@ -91,6 +91,8 @@ class TChartView : public QWidget {
  private:
   // The device pixels per chart pixel on the screen the view is on: the picture's scale.
   int DeviceScale() const;
+  // The outlook's daily value where the Detailed view has no forecast for the day of UTC.
+  Geomag::TKp OutlookHint(TDateTime UTC) const;
   std::unique_ptr<TKpChart> Chart_;
   const TUserPlace& Place_;
   QMenu* Menu_ = nullptr;

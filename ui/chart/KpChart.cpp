@@ -308,6 +308,7 @@ TDrawnView TKpChart::Draw(TView View, const Geomag::TDayTable& Table, TDateTime 
       const Geomag::TKp Kp = Geomag::KpAt(Table, View, DayNdx, s);
       if (Kp.Has()) DrawBar(g, Kp, Slots * d + s);
     }
+    if (View == TView::Detailed) DrawOutlookHint(g, Geomag::OutlookHintAt(Table, DayNdx), d);
   }
 
   if (PlaceThirds_ >= 0 && PlaceThirds_ <= 27) DrawPlaceLine(g, Table, v.UTCDateStart);
@@ -359,6 +360,20 @@ void TKpChart::DrawDarkHours(const TChartGeometry& g, TDateTime Start) {
   }
 }
 
+void TKpChart::DrawOutlookHint(const TChartGeometry& g, const Geomag::TKp& Kp, int Day) {
+  if (!Kp.Has()) return;
+  // A dotted double line across the day at the outlook's value, in its class colour halfway to
+  // the plot's fill: faint beside any bar, and never mistaken for one.
+  const TColor c = Theme_.KpColor(Kp.Whole()), f = Theme_.FrameDetailed;
+  auto Half = [c, f](int Shift) {
+    return ((((c >> Shift) & 0xFF) + ((f >> Shift) & 0xFF)) / 2) << Shift;
+  };
+  Picture_->SetBrushColor(Half(0) | Half(8) | Half(16));
+  const int Left = g.PositionX(8 * Day), Right = g.PositionX(8 * Day + 8) - g.BarGap;
+  const int Top = g.ThirdsY(Kp.Thirds()) - 1;
+  for (int x = Left; x < Right; x += 4) Picture_->FillRect(x, Top, std::min(x + 2, Right), Top + 2);
+}
+
 void TKpChart::DrawBar(const TChartGeometry& g, const Geomag::TKp& Kp, int Position) {
   if (!Kp.Has()) return;  // a value is always Kp 0..9, so the class tables are safe
   // The height follows the value in thirds; the colour its whole Kp's class.
@@ -405,7 +420,8 @@ void TKpChart::DrawPlaceLine(const TChartGeometry& g, const Geomag::TDayTable& T
   const int Top = Y - Size.height();
   auto BarTop = [&](int Position) {  // the top row of the bar at a position, or past the plot
     const int Day = g.View == TView::Detailed ? Position / 8 : Position;
-    const Geomag::TKp Kp = Geomag::KpAt(Table, g.View, Table.GetDateIndex(Start + Day), Position % 8);
+    const Geomag::TKp Kp =
+        Geomag::KpAt(Table, g.View, Table.GetDateIndex(Start + Day), Position % 8);
     if (!Kp.Has()) return g.PlotBottom();
     return g.ThirdsY(Kp.Thirds());
   };

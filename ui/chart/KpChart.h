@@ -162,6 +162,8 @@ class TKpChart {
   void DrawDivision(const TChartGeometry& g, int X, TDateTime LabelDate, int LabelLimit);
   void DrawDivisionLabel(const TChartGeometry& g, int Left, int Limit, const QString& Label);
   void DrawBar(const TChartGeometry& g, const Geomag::TKp& Kp, int Position);
+  // The outlook's daily value over a Detailed day (0..4) that the forecast no longer covers.
+  void DrawOutlookHint(const TChartGeometry& g, const Geomag::TKp& Kp, int Day);
   void DrawNowMarker(const TChartGeometry& g, int X, const QString& Text);
   void DrawPlaceLine(const TChartGeometry& g, const Geomag::TDayTable& Table, TDateTime Start);
   void DrawDarkHours(const TChartGeometry& g, TDateTime Start);
