@@ -17,7 +17,8 @@ BARE=${3:-}
 if [ -z "$BARE" ]; then
   BARE=$WORK/bare-core
   # shellcheck disable=SC2046
-  g++ -O2 -std=c++20 -fPIC "$SRC/bench/BareCore.cpp" -o "$BARE" $(pkg-config --cflags --libs Qt6Core)
+  g++ -O2 -std=c++20 -fPIC "$SRC/bench/BareCore.cpp" -o "$BARE" \
+    $(pkg-config --cflags --libs Qt6Core)
 fi
 export HOME=$WORK/home XDG_DATA_HOME=$WORK/home/share LC_ALL=C TZ=UTC
 DATA=$XDG_DATA_HOME/Tavelyn/Auroscope
