@@ -13,6 +13,7 @@
 #include "tests/ui/UiFixture.h"
 #include "ui/chart/KpChart.h"
 #include "ui/cli/FormatTemplate.h"
+#include "ui/cli/Front.h"
 #include "ui/cli/PanelOutput.h"
 #include "ui/words/Language.h"
 
@@ -25,7 +26,10 @@ const char* MinuteFeed = R"([
   {"time_tag": "2023-10-09T12:39:00", "kp_index": 6, "estimated_kp": 6.33, "kp": "6P"}])";
 const char* FieldFeed = R"([{"bt": 14.1, "bz_gsm": -11.2, "time_tag": "2023-10-09T12:38:00"}])";
 const char* SpeedFeed = R"({"WindSpeed": "612", "TimeStamp": "2023-10-09 12:38:00.000"})";
-const char* FakeNow = "2023-10-09 12:40:00 UTC";
+// libfaketime preloaded (its wrapper's semaphores can clash with stale ones of other runs): the
+// clock starts at that instant, in the program's zone, UTC.
+const char* FakeNow = "@2023-10-09 12:40:00";
+const char* FakeLib = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
 
 void StoreFeeds(const Geomag::TDocumentSet& Docs) {
   TestUtil::WriteFile(Docs.FeedPath(Geomag::TFeedKind::KpMinute), MinuteFeed);
@@ -179,12 +183,16 @@ class PanelProgramTest : public UiTest {
   // Runs the shell command at the fake present; its output and exit code.
   int Shell(const QString& Command, QString* Out, bool Fake = true) const {
     QProcess p;
-    p.setProcessEnvironment(Env());
-    QStringList Args = {"sh", "-c", Command};
-    if (Fake) Args = QStringList{"faketime", FakeNow} + Args;
-    p.start(Args.takeFirst(), Args);
+    QProcessEnvironment e = Env();
+    if (Fake) {
+      e.insert("LD_PRELOAD", FakeLib);
+      e.insert("FAKETIME", FakeNow);
+    }
+    p.setProcessEnvironment(e);
+    p.start("sh", {"-c", Command});
     if (!p.waitForFinished(60000)) return -1;
     *Out = QString::fromUtf8(p.readAllStandardOutput());
+    LastErr = p.readAllStandardError().toStdString();
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
   }
   // A command that keeps printing, read line by line by a reader that goes after Lines lines:
@@ -205,6 +213,7 @@ class PanelProgramTest : public UiTest {
   }
   QString Home;
   std::string Folder;
+  mutable std::string LastErr;  // the standard error of the last Shell
 };
 
 // The snippets as README and the man page show them (the man page writes "-" as "\-").
@@ -251,7 +260,7 @@ TEST_F(PanelProgramTest, TheDocumentedSnippetsRun) {
     } else {
       const int Code = Shell(s.Command, &Out);
       // i3blocks is urgent: the estimate reaches the alert threshold set, Kp 5.
-      EXPECT_EQ(Code, QString(s.Panel) == "i3blocks" ? 33 : 0) << s.Panel;
+      EXPECT_EQ(Code, QString(s.Panel) == "i3blocks" ? 33 : 0) << s.Panel << ": " << LastErr;
     }
     EXPECT_TRUE(QRegularExpression(QString("\\A(?:%1)\\z").arg(s.Shape)).match(Out).hasMatch())
         << s.Panel << ": " << Out.toStdString();
@@ -324,6 +333,28 @@ TEST_F(PanelProgramTest, TheFrontLoadsNoWindowLibraries) {
   EXPECT_EQ(Shell("auroscope --bogus", &Out, false), 2);
   EXPECT_EQ(Shell("auroscope --version", &Out, false), 0);
   EXPECT_EQ(Out, "auroscope 1.2.0\n");
+}
+
+TEST_F(UiTest, TheFrontFindsTheWindowProgram) {
+  // Beside the front in a build; under the prefix once installed or unpacked; else nothing.
+  const std::string Build = Dir.File("build/"), Root = Dir.File("root/usr/");
+  std::filesystem::create_directories(Root + "bin");
+  auto Program = [](const std::string& Path) {
+    std::filesystem::create_directories(std::filesystem::path(Path).parent_path());
+    TestUtil::WriteFile(Path, "#!/bin/sh\n");
+    std::filesystem::permissions(Path, std::filesystem::perms::owner_all);
+  };
+  Program(Build + "libexec/auroscope/auroscope");
+  Program(Root + "libexec/auroscope/auroscope");
+  EXPECT_EQ(AppMain::WindowProgramPath(Build + "auroscope", "../libexec"),
+            Build + "libexec/auroscope/auroscope");
+  EXPECT_EQ(AppMain::WindowProgramPath(Root + "bin/auroscope", "../libexec"),
+            Root + "libexec/auroscope/auroscope");
+  EXPECT_EQ(AppMain::WindowProgramPath(Root + "bin/auroscope", "../lib/elsewhere"), "");
+  // A file that cannot be run is not the program.
+  std::filesystem::permissions(Root + "libexec/auroscope/auroscope",
+                               std::filesystem::perms::owner_read);
+  EXPECT_EQ(AppMain::WindowProgramPath(Root + "bin/auroscope", "../libexec"), "");
 }
 
 }  // namespace
