@@ -14,6 +14,7 @@
 #include "support/Settings.h"
 #include "support/Version.h"
 #include "ui/cli/CommandLine.h"
+#include "ui/cli/DownloadStep.h"
 #include "ui/words/Language.h"
 #include "ui/window/Main.h"
 #include "ui/SingleInstance.h"
@@ -114,7 +115,7 @@ int Run(int argc, char** argv) {
       // Printing needs no display, only the language: the texts are parsed again in it.
       QCoreApplication App(argc, argv);
       Main::InstallLanguage(QString::fromStdString(Settings.Text(AppIni::TKey::Language)));
-      Code = RunPrinting(ParseCommandLine(Args), Settings, Documents, Clock);
+      Code = RunPrinting(ParseCommandLine(Args), Settings, Documents, Clock, DownloadFirst);
     } else {
       Code = RunWindow(argc, argv, Line, Settings, Clock, Documents);
     }

@@ -16,8 +16,10 @@ class TApplication : public QApplication {
 // The executable's file name up to its first dot: the caption of the program's message boxes.
 QString ApplicationTitle();
 
-// Starts the modules, creates the two windows, runs the event loop, destroys the windows and
-// stops the modules in reverse order. Returns the exit code.
+// The window program's main sequence (the front hands it the window and --download): starts
+// the modules, creates the two windows, runs the event loop, destroys the windows and stops
+// the modules in reverse order; or, for a printing command line, prints as the front does.
+// Returns the exit code.
 int Run(int argc, char** argv);
 
 }  // namespace AppMain

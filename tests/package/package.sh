@@ -19,7 +19,7 @@ fail() { echo "FAIL: $1"; FAIL=1; }
 DEB=$(ls "$WORK"/out/*.deb)
 echo "package: $(basename "$DEB")"
 dpkg-deb -c "$DEB" | awk '{print $6}' >"$WORK/files"
-for f in ./usr/bin/auroscope ./usr/share/auroscope/help.txt ./usr/share/man/man1/auroscope.1 \
+for f in ./usr/bin/auroscope ./usr/libexec/auroscope/auroscope ./usr/share/auroscope/help.txt ./usr/share/man/man1/auroscope.1 \
   ./usr/share/applications/io.github.tavelyn.Auroscope.desktop \
   ./usr/share/metainfo/io.github.tavelyn.Auroscope.metainfo.xml \
   ./usr/share/icons/hicolor/48x48/apps/auroscope.png \
@@ -35,6 +35,16 @@ for lib in libcurl4 libqt6widgets6 libqt6dbus6 libc6; do
 done
 
 dpkg-deb -x "$DEB" "$WORK/root"
+# The front prints with Qt Core alone: the window's libraries are the window program's.
+NEEDED=$(objdump -p "$WORK/root/usr/bin/auroscope" | awk '/NEEDED/ {print $2}' | tr '\n' ' ')
+echo "front needs: $NEEDED"
+if echo "$NEEDED" | grep -qE 'libQt6(Widgets|Gui|DBus)|libX11|libcurl'; then
+  fail "the front links a window or network library"
+else
+  ok "the front links Qt Core without the window's libraries"
+fi
+[ "$(cd / && HOME=$WORK/home XDG_DATA_HOME=$WORK/home/.local/share "$WORK/root/usr/bin/auroscope" --version)" = "auroscope $(dpkg-deb -f "$DEB" Version)" ] \
+  && ok "the unpacked front prints its version" || fail "the unpacked front's --version"
 desktop-file-validate "$WORK/root/usr/share/applications/io.github.tavelyn.Auroscope.desktop" \
   && ok "desktop-file-validate" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$WORK/root/usr/share/metainfo/io.github.tavelyn.Auroscope.metainfo.xml" \

@@ -1,23 +1,25 @@
 #include "ui/cli/CommandLine.h"
 
+#include <unistd.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "geomag/Aurora.h"
-#include "geomag/Retriever.h"
 #include "geomag/Sun.h"
 #include "geomag/StormEpisode.h"
 #include "support/Version.h"
+#include "ui/cli/Follow.h"
+#include "ui/cli/FormatTemplate.h"
+#include "ui/cli/PanelOutput.h"
 #include "ui/words/KpText.h"
-#include "ui/words/Words.h"
 #include "ui/model/ForecastModel.h"
 
 namespace AppMain {
@@ -83,7 +85,20 @@ TCommandLine ParseCommandLine(const QStringList& Args) {
       QStringLiteral("download"),
       TTr::tr("Download first; with --print or --json, then print. Alone: start the window (or "
               "the running one) and download at once."));
-  Parser.addOptions({Help, Version, Print, Json, Download});
+  const QCommandLineOption Waybar(
+      QStringLiteral("waybar"),
+      TTr::tr("Print one JSON line for waybar's custom module (return-type json), then end."));
+  const QCommandLineOption I3blocks(
+      QStringLiteral("i3blocks"),
+      TTr::tr("Print i3blocks' three lines (full text, short text, colour), then end."));
+  const QCommandLineOption Format(
+      QStringLiteral("format"),
+      TTr::tr("Print the template with its fields filled in ({kp}, {notation}, …), then end."),
+      TTr::tr("template"));
+  const QCommandLineOption Follow(
+      QStringLiteral("follow"),
+      TTr::tr("With --waybar, --format or --json: print again whenever the output changes."));
+  Parser.addOptions({Help, Version, Print, Json, Download, Waybar, I3blocks, Format, Follow});
   TCommandLine Line;
   Line.HelpText = TTr::tr(
       "Usage: auroscope [options]\n"
@@ -94,10 +109,19 @@ TCommandLine ParseCommandLine(const QStringList& Args) {
       "  --print        Print the present Kp and the coming 24 hours from the stored data,\n"
       "                 then end.\n"
       "  --json         Print the stored data as one JSON object, then end.\n"
-      "  --download     Download first; with --print or --json, then print. Alone: start\n"
+      "  --waybar       Print one JSON line for waybar's custom module, then end.\n"
+      "  --i3blocks     Print i3blocks' three lines (full text, short text, colour), then end.\n"
+      "  --format TEMPLATE\n"
+      "                 Print TEMPLATE with its fields filled in, then end. Fields: {kp}\n"
+      "                 {notation} {value} {thirds} {class} {level} {kind} {slot} {colour}\n"
+      "                 {tonight} {bz} {bt} {speed} {age}; {{ and }} are braces.\n"
+      "  --follow       With --waybar, --format or --json: keep running and print again\n"
+      "                 whenever the output changes (from the stored data; no download).\n"
+      "  --download     Download first; with a printing option, then print. Alone: start\n"
       "                 the window (or bring up the running one) and download at once.\n\n"
       "Exit codes: 0 every document read (and downloaded, with --download), 1 a document\n"
-      "failed (what is stored is still printed), 2 a bad command line.\n");
+      "failed (what is stored is still printed), 2 a bad command line; --i3blocks: 33 while\n"
+      "the present Kp reaches the alert's threshold.\n");
   if (!Parser.parse(Args)) {
     Line.Error = Parser.errorText();
     return Line;
@@ -111,6 +135,23 @@ TCommandLine ParseCommandLine(const QStringList& Args) {
   Line.Print = Parser.isSet(Print);
   Line.Json = Parser.isSet(Json);
   Line.Download = Parser.isSet(Download);
+  Line.Waybar = Parser.isSet(Waybar);
+  Line.I3blocks = Parser.isSet(I3blocks);
+  Line.Follow = Parser.isSet(Follow);
+  Line.HasFormat = Parser.isSet(Format);
+  Line.Format = Parser.value(Format);
+  const int Outputs = int(Line.Print) + int(Line.Json) + int(Line.Waybar) + int(Line.I3blocks) +
+                      int(Line.HasFormat);
+  if (Outputs > 1 && (Line.Waybar || Line.I3blocks || Line.HasFormat)) {
+    Line.Error = TTr::tr("Choose one of --print, --json, --waybar, --i3blocks and --format.");
+  } else if (Line.Follow && !(Line.Json || Line.Waybar || Line.HasFormat)) {
+    Line.Error = TTr::tr("--follow goes with --waybar, --format or --json.");
+  } else if (Line.Follow && Line.Download) {
+    Line.Error = TTr::tr("--follow prints the stored data and never downloads: leave out "
+                         "--download.");
+  } else if (Line.HasFormat) {
+    TFormatTemplate::Parse(Line.Format, Line.Error);
+  }
   return Line;
 }
 
@@ -298,7 +339,8 @@ namespace {
 
 // RunPrinting without the check that the output arrived.
 int PrintAndCode(const TCommandLine& Line, AppIni::TSettings& Settings,
-                 const Geomag::TDocumentSet& Documents, const TClock& Clock) {
+                 const Geomag::TDocumentSet& Documents, const TClock& Clock,
+                 const TDownloadStep& Download) {
   if (!Line.Error.isEmpty()) {
     Out(stderr, Line.Error + QStringLiteral("\n\n") + Line.HelpText);
     return 2;
@@ -313,55 +355,57 @@ int PrintAndCode(const TCommandLine& Line, AppIni::TSettings& Settings,
     return 0;
   }
   int Code = 0;
-  Main::TForecastModel Model(nullptr, Settings, Clock, Documents);
   if (Line.Download) {
-    const Geomag::TRetriever Retriever(Geomag::TRetrievalSettings::From(Settings), Documents,
-                                       Clock);
-    const std::atomic<bool> Never{false};
-    const Geomag::TRetrievalReport Report = Retriever.Fetch(Never);
-    for (int d = 0; d < 3; ++d) {
-      const auto& r = Report.Doc[d];
-      if (r.Outcome == Geomag::TDocOutcome::Failed)
-        Out(stderr,
-            QStringLiteral("%1: %2\n")
-                .arg(QString::fromLatin1(Geomag::DocumentFileNames[d]), Main::ReportWords(r)));
+    if (!Download) {
+      Out(stderr, TTr::tr("auroscope: --download is not available here\n"));
+      return 2;
     }
-    if (Report.Result != 0) Code = 1;
-    // The real-time products too; their failures are told but do not change the exit code.
-    if (Settings.Minutes(AppIni::TKey::NowMinutes) > 0) {
-      const Geomag::TNowReport Now = Retriever.FetchNow(Never);
-      for (int k = 0; k < Geomag::FeedCount; ++k) {
-        const auto& r = Now.Feed[k];
-        if (r.Outcome == Geomag::TDocOutcome::Failed)
-          Out(stderr,
-              QStringLiteral("%1: %2\n")
-                  .arg(QString::fromLatin1(Geomag::FeedFileNames[k]), Main::ReportWords(r)));
-      }
-    }
+    Code = Download(Settings, Documents, Clock);
   }
+  const TPanelSettings Panel = TPanelSettings::From(Settings);
+  // A template read once; the command line was checked already.
+  QString Unused;
+  const TFormatTemplate Template = TFormatTemplate::Parse(Line.Format, Unused);
+  // One line per output for a reader, the JSON indented for a person at a terminal.
+  const bool Terminal = ::isatty(STDOUT_FILENO) != 0;
+  const TRender Render = [&Line, &Panel, &Template, Terminal](const Main::TSnapshot& s) {
+    if (Line.Waybar) return QString::fromUtf8(WaybarLine(s)) + QLatin1Char('\n');
+    if (Line.HasFormat) return Template.Apply(s, Panel) + QLatin1Char('\n');
+    if (Line.I3blocks) return I3BlocksOutput(s, Panel).Text;
+    if (Line.Json) {
+      const QByteArray j = QJsonDocument(StatusJson(s))
+                               .toJson(Terminal ? QJsonDocument::Indented : QJsonDocument::Compact);
+      return QString::fromUtf8(j) + (Terminal ? QString() : QStringLiteral("\n"));
+    }
+    // A download without a window and without a printing option prints nothing.
+    return Line.Print ? StatusText(s) : QString();
+  };
+  if (Line.Follow) return RunFollow(Render, Settings, Documents, Clock);
   // One reading of the files and the clock; the outputs are functions of it.
+  Main::TForecastModel Model(nullptr, Settings, Clock, Documents);
   Model.Reload();
   const Main::TSnapshot& Snapshot = *Model.Snapshot();
   if (Snapshot.Read.Result != 0) Code = 1;
-  if (Line.Json) {
-    Out(stdout, QString::fromUtf8(QJsonDocument(StatusJson(Snapshot)).toJson()));
-  } else if (Line.Print) {
-    Out(stdout, StatusText(Snapshot));
-  }
+  Out(stdout, Render(Snapshot));
+  // i3blocks' urgent state: the storm matters more than a document that failed.
+  if (Line.I3blocks && AlertReached(Snapshot, Panel.Alert)) Code = 33;
   return Code;
 }
 
 }  // namespace
 
 int RunPrinting(const TCommandLine& Line, AppIni::TSettings& Settings,
-                const Geomag::TDocumentSet& Documents, const TClock& Clock) {
-  const int Code = PrintAndCode(Line, Settings, Documents, Clock);
+                const Geomag::TDocumentSet& Documents, const TClock& Clock,
+                const TDownloadStep& Download) {
+  const int Code = PrintAndCode(Line, Settings, Documents, Clock, Download);
+  // A follower has told of its own output's end.
+  if (Line.Follow && Line.Error.isEmpty() && !Line.Help && !Line.Version) return Code;
   // Output that did not arrive (stdout closed, a full disk) is a failure, not a success.
   if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
     const int Error = errno;
     Out(stderr, TTr::tr("auroscope: the output could not be written: %1\n")
                     .arg(QString::fromLocal8Bit(std::strerror(Error))));
-    return std::max(Code, 1);
+    return Code == 33 ? 1 : std::max(Code, 1);
   }
   return Code;
 }

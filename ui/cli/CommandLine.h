@@ -1,10 +1,11 @@
-// The command line, for scripts and desktop panels: --help, --version, --print, --json and
-// --download. Printing works without a display.
+// The command line, for scripts and desktop panels: --help, --version, --print, --json,
+// --waybar, --i3blocks, --format, --follow and --download. Printing works without a display.
 #pragma once
 
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "geomag/DocumentSet.h"
 #include "support/Clock.h"
@@ -15,10 +16,15 @@ namespace AppMain {
 
 struct TCommandLine {
   bool Help = false, Version = false, Print = false, Json = false, Download = false;
+  bool Waybar = false, I3blocks = false, Follow = false;
+  bool HasFormat = false;
+  QString Format;    // --format's template, checked
   QString Error;     // a bad command line: what is wrong
   QString HelpText;  // the options, as --help prints them
-  // True when the program prints and ends without a window.
-  bool PrintsOnly() const { return Help || Version || Print || Json || !Error.isEmpty(); }
+  // True when the program prints (and, but for --follow, ends) without a window.
+  bool PrintsOnly() const {
+    return Help || Version || Print || Json || Waybar || I3blocks || HasFormat || !Error.isEmpty();
+  }
 };
 // Reads the arguments (the program's name first).
 TCommandLine ParseCommandLine(const QStringList& Args);
@@ -33,11 +39,18 @@ QJsonObject StatusJson(const Main::TSnapshot& Snapshot);
 // longer reaches into the coming hours is named by its age.
 QString StatusText(const Main::TSnapshot& Snapshot);
 
-// Runs a command line that prints (--help, --version, --print, --json, with --download first
-// when asked) and returns the exit code: 0 when every document was read (and, with
-// --download, arrived or was unchanged), 1 when a document failed or the output could not be
-// written (told on stderr), 2 for a bad command line.
+// The download that --download asks for before printing (see DownloadStep.h): 0 or 1.
+using TDownloadStep =
+    std::function<int(AppIni::TSettings&, const Geomag::TDocumentSet&, const TClock&)>;
+
+// Runs a command line that prints (--help, --version, --print, --json, --waybar, --i3blocks,
+// --format, each once or with --follow; with Download first when --download asks for it) and
+// returns the exit code: 0 when every document was read (and, with --download, arrived or was
+// unchanged), 1 when a document failed or the output could not be written (told on stderr),
+// 2 for a bad command line or for --download without a Download step, 33 for --i3blocks while
+// the present value reaches the alert's threshold. --follow returns as RunFollow does.
 int RunPrinting(const TCommandLine& Line, AppIni::TSettings& Settings,
-                const Geomag::TDocumentSet& Documents, const TClock& Clock);
+                const Geomag::TDocumentSet& Documents, const TClock& Clock,
+                const TDownloadStep& Download);
 
 }  // namespace AppMain

@@ -80,3 +80,7 @@ void TForecastModel::SetNowReport(const Geomag::TNowReport& Report) {
 }
 
 }  // namespace Main
+
+// The model's meta-object in its own object file, so that a program using the model alone
+// (the command-line front) does not link the download controllers and libcurl with it.
+#include "moc_ForecastModel.cpp"

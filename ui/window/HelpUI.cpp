@@ -24,10 +24,12 @@ namespace HelpUI {
 
 QStringList HelpFileCandidates() {
   // The current folder, beside the program (a build), the data folder of the prefix the
-  // program stands in (an installed or unpacked package), and the one it was built for; in
-  // each, the help in the program's language first, then the English one.
+  // program stands in (an installed or unpacked package: the window program is in
+  // libexec/auroscope, the front in bin), and the one it was built for; in each, the help in
+  // the program's language first, then the English one.
   const QDir ExeDir(QCoreApplication::applicationDirPath());
   const QStringList Folders = {QDir::currentPath(), ExeDir.absolutePath(),
+                               ExeDir.absoluteFilePath(QStringLiteral("../../share/auroscope")),
                                ExeDir.absoluteFilePath(QStringLiteral("../share/auroscope")),
                                QStringLiteral(AUROSCOPE_DATA_DIR)};
   const QString Language = Main::CurrentLanguage();

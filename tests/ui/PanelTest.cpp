@@ -1,0 +1,360 @@
+// The present Kp for panels: waybar's line, i3blocks' lines and urgent state, --format's
+// fields, the snippets the README and the man page show, --follow, and the front that prints
+// without the window's libraries.
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <array>
+
+#include "tests/ui/ProgramRun.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/chart/KpChart.h"
+#include "ui/cli/FormatTemplate.h"
+#include "ui/cli/Front.h"
+#include "ui/cli/PanelOutput.h"
+#include "ui/words/Language.h"
+
+namespace {
+
+// At 9 Oct 2023 12:40 UTC the "today" set and these products give a running estimate of 6.33
+// (6+, G2) and a southward Bz.
+const char* MinuteFeed = R"([
+  {"time_tag": "2023-10-09T12:38:00", "kp_index": 6, "estimated_kp": 6.33, "kp": "6P"},
+  {"time_tag": "2023-10-09T12:39:00", "kp_index": 6, "estimated_kp": 6.33, "kp": "6P"}])";
+const char* FieldFeed = R"([{"bt": 14.1, "bz_gsm": -11.2, "time_tag": "2023-10-09T12:38:00"}])";
+const char* SpeedFeed = R"({"WindSpeed": "612", "TimeStamp": "2023-10-09 12:38:00.000"})";
+// libfaketime preloaded (its wrapper's semaphores can clash with stale ones of other runs): the
+// clock starts at that instant, in the program's zone, UTC.
+const char* FakeNow = "@2023-10-09 12:40:00";
+const char* FakeLib = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
+
+void StoreFeeds(const Geomag::TDocumentSet& Docs) {
+  TestUtil::WriteFile(Docs.FeedPath(Geomag::TFeedKind::KpMinute), MinuteFeed);
+  TestUtil::WriteFile(Docs.FeedPath(Geomag::TFeedKind::WindField), FieldFeed);
+  TestUtil::WriteFile(Docs.FeedPath(Geomag::TFeedKind::WindSpeed), SpeedFeed);
+}
+
+// "#rrggbb" of the chart's colour value (red in the low byte).
+QString Hex(TColor c) {
+  return QStringLiteral("#%1%2%3")
+      .arg(c & 0xFF, 2, 16, QLatin1Char('0'))
+      .arg((c >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+      .arg((c >> 16) & 0xFF, 2, 16, QLatin1Char('0'));
+}
+
+class PanelTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    CopySet("today");
+    StoreFeeds(Docs);
+  }
+  Main::TSnapshot At(const AppIni::TPlace& Place = {}) const {
+    return ::SnapshotOf(Docs, Place, DateTime::EncodeDateTime(2023, 10, 9, 12, 40, 0, 0));
+  }
+};
+
+TEST_F(PanelTest, WaybarLineOfOneSnapshot) {
+  const Main::TSnapshot s = At({true, 55.95, -3.19, "Loch & <Glen>"});
+  const QByteArray Line = AppMain::WaybarLine(s);
+  EXPECT_FALSE(Line.contains('\n'));
+  const QJsonObject j = QJsonDocument::fromJson(Line).object();
+  EXPECT_EQ(j["text"].toString(), "Kp 6+");
+  EXPECT_EQ(j["alt"].toString(), "storm");
+  EXPECT_EQ(j["class"].toArray(), QJsonArray({"kp", "storm", "g2", "estimated"}));
+  EXPECT_EQ(j["percentage"].toInt(), 19 * 100 / 27);
+  const QStringList Tip = j["tooltip"].toString().split('\n');
+  ASSERT_EQ(Tip.size(), 4) << j["tooltip"].toString().toStdString();
+  EXPECT_EQ(Tip[0], "Kp 6.33 (6+) STORM G2, estimated, 12-15 UTC");
+  // The place's name stays text under Pango markup.
+  EXPECT_TRUE(Tip[1].contains("Loch &amp; &lt;Glen&gt;")) << Tip[1].toStdString();
+  EXPECT_EQ(Tip[2], "Solar wind: Bz -11.2 nT \u00B7 Bt 14.1 nT \u00B7 612 km/s");
+  EXPECT_EQ(Tip[3], "Forecast issued 24 h ago");
+  // Nothing stored for the present: a line that still reads, without a level or a kind.
+  const Main::TSnapshot Far = ::SnapshotOf(Docs, {}, s.Now + 400);
+  const QJsonObject n = QJsonDocument::fromJson(AppMain::WaybarLine(Far)).object();
+  EXPECT_EQ(n["text"].toString(), "Kp -");
+  EXPECT_EQ(n["alt"].toString(), "none");
+  EXPECT_EQ(n["class"].toArray(), QJsonArray({"kp", "none"}));
+  EXPECT_EQ(n["percentage"].toInt(), 0);
+}
+
+TEST_F(PanelTest, I3BlocksLinesColoursAndUrgency) {
+  const Main::TSnapshot s = At();
+  AppMain::TPanelSettings Panel;
+  Panel.Alert = Geomag::TAlertRule::From(5, -1, 24, false, 0, 0);
+  AppMain::TI3BlocksOutput o = AppMain::I3BlocksOutput(s, Panel);
+  EXPECT_EQ(o.Text, "Kp 6+\n6+\n#e01000\n");
+  EXPECT_TRUE(o.Urgent);
+  // A threshold above the present value, or none at all, is not urgent.
+  for (int AlertKp : {7, 0}) {
+    Panel.Alert = Geomag::TAlertRule::From(AlertKp, -1, 24, false, 0, 0);
+    EXPECT_FALSE(AppMain::I3BlocksOutput(s, Panel).Urgent) << AlertKp;
+  }
+  // Only in the dark hours at the place: 12:40 UTC is daylight in Edinburgh.
+  Panel.Alert = Geomag::TAlertRule::From(-1, 13, 24, true, 55.95, -3.19);
+  EXPECT_FALSE(AppMain::I3BlocksOutput(s, Panel).Urgent);
+  Panel.Alert.DarkOnly = false;
+  EXPECT_TRUE(AppMain::I3BlocksOutput(s, Panel).Urgent);
+  // The panels' colours are the chart's, designed and colour-blind-safe.
+  for (int c = 0; c < Geomag::KpClassCount; ++c) {
+    const Geomag::TKp Kp =
+        Geomag::TKp::FromThirds(std::array{0, 12, 15}[c], Geomag::TKpKind::Observed);
+    EXPECT_EQ(AppMain::ClassColour(Kp, false), Hex(Main::KpClassColorTab[c])) << c;
+    EXPECT_EQ(AppMain::ClassColour(Kp, true), Hex(Main::SafeClassColorTab[c])) << c;
+  }
+}
+
+TEST_F(PanelTest, FormatFields) {
+  const Main::TSnapshot s = At();
+  const AppMain::TPanelSettings Panel;
+  struct {
+    const char* Template;
+    const char* Want;
+  } const Cases[] = {
+      {"{kp} {notation} {value} {thirds}", "6 6+ 6.33 19"},
+      {"{class}/{level}/{kind}/{slot}", "storm/G2/estimated/12-15 UTC"},
+      {"{colour}", "#e01000"},
+      {"{bz} {bt} {speed}", "-11.2 14.1 612"},
+      {"{age}", "24 h"},
+      {"{tonight}", ""},
+      {"{{kp}} {{{kp}}} }}", "{kp} {6} }"},
+      {"%{{F{colour}}}Kp {notation}%{{F-}}", "%{F#e01000}Kp 6+%{F-}"},
+  };
+  for (const auto& c : Cases) {
+    QString Error;
+    const auto t = AppMain::TFormatTemplate::Parse(c.Template, Error);
+    EXPECT_EQ(Error, "") << c.Template;
+    EXPECT_EQ(t.Apply(s, Panel), c.Want) << c.Template;
+  }
+  // Every field reads, and the README names each one.
+  const std::string Readme = TestUtil::ReadFile(std::string(AUROSCOPE_SOURCE_DIR) + "/README.md");
+  for (const QString& Name : AppMain::FormatFieldNames()) {
+    QString Error;
+    AppMain::TFormatTemplate::Parse("{" + Name + "}", Error);
+    EXPECT_EQ(Error, "") << Name.toStdString();
+    EXPECT_NE(Readme.find("`{" + Name.toStdString() + "}`"), std::string::npos)
+        << Name.toStdString();
+  }
+  // Bad templates name what is wrong.
+  for (const char* Bad : {"Kp {nope}", "Kp {kp", "Kp }"}) {
+    QString Error;
+    AppMain::TFormatTemplate::Parse(Bad, Error);
+    EXPECT_NE(Error, "") << Bad;
+  }
+  QString Error;
+  AppMain::TFormatTemplate::Parse("Kp {nope}", Error);
+  EXPECT_TRUE(Error.contains("{nope}")) << Error.toStdString();
+  // Numbers in the language's form; the class and the colour stay tokens.
+  Main::InstallLanguage("de");
+  QString Unused;
+  EXPECT_EQ(
+      AppMain::TFormatTemplate::Parse("{value} {bz} {class} {colour}", Unused).Apply(s, Panel),
+      "6,33 -11,2 storm #e01000");
+  Main::InstallLanguage("en");
+}
+
+// The program with the "today" set, the products above and a place, as a panel runs it: through
+// the shell, "auroscope" found on the PATH, at the fake present.
+class PanelProgramTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    Home = QString::fromStdString(Dir.File("home"));
+    Folder = TestUtil::ProgramFolder(Home, "today");
+    StoreFeeds(Geomag::TDocumentSet(Folder));
+    TestUtil::WriteFile(Folder + "auroscope.ini",
+                        "[Location]\nLatitude=55.95\nLongitude=-3.19\nName=Edinburgh\n"
+                        "[Alert]\nKp=5\n");
+  }
+  QProcessEnvironment Env() const {
+    QProcessEnvironment e;
+    const QString Bin = QFileInfo(QStringLiteral(AUROSCOPE_PROGRAM)).absolutePath();
+    e.insert("PATH", Bin + ":" + qEnvironmentVariable("PATH"));
+    e.insert("HOME", Home);
+    e.insert("XDG_DATA_HOME", Home + "/share");
+    e.insert("LC_ALL", "C");
+    e.insert("TZ", "UTC");
+    return e;
+  }
+  // Runs the shell command at the fake present; its output and exit code.
+  int Shell(const QString& Command, QString* Out, bool Fake = true) const {
+    QProcess p;
+    QProcessEnvironment e = Env();
+    if (Fake) {
+      e.insert("LD_PRELOAD", FakeLib);
+      e.insert("FAKETIME", FakeNow);
+    }
+    p.setProcessEnvironment(e);
+    p.start("sh", {"-c", Command});
+    if (!p.waitForFinished(60000)) return -1;
+    *Out = QString::fromUtf8(p.readAllStandardOutput());
+    LastErr = p.readAllStandardError().toStdString();
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  }
+  // A command that keeps printing, read line by line by a reader that goes after Lines lines:
+  // the command's own exit code once its reader has gone.
+  static QString FirstLineOf(const QString& Command, int Lines = 1) {
+    return QString("bash -c '%1 | sed -u %2q; exit ${PIPESTATUS[0]}'")
+        .arg(QString(Command).replace("'", "'\\''"))
+        .arg(Lines);
+  }
+  // Starts a command that keeps printing; waits for its first line.
+  void StartFollower(QProcess& p, const QString& Command, QString* First) const {
+    p.setProcessEnvironment(Env());
+    p.start("sh", {"-c", Command});
+    ASSERT_TRUE(p.waitForStarted());
+    for (int i = 0; i < 200 && !p.canReadLine(); ++i) p.waitForReadyRead(100);
+    ASSERT_TRUE(p.canReadLine()) << Command.toStdString();
+    *First = QString::fromUtf8(p.readLine());
+  }
+  QString Home;
+  std::string Folder;
+  mutable std::string LastErr;  // the standard error of the last Shell
+};
+
+// The snippets as README and the man page show them (the man page writes "-" as "\-").
+struct TSnippet {
+  const char* Panel;
+  const char* Command;
+  const char* Shape;  // a pattern for the whole output
+  bool Follows;       // keeps running: its first line is checked
+};
+const TSnippet Snippets[] = {
+    {"waybar", "auroscope --waybar --follow",
+     R"(\{"alt":"storm","class":\["kp","storm","g2","estimated"\],"percentage":70,)"
+     R"("text":"Kp 6\+","tooltip":"Kp 6\.33 [^"]*"\}\n)",
+     true},
+    {"polybar", "auroscope --follow --format '%{{F{colour}}}Kp {notation}%{{F-}}'",
+     R"(%\{F#e01000\}Kp 6\+%\{F-\}\n)", true},
+    {"i3blocks", "auroscope --i3blocks", R"(Kp 6\+\n6\+\n#e01000\n)", false},
+    {"conky", "auroscope --format 'Kp {notation} {class} {age}'", R"(Kp 6\+ storm 24 h\n)", false},
+    {"KDE", "auroscope --format 'Kp {notation} {level} {kind}'", R"(Kp 6\+ G2 estimated\n)", false},
+    {"Argos",
+     "auroscope --format 'Kp {notation} | color={colour}\n---\nKp {value}, {kind}, {slot}\n"
+     "{tonight}\nBz {bz} nT, {speed} km/s | font=monospace'",
+     R"(Kp 6\+ \| color=#e01000\n---\nKp 6\.33, estimated, 12-15 UTC\nTonight at .*\n)"
+     R"(Bz -11\.2 nT, 612 km/s \| font=monospace\n)",
+     false},
+};
+
+TEST_F(PanelProgramTest, TheDocumentedSnippetsRun) {
+  // The README's code blocks are indented by four spaces.
+  const std::string Readme =
+      QString::fromStdString(TestUtil::ReadFile(std::string(AUROSCOPE_SOURCE_DIR) + "/README.md"))
+          .replace("\n    ", "\n")
+          .toStdString();
+  QString Man = QString::fromStdString(
+      TestUtil::ReadFile(std::string(AUROSCOPE_SOURCE_DIR) + "/data/auroscope.1"));
+  Man.replace("\\-", "-").replace("\\e", "\\");
+  for (const TSnippet& s : Snippets) {
+    EXPECT_NE(Readme.find(s.Command), std::string::npos) << s.Panel << " not in the README";
+    EXPECT_TRUE(Man.contains(s.Command)) << s.Panel << " not in the man page";
+    QString Out;
+    if (s.Follows) {
+      // The reader takes one line and goes: the follower ends with it.
+      EXPECT_EQ(Shell(FirstLineOf(s.Command), &Out), 0) << s.Panel;
+    } else {
+      const int Code = Shell(s.Command, &Out);
+      // i3blocks is urgent: the estimate reaches the alert threshold set, Kp 5.
+      EXPECT_EQ(Code, QString(s.Panel) == "i3blocks" ? 33 : 0) << s.Panel << ": " << LastErr;
+    }
+    EXPECT_TRUE(QRegularExpression(QString("\\A(?:%1)\\z").arg(s.Shape)).match(Out).hasMatch())
+        << s.Panel << ": " << Out.toStdString();
+  }
+  // Below the threshold the block is not urgent; a bad template is a bad command line.
+  TestUtil::WriteFile(Folder + "auroscope.ini", "[Alert]\nKp=8\n");
+  QString Out;
+  EXPECT_EQ(Shell("auroscope --i3blocks", &Out), 0);
+  EXPECT_EQ(Shell("auroscope --format 'Kp {nope}' 2>&1", &Out), 2);
+  EXPECT_TRUE(Out.contains("{nope}")) << Out.toStdString();
+  for (const char* Bad :
+       {"--follow --print", "--follow --json --download", "--waybar --json", "--follow"}) {
+    EXPECT_EQ(Shell(QString("auroscope ") + Bad, &Out), 2) << Bad;
+  }
+  // JSON: one line for a reader, indented at a terminal, the same object either way.
+  EXPECT_EQ(Shell("auroscope --json", &Out), 0);
+  EXPECT_EQ(Out.count('\n'), 1);
+  const QJsonObject Piped = QJsonDocument::fromJson(Out.toUtf8()).object();
+  EXPECT_EQ(Piped["present"].toObject()["notation"].toString(), "6+");
+  EXPECT_EQ(Shell("script -qec 'auroscope --json' /dev/null", &Out), 0);
+  EXPECT_TRUE(Out.contains("\n    \"days\"")) << Out.left(200).toStdString();
+  // The same object, but for the instant, which moves on under faketime.
+  QJsonObject Indented = QJsonDocument::fromJson(Out.remove('\r').toUtf8()).object();
+  QJsonObject Line = Piped;
+  Indented.remove("now");
+  Line.remove("now");
+  EXPECT_TRUE(Indented == Line);
+}
+
+TEST_F(PanelProgramTest, FollowPrintsWhatChangesAndEndsWithItsReader) {
+  // The real present: the documents are years old, so the age is in days and there is no value.
+  // The reader takes two lines and goes.
+  QProcess p;
+  QString First;
+  StartFollower(p, FirstLineOf("auroscope --follow --format '{notation} [{age}]'", 2), &First);
+  EXPECT_TRUE(QRegularExpression(R"(\A- \[\d+ days\]\n\z)").match(First).hasMatch())
+      << First.toStdString();
+  // A stored file changes: a new line, from the stored data alone.
+  std::filesystem::remove(Folder + "GMForecast.txt");
+  for (int i = 0; i < 100 && !p.canReadLine(); ++i) p.waitForReadyRead(100);
+  EXPECT_EQ(QString::fromUtf8(p.readLine()), "- []\n");
+  // The reader has gone: the follower ends quietly.
+  ASSERT_TRUE(p.waitForFinished(10000));
+  EXPECT_EQ(p.exitCode(), 0);
+  EXPECT_EQ(p.readAllStandardError(), "");
+  // While it runs it maps none of the window's libraries; SIGTERM ends it as quietly.
+  QProcess q;
+  StartFollower(q, "exec auroscope --follow --waybar", &First);
+  EXPECT_TRUE(First.startsWith("{\"alt\":\"none\"")) << First.toStdString();
+  const std::string Maps = TestUtil::ReadFile("/proc/" + std::to_string(q.processId()) + "/maps");
+  EXPECT_NE(Maps.find("libQt6Core"), std::string::npos);
+  for (const char* Lib : {"libQt6Widgets", "libQt6Gui", "libQt6DBus", "libX11", "libcurl"})
+    EXPECT_EQ(Maps.find(Lib), std::string::npos) << Lib;
+  q.terminate();
+  ASSERT_TRUE(q.waitForFinished(10000));
+  EXPECT_EQ(q.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(q.exitCode(), 0);
+}
+
+TEST_F(PanelProgramTest, TheFrontLoadsNoWindowLibraries) {
+  QProcess Ldd;
+  Ldd.start("ldd", {QStringLiteral(AUROSCOPE_PROGRAM)});
+  ASSERT_TRUE(Ldd.waitForFinished(30000));
+  const QString Libs = QString::fromUtf8(Ldd.readAllStandardOutput());
+  EXPECT_TRUE(Libs.contains("libQt6Core")) << Libs.toStdString();
+  for (const char* Lib : {"libQt6Widgets", "libQt6Gui", "libQt6DBus", "libX11", "libcurl"})
+    EXPECT_FALSE(Libs.contains(Lib)) << Lib;
+  // The window program beside it has them, and the front hands it the rest.
+  QString Out;
+  EXPECT_EQ(Shell("auroscope --bogus", &Out, false), 2);
+  EXPECT_EQ(Shell("auroscope --version", &Out, false), 0);
+  EXPECT_EQ(Out, "auroscope 1.2.0\n");
+}
+
+TEST_F(UiTest, TheFrontFindsTheWindowProgram) {
+  // Beside the front in a build; under the prefix once installed or unpacked; else nothing.
+  const std::string Build = Dir.File("build/"), Root = Dir.File("root/usr/");
+  std::filesystem::create_directories(Root + "bin");
+  auto Program = [](const std::string& Path) {
+    std::filesystem::create_directories(std::filesystem::path(Path).parent_path());
+    TestUtil::WriteFile(Path, "#!/bin/sh\n");
+    std::filesystem::permissions(Path, std::filesystem::perms::owner_all);
+  };
+  Program(Build + "libexec/auroscope/auroscope");
+  Program(Root + "libexec/auroscope/auroscope");
+  EXPECT_EQ(AppMain::WindowProgramPath(Build + "auroscope", "../libexec"),
+            Build + "libexec/auroscope/auroscope");
+  EXPECT_EQ(AppMain::WindowProgramPath(Root + "bin/auroscope", "../libexec"),
+            Root + "libexec/auroscope/auroscope");
+  EXPECT_EQ(AppMain::WindowProgramPath(Root + "bin/auroscope", "../lib/elsewhere"), "");
+  // A file that cannot be run is not the program.
+  std::filesystem::permissions(Root + "libexec/auroscope/auroscope",
+                               std::filesystem::perms::owner_read);
+  EXPECT_EQ(AppMain::WindowProgramPath(Root + "bin/auroscope", "../libexec"), "");
+}
+
+}  // namespace

@@ -1,0 +1,7 @@
+#include "support/Version.h"
+#include "ui/AppMain.h"
+
+AUROSCOPE_STAMP_FILE_VERSION(AUROSCOPE_VERSION_MAJOR, AUROSCOPE_VERSION_MINOR,
+                             AUROSCOPE_VERSION_PATCH, AUROSCOPE_VERSION_TWEAK);
+
+int main(int argc, char** argv) { return AppMain::Run(argc, argv); }

@@ -1,0 +1,26 @@
+// --follow: a panel's line again each time it would change, from the stored data alone, for
+// panels that keep the command running and read its lines (waybar, polybar's tail mode).
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "geomag/DocumentSet.h"
+#include "support/Clock.h"
+#include "support/Settings.h"
+#include "ui/model/Snapshot.h"
+
+namespace AppMain {
+
+// The text printed for a snapshot, with its line end.
+using TRender = std::function<QString(const Main::TSnapshot&)>;
+
+// Prints Render's text for the stored data now, then again whenever it differs from the last
+// text printed: after a stored document or product changed (a stat of each every PollMs
+// milliseconds) or the minute turned. Never downloads. Needs a QCoreApplication; runs its event
+// loop. Ends when the reader is gone (EPIPE, or the pipe's far end closed) or on SIGTERM,
+// SIGINT or SIGHUP, and returns 0; returns 1 when the output failed otherwise (told on stderr).
+int RunFollow(const TRender& Render, AppIni::TSettings& Settings,
+              const Geomag::TDocumentSet& Documents, const TClock& Clock, int PollMs = 1000);
+
+}  // namespace AppMain

@@ -1,0 +1,118 @@
+#include "ui/cli/FormatTemplate.h"
+
+#include <QCoreApplication>
+
+#include "ui/words/KpText.h"
+
+namespace AppMain {
+
+namespace {
+
+struct TTr {
+  Q_DECLARE_TR_FUNCTIONS(Panel)
+};
+
+// What every field is computed from: the snapshot, its present value, the solar wind and the
+// panel's settings.
+struct TFieldInput {
+  const Main::TSnapshot& Snapshot;
+  const Geomag::TKp Kp;
+  const Geomag::TSolarWind& Wind;
+  const TPanelSettings& Panel;
+};
+using TIn = const TFieldInput&;
+
+struct TField {
+  const char* Name;
+  QString (*Value)(TIn In);
+};
+
+// Text when there is a value, else Without.
+QString Or(bool Has, const QString& Text, const QString& Without = QString()) {
+  return Has ? Text : Without;
+}
+QString Dash() { return QStringLiteral("-"); }
+
+// One line per field: a new field is one more line.
+// clang-format off
+constexpr TField Fields[] = {
+  {"kp", [](TIn i) { return Or(i.Kp.Has(), QString::number(i.Kp.Whole()), Dash()); }},
+  {"notation", [](TIn i) { return QString::fromStdString(i.Kp.Notation()); }},
+  {"value", [](TIn i) { return Or(i.Kp.Has(), LocalNumber(i.Kp.Value(), 2), Dash()); }},
+  {"thirds", [](TIn i) { return Or(i.Kp.Has(), QString::number(i.Kp.Thirds())); }},
+  {"class", [](TIn i) { return ClassToken(i.Kp); }},
+  {"level", [](TIn i) { return LevelText(i.Kp); }},
+  {"kind", [](TIn i) { return Or(i.Kp.Has(), Main::KindWords(i.Kp.Kind())); }},
+  {"slot", [](TIn i) { return Main::SlotText(i.Snapshot.PresentSlot()); }},
+  {"colour", [](TIn i) { return ClassColour(i.Kp, i.Panel.SafePalette); }},
+  {"tonight", [](TIn i) { return TonightWords(i.Snapshot); }},
+  {"bz", [](TIn i) { return Or(i.Wind.HasField, LocalNumber(i.Wind.Bz, 1)); }},
+  {"bt", [](TIn i) { return Or(i.Wind.HasField, LocalNumber(i.Wind.Bt, 1)); }},
+  {"speed", [](TIn i) { return Or(i.Wind.HasSpeed, LocalNumber(i.Wind.Speed, 0)); }},
+  {"age", [](TIn i) { return ForecastAgeWords(i.Snapshot); }},
+};
+// clang-format on
+
+int FieldIndex(const QString& Name) {
+  for (int i = 0; i < static_cast<int>(std::size(Fields)); ++i) {
+    if (Name == QLatin1String(Fields[i].Name)) return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+QStringList FormatFieldNames() {
+  QStringList Names;
+  for (const TField& f : Fields) Names << QString::fromLatin1(f.Name);
+  return Names;
+}
+
+TFormatTemplate TFormatTemplate::Parse(const QString& Text, QString& Error) {
+  TFormatTemplate t;
+  Error.clear();
+  QString Literal;
+  auto Fail = [&t, &Error](const QString& Why) {
+    Error = Why;
+    t.Pieces_.clear();
+    return t;
+  };
+  for (qsizetype i = 0; i < Text.size(); ++i) {
+    const QChar c = Text[i];
+    const bool Doubled = i + 1 < Text.size() && Text[i + 1] == c;
+    if ((c == QLatin1Char('{') || c == QLatin1Char('}')) && Doubled) {
+      Literal += c;
+      ++i;
+    } else if (c == QLatin1Char('}')) {
+      return Fail(TTr::tr("--format: a lone '}' (write '}}' for a brace)"));
+    } else if (c == QLatin1Char('{')) {
+      const qsizetype End = Text.indexOf(QLatin1Char('}'), i + 1);
+      if (End < 0) return Fail(TTr::tr("--format: a '{' without its '}' (write '{{' for a brace)"));
+      const QString Name = Text.mid(i + 1, End - i - 1);
+      const int Field = FieldIndex(Name);
+      if (Field < 0) {
+        return Fail(TTr::tr("--format: unknown field {%1}; the fields are %2")
+                        .arg(Name, QStringLiteral("{") +
+                                       FormatFieldNames().join(QStringLiteral("} {")) +
+                                       QStringLiteral("}")));
+      }
+      if (!Literal.isEmpty()) t.Pieces_.push_back({Literal, -1});
+      Literal.clear();
+      t.Pieces_.push_back({QString(), Field});
+      i = End;
+    } else {
+      Literal += c;
+    }
+  }
+  if (!Literal.isEmpty()) t.Pieces_.push_back({Literal, -1});
+  return t;
+}
+
+QString TFormatTemplate::Apply(const Main::TSnapshot& Snapshot, const TPanelSettings& Panel) const {
+  const TFieldInput In{Snapshot, Snapshot.Present(), Snapshot.Read.Feeds.Wind, Panel};
+  QString Text;
+  for (const TPiece& p : Pieces_) Text += p.Field < 0 ? p.Literal : Fields[p.Field].Value(In);
+  return Text;
+}
+
+}  // namespace AppMain

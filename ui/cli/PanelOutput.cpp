@@ -1,0 +1,155 @@
+#include "ui/cli/PanelOutput.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
+#include "geomag/Aurora.h"
+#include "geomag/Sun.h"
+#include "ui/words/KpText.h"
+#include "ui/words/Tonight.h"
+#include "ui/words/UserPlace.h"
+
+namespace AppMain {
+
+namespace {
+
+struct TTr {
+  Q_DECLARE_TR_FUNCTIONS(Panel)
+};
+
+// The chart's class colours (KpClassColorTab and SafeClassColorTab in ui/chart/KpChart.h) as
+// panels write them; the chart's tables are Qt Widgets code, which the command line does not
+// load.
+constexpr const char* DesignedColours[Geomag::KpClassCount] = {"#00ff00", "#ffff00", "#e01000"};
+constexpr const char* SafeColours[Geomag::KpClassCount] = {"#0072b2", "#f0e442", "#d55e00"};
+constexpr const char* ClassTokens[Geomag::KpClassCount] = {"quiet", "unsettled", "storm"};
+
+Main::TUserPlace UserPlaceOf(const AppIni::TPlace& Place) {
+  Main::TUserPlace p;
+  p.Set(Place);
+  return p;
+}
+
+}  // namespace
+
+TPanelSettings TPanelSettings::From(const AppIni::TSettings& Settings) {
+  using AppIni::TKey;
+  TPanelSettings s;
+  s.SafePalette = Settings.Choice(TKey::Palette) == "safe";
+  const AppIni::TPlace Place = Settings.Place();
+  s.Alert = Geomag::TAlertRule::From(
+      Settings.Int(TKey::AlertKp), UserPlaceOf(Place).Thirds(), Settings.Int(TKey::AlertAheadHours),
+      Settings.Int(TKey::AlertDarkOnly) != 0, Place.Latitude, Place.Longitude);
+  return s;
+}
+
+QString ClassToken(const Geomag::TKp& Kp) {
+  if (!Kp.Has()) return QStringLiteral("none");
+  return QString::fromLatin1(ClassTokens[static_cast<int>(Kp.Class())]);
+}
+
+QString ClassColour(const Geomag::TKp& Kp, bool SafePalette) {
+  if (!Kp.Has()) return QStringLiteral("#808080");
+  const int c = static_cast<int>(Kp.Class());
+  return QString::fromLatin1(SafePalette ? SafeColours[c] : DesignedColours[c]);
+}
+
+QString LevelText(const Geomag::TKp& Kp) {
+  return Kp.StormLevel() > 0 ? QStringLiteral("G%1").arg(Kp.StormLevel()) : QString();
+}
+
+QString PanelKpText(const Geomag::TKp& Kp) {
+  return QStringLiteral("Kp ") + QString::fromStdString(Kp.Notation());
+}
+
+QString LocalNumber(double Value, int Decimals) {
+  // -0.0 would read "-0,0".
+  const double Scale = std::pow(10.0, Decimals);
+  const double Rounded = std::round(Value * Scale) / Scale;
+  return QLocale().toString(Rounded == 0 ? 0.0 : Rounded, 'f', Decimals);
+}
+
+QString ForecastAgeWords(const Main::TSnapshot& Snapshot) {
+  const TDateTime Issued = Snapshot.Read.ForecastIssued();
+  if (Issued == 0) return {};
+  // Whole minutes first, so that 25 hours in days-and-fractions is not 24.99.
+  const long Minutes = std::max(0L, std::lround((Snapshot.Now - Issued) * 1440));
+  if (Minutes < 60) return TTr::tr("%n min", "age", static_cast<int>(Minutes));
+  if (Minutes < 48 * 60) return TTr::tr("%n h", "age", static_cast<int>(Minutes / 60));
+  return TTr::tr("%n days", "age", static_cast<int>(Minutes / (24 * 60)));
+}
+
+QString SolarWindWords(const Geomag::TSolarWind& Wind) {
+  QStringList Parts;
+  if (Wind.HasField) {
+    Parts << TTr::tr("Bz %1 nT").arg(LocalNumber(Wind.Bz, 1))
+          << TTr::tr("Bt %1 nT").arg(LocalNumber(Wind.Bt, 1));
+  }
+  if (Wind.HasSpeed) Parts << TTr::tr("%1 km/s").arg(LocalNumber(Wind.Speed, 0));
+  return Parts.join(QStringLiteral(" \u00B7 "));
+}
+
+QString TonightWords(const Main::TSnapshot& Snapshot) {
+  if (!Snapshot.Place.Set) return {};
+  return Main::TonightText(UserPlaceOf(Snapshot.Place), Snapshot.Table(), Snapshot.Now,
+                           [&Snapshot](TDateTime UTC) { return Snapshot.OffsetAt(UTC); });
+}
+
+QStringList PanelTooltipLines(const Main::TSnapshot& Snapshot) {
+  const Geomag::TKp V = Snapshot.Present();
+  const QString Slot = Main::SlotText(Snapshot.PresentSlot());
+  QStringList Lines;
+  Lines << (V.Has() ? TTr::tr("Kp %1 %2, %3, %4", "value, class, kind, slot")
+                          .arg(Main::KpValueText(V), Main::KpClassLabel(V),
+                               Main::KindWords(V.Kind()), Slot)
+                    : TTr::tr("Kp: no value stored for %1", "slot").arg(Slot));
+  const QString Tonight = TonightWords(Snapshot);
+  if (!Tonight.isEmpty()) Lines << Tonight;
+  const QString Wind = SolarWindWords(Snapshot.Read.Feeds.Wind);
+  if (!Wind.isEmpty()) Lines << TTr::tr("Solar wind: %1").arg(Wind);
+  const QString Age = ForecastAgeWords(Snapshot);
+  Lines << (Age.isEmpty() ? TTr::tr("No forecast stored")
+                          : TTr::tr("Forecast issued %1 ago", "its age").arg(Age));
+  return Lines;
+}
+
+QByteArray WaybarLine(const Main::TSnapshot& Snapshot) {
+  const Geomag::TKp V = Snapshot.Present();
+  QJsonArray Classes = {QStringLiteral("kp"), ClassToken(V)};
+  if (V.StormLevel() > 0) Classes.append(LevelText(V).toLower());
+  if (V.Has()) Classes.append(QString::fromLatin1(V.KindName()));
+  QJsonObject o;
+  // Waybar reads text and tooltip as Pango markup: a place named "A & B" must stay text.
+  o[QStringLiteral("text")] = PanelKpText(V).toHtmlEscaped();
+  o[QStringLiteral("alt")] = ClassToken(V);
+  o[QStringLiteral("tooltip")] =
+      PanelTooltipLines(Snapshot).join(QLatin1Char('\n')).toHtmlEscaped();
+  o[QStringLiteral("class")] = Classes;
+  o[QStringLiteral("percentage")] = V.Has() ? V.Thirds() * 100 / 27 : 0;
+  return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+bool AlertReached(const Main::TSnapshot& Snapshot, const Geomag::TAlertRule& Rule) {
+  const Geomag::TKp V = Snapshot.Present();
+  if (Rule.ThresholdKp <= 0 || !V.Has() || V.Whole() < Rule.ThresholdKp) return false;
+  if (!Rule.DarkOnly) return true;
+  const auto Nights = Geomag::NextNights(Rule.Latitude, Rule.Longitude, Snapshot.Now, 1);
+  return !Nights.empty() && Nights.front().Dark.From <= Snapshot.Now &&
+         Snapshot.Now < Nights.front().Dark.To;
+}
+
+TI3BlocksOutput I3BlocksOutput(const Main::TSnapshot& Snapshot, const TPanelSettings& Panel) {
+  const Geomag::TKp V = Snapshot.Present();
+  TI3BlocksOutput o;
+  o.Text = PanelKpText(V) + QLatin1Char('\n') + QString::fromStdString(V.Notation()) +
+           QLatin1Char('\n') + ClassColour(V, Panel.SafePalette) + QLatin1Char('\n');
+  o.Urgent = AlertReached(Snapshot, Panel.Alert);
+  return o;
+}
+
+}  // namespace AppMain
