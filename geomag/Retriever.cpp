@@ -217,12 +217,6 @@ void Log(const char* Name, const TDocReport& r) {
 }
 }  // namespace
 
-bool TNowReport::AnyNew() const {
-  bool New = Aurora.Outcome == TDocOutcome::New || Messages.Outcome == TDocOutcome::New;
-  for (const auto& f : Feed) New = New || f.Outcome == TDocOutcome::New;
-  return New;
-}
-
 TNowReport TRetriever::FetchNow(const std::atomic<bool>& Cancel) const {
   TNowReport Report;
   try {

@@ -79,8 +79,13 @@ struct TNowReport {
   TDocReport Aurora;
   TDocReport Messages;
 
-  // True when at least one product arrived new.
-  bool AnyNew() const;
+  // True when at least one product arrived new. Inline, so that a reader of reports (the
+  // command line) does not link the downloading code.
+  bool AnyNew() const {
+    bool New = Aurora.Outcome == TDocOutcome::New || Messages.Outcome == TDocOutcome::New;
+    for (const auto& f : Feed) New = New || f.Outcome == TDocOutcome::New;
+    return New;
+  }
 };
 // "new", "unchanged", "failed" or "not tried".
 const char* OutcomeText(TDocOutcome Outcome);

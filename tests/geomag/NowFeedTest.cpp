@@ -296,6 +296,7 @@ TEST_F(FeedRetrieval, TheAuroraGridAndTheMessagesComeWithTheProducts) {
       R"("Space Weather Message Code: ALTK05\r\nSerial Number: 1\r\nIssue Time: 2026 Dec 17 )"
       R"(1000 UTC\r\n\r\nALERT: Geomagnetic K-index of 5\r\nThreshold Reached: 2026 Dec 17 )"
       R"(0959 UTC\r\n"}])";
+  Net.HttpReadTimeoutMs = 10000;  // the server compresses the grid first, on a busy machine
   ServeAll();
   Servers->Http(AuroraGridUrlPath, "gzip", Grid);
   Servers->Http(MessagesUrlPath, "serve", Messages);

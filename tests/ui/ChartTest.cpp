@@ -324,4 +324,9 @@ TEST_F(UiTest, DaysTheForecastNoLongerCoversHintAtTheOutlook) {
         << Name.toStdString();
   }
   EXPECT_GE(Hinted, 2);
+  // A forecast that still reaches the present hints at nothing, even on the days after it.
+  Clock.Set(Docs.Load().ForecastIssued() + 1, 0);
+  Cycle(0);
+  for (int p = 0; p < 40; ++p)
+    EXPECT_FALSE(Form->ChartView().BarName(p).contains("outlook")) << p;
 }

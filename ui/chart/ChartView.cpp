@@ -79,6 +79,7 @@ void TChartView::Draw(TSnapshotPtr Snapshot) {
 void TChartView::Redraw() {
   if (!Snapshot_) return;
   const TSnapshot& s = *Snapshot_;
+  Chart_->SetOutlookHints(ForecastOutlived(s));
   const TDrawnView v = Chart_->Draw(View_, s.Table(), s.Now, s.LocalOffset);
   UTCDateStart_ = v.UTCDateStart;
   LocalUTCDiff_ = s.LocalOffset;
@@ -174,8 +175,14 @@ void TChartView::PointerAt(int X, int Y) {
   emit Readout(Text);
 }
 
+bool ForecastOutlived(const TSnapshot& s) {
+  // The forecast gives its issue day and the two after it.
+  const TDateTime Issued = s.Read.ForecastIssued();
+  return Issued <= 0 || DateTime::Trunc(Issued) + 3 <= s.Now;
+}
+
 Geomag::TKp TChartView::OutlookHint(TDateTime UTC) const {
-  if (!Snapshot_ || View_ != TView::Detailed) return {};
+  if (!Snapshot_ || View_ != TView::Detailed || !ForecastOutlived(*Snapshot_)) return {};
   return Geomag::OutlookHintAt(Snapshot_->Table(),
                                Snapshot_->Table().GetDateIndex(DateTime::Trunc(UTC)));
 }

@@ -14,6 +14,10 @@
 
 namespace Main {
 
+// True when the stored forecast no longer reaches the present (or there is none): the days
+// without a forecast then hint at the outlook's daily value.
+bool ForecastOutlived(const TSnapshot& Snapshot);
+
 class TChartView : public QWidget {
   Q_OBJECT
  public:

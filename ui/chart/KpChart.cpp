@@ -308,7 +308,8 @@ TDrawnView TKpChart::Draw(TView View, const Geomag::TDayTable& Table, TDateTime 
       const Geomag::TKp Kp = Geomag::KpAt(Table, View, DayNdx, s);
       if (Kp.Has()) DrawBar(g, Kp, Slots * d + s);
     }
-    if (View == TView::Detailed) DrawOutlookHint(g, Geomag::OutlookHintAt(Table, DayNdx), d);
+    if (View == TView::Detailed && OutlookHints_)
+      DrawOutlookHint(g, Geomag::OutlookHintAt(Table, DayNdx), d);
   }
 
   if (PlaceThirds_ >= 0 && PlaceThirds_ <= 27) DrawPlaceLine(g, Table, v.UTCDateStart);

@@ -146,6 +146,9 @@ class TKpChart {
     DarkLatitude_ = Latitude;
     DarkLongitude_ = Longitude;
   }
+  // Whether the Detailed view hints at the outlook's daily value on days without a slot value
+  // (for a forecast that no longer reaches the present).
+  void SetOutlookHints(bool On) { OutlookHints_ = On; }
   // The sign: the class name (with the storm level) in bold on the value's class colour, or "-"
   // on the background without a value.
   void DrawSign(const Geomag::TKp& Kp);
@@ -173,6 +176,7 @@ class TKpChart {
   int PlaceThirds_ = -1;
   QString PlaceLabel_;
   bool DarkPlace_ = false;
+  bool OutlookHints_ = false;
   double DarkLatitude_ = 0, DarkLongitude_ = 0;
   // The columns the now marker takes in the division labels' row (right one excluded).
   int MarkerLeft_ = 0, MarkerRight_ = 0;
