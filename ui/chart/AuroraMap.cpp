@@ -5,6 +5,7 @@
 #include <QPolygonF>
 #include <QRegion>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "geomag/AuroraChance.h"
@@ -52,13 +53,21 @@ void Destination(double Latitude, double Longitude, double Bearing, double Dista
 // The disc: ground by the sun, and the aurora over it.
 void FillDisc(QImage& Image, const TAuroraMapScene& Scene, const TPolarProjection& P,
               const TMapTheme& Theme) {
-  const double SunLongitude = SubSolarLongitude(Scene.Now);
-  // At the pole the sun's altitude is its declination.
+  // At the pole the sun's altitude is its declination. The midnight meridian lies opposite the
+  // sun's, so the hour angle of a pixel is its angle from straight down plus 180 degrees: the
+  // sun's altitude needs no longitude.
   const double Declination = Geomag::SunAltitude(90, 0, Scene.Now) * Rad;
   const double SinDec = std::sin(Declination), CosDec = std::cos(Declination);
   const double SinDark = std::sin(Geomag::DarkAltitude * Rad);
   const double Side = P.North ? 1 : -1;
   const double R2 = P.Radius * P.Radius;
+  // The latitudes at which some grid point reaches the ramp: between two others, the
+  // bilinear value stays below it and the aurora is not looked up.
+  std::array<bool, Geomag::AuroraLatitudes> Lit{};
+  if (Scene.Grid != nullptr)
+    for (int Lat = -90; Lat <= 90; ++Lat)
+      for (int Lon = 0; Lon < Geomag::AuroraLongitudes && !Lit[Lat + 90]; ++Lon)
+        Lit[Lat + 90] = Scene.Grid->At(Lon, Lat) >= TMapTheme::RampFrom;
   const int Top = std::max(0, static_cast<int>(std::floor(P.CenterY - P.Radius)));
   const int Bottom = std::min(Image.height(), static_cast<int>(std::ceil(P.CenterY + P.Radius)));
   const int Left = std::max(0, static_cast<int>(std::floor(P.CenterX - P.Radius)));
@@ -70,13 +79,16 @@ void FillDisc(QImage& Image, const TAuroraMapScene& Scene, const TPolarProjectio
       const double dx = x + 0.5 - P.CenterX;
       const double r2 = dx * dx + dy * dy;
       if (r2 > R2) continue;
-      const double Latitude = Side * (90 - std::sqrt(r2) / P.Radius * Reach);
-      const double Longitude = std::atan2(Side * dx, dy) / Rad + P.MidnightLongitude;
-      const double SinAltitude =
-          std::sin(Latitude * Rad) * SinDec +
-          std::cos(Latitude * Rad) * CosDec * std::cos((Longitude - SunLongitude) * Rad);
+      const double r = std::sqrt(r2);
+      const double Colatitude = r / P.Radius * Reach * Rad;
+      const double Down = r > 0 ? dy / r : 0;  // the cosine of the angle from midnight
+      const double SinAltitude = Side * std::cos(Colatitude) * SinDec -
+                                 std::sin(Colatitude) * CosDec * Down;
       TColor c = SinAltitude > 0 ? Theme.Day : SinAltitude > SinDark ? Theme.Twilight : Theme.Night;
-      if (Scene.Grid != nullptr) {
+      const double Latitude = Side * (90 - Colatitude / Rad);
+      const int Row = static_cast<int>(std::floor(Latitude)) + 90;
+      if (Scene.Grid != nullptr && (Lit[Row] || (Row < 180 && Lit[Row + 1]))) {
+        const double Longitude = std::atan2(Side * dx, dy) / Rad + P.MidnightLongitude;
         const double v = Geomag::AuroraOverhead(*Scene.Grid, Latitude, Longitude);
         const double Cover = TMapTheme::RampCover(v);
         if (Cover > 0) c = Mix(c, Theme.RampColor(v), Cover);
