@@ -1,5 +1,6 @@
 // The aurora map: its projection, its pixels in every theme, its words, and its tab in the
 // window.
+#include <QAccessible>
 #include <QTabBar>
 #include <QTest>
 #include <algorithm>
@@ -307,6 +308,11 @@ TEST_F(UiTest, TheMapTabTakesTheChartsPlaceAndLeavesTheRest) {
   EXPECT_TRUE(Map.accessibleDescription().startsWith(
       "Aurora map of the northern hemisphere: strongest 62% near 65° N 100° W. At your place:"))
       << Map.accessibleDescription().toStdString();
+  QAccessibleInterface* Seen = QAccessible::queryAccessibleInterface(&Map);
+  ASSERT_NE(Seen, nullptr);
+  EXPECT_EQ(Seen->role(), QAccessible::Graphic);
+  EXPECT_EQ(Seen->text(QAccessible::Name), "Aurora map");
+  EXPECT_EQ(Seen->text(QAccessible::Description), Map.accessibleDescription());
   // Painted from the kept picture: one drawing per snapshot and size.
   QCoreApplication::processEvents();
   Map.repaint();

@@ -173,6 +173,12 @@ TEST_F(UiTest, ThePresentKpSignIsReadableInEveryThemeAndFitsTheLeastWindow) {
           for (int x = 0; x < s.Width(); ++x)
             Best = std::max(Best, ContrastRatio(s.Pixel(x, y), Ground));
         EXPECT_GE(Best, 4.5) << Theme << " " << Palette << " " << Thirds;
+        // The texts stay clear of the sign's sides: only the ground and the frame there.
+        int Edge = 0;
+        for (int y = 0; y < s.Height(); ++y)
+          for (int x : {0, 1, 2, 3, s.Width() - 4, s.Width() - 3, s.Width() - 2, s.Width() - 1})
+            Edge += s.Pixel(x, y) != Ground && s.Pixel(x, y) != s.Pixel(0, 0);
+        EXPECT_EQ(Edge, 0) << Theme << " " << Palette << " " << Thirds;
       }
     }
   // The sign sits between the Menu button and the label, above the tabs, and the label ends

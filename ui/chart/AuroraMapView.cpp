@@ -1,5 +1,6 @@
 #include "ui/chart/AuroraMapView.h"
 
+#include <QAccessibleWidget>
 #include <QFile>
 #include <QPainter>
 #include <cmath>
@@ -20,6 +21,14 @@ bool ShowsNorth(const TSnapshot& s) { return !(s.Place.Set && s.Place.Latitude <
 QString Degrees(int Value, const QString& Positive, const QString& Negative) {
   if (Value == 0) return QStringLiteral("0°");
   return QStringLiteral("%1° %2").arg(std::abs(Value)).arg(Value > 0 ? Positive : Negative);
+}
+
+// Screen readers meet the map as a picture (role Graphic) with its name and description.
+QAccessibleInterface* MapAccessibleFactory(const QString& ClassName, QObject* Object) {
+  if (ClassName == QLatin1String("Main::TAuroraMapView") && Object != nullptr &&
+      Object->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Graphic);
+  return nullptr;
 }
 
 }  // namespace
@@ -101,6 +110,11 @@ TAuroraMapView::TAuroraMapView(QWidget* Parent, const TMapTheme& Theme)
     : QWidget(Parent), Theme_(Theme) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
+  static const bool Installed = [] {
+    QAccessible::installFactory(MapAccessibleFactory);
+    return true;
+  }();
+  (void)Installed;
   setAccessibleName(tr("Aurora map"));
   QFile File(QStringLiteral(":/map/%1").arg(QLatin1String(Geomag::LandOutlineFileName)));
   if (File.open(QIODevice::ReadOnly)) Land_ = Geomag::ReadLandOutline(File.readAll().toStdString());
