@@ -65,8 +65,8 @@ TAuroraMapScene SceneOf(const Geomag::TAuroraGrid* Grid, bool HasPlace = true) {
 const QSize MapSize(400, 422);
 
 TColor PixelAt(const QImage& Image, QPointF At) {
-  return FromQColor(Image.pixelColor(static_cast<int>(std::floor(At.x())),
-                                     static_cast<int>(std::floor(At.y()))));
+  return FromQColor(
+      Image.pixelColor(static_cast<int>(std::floor(At.x())), static_cast<int>(std::floor(At.y()))));
 }
 
 // The grid's value at the centre of the pixel where a place is drawn; it lies within Low..High.
@@ -98,12 +98,12 @@ TEST(AuroraMap, TheProjectionCentresThePoleAndTurnsMidnightDown) {
       double Latitude, Longitude;
       QPointF Want;
     } const Points[] = {
-        {90, 123, {200, 200}},                                // the pole
-        {40, p.MidnightLongitude, {200, 394}},                // midnight's rim, straight down
-        {40, p.MidnightLongitude + 180, {200, 6}},            // noon's, straight up
+        {90, 123, {200, 200}},                                    // the pole
+        {40, p.MidnightLongitude, {200, 394}},                    // midnight's rim, straight down
+        {40, p.MidnightLongitude + 180, {200, 6}},                // noon's, straight up
         {40, p.MidnightLongitude + 90, {200 + Side * 194, 200}},  // dawn: right seen from
-                                                                   // above the north pole
-        {65, p.MidnightLongitude, {200, 200 + 194 * 0.5}},    // equidistant: halfway
+                                                                  // above the north pole
+        {65, p.MidnightLongitude, {200, 200 + 194 * 0.5}},        // equidistant: halfway
     };
     for (const auto& t : Points) {
       const QPointF At = p.Forward(Side * t.Latitude, t.Longitude);
@@ -142,8 +142,9 @@ TEST(AuroraMap, TheRampTheSunAndThePlaceAtTheirProjectedPoints) {
   const double NoonMeridian = p.MidnightLongitude + 180;
   struct {
     double Latitude, Longitude;
-  } const Ground[] = {{89.5, 0}, {45, NoonMeridian}, {58, NoonMeridian}, {75, NoonMeridian},
-                      {72, 20},  {55, p.MidnightLongitude}, {45, NoonMeridian - 60}};
+  } const Ground[] = {
+      {89.5, 0}, {45, NoonMeridian},        {58, NoonMeridian},     {75, NoonMeridian},
+      {72, 20},  {55, p.MidnightLongitude}, {45, NoonMeridian - 60}};
   int Kinds[3] = {};
   for (const auto& g : Ground) {
     const double Altitude = Geomag::SunAltitude(g.Latitude, g.Longitude, Noon);
@@ -162,7 +163,8 @@ TEST(AuroraMap, TheRampTheSunAndThePlaceAtTheirProjectedPoints) {
   const QImage Coast = DrawAuroraMap(WithLand, MapSize, Theme);
   int CoastPixels = 0;
   for (int y = 0; y < Coast.height(); ++y)
-    for (int x = 0; x < Coast.width(); ++x) CoastPixels += FromQColor(Coast.pixelColor(x, y)) == Theme.Coast;
+    for (int x = 0; x < Coast.width(); ++x)
+      CoastPixels += FromQColor(Coast.pixelColor(x, y)) == Theme.Coast;
   EXPECT_GT(CoastPixels, 1000);
   // The southern hemisphere of a place there: its own oval at its own point.
   TAuroraMapScene South = SceneOf(&Read->Grid, false);
@@ -220,11 +222,12 @@ TEST(AuroraMap, WordsForTheGridThePlaceAndNoGrid) {
   const TSnapshot s = MapSnapshot(Read);
   const Geomag::TAuroraChance c =
       Geomag::AuroraChanceAt(Read->Grid, Tromso.Latitude, Tromso.Longitude, Noon);
-  EXPECT_EQ(MapDescription(s),
-            QStringLiteral("Aurora map of the northern hemisphere: strongest 62% near 65° N 100° W. "
-                           "At your place: %1% overhead, %2% on the horizon.")
-                .arg(c.Overhead)
-                .arg(c.Horizon));
+  EXPECT_EQ(
+      MapDescription(s),
+      QStringLiteral("Aurora map of the northern hemisphere: strongest 62% near 65° N 100° W. "
+                     "At your place: %1% overhead, %2% on the horizon.")
+          .arg(c.Overhead)
+          .arg(c.Horizon));
   EXPECT_EQ(MapCaption(s), "Observed 17 Dec 12:40, forecast for 13:20 (UTC+1)");
   EXPECT_EQ(MapMessage(s), "");
   // A place in the south shows the south; no place, the north, without the place's words.

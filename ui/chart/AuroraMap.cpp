@@ -43,7 +43,8 @@ double Normalised(double Longitude) {
 void Destination(double Latitude, double Longitude, double Bearing, double DistanceKm,
                  double& OutLatitude, double& OutLongitude) {
   const double d = DistanceKm / Geomag::EarthRadiusKm, p1 = Latitude * Rad, b = Bearing * Rad;
-  const double p2 = std::asin(std::sin(p1) * std::cos(d) + std::cos(p1) * std::sin(d) * std::cos(b));
+  const double p2 =
+      std::asin(std::sin(p1) * std::cos(d) + std::cos(p1) * std::sin(d) * std::cos(b));
   const double l2 = Longitude * Rad + std::atan2(std::sin(b) * std::sin(d) * std::cos(p1),
                                                  std::cos(d) - std::sin(p1) * std::sin(p2));
   OutLatitude = p2 / Rad;
@@ -82,8 +83,8 @@ void FillDisc(QImage& Image, const TAuroraMapScene& Scene, const TPolarProjectio
       const double r = std::sqrt(r2);
       const double Colatitude = r / P.Radius * Reach * Rad;
       const double Down = r > 0 ? dy / r : 0;  // the cosine of the angle from midnight
-      const double SinAltitude = Side * std::cos(Colatitude) * SinDec -
-                                 std::sin(Colatitude) * CosDec * Down;
+      const double SinAltitude =
+          Side * std::cos(Colatitude) * SinDec - std::sin(Colatitude) * CosDec * Down;
       TColor c = SinAltitude > 0 ? Theme.Day : SinAltitude > SinDark ? Theme.Twilight : Theme.Night;
       const double Latitude = Side * (90 - Colatitude / Rad);
       const int Row = static_cast<int>(std::floor(Latitude)) + 90;
@@ -230,8 +231,7 @@ QImage DrawAuroraMap(const TAuroraMapScene& Scene, QSize Size, const TMapTheme& 
   if (Size.width() <= 0 || Size.height() <= 0) return {};
   QImage Image(Size, QImage::Format_RGB32);
   Image.fill(ToQColor(Theme.Background));
-  const TPolarProjection P =
-      TPolarProjection::For(Scene.North, Scene.Now, Size, MapCaptionHeight);
+  const TPolarProjection P = TPolarProjection::For(Scene.North, Scene.Now, Size, MapCaptionHeight);
   FillDisc(Image, Scene, P, Theme);
 
   QPainter p(&Image);

@@ -23,9 +23,9 @@ namespace Main {
 struct TMapTheme {
   TColor Background = 0xF0F0F0;  // outside the disc
   TColor Text = 0x000000;        // caption, message, the disc's rim
-  TColor Night = 0x645046;     // the disc where the sun is below -12 degrees
-  TColor Twilight = 0xA08C82;  // the sun between -12 and 0 degrees
-  TColor Day = 0xEBE6E1;       // the sun above the horizon
+  TColor Night = 0x645046;       // the disc where the sun is below -12 degrees
+  TColor Twilight = 0xA08C82;    // the sun between -12 and 0 degrees
+  TColor Day = 0xEBE6E1;         // the sun above the horizon
   TColor Coast = 0x969696;
   TColor Graticule = 0x968278;  // latitude circles 50..80 degrees
   TColor Place = 0xFF00FF;      // the place's dot and horizon circle
@@ -54,7 +54,7 @@ double SubSolarLongitude(TDateTime UTC);
 struct TPolarProjection {
   static constexpr double EdgeLatitude = 40;  // the disc's rim
   bool North = true;
-  double MidnightLongitude = 180;  // the meridian drawn straight down from the pole
+  double MidnightLongitude = 180;               // the meridian drawn straight down from the pole
   double CenterX = 0, CenterY = 0, Radius = 1;  // pixels
 
   // The projection of a hemisphere at a UTC instant (midnight opposite the sub-solar

@@ -50,7 +50,8 @@ QString MapMessage(const TSnapshot& Snapshot) {
 QString ZoneText(double OffsetDays) {
   const long Minutes = std::lround(OffsetDays * 1440);
   if (Minutes == 0) return QStringLiteral("UTC");
-  QString Text = QStringLiteral("UTC") + (Minutes > 0 ? QStringLiteral("+") : QStringLiteral("\u2212"));
+  QString Text =
+      QStringLiteral("UTC") + (Minutes > 0 ? QStringLiteral("+") : QStringLiteral("\u2212"));
   Text += QString::number(std::labs(Minutes) / 60);
   if (std::labs(Minutes) % 60 != 0)
     Text += QStringLiteral(":%1").arg(std::labs(Minutes) % 60, 2, 10, QLatin1Char('0'));
@@ -98,8 +99,9 @@ QString MapDescription(const TSnapshot& Snapshot) {
     const Geomag::TAuroraChance c =
         Geomag::AuroraChanceAt(*Grid, p.Latitude, p.Longitude, Snapshot.Now);
     if (c.Valid)
-      Text += QLatin1Char(' ') + TAuroraMapView::tr("At your place: %1% overhead, %2% on the "
-                                                    "horizon.")
+      Text += QLatin1Char(' ') + TAuroraMapView::tr(
+                                     "At your place: %1% overhead, %2% on the "
+                                     "horizon.")
                                      .arg(c.Overhead)
                                      .arg(c.Horizon);
   }

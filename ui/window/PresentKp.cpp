@@ -41,12 +41,12 @@ void TPresentKp::Show(TDateTime LocalNow, const Geomag::TKp& Kp) {
   Kp_ = Kp;
   DrawKpSign(*Picture_, Kp, Chart_.Theme());
   // What the sign shows, for screen readers: the value in both notations and the class.
-  Sign_->setAccessibleName(
-      Kp.Has() ? tr("Present Kp %1 (%2), activity class %3", "6+, 6.33, STORM G2")
-                     .arg(QString::fromStdString(Kp.Notation()),
-                          KpThirdsText(Kp.Thirds()).section(QLatin1Char(' '), 0, 0),
-                          KpClassText(Kp.Whole()))
-               : tr("Present Kp: none", "no value"));
+  Sign_->setAccessibleName(Kp.Has()
+                               ? tr("Present Kp %1 (%2), activity class %3", "6+, 6.33, STORM G2")
+                                     .arg(QString::fromStdString(Kp.Notation()),
+                                          KpThirdsText(Kp.Thirds()).section(QLatin1Char(' '), 0, 0),
+                                          KpClassText(Kp.Whole()))
+                               : tr("Present Kp: none", "no value"));
   Sign_->update();
 }
 
