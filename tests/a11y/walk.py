@@ -1,5 +1,6 @@
 """Walks the program's accessibility tree over AT-SPI, as a screen reader does, and checks the
 chart, its bars and the named parts. Prints 'ok: …' or 'FAIL: …' lines."""
+import re
 import sys
 import time
 
@@ -10,10 +11,10 @@ LANG = sys.argv[2] if len(sys.argv) > 2 else "en"  # the program's language
 # What a screen reader hears, in each language the walk is run in.
 WORDS = {
     "en": dict(chart="Kp chart, Detailed Forecast", line="Dashed line: aurora overhead possible here from Kp",
-               sign="Activity class: UNSETTLED", panel="Forecast ", issued="3-day forecast: issued"),
+               panel="Forecast ", issued="3-day forecast: issued"),
     "de": dict(chart="Kp-Diagramm, Detailvorhersage",
                line="Gestrichelte Linie: Polarlicht über Ihnen hier möglich ab Kp",
-               sign="Aktivitätsklasse: UNSETTLED", panel="Vorhersage ",
+               panel="Vorhersage ",
                issued="3-Tage-Vorhersage: ausgegeben"),
 }[LANG]
 
@@ -74,8 +75,10 @@ if chart is not None:
     print("   bar 20: " + (names[20] if len(names) > 20 else "-"))
     check(chart.description.startswith(WORDS["line"]),
           "the place's line is described: " + chart.description)
-sign = find(app, lambda n: n.name == WORDS["sign"])
-check(sign is not None, "the sign is named: " + WORDS["sign"])
+# The sign says all it shows, in any language: the notation, the value and the class.
+SIGN = re.compile(r"\b4o\b.*\b4[.,]00\b.*UNSETTLED")
+sign = find(app, lambda n: SIGN.search(n.name) is not None and n.getRoleName() != "list item")
+check(sign is not None, "the sign is named with 4o, 4.00 and UNSETTLED: %s" % (sign.name if sign else "-"))
 panel = find(app, lambda n: n.name.startswith(WORDS["panel"]) and n.getRoleName() == "label")
 check(panel is not None and WORDS["issued"] in panel.description,
       "the data panel is named and described")

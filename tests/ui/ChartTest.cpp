@@ -249,7 +249,7 @@ TEST_F(UiTest, FailedCycleShowsBackgroundOnly) {
   Cycle(0);
   ASSERT_TRUE(Form->DataReady);
   const QString Label = Form->findChild<QLabel*>(QStringLiteral("KpLabel"))->text();
-  const QImage Sign = Form->Chart().Sign().Image().copy();
+  const QImage Sign = Form->PresentKp().Picture().Image().copy();
   const TDateTime Start = Form->ChartView().UTCDateStart();
   WriteUnreadableSet();
   Form->Timer1->start();
@@ -261,7 +261,7 @@ TEST_F(UiTest, FailedCycleShowsBackgroundOnly) {
   for (int y = 0; y < 281; ++y)
     for (int x = 0; x < 684; ++x) ASSERT_EQ(Px(x, y), Bg) << x << "," << y;
   EXPECT_EQ(Form->findChild<QLabel*>(QStringLiteral("KpLabel"))->text(), Label);
-  EXPECT_EQ(Form->Chart().Sign().Image(), Sign);
+  EXPECT_EQ(Form->PresentKp().Picture().Image(), Sign);
   EXPECT_EQ(Form->ChartView().UTCDateStart(), Start);
 }
 

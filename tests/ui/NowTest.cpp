@@ -56,7 +56,7 @@ TEST_F(NowTest, TheRunningEstimateIsThePresentValue) {
   // The newest minute of the present slot (12:39), whatever the file's order.
   EXPECT_TRUE(Label().endsWith(QStringLiteral("Kp: 6.33 (6+)"))) << Label().toStdString();
   EXPECT_EQ(Form->findChild<TPaintBox*>(QStringLiteral("KpSignPaintBox"))->accessibleName(),
-            "Activity class: STORM G2");
+            "Present Kp 6+ (6.33), activity class STORM G2");
   const TChartView& View = Form->ChartView();
   EXPECT_TRUE(View.BarName(Position(4)).endsWith("Kp 6.33 (6+), STORM G2, estimated at 12:39"))
       << View.BarName(Position(4)).toStdString();

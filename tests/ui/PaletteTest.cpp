@@ -81,7 +81,7 @@ TEST_F(UiTest, TheSafePaletteFromTheSettingsAndItsPicture) {
   MakeForm();
   Cycle(0);
   EXPECT_EQ(Px(32, 154), SafeClassColorTab[1]);  // 7 Oct slot 0: observed 4.00, UNSETTLED
-  EXPECT_EQ(Form->Chart().Sign().Pixel(0, 0), SafeClassColorTab[1]);  // the present 4.00
+  EXPECT_EQ(Form->PresentKp().Picture().Pixel(0, 0), SafeClassColorTab[1]);  // the present 4.00
   // The README's picture of the palette.
   const char* Env = std::getenv("AUROSCOPE_RENDER_DOCS");
   const QString Out =

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "tests/ui/UiFixture.h"
+#include "ui/window/PresentKpSign.h"
 #include "ui/words/KpText.h"
 
 using namespace Main;
@@ -129,16 +130,65 @@ TEST_F(UiTest, PresentKpLabelAndSign) {
   for (const auto& c : Cases) {
     Form->PresentKp().Show(Local, Geomag::TKp::FromTable(c.Kp, c.Thirds));
     EXPECT_EQ(Label->text(), c.Text);
-    const TBitmap& s = Form->Chart().Sign();
+    const TBitmap& s = Form->PresentKp().Picture();
     EXPECT_EQ(s.Pixel(0, 0), c.Colour) << c.Kp;
-    EXPECT_EQ(s.Pixel(124, 24), c.Colour) << c.Kp;
-    // Black glyphs centred: ink in the middle column band, none at the edges.
-    bool Ink = false;
-    for (int y = 0; y < 25; ++y)
-      for (int x = 50; x < 75; ++x) Ink = Ink || s.Pixel(x, y) == Black;
-    EXPECT_TRUE(Ink) << c.Kp;
-    for (int y = 0; y < 25; ++y) EXPECT_NE(s.Pixel(1, y), Black) << c.Kp;
+    EXPECT_EQ(s.Pixel(s.Width() - 1, s.Height() - 1), c.Colour) << c.Kp;
+    // The large value on the left half and, with a value, the two small lines on the right;
+    // nothing touches the edges.
+    auto Ink = [&s, &c](int From, int To) {
+      int n = 0;
+      for (int y = 0; y < s.Height(); ++y)
+        for (int x = From; x < To; ++x) n += s.Pixel(x, y) != c.Colour;
+      return n;
+    };
+    const bool Value = c.Kp >= 0 && c.Kp <= 9;
+    EXPECT_GT(Ink(0, s.Width() / 2), Value ? 60 : 5) << c.Kp;
+    EXPECT_EQ(Ink(s.Width() / 2 + 10, s.Width()) > 60, Value) << c.Kp;
+    EXPECT_EQ(Ink(0, 2) + Ink(s.Width() - 2, s.Width()), 0) << c.Kp;
   }
+  auto* Sign = Form->findChild<TPaintBox*>(QStringLiteral("KpSignPaintBox"));
+  EXPECT_EQ(Sign->accessibleName(), "Present Kp: none");
+  Form->PresentKp().Show(Local, Geomag::TKp::FromTable(5, 14));
+  EXPECT_EQ(Sign->accessibleName(), "Present Kp 5- (4.67), activity class STORM G1");
+}
+
+TEST_F(UiTest, ThePresentKpSignIsReadableInEveryThemeAndFitsTheLeastWindow) {
+  ASSERT_EQ(Form->size(), DesignedClient);
+  auto* Sign = Form->findChild<TPaintBox*>(QStringLiteral("KpSignPaintBox"));
+  auto* Menu = Form->findChild<QPushButton*>(QStringLiteral("MenuButton"));
+  auto* Label = Form->findChild<QLabel*>(QStringLiteral("KpLabel"));
+  const TDateTime Local = DateTime::EncodeDateTime(2017, 7, 8, 16, 5, 0, 0);
+  for (const char* Theme : {"system", "light", "night", "red"})
+    for (const char* Palette : {"standard", "safe"}) {
+      Settings->Set(AppIni::TKey::Palette, std::string(Palette));
+      SetTheme(Theme);
+      for (int Thirds = 0; Thirds <= 27; ++Thirds) {
+        Form->PresentKp().Show(Local, Geomag::TKp::FromThirds(Thirds, Geomag::TKpKind::Observed));
+        const TBitmap& s = Form->PresentKp().Picture();
+        // The ground is the middle of the sign's left edge (inside the night's frame); the
+        // text's core stands out from it by WCAG's ratio for normal text.
+        const TColor Ground = s.Pixel(4, s.Height() / 2);
+        double Best = 1;
+        for (int y = 0; y < s.Height(); ++y)
+          for (int x = 0; x < s.Width(); ++x)
+            Best = std::max(Best, ContrastRatio(s.Pixel(x, y), Ground));
+        EXPECT_GE(Best, 4.5) << Theme << " " << Palette << " " << Thirds;
+        // The texts stay clear of the sign's sides: only the ground and the frame there.
+        int Edge = 0;
+        for (int y = 0; y < s.Height(); ++y)
+          for (int x : {0, 1, 2, 3, s.Width() - 4, s.Width() - 3, s.Width() - 2, s.Width() - 1})
+            Edge += s.Pixel(x, y) != Ground && s.Pixel(x, y) != s.Pixel(0, 0);
+        EXPECT_EQ(Edge, 0) << Theme << " " << Palette << " " << Thirds;
+      }
+    }
+  // The sign sits between the Menu button and the label, above the tabs, and the label ends
+  // inside the window with the longest text.
+  EXPECT_LE(Menu->geometry().right(), Sign->geometry().left());
+  EXPECT_LE(Sign->geometry().right(), Label->geometry().left());
+  EXPECT_LE(Sign->geometry().bottom(), Form->findChild<QWidget*>("TabFrame")->geometry().top());
+  Form->PresentKp().Show(DateTime::EncodeDateTime(2027, 12, 28, 23, 55, 0, 0),
+                         Geomag::TKp::FromThirds(26, Geomag::TKpKind::Observed));
+  EXPECT_LE(Label->geometry().right(), Form->width());
 }
 
 TEST_F(UiTest, ThePresentKpIsOneValueInBothViews) {
@@ -147,18 +197,18 @@ TEST_F(UiTest, ThePresentKpIsOneValueInBothViews) {
   Cycle(0);
   auto* Label = Form->findChild<QLabel*>(QStringLiteral("KpLabel"));
   EXPECT_EQ(Label->text(), "    Local: 2023-10-09  19:30,  Kp: 4.67 (5-)");
-  EXPECT_EQ(Form->Chart().Sign().Pixel(0, 0), 0x0010E0u);
+  EXPECT_EQ(Form->PresentKp().Picture().Pixel(0, 0), 0x0010E0u);
   // 12-15 UTC: the slot says 4.00, the day's maximum 4.67; both views say the slot's value.
   SetClock(2023, 10, 9, 13, 30, 0, 0);
   for (int View : {0, 1}) {
     Cycle(View);
     EXPECT_EQ(Label->text(), "    Local: 2023-10-09  13:30,  Kp: 4.00 (4o)") << View;
-    EXPECT_EQ(Form->Chart().Sign().Pixel(0, 0), 0x00FFFFu) << View;  // UNSETTLED
+    EXPECT_EQ(Form->PresentKp().Picture().Pixel(0, 0), 0x00FFFFu) << View;  // UNSETTLED
   }
   SetClock(2023, 12, 1, 0, 0, 0, 0);  // far after the documents: no present value
   Cycle(0);
   EXPECT_EQ(Label->text(), "    Local: 2023-12-01  00:00,  Kp: -");
-  EXPECT_EQ(Form->Chart().Sign().Pixel(0, 0), Form->Chart().Theme().Background);
+  EXPECT_EQ(Form->PresentKp().Picture().Pixel(0, 0), Form->Chart().Theme().Background);
 }
 
 TEST(KpTexts, ThirdsClassesAndSlots) {

@@ -24,7 +24,7 @@ TEST_F(UiTest, CreationArmsTheStartupTimerAndLaysOutTheWindow) {
     const char* Name;
     QRect Geometry;
   } const Layout[] = {{"ForecastButton", {32, 5, 64, 25}}, {"LoadDataButton", {102, 5, 64, 25}},
-                      {"HelpBitBtn", {172, 5, 64, 25}},    {"KpSignPaintBox", {296, 5, 125, 25}},
+                      {"HelpBitBtn", {172, 5, 64, 25}},    {"KpSignPaintBox", {296, 1, 140, 34}},
                       {"TabFrame", {-1, 36, 690, 309}},    {"SolarPaintBox", {3, 24, 684, 281}},
                       {"StatusBar1", {0, 346, 689, 20}}};
   for (const auto& l : Layout) {
@@ -36,6 +36,7 @@ TEST_F(UiTest, CreationArmsTheStartupTimerAndLaysOutTheWindow) {
   auto* Tabs = Fresh.findChild<QTabBar*>("TabControl");
   EXPECT_EQ(Tabs->tabText(0), "  &Detailed Forecast  ");
   EXPECT_EQ(Tabs->tabText(1), "  Long &Outlook  ");
+  EXPECT_EQ(Tabs->tabText(2), "  Au&rora map  ");
   EXPECT_EQ(Tabs->currentIndex(), 0);
 }
 

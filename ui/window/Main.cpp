@@ -94,6 +94,7 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   ChartView_->setObjectName(QStringLiteral("SolarPaintBox"));
   ChartView_->setGeometry(3, 24, 684, 281);
   PlaceToChart();
+  BuildMap();
 
   PresentKp_ = new TPresentKp(this, ChartView_->Chart());
 
@@ -114,6 +115,7 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   setTabOrder(HelpBitBtn, MenuButton);
   setTabOrder(MenuButton, TabControl);
   setTabOrder(TabControl, ChartView_);
+  setTabOrder(ChartView_, AuroraMap_);
 
   // The download controllers report to the model; each follows its own settings.
   Downloads_ = new TDownloadController(this, Retriever, Settings);
@@ -243,6 +245,7 @@ void TMainForm::LayOut() {
   TabFrame->setGeometry(-1, 36, w + 1, h - 57);
   TabControl->setGeometry(0, 0, w + 1, 24);
   ChartView_->setGeometry(3, 24, w - 5, h - 85);
+  AuroraMap_->setGeometry(ChartView_->geometry());
   StatusBar1->setGeometry(0, h - 20, w, 20);
 }
 
@@ -278,6 +281,7 @@ void TMainForm::TakeTheme() {
   Theme_ = TTheme::From(Settings_.Choice(TKey::Theme), Settings_.Choice(TKey::Palette),
                         SystemPalette_);
   ChartView_->Chart().SetTheme(Theme_.Chart);
+  PresentKp_->Redraw();
   ApplyWindowPalette();
   if (NightAction_ != nullptr) NightAction_->setChecked(Theme_.Chart.IsNight);
   if (DisplayCycles > 0) ShowSnapshot();

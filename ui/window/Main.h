@@ -16,6 +16,7 @@
 #include "geomag/Retriever.h"
 #include "support/Clock.h"
 #include "support/Settings.h"
+#include "ui/chart/AuroraMapView.h"
 #include "ui/chart/ChartView.h"
 #include "ui/window/DataPanel.h"
 #include "ui/model/DownloadController.h"
@@ -92,6 +93,14 @@ class TMainForm : public QWidget {
   // Selects a view's tab without running the change handler.
   void SetViewQuiet(TView View);
 
+  // The aurora map: the third tab, beside the two views; it takes the chart view's place and
+  // leaves every other part as it is.
+  static constexpr int MapTab = 2;
+  bool MapShown() const;
+  // Selects the map's tab without running the change handler.
+  void SelectMapQuiet();
+  TAuroraMapView& AuroraMap() const { return *AuroraMap_; }
+
   // The parts, for the commands that reach them and for tests.
   TChartView& ChartView() const { return *ChartView_; }
   TForecastModel& Model() const { return *Model_; }
@@ -140,6 +149,10 @@ class TMainForm : public QWidget {
   bool DownloadFailedBox(const Geomag::TRetrievalReport& Report);
   void DownloadDone(const Geomag::TRetrievalReport& Report, bool Manual);
   void UpdateDataPanel();
+  // The map's tab and widget (MainMap.cpp); the snapshot to it, and which of map and chart
+  // view is seen.
+  void BuildMap();
+  void ShowMap(const TSnapshotPtr& Snapshot);
 
   AppIni::TSettings& Settings_;
   const Geomag::TDocumentSet& Documents_;
@@ -172,6 +185,7 @@ class TMainForm : public QWidget {
   QWidget* TabFrame = nullptr;
   TTabControl* TabControl = nullptr;
   TChartView* ChartView_ = nullptr;
+  TAuroraMapView* AuroraMap_ = nullptr;
   TDataPanel* DataPanel_ = nullptr;
   TDownloadController* Downloads_ = nullptr;
   TNowController* Now_ = nullptr;

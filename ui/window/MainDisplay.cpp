@@ -61,7 +61,7 @@ void TMainForm::ShowSnapshot() {
     Place_.Set(s.Place);
     PlaceToChart();
   }
-  ChartView_->SetView(static_cast<TView>(TabControl->currentIndex()));
+  if (!MapShown()) ChartView_->SetView(static_cast<TView>(TabControl->currentIndex()));
   // A document that could not be read leaves the days of the others to draw.
   const bool Partial = Read.Result != 0 && s.HasDays();
   SolarWind_->Update(s, Theme_.Chart);
@@ -116,6 +116,7 @@ void TMainForm::ShowSnapshot() {
     Timer1Setup();
   }
   UpdateDataPanel();
+  ShowMap(Snapshot);
   Tray_->Update(s, DataPanel_->IssuedText(), Theme_.Chart);
 
   while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();

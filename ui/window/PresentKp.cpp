@@ -2,16 +2,21 @@
 
 #include <QApplication>
 
+#include "ui/window/PresentKpSign.h"
 #include "ui/words/DateFormat.h"
 #include "ui/words/KpText.h"
 
 namespace Main {
 
 TPresentKp::TPresentKp(QWidget* Window, TKpChart& Chart)
-    : QObject(Window), Window_(Window), Chart_(Chart) {
-  Sign_ = new TPaintBox(Window, [this]() -> const TBitmap& { return Chart_.Sign(); });
+    : QObject(Window),
+      Window_(Window),
+      Chart_(Chart),
+      Picture_(std::make_unique<TBitmap>(KpSignWidth, KpSignHeight)) {
+  DrawKpSign(*Picture_, Geomag::TKp(), Chart_.Theme());
+  Sign_ = new TPaintBox(Window, [this]() -> const TBitmap& { return *Picture_; });
   Sign_->setObjectName(QStringLiteral("KpSignPaintBox"));
-  Sign_->setGeometry(296, 5, 125, 25);
+  Sign_->setGeometry(296, 1, KpSignWidth, KpSignHeight);
 
   Label_ = new QLabel(tr("Local: - Kp: -"), Window);
   Label_->setObjectName(QStringLiteral("KpLabel"));
@@ -20,9 +25,9 @@ TPresentKp::TPresentKp(QWidget* Window, TKpChart& Chart)
   LabelFont.setPointSize(11);
   Label_->setFont(LabelFont);
   Label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  Label_->setGeometry(436, 8, 84, 18);
+  Label_->setGeometry(440, 8, 84, 18);
   Label_->adjustSize();
-  Label_->move(436, 8);
+  Label_->move(440, 8);
 }
 
 void TPresentKp::Show(const TSnapshot& Snapshot) { Show(Snapshot.LocalNow(), Snapshot.Present()); }
@@ -33,11 +38,20 @@ void TPresentKp::Show(TDateTime LocalNow, const Geomag::TKp& Kp) {
                   (Kp.Has() ? tr("Local: %1,  Kp: %2").arg(When, KpValueText(Kp))
                             : tr("Local: %1,  Kp: -").arg(When)));
   FitLabel();
-  Chart_.DrawSign(Kp);
-  // What the sign shows, for screen readers.
-  Sign_->setAccessibleName(tr("Activity class: %1")
-                               .arg(Kp.Has() ? KpClassText(Kp.Whole())
-                                             : tr("none", "no activity class")));
+  Kp_ = Kp;
+  DrawKpSign(*Picture_, Kp, Chart_.Theme());
+  // What the sign shows, for screen readers: the value in both notations and the class.
+  Sign_->setAccessibleName(Kp.Has()
+                               ? tr("Present Kp %1 (%2), activity class %3", "6+, 6.33, STORM G2")
+                                     .arg(QString::fromStdString(Kp.Notation()),
+                                          KpThirdsText(Kp.Thirds()).section(QLatin1Char(' '), 0, 0),
+                                          KpClassText(Kp.Whole()))
+                               : tr("Present Kp: none", "no value"));
+  Sign_->update();
+}
+
+void TPresentKp::Redraw() {
+  DrawKpSign(*Picture_, Kp_, Chart_.Theme());
   Sign_->update();
 }
 

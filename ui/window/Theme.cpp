@@ -36,6 +36,8 @@ TTheme TTheme::From(const std::string& Theme, const std::string& ClassPalette,
   t.Window = WindowPalette(Name, System);
   // The chart takes the system's palette for the system and light themes.
   t.Chart = TChartTheme::Named(Name, System, QString::fromStdString(ClassPalette));
+  t.Map = TMapTheme::For(t.Chart,
+                         QString::fromStdString(ClassPalette).trimmed().toLower() == QStringLiteral("safe"));
   return t;
 }
 

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <string>
 
+#include "ui/chart/AuroraMap.h"
 #include "ui/chart/KpChart.h"
 
 namespace Main {
@@ -20,6 +21,7 @@ const char* ThemeKindName(TThemeKind Kind);
 struct TTheme {
   TThemeKind Kind = TThemeKind::System;
   TChartTheme Chart;  // the chart's, the sign's and the tray icon's colours
+  TMapTheme Map;      // the aurora map's: its ground and its ramp follow the chart's theme
   QPalette Window;    // the whole program's palette (the system's for System and Light)
 
   bool Dark() const { return Kind == TThemeKind::Night || Kind == TThemeKind::Red; }

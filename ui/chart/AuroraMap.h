@@ -1,0 +1,90 @@
+// The aurora map's picture: one hemisphere in a polar azimuthal equidistant projection centred
+// on the pole out to latitude 40 degrees, local midnight at the bottom; the night, twilight and
+// day sides from the program's sun, the aurora grid as a colour ramp, the coast, the place with
+// its horizon circle, and a caption. Drawn without a window, so that tests read its pixels.
+//
+// Pixel rules: the disc's fills are computed per pixel at the pixel's centre (x + 0.5,
+// y + 0.5); coast, circles and the place are drawn without antialiasing; text is antialiased.
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+#include <QSize>
+#include <QString>
+
+#include "geomag/AuroraGrid.h"
+#include "geomag/LandOutline.h"
+#include "support/DateTime.h"
+#include "ui/chart/KpChart.h"
+
+namespace Main {
+
+// The map's colours for one theme.
+struct TMapTheme {
+  TColor Background = 0xF0F0F0;  // outside the disc
+  TColor Text = 0x000000;        // caption, message, the disc's rim
+  TColor Night = 0x645046;       // the disc where the sun is below -12 degrees
+  TColor Twilight = 0xA08C82;    // the sun between -12 and 0 degrees
+  TColor Day = 0xEBE6E1;         // the sun above the horizon
+  TColor Coast = 0x969696;
+  TColor Graticule = 0x968278;  // latitude circles 50..80 degrees
+  TColor Place = 0xFF00FF;      // the place's dot and horizon circle
+  // The aurora ramp: Ramp[0] at RampFrom percent to Ramp[3] at RampFull and above. Values
+  // below RampFrom are not drawn; up to RampOpaque they fade in over the ground.
+  TColor Ramp[4] = {0x00C800, 0x00E6A0, 0x00E6FF, 0x0000E6};
+  static constexpr double RampFrom = 5, RampOpaque = 12, RampFull = 70;
+
+  // The ramp's colour at a value in percent (below RampFrom: Ramp[0]; above RampFull:
+  // Ramp[3]); opaque, before any fading.
+  TColor RampColor(double Percent) const;
+  // How much of the ramp covers the ground, 0..1: 0 below RampFrom, 1 from RampOpaque.
+  static double RampCover(double Percent);
+  // The map's colours for a chart theme: night and red follow its IsNight and IsRed; Safe
+  // takes a ramp that colour-blind eyes read in order (by lightness; the red theme has reds
+  // only, so it ignores Safe).
+  static TMapTheme For(const TChartTheme& Chart, bool Safe);
+  friend bool operator==(const TMapTheme&, const TMapTheme&) = default;
+};
+
+// The longitude (degrees east, -180..180) where the sun stands on the meridian at a UTC
+// instant, from the program's own solar noon (geomag/Sun.h).
+double SubSolarLongitude(TDateTime UTC);
+
+// One hemisphere's projection on a picture: forward and inverse.
+struct TPolarProjection {
+  static constexpr double EdgeLatitude = 40;  // the disc's rim
+  bool North = true;
+  double MidnightLongitude = 180;               // the meridian drawn straight down from the pole
+  double CenterX = 0, CenterY = 0, Radius = 1;  // pixels
+
+  // The projection of a hemisphere at a UTC instant (midnight opposite the sub-solar
+  // longitude) on a picture of Size with CaptionHeight rows kept free at its bottom; the disc
+  // is centred in the rest with a margin of 6 pixels. A picture too small gives Radius 1.
+  static TPolarProjection For(bool North, TDateTime UTC, QSize Size, int CaptionHeight);
+  // The picture point of a place (degrees; any longitude). Points beyond the rim, and those
+  // of the other hemisphere, are projected on out along their meridian.
+  QPointF Forward(double Latitude, double Longitude) const;
+  // The place at a picture point; false (outputs untouched) outside the disc. The longitude
+  // comes out in -180..180; the pole itself gives longitude 0.
+  bool Inverse(QPointF Point, double& Latitude, double& Longitude) const;
+};
+
+// What a map shows; the pointers may be null (no grid, no coast).
+struct TAuroraMapScene {
+  const Geomag::TAuroraGrid* Grid = nullptr;  // drawn only when not null
+  const Geomag::TLandOutline* Land = nullptr;
+  TDateTime Now = 0;  // UTC: the sun and the rotation
+  bool North = true;
+  bool HasPlace = false;
+  double PlaceLatitude = 0, PlaceLongitude = 0;
+  QString Caption;  // one line under the disc
+  QString Message;  // centred over the disc in a box when not empty
+};
+
+// The height kept free for the caption at the bottom of the picture.
+constexpr int MapCaptionHeight = 22;
+
+// The whole picture (Format_RGB32) of Size; an empty or negative size gives a null image.
+QImage DrawAuroraMap(const TAuroraMapScene& Scene, QSize Size, const TMapTheme& Theme);
+
+}  // namespace Main

@@ -1,0 +1,168 @@
+#include "ui/chart/AuroraMapView.h"
+
+#include <QAccessibleWidget>
+#include <QFile>
+#include <QPainter>
+#include <cmath>
+#include <cstdlib>
+
+#include "geomag/AuroraChance.h"
+#include "ui/chart/PaintBox.h"
+#include "ui/words/DateFormat.h"
+#include "ui/words/Words.h"
+
+namespace Main {
+
+namespace {
+
+// The hemisphere the map shows: the place's, north without one.
+bool ShowsNorth(const TSnapshot& s) { return !(s.Place.Set && s.Place.Latitude < 0); }
+
+QString Degrees(int Value, const QString& Positive, const QString& Negative) {
+  if (Value == 0) return QStringLiteral("0°");
+  return QStringLiteral("%1° %2").arg(std::abs(Value)).arg(Value > 0 ? Positive : Negative);
+}
+
+// Screen readers meet the map as a picture (role Graphic) with its name and description.
+QAccessibleInterface* MapAccessibleFactory(const QString& ClassName, QObject* Object) {
+  if (ClassName == QLatin1String("Main::TAuroraMapView") && Object != nullptr &&
+      Object->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Graphic);
+  return nullptr;
+}
+
+}  // namespace
+
+const Geomag::TAuroraGrid* SnapshotGrid(const TSnapshot& Snapshot) {
+  const auto& Read = Snapshot.Read.Aurora;
+  return Read != nullptr && Read->Ok() ? &Read->Grid : nullptr;
+}
+
+QString MapMessage(const TSnapshot& Snapshot) {
+  const auto& Read = Snapshot.Read.Aurora;
+  if (Read != nullptr && Read->Ok()) return {};
+  if (Read == nullptr || !Read->Stored)
+    return TAuroraMapView::tr("No aurora forecast stored: press Forecast");
+  return TAuroraMapView::tr("Aurora forecast unreadable: %1", "the reason")
+      .arg(ReasonWords(Read->Why));
+}
+
+QString ZoneText(double OffsetDays) {
+  const long Minutes = std::lround(OffsetDays * 1440);
+  if (Minutes == 0) return QStringLiteral("UTC");
+  QString Text =
+      QStringLiteral("UTC") + (Minutes > 0 ? QStringLiteral("+") : QStringLiteral("\u2212"));
+  Text += QString::number(std::labs(Minutes) / 60);
+  if (std::labs(Minutes) % 60 != 0)
+    Text += QStringLiteral(":%1").arg(std::labs(Minutes) % 60, 2, 10, QLatin1Char('0'));
+  return Text;
+}
+
+QString MapCaption(const TSnapshot& Snapshot) {
+  const Geomag::TAuroraGrid* Grid = SnapshotGrid(Snapshot);
+  if (Grid == nullptr) return {};
+  const double Offset = Snapshot.OffsetAt(Grid->ObservationTime);
+  const TDateTime Observed = Grid->ObservationTime + Offset;
+  const TDateTime Forecast = Grid->ForecastTime + Snapshot.OffsetAt(Grid->ForecastTime);
+  const QString Long = QStringLiteral("d mmm hh:nn");
+  const bool SameDay = std::floor(Observed) == std::floor(Forecast);
+  return TAuroraMapView::tr("Observed %1, forecast for %2 (%3)", "the aurora grid's times; zone")
+      .arg(FormatDateTime(Long, Observed),
+           FormatDateTime(SameDay ? QStringLiteral("hh:nn") : Long, Forecast), ZoneText(Offset));
+}
+
+QString MapDescription(const TSnapshot& Snapshot) {
+  const bool North = ShowsNorth(Snapshot);
+  QString Text = North ? TAuroraMapView::tr("Aurora map of the northern hemisphere")
+                       : TAuroraMapView::tr("Aurora map of the southern hemisphere");
+  const Geomag::TAuroraGrid* Grid = SnapshotGrid(Snapshot);
+  if (Grid == nullptr) return Text + QStringLiteral(". ") + MapMessage(Snapshot);
+  int Best = 0, BestLongitude = 0, BestLatitude = 0;
+  for (int Latitude = North ? 0 : -90; Latitude <= (North ? 90 : -1); ++Latitude)
+    for (int Longitude = 0; Longitude < Geomag::AuroraLongitudes; ++Longitude)
+      if (Grid->At(Longitude, Latitude) > Best) {
+        Best = Grid->At(Longitude, Latitude);
+        BestLongitude = Longitude > 180 ? Longitude - 360 : Longitude;
+        BestLatitude = Latitude;
+      }
+  Text += QStringLiteral(": ");
+  Text += Best == 0 ? TAuroraMapView::tr("no aurora in the forecast")
+                    : TAuroraMapView::tr("strongest %1% near %2 %3", "value; latitude longitude")
+                          .arg(Best)
+                          .arg(Degrees(BestLatitude, TAuroraMapView::tr("N", "north"),
+                                       TAuroraMapView::tr("S", "south")),
+                               Degrees(BestLongitude, TAuroraMapView::tr("E", "east"),
+                                       TAuroraMapView::tr("W", "west")));
+  Text += QStringLiteral(".");
+  const AppIni::TPlace& p = Snapshot.Place;
+  if (p.Set) {
+    const Geomag::TAuroraChance c =
+        Geomag::AuroraChanceAt(*Grid, p.Latitude, p.Longitude, Snapshot.Now);
+    if (c.Valid)
+      Text += QLatin1Char(' ') + TAuroraMapView::tr(
+                                     "At your place: %1% overhead, %2% on the "
+                                     "horizon.")
+                                     .arg(c.Overhead)
+                                     .arg(c.Horizon);
+  }
+  return Text;
+}
+
+TAuroraMapView::TAuroraMapView(QWidget* Parent, const TMapTheme& Theme)
+    : QWidget(Parent), Theme_(Theme) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+  static const bool Installed = [] {
+    QAccessible::installFactory(MapAccessibleFactory);
+    return true;
+  }();
+  (void)Installed;
+  setAccessibleName(tr("Aurora map"));
+  QFile File(QStringLiteral(":/map/%1").arg(QLatin1String(Geomag::LandOutlineFileName)));
+  if (File.open(QIODevice::ReadOnly)) Land_ = Geomag::ReadLandOutline(File.readAll().toStdString());
+}
+
+void TAuroraMapView::Show(TSnapshotPtr Snapshot) {
+  if (Snapshot.get() != Snapshot_.get()) Drawn_ = nullptr;
+  Snapshot_ = std::move(Snapshot);
+  setAccessibleDescription(Snapshot_ != nullptr ? MapDescription(*Snapshot_) : QString());
+  update();
+}
+
+void TAuroraMapView::SetTheme(const TMapTheme& Theme) {
+  if (Theme == Theme_) return;
+  Theme_ = Theme;
+  Drawn_ = nullptr;
+  update();
+}
+
+const QImage& TAuroraMapView::Picture() {
+  if (Snapshot_ == nullptr) return Picture_;
+  if (Drawn_ == Snapshot_.get() && Picture_.size() == size()) return Picture_;
+  const TSnapshot& s = *Snapshot_;
+  TAuroraMapScene Scene;
+  Scene.Grid = SnapshotGrid(s);
+  Scene.Land = Land_.Ok() ? &Land_ : nullptr;
+  Scene.Now = s.Now;
+  Scene.North = ShowsNorth(s);
+  Scene.HasPlace = s.Place.Set;
+  Scene.PlaceLatitude = s.Place.Latitude;
+  Scene.PlaceLongitude = s.Place.Longitude;
+  Scene.Caption = MapCaption(s);
+  Scene.Message = MapMessage(s);
+  Picture_ = DrawAuroraMap(Scene, size(), Theme_);
+  Drawn_ = Snapshot_.get();
+  ++Draws_;
+  return Picture_;
+}
+
+void TAuroraMapView::paintEvent(QPaintEvent*) {
+  const QImage& Image = Picture();
+  if (Image.isNull()) {
+    QPainter(this).fillRect(rect(), ToQColor(Theme_.Background));
+    return;
+  }
+  PaintPicture(this, Image);
+}
+
+}  // namespace Main
