@@ -28,7 +28,7 @@ TAuroraVerdict KpVerdict(const TNightOutlook& Outlook, int NeededThirds) {
   if (!Outlook.Night.Dark.Any()) return TAuroraVerdict::Unlikely;
   if (Outlook.MaxThirds < 0) return TAuroraVerdict::Unknown;
   return NeededThirds >= 0 && Outlook.MaxThirds >= NeededThirds ? TAuroraVerdict::Possible
-                                                                 : TAuroraVerdict::Unlikely;
+                                                                : TAuroraVerdict::Unlikely;
 }
 
 TAuroraVerdict GridVerdict(int Percent) {

@@ -40,11 +40,11 @@ TAuroraVerdict GridVerdict(int Percent);
 bool GridCoversNight(TDateTime ForecastTime, const TNight& Night);
 
 struct TNightAurora {
-  TNightOutlook Outlook;          // the overhead rule's outlook (the highest Kp in the dark hours)
-  int OverheadNeeded = -1;        // thirds, -1 beyond Kp 9
-  int HorizonNeeded = -1;         // thirds, -1 beyond Kp 9
-  bool GridUsed = false;          // the grid spoke for this night; Chance then holds its values
-  TAuroraChance Chance;           // at the instant given to JudgeNightAurora
+  TNightOutlook Outlook;    // the overhead rule's outlook (the highest Kp in the dark hours)
+  int OverheadNeeded = -1;  // thirds, -1 beyond Kp 9
+  int HorizonNeeded = -1;   // thirds, -1 beyond Kp 9
+  bool GridUsed = false;    // the grid spoke for this night; Chance then holds its values
+  TAuroraChance Chance;     // at the instant given to JudgeNightAurora
   TAuroraVerdict Overhead = TAuroraVerdict::Unknown;
   TAuroraVerdict Horizon = TAuroraVerdict::Unknown;
 };

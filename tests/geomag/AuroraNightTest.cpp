@@ -52,8 +52,10 @@ TEST(AuroraNight, TheHorizonNeedsTheKpOf750KmPoleward) {
   const struct {
     const char* Name;
     double Latitude, Longitude;
-  } Places[] = {{"Edinburgh", 55.9533, -3.1883}, {"Hobart", -42.8821, 147.3272},
-                {"Fairbanks", 64.8378, -147.7164}, {"Madrid", 40.4168, -3.7038},
+  } Places[] = {{"Edinburgh", 55.9533, -3.1883},
+                {"Hobart", -42.8821, 147.3272},
+                {"Fairbanks", 64.8378, -147.7164},
+                {"Madrid", 40.4168, -3.7038},
                 {"Oslo", 59.9139, 10.7522}};
   const double Reach = 750.0 / 6371 * 180 / 3.14159265358979323846;  // 6.745 degrees
   for (const auto& p : Places) {
