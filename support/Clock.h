@@ -3,6 +3,9 @@
 // they may step), in place before the first display cycle runs.
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "support/DateTime.h"
 #include "support/RTime.h"
 
@@ -18,6 +21,9 @@ class TClock {
   // Local time minus UTC, in days, at another instant (a daylight-saving change between counts);
   // the present offset unless the clock knows its zone's rules.
   virtual double LocalUTCOffsetAt(TDateTime) const { return LocalUTCOffset(); }
+  // The local zone's abbreviation at a UTC instant ("CET", "AEDT"); "" when the zone has none
+  // (or gives only its offset, as "+04") or the clock does not know it.
+  virtual std::string ZoneAbbreviationAt(TDateTime) const { return {}; }
 };
 
 // The system's clock and time zone.
@@ -27,6 +33,9 @@ class TSystemClock : public TClock {
   double LocalUTCOffset() const override { return RTime::LocalUTCOffset(); }
   TDateTime LocalNow() const override { return RTime::LocalNow(); }
   double LocalUTCOffsetAt(TDateTime UTC) const override { return RTime::LocalUTCOffsetAt(UTC); }
+  std::string ZoneAbbreviationAt(TDateTime UTC) const override {
+    return RTime::ZoneAbbreviationAt(UTC);
+  }
 };
 
 // A clock that stands still at the instant it is set to, with a fixed local offset, or a zone
@@ -40,6 +49,12 @@ class TFixedClock : public TClock {
     UTC_ = UTC;
     Offset_ = OffsetHours / 24.0;
     Change_ = 0;
+    Abbreviation_ = AfterAbbreviation_ = std::string();
+  }
+  // The zone's abbreviations before the change (or always) and after it; "" for none.
+  void SetAbbreviations(std::string Before, std::string After = {}) {
+    Abbreviation_ = std::move(Before);
+    AfterAbbreviation_ = std::move(After);
   }
   // Moves the instant on by Seconds.
   void Step(double Seconds) { UTC_ += Seconds / 86400.0; }
@@ -52,10 +67,14 @@ class TFixedClock : public TClock {
   double LocalUTCOffsetAt(TDateTime UTC) const override {
     return Change_ > 0 && UTC >= Change_ ? After_ : Offset_;
   }
+  std::string ZoneAbbreviationAt(TDateTime UTC) const override {
+    return Change_ > 0 && UTC >= Change_ ? AfterAbbreviation_ : Abbreviation_;
+  }
 
  private:
   TDateTime UTC_;
   double Offset_;
   TDateTime Change_ = 0;
   double After_ = 0;
+  std::string Abbreviation_, AfterAbbreviation_;
 };

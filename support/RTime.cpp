@@ -48,6 +48,16 @@ double LocalUTCOffsetAt(TDateTime UTC) {
   return Encode(l, 0) - Encode(u, 0);
 }
 
+std::string ZoneAbbreviationAt(TDateTime UTC) {
+  const auto Seconds = static_cast<time_t>(std::llround((UTC - 25569.0) * 86400.0));
+  tm l{};
+  if (localtime_r(&Seconds, &l) == nullptr || l.tm_zone == nullptr) return {};
+  const std::string Name = l.tm_zone;
+  // A zone without an abbreviation is named by its offset ("+04", "-0330"): no name.
+  if (Name.empty() || Name[0] == '+' || Name[0] == '-') return {};
+  return Name;
+}
+
 TDateTime LocalNow() {
   const timespec ts = Now();
   tm l{};

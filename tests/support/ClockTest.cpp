@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "support/Clock.h"
 #include "support/Debug.h"
 #include "support/RTime.h"
 
@@ -49,4 +50,38 @@ TEST(DebugChannel, DiscardsUnlessASinkIsSet) {
   Debug::Shutdown();
   Debug::DebugWriteln("after");
   EXPECT_EQ(Got, "line");
+}
+
+TEST(Clock, ZoneAbbreviationsAtTheirInstants) {
+  // Each instant with the name its zone has then; a zone named only by its offset has none.
+  const TDateTime Winter = DateTime::EncodeDateTime(2026, 1, 15, 12, 0, 0, 0);
+  const TDateTime Summer = DateTime::EncodeDateTime(2026, 7, 15, 12, 0, 0, 0);
+  struct {
+    const char* TZ;
+    const char *Winter, *Summer;
+  } const Cases[] = {{"Europe/Oslo", "CET", "CEST"},
+                     {"America/Anchorage", "AKST", "AKDT"},
+                     {"Asia/Dubai", "", ""},
+                     {"UTC0", "UTC", "UTC"}};
+  const char* Old = std::getenv("TZ");
+  const std::string Saved = Old ? Old : "";
+  for (const auto& c : Cases) {
+    setenv("TZ", c.TZ, 1);
+    tzset();
+    EXPECT_EQ(RTime::ZoneAbbreviationAt(Winter), c.Winter) << c.TZ;
+    EXPECT_EQ(TSystemClock().ZoneAbbreviationAt(Summer), c.Summer) << c.TZ;
+  }
+  if (Old) {
+    setenv("TZ", Saved.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
+  // The fixed clock of the tests: a name before a change and another after it.
+  TFixedClock Fixed(Winter, 1);
+  EXPECT_EQ(Fixed.ZoneAbbreviationAt(Winter), "");
+  Fixed.SetAbbreviations("BST", "GMT");
+  Fixed.SetChange(Summer, 0);
+  EXPECT_EQ(Fixed.ZoneAbbreviationAt(Winter), "BST");
+  EXPECT_EQ(Fixed.ZoneAbbreviationAt(Summer), "GMT");
 }

@@ -58,54 +58,30 @@ TEST_F(UiTest, TheDarkHoursAreShadedBehindTheBars) {
 }
 
 TEST_F(UiTest, TonightInWords) {
-  CopySet("today");
-  SetClock(2023, 10, 9, 12, 0, 0, 1);  // Edinburgh in summer time
-  SetPlace(Edinburgh);
-  Cycle(0);
-  const auto Night =
-      Geomag::NextNights(Edinburgh.Latitude, Edinburgh.Longitude, Clock.UTCNow(), 1)[0];
-  // 9 Oct: predicted 4.67 at 18-21 UTC in the dark; Edinburgh needs 4.33.
-  const QString Want = "Tonight at \u2068Edinburgh\u2069: dark " + DarkHoursText(Night.Dark, 1.0 / 24) +
-                       " \u00B7 highest forecast Kp 4.67 (5-) at 19:00\u201322:00 \u00B7 "
-                       "overhead needs 4.33 (4+): possible";
-  EXPECT_EQ(Status(), Want);
-  EXPECT_TRUE(DarkHoursText(Night.Dark, 1.0 / 24).startsWith("19:")) << Status().toStdString();
-  // A night across the change from summer time: each end at its own offset (the night of 28
-  // to 29 October 2023, summer time ending at 01:00 UTC).
-  SetClock(2023, 10, 28, 12, 0, 0, 1);
-  Clock.SetChange(DateTime::EncodeDateTime(2023, 10, 29, 1, 0, 0, 0), 0);
-  Cycle(0);
-  const auto Change =
-      Geomag::NextNights(Edinburgh.Latitude, Edinburgh.Longitude, Clock.UTCNow(), 1)[0].Dark;
-  EXPECT_TRUE(Status().contains(
-      "dark " + FormatDateTime("hh:nn", Change.From + 1.0 / 24) + QChar(0x2013) +
-      FormatDateTime("hh:nn", Change.To)))
-      << Status().toStdString();
-  SetClock(2023, 10, 9, 12, 0, 0, 1);
-  Cycle(0);
-  // The read-out takes the line while the pointer is over a bar; tonight comes back after.
-  Form->ChartView().PointerAt(48, 100);
-  EXPECT_TRUE(Status().startsWith("Local: "));
-  Form->ChartView().PointerLeft();
-  EXPECT_EQ(Status(), Want);
+  // The tonight line (AuroraTonightTest.cpp has its places and its narrow widths); the status
+  // line keeps the read-out and what else is true.
+  auto Tonight = [this] { return Form->Tonight().text(); };
   // Tromsø at midsummer: no darkness; far from the documents, no forecast in the dark hours.
   SetPlace(AppIni::TPlace{true, 69.6492, 18.9553, "Troms\u00F8"});
+  CopySet("today");
   SetClock(2023, 6, 21, 12, 0, 0, 2);
   Cycle(0);
-  EXPECT_EQ(Status(),
-            QString::fromUtf8("Tonight at \u2068Troms\u00F8\u2069: no darkness tonight (light summer night)"));
+  EXPECT_EQ(Tonight(),
+            QString::fromUtf8("\u2068Troms\u00F8\u2069 tonight: no darkness (light summer night)"));
   SetClock(2023, 12, 21, 12, 0, 0, 1);
   Cycle(0);
-  EXPECT_TRUE(Status().contains("no forecast for the dark hours")) << Status().toStdString();
-  EXPECT_TRUE(Status().endsWith(": not expected")) << Status().toStdString();
+  EXPECT_TRUE(Tonight().contains("tonight: unknown (no forecast for the dark hours)"))
+      << Tonight().toStdString();
+  EXPECT_FALSE(Tonight().contains("not expected")) << Tonight().toStdString();
   // A name with an unclosed right-to-left override is set apart: the rest reads left to right.
   SetPlace(AppIni::TPlace{true, 69.6492, 18.9553, "\u202EevilTown"});
   Cycle(0);
-  EXPECT_TRUE(Status().startsWith(QString::fromUtf8("Tonight at \u2068\u202EevilTown\u2069: ")))
-      << Status().toStdString();
+  EXPECT_TRUE(Tonight().startsWith(QString::fromUtf8("\u2068\u202EevilTown\u2069 tonight: ")))
+      << Tonight().toStdString();
   // Without a place the line says only what else is true: here the forecast is 73 days old.
   SetPlace(AppIni::TPlace());
   Cycle(0);
+  EXPECT_TRUE(Form->Tonight().isHidden());
   EXPECT_EQ(Status(), "Forecast 73 days old: press Forecast (Alt+F)");
 }
 
@@ -160,7 +136,7 @@ TEST_F(UiTest, TheNightsInTheJson) {
   ASSERT_EQ(Nights.size(), 3);
   EXPECT_EQ(Nights[0].toObject().keys(),
             QStringList({"astronomical_from", "astronomical_to", "dark_from", "dark_to", "date",
-                         "max_thirds", "needed_thirds", "verdict"}));
+                         "horizon", "max_thirds", "needed_thirds", "overhead", "verdict"}));
   EXPECT_EQ(Nights[0]["date"].toString(), "2023-10-09");
   EXPECT_EQ(Nights[1]["date"].toString(), "2023-10-10");
   EXPECT_TRUE(Nights[0]["dark_from"].toString().startsWith("2023-10-09T18:"));
@@ -168,13 +144,19 @@ TEST_F(UiTest, TheNightsInTheJson) {
   EXPECT_EQ(Nights[0]["max_thirds"].toInt(), 14);
   EXPECT_EQ(Nights[0]["needed_thirds"].toInt(), 13);
   EXPECT_EQ(Nights[0]["verdict"].toString(), "possible");
+  EXPECT_EQ(Nights[0]["overhead"].toString(), "possible");
+  EXPECT_EQ(Nights[0]["horizon"].toString(), "possible");
   // The third night lies beyond the forecast.
   EXPECT_TRUE(Nights[2]["max_thirds"].isNull());
   EXPECT_EQ(Nights[2]["verdict"].toString(), "not expected");
+  EXPECT_EQ(Nights[2]["overhead"].toString(), "unknown");
+  EXPECT_EQ(Nights[2]["horizon"].toString(), "unknown");
   // A light summer night has no dark hours.
   j = AppMain::StatusJson(::SnapshotOf(Docs, AppIni::TPlace{true, 69.6492, 18.9553, "T"},
                           DateTime::EncodeDateTime(2023, 6, 21, 12, 0, 0, 0), 2.0 / 24));
   const QJsonObject Summer = j["tonight"].toObject()["nights"].toArray()[0].toObject();
   EXPECT_TRUE(Summer["dark_from"].isNull());
   EXPECT_EQ(Summer["verdict"].toString(), "no darkness");
+  EXPECT_EQ(Summer["overhead"].toString(), "unlikely");
+  EXPECT_EQ(Summer["horizon"].toString(), "unlikely");
 }

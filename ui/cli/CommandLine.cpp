@@ -1,4 +1,5 @@
 #include "ui/cli/CommandLine.h"
+#include "ui/cli/AuroraJson.h"
 
 #include <unistd.h>
 
@@ -295,6 +296,7 @@ QJsonObject StatusJson(const Main::TSnapshot& Snapshot) {
     Root[QStringLiteral("place")] = QJsonValue::Null;
     Root[QStringLiteral("tonight")] = QJsonValue::Null;
   }
+  AddAuroraJson(Root, Snapshot);
   return Root;
 }
 
@@ -332,6 +334,7 @@ QString StatusText(const Main::TSnapshot& Snapshot) {
   Text += Read.ForecastIssued() == 0
               ? TTr::tr("No forecast stored\n")
               : TTr::tr("Forecast issued %1\n").arg(IsoUtc(Read.ForecastIssued()));
+  Text += TonightPrintLine(Snapshot);
   return Text;
 }
 

@@ -19,6 +19,7 @@ TDataPanel::TDataPanel(QWidget* Parent) : QLabel(Parent) {
 void TDataPanel::Update(const TSnapshot& s) {
   ShowDocuments(s.Read.Issued, s.HaveReport ? &s.Report : nullptr, s.Now, s.LocalOffset);
   AddFeeds(s.Read.Feeds, s.HaveNowReport ? &s.NowReport : nullptr, s.Now, s.LocalOffset);
+  AddAurora(s);
 }
 
 void TDataPanel::ShowDocuments(const TDateTime (&Issued)[3],

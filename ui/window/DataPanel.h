@@ -42,6 +42,9 @@ class TDataPanel : public QLabel {
   // there is none, and the last download of them (Report, null before the first).
   void AddFeeds(const Geomag::TNowRead& Feeds, const Geomag::TNowReport* Report, TDateTime Now,
                 double Offset);
+  // Adds the aurora grid to the tooltip: its forecast time and the observation's age, or why
+  // there is none, and a failure of its last download (DataPanelAurora.cpp).
+  void AddAurora(const TSnapshot& Snapshot);
 
   TThemeKind Theme_ = TThemeKind::System;
 };

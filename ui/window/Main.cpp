@@ -98,6 +98,9 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
 
   PresentKp_ = new TPresentKp(this, ChartView_->Chart());
 
+  // Tonight's line below the chart; without a place it is hidden and the chart keeps its room.
+  Tonight_ = new TTonightLabel(this);
+
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   StatusBar1->setSizeGripEnabled(false);
@@ -161,7 +164,7 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   connect(HelpBitBtn, &QPushButton::clicked, this, [this] { HelpBitBtnClick(); });
   connect(TabControl, &QTabBar::currentChanged, this, [this] { TabControlChange(); });
   connect(TabControl, &TTabControl::Reselected, this, [this] { TabControlChange(); });
-  // The read-out while the pointer is over a bar; tonight's words again when it leaves.
+  // The read-out while the pointer is over a bar; the idle words again when it leaves.
   connect(ChartView_, &TChartView::Readout, this,
           [this](const QString& s) { StatusBarWriteln(s.isEmpty() ? IdleText_ : s); });
   connect(ChartView_, &TChartView::PlaceRequested, this, [this] { MyPlaceDialog(); });
@@ -242,10 +245,12 @@ void TMainForm::LayOut() {
   // The designed places are offsets of a pixel or two that a layout does not give; the chart
   // view and the status bar follow the window's size.
   const int w = width(), h = height();
-  TabFrame->setGeometry(-1, 36, w + 1, h - 57);
+  const int Line = Tonight_->isHidden() ? 0 : TTonightLabel::LineHeight;
+  TabFrame->setGeometry(-1, 36, w + 1, h - 57 - Line);
   TabControl->setGeometry(0, 0, w + 1, 24);
-  ChartView_->setGeometry(3, 24, w - 5, h - 85);
+  ChartView_->setGeometry(3, 24, w - 5, h - 85 - Line);
   AuroraMap_->setGeometry(ChartView_->geometry());
+  Tonight_->setGeometry(4, h - 20 - Line, w - 8, Line);
   StatusBar1->setGeometry(0, h - 20, w, 20);
 }
 

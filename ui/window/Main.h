@@ -28,6 +28,7 @@
 #include "ui/model/ForecastModel.h"
 #include "ui/window/PresentKp.h"
 #include "ui/window/Theme.h"
+#include "ui/window/TonightLabel.h"
 
 namespace Main {
 
@@ -113,6 +114,7 @@ class TMainForm : public QWidget {
   TTrayController& Tray() const { return *Tray_; }
   HelpUI::THelpUIForm& HelpForm() const { return *HelpForm_; }
   const TUserPlace& Place() const { return Place_; }
+  TTonightLabel& Tonight() const { return *Tonight_; }
 
   bool DataReady = false;
   int DisplayCycles = 0;  // snapshots shown so far
@@ -170,10 +172,12 @@ class TMainForm : public QWidget {
   // The system's palette, and whether the window is setting the program's palette now.
   QPalette SystemPalette_;
   bool ApplyingPalette_ = false;
-  // What the status line says while nothing else is to be said: tonight at the user's place.
+  // What the status line says while nothing else is to be said: a forecast too old to use.
   QString IdleText_;  // a resize asks for one display cycle once events settle
 
   TPresentKp* PresentKp_ = nullptr;
+  // Tonight at the user's place, on a line of its own below the chart while a place is set.
+  TTonightLabel* Tonight_ = nullptr;
   QStatusBar* StatusBar1 = nullptr;
   QLabel* StatusPanel = nullptr;
   QPushButton* ForecastButton = nullptr;

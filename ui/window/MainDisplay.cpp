@@ -11,7 +11,6 @@
 #include "ui/words/KpText.h"
 #include "ui/window/Main.h"
 #include "ui/window/PlaceDialog.h"
-#include "ui/words/Tonight.h"
 #include "ui/words/Words.h"
 
 namespace Main {
@@ -65,6 +64,8 @@ void TMainForm::ShowSnapshot() {
   // A document that could not be read leaves the days of the others to draw.
   const bool Partial = Read.Result != 0 && s.HasDays();
   SolarWind_->Update(s, Theme_.Chart);
+  // Tonight's line: shown or hidden with the place, the chart taking the room it leaves.
+  if (Tonight_->Show(s)) LayOut();
 
   if (Read.Result != 0 && !Partial) {
     if (Read.AnyStored) {
@@ -89,9 +90,8 @@ void TMainForm::ShowSnapshot() {
     }
     ChartView_->Draw(Snapshot);
     SolarWind_->Place(Chart().Geometry(ChartView_->View()));
-    IdleText_ =
-        TonightText(Place_, Table, s.Now, [&s](TDateTime UTC) { return s.OffsetAt(UTC); });
     // A forecast too old to cover the present is said so, where nothing else needs the line.
+    IdleText_.clear();
     const double ForecastAgeHours = (s.Now - Read.ForecastIssued()) * 24;
     if (IdleText_.isEmpty() && Read.ForecastIssued() > 0 && ForecastAgeHours > 72)
       IdleText_ = tr("Forecast %1: press %2", "its age; the Forecast button with its key")

@@ -1,0 +1,331 @@
+// Where to look tonight: the tonight line at places in both hemispheres, at western longitudes
+// and across the grid's 0/359 seam, in daylight and in a light summer night, from a stored or a
+// served grid; the answer in view at the least window size; the grid in the data panel; the
+// aurora in the JSON and in --print.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <atomic>
+#include <cmath>
+
+#include "geomag/Aurora.h"
+#include "geomag/AuroraNight.h"
+#include "tests/common/LocalServers.h"
+#include "tests/geomag/AuroraGridText.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/cli/CommandLine.h"
+#include "ui/words/AuroraTonight.h"
+#include "ui/words/DateFormat.h"
+
+using namespace Main;
+
+namespace {
+
+// "2026-12-17T21:30:00Z" of an instant, as SWPC writes the grid's times.
+std::string Tag(TDateTime UTC) { return AppMain::IsoUtc(UTC).toStdString(); }
+
+// A grid with Value at the longitudes From..To (degrees east, 0..359, either way round the
+// seam) and the latitudes Low..High, zero elsewhere.
+struct TBand {
+  int From, To, Low, High, Value;
+  bool Holds(int Lon, int Lat) const {
+    const bool InLon = From <= To ? Lon >= From && Lon <= To : Lon >= From || Lon <= To;
+    return InLon && Lat >= Low && Lat <= High;
+  }
+};
+
+std::string GridText(std::vector<TBand> Bands, TDateTime Forecast) {
+  return AuroraGridText(
+      [&Bands](int Lon, int Lat) {
+        int v = 0;
+        for (const auto& b : Bands)
+          if (b.Holds(Lon, Lat)) v = b.Value;
+        return v;
+      },
+      Tag(Forecast - 0.5 / 24), Tag(Forecast));
+}
+
+}  // namespace
+
+TEST_F(UiTest, TonightsLineAtPlacesAroundTheWorld) {
+  // Each place at an instant of its evening with a grid made for it; Want is the answer, then
+  // a piece of the details.
+  const TDateTime Oct10 = DateTime::EncodeDateTime(2023, 10, 10, 20, 0, 0, 0);
+  const TDateTime Jun21 = DateTime::EncodeDateTime(2026, 6, 21, 12, 0, 0, 0);
+  const TDateTime Dec17 = DateTime::EncodeDateTime(2026, 12, 17, 8, 0, 0, 0);
+  const TDateTime Dec21 = DateTime::EncodeDateTime(2026, 12, 21, 20, 0, 0, 0);
+  const TDateTime Noon21 = DateTime::EncodeDateTime(2026, 12, 21, 11, 0, 0, 0);
+  const struct {
+    const char* Name;
+    AppIni::TPlace Place;
+    TDateTime Now;
+    double OffsetHours;
+    const char* Zone;
+    std::vector<TBand> Bands;
+    bool Documents;
+    const char* Answer;
+    const char* Details;
+  } Cases[] = {
+      {"Edinburgh: the horizon, the Kp now from the forecast, the computer's zone",
+       {true, 55.9533, -3.1883, "Edinburgh"},
+       Oct10,
+       1,
+       "CET",
+       {{0, 359, 58, 63, 23}, {0, 359, 50, 57, 4}},
+       true,
+       "\u2068Edinburgh\u2069 tonight: possible low in the north (23%)",
+       "overhead unlikely (4%) \u00B7 Kp 3o now, 1o needed \u00B7 dark "},
+      {"Hobart: aurora australis, a zone without an abbreviation",
+       {true, -42.8821, 147.3272, "Hobart"},
+       Jun21,
+       10,
+       "",
+       {{0, 359, -52, -47, 18}},
+       false,
+       "\u2068Hobart\u2069 tonight: aurora australis possible low in the south (18%)",
+       "overhead unlikely (0%) \u00B7 Kp "},
+      {"Fairbanks: a western longitude",
+       {true, 64.8378, -147.7164, "Fairbanks"},
+       Dec17,
+       -9,
+       "AKST",
+       {{200, 230, 60, 70, 60}},
+       false,
+       "\u2068Fairbanks\u2069 tonight: likely overhead (60%)",
+       "low in the north 60%"},
+      {"the 0/359 seam",
+       {true, 52.57, -0.24, "Peterborough"},
+       Dec21,
+       0,
+       "GMT",
+       {{359, 0, 50, 55, 30}},
+       false,
+       "\u2068Peterborough\u2069 tonight: possible overhead (30%)",
+       "low in the north 30%"},
+      {"Troms\u00F8 in the polar night",
+       {true, 69.6492, 18.9553, "Troms\u00F8"},
+       Dec21,
+       1,
+       "CET",
+       {{0, 359, 65, 75, 40}},
+       false,
+       "\u2068Troms\u00F8\u2069 tonight: possible overhead (40%)",
+       "low in the north 40%"},
+      {"Troms\u00F8 at noon in the polar night: daylight",
+       {true, 69.6492, 18.9553, "Troms\u00F8"},
+       Noon21,
+       1,
+       "CET",
+       {{0, 359, 65, 75, 40}},
+       false,
+       "\u2068Troms\u00F8\u2069 tonight: possible overhead (daylight)",
+       "low in the north daylight"},
+      {"Troms\u00F8 at midsummer",
+       {true, 69.6492, 18.9553, "Troms\u00F8"},
+       Jun21,
+       2,
+       "CEST",
+       {{0, 359, 65, 75, 90}},
+       false,
+       "\u2068Troms\u00F8\u2069 tonight: no darkness (light summer night)",
+       ""},
+  };
+  for (const auto& c : Cases) {
+    for (const char* f : Geomag::DocumentFileNames) std::filesystem::remove(Dir.File(f));
+    if (c.Documents) CopySet("today");
+    const auto Night = Geomag::NextNights(c.Place.Latitude, c.Place.Longitude, c.Now, 1)[0];
+    // The grid's forecast half an hour on, or at the night's start when that is later.
+    const TDateTime Forecast =
+        Night.Dark.Any() ? std::max(c.Now + 0.5 / 24, Night.Dark.From - 1.0 / 24) : c.Now;
+    TestUtil::WriteFile(Docs.AuroraPath(), GridText(c.Bands, Forecast));
+    Clock.Set(c.Now, c.OffsetHours);
+    Clock.SetAbbreviations(c.Zone);
+    SetPlace(c.Place);
+    Cycle(0);
+    const TTonightLabel& Label = Form->Tonight();
+    ASSERT_FALSE(Label.isHidden()) << c.Name;
+    EXPECT_EQ(Label.Line().Answer, QString::fromUtf8(c.Answer)) << c.Name;
+    const QString Details = Label.Line().Text().mid(Label.Line().Answer.size());
+    EXPECT_TRUE(Details.startsWith(QString::fromUtf8(" \u00B7 ") + QString::fromUtf8(c.Details)) ||
+                *c.Details == 0)
+        << c.Name << ": " << Details.toStdString();
+    if (Night.Dark.Any()) {
+      // The dark hours end the line, in the computer's zone at each end's own instant.
+      const TZoneWords Zone{&Clock, 0};
+      EXPECT_TRUE(Label.text().endsWith(" \u00B7 dark " + DarkHoursInZone(Night.Dark, Zone)))
+          << c.Name << ": " << Label.text().toStdString();
+      EXPECT_TRUE(Label.text().endsWith(*c.Zone ? QString(c.Zone) : QString("UTC+10")))
+          << c.Name << ": " << Label.text().toStdString();
+    }
+    // At the least window size the answer is in view, whole; screen readers have all of it.
+    Form->resize(DesignedClient);
+    EXPECT_TRUE(Label.DisplayedText().startsWith(Label.Line().Answer))
+        << c.Name << ": " << Label.DisplayedText().toStdString();
+    EXPECT_EQ(Label.accessibleName(), Label.text()) << c.Name;
+    EXPECT_GE(Label.geometry().top(), Form->ChartView().geometry().bottom()) << c.Name;
+    EXPECT_LE(Label.geometry().bottom(), Form->findChild<QWidget*>("StatusBar1")->geometry().top())
+        << c.Name;
+  }
+}
+
+TEST_F(UiTest, TonightsLineKeepsTheAnswerWhenNarrowAndUnderThePointer) {
+  CopySet("today");
+  SetClock(2023, 10, 9, 12, 0, 0, 1);
+  Clock.SetAbbreviations("BST");
+  const AppIni::TPlace Edinburgh{true, 55.9533, -3.1883, "Edinburgh"};
+  SetPlace(Edinburgh);
+  Cycle(0);
+  const TTonightLabel& Label = Form->Tonight();
+  // 9 Oct: 4.67 in the dark reaches Edinburgh's 4.33 overhead; no grid stored.
+  const auto Night =
+      Geomag::NextNights(Edinburgh.Latitude, Edinburgh.Longitude, Clock.UTCNow(), 1)[0];
+  const QString Want = QString::fromUtf8(
+                           "\u2068Edinburgh\u2069 tonight: possible overhead \u00B7 "
+                           "Kp 4o now, 4+ needed \u00B7 dark ") +
+                       FormatDateTime("hh:nn", Night.Dark.From + 1.0 / 24) + QChar(0x2013) +
+                       FormatDateTime("hh:nn", Night.Dark.To + 1.0 / 24) + " BST";
+  EXPECT_EQ(Label.text(), Want);
+  EXPECT_EQ(Label.DisplayedText(), Want);
+  // The pointer's read-out takes the status line, never the tonight line.
+  Form->ChartView().PointerAt(48, 100);
+  EXPECT_TRUE(Status().startsWith("Local: "));
+  EXPECT_EQ(Label.text(), Want);
+  Form->ChartView().PointerLeft();
+  // Narrow: the details go from the end, then the answer is elided at its end.
+  auto& Narrow = const_cast<TTonightLabel&>(Label);
+  const QFontMetrics m = Label.fontMetrics();
+  Narrow.resize(m.horizontalAdvance(Label.Line().Text(1)) + 10, Label.height());
+  EXPECT_EQ(Label.DisplayedText(), Label.Line().Text(1));
+  Narrow.resize(m.horizontalAdvance(Label.Line().Answer) + 4, Label.height());
+  EXPECT_EQ(Label.DisplayedText(), Label.Line().Answer);
+  Narrow.resize(60, Label.height());
+  // Elided within the name here; the name's isolate stays closed.
+  const QString Shown = Label.DisplayedText();
+  ASSERT_TRUE(Shown.contains(QChar(0x2026))) << Shown.toStdString();
+  EXPECT_TRUE(Label.Line().Answer.startsWith(Shown.left(Shown.indexOf(QChar(0x2026)))))
+      << Shown.toStdString();
+  // Across the end of summer time each end of the dark hours has its own zone.
+  SetClock(2023, 10, 28, 12, 0, 0, 1);
+  Clock.SetChange(DateTime::EncodeDateTime(2023, 10, 29, 1, 0, 0, 0), 0);
+  Clock.SetAbbreviations("BST", "GMT");
+  Cycle(0);
+  const auto Change =
+      Geomag::NextNights(Edinburgh.Latitude, Edinburgh.Longitude, Clock.UTCNow(), 1)[0].Dark;
+  EXPECT_TRUE(Label.text().endsWith("dark " + FormatDateTime("hh:nn", Change.From + 1.0 / 24) +
+                                    " BST" + QChar(0x2013) + FormatDateTime("hh:nn", Change.To) +
+                                    " GMT"))
+      << Label.text().toStdString();
+  // Four days on the forecast no longer reaches the night: unknown, never "not expected".
+  SetClock(2023, 10, 14, 18, 0, 0, 1);
+  Cycle(0);
+  EXPECT_EQ(
+      Label.Line().Answer,
+      QString::fromUtf8("\u2068Edinburgh\u2069 tonight: unknown (no forecast for the dark hours)"));
+  // Without a place the line goes and the chart has its room back; the status line says what
+  // else is true.
+  const QRect WithLine = Form->ChartView().geometry();
+  SetPlace(AppIni::TPlace());
+  Cycle(0);
+  EXPECT_TRUE(Label.isHidden());
+  EXPECT_EQ(Form->ChartView().geometry().height(), WithLine.height() + TTonightLabel::LineHeight);
+  EXPECT_EQ(Status(), "Forecast 6 days old: press Forecast (Alt+F)");
+}
+
+TEST_F(UiTest, TheAuroraGridInTheDataPanelAndABrokenDownload) {
+  TestUtil::TLocalServers Servers;
+  SetHosts(Servers.HttpHost(), "");
+  const AppIni::TPlace Edinburgh{true, 55.9533, -3.1883, "Edinburgh"};
+  const TDateTime Now = DateTime::EncodeDateTime(2026, 12, 17, 21, 0, 0, 0);
+  Clock.Set(Now, 0);
+  SetPlace(Edinburgh);
+  const std::string Grid = GridText({{0, 359, 58, 63, 23}}, Now + 0.5 / 24);
+  Servers.Http(Geomag::AuroraGridUrlPath, "serve", Grid);
+  const std::atomic<bool> Never{false};
+  Form->Model().SetNowReport(Retriever->FetchNow(Never));
+  Form->DisplayData();
+  QString Tip = Form->DataPanel().toolTip();
+  EXPECT_TRUE(Tip.contains("Aurora grid: forecast for 17 Dec 21:30, observation 0 min old"))
+      << Tip.toStdString();
+  EXPECT_TRUE(Form->Tonight().Line().Answer.endsWith("low in the north (23%)"))
+      << Form->Tonight().Line().Answer.toStdString();
+  // A broken grid is refused: the stored one stays in use, and the panel says why.
+  Servers.Http(Geomag::AuroraGridUrlPath, "serve", Grid.substr(0, 4000), "&modified=2030000000");
+  Form->Model().SetNowReport(Retriever->FetchNow(Never));
+  Tip = Form->DataPanel().toolTip();
+  EXPECT_TRUE(
+      Tip.contains("Aurora grid: forecast for 17 Dec 21:30, observation 0 min old; last "
+                   "download failed: truncated JSON"))
+      << Tip.toStdString();
+  Form->DisplayData();
+  EXPECT_TRUE(Form->Tonight().Line().Answer.endsWith("low in the north (23%)"));
+  // An unreadable stored grid: the line goes on from the Kp alone.
+  TestUtil::WriteFile(Docs.AuroraPath(), "<html>gone</html>");
+  Form->DisplayData();
+  EXPECT_TRUE(
+      Form->DataPanel().toolTip().contains("Aurora grid: unreadable (an HTML page, not JSON)"))
+      << Form->DataPanel().toolTip().toStdString();
+  EXPECT_EQ(
+      Form->Tonight().Line().Answer,
+      QString::fromUtf8("\u2068Edinburgh\u2069 tonight: unknown (no forecast for the dark hours)"));
+}
+
+TEST_F(UiTest, TheAuroraInTheJsonAndThePrintedLine) {
+  CopySet("today");
+  const AppIni::TPlace Hobart{true, -42.8821, 147.3272, "Hobart"};
+  const TDateTime Now = DateTime::EncodeDateTime(2023, 10, 9, 12, 0, 0, 0);  // 23:00 in Hobart
+  TestUtil::WriteFile(Docs.AuroraPath(), GridText({{140, 155, -52, -40, 35}}, Now + 0.5 / 24));
+  TFixedClock Zone(Now, 11);
+  Zone.SetAbbreviations("AEDT");
+  auto Snap = [&](const AppIni::TPlace& Place) {
+    Main::TSnapshot s;
+    s.Now = Now;
+    s.LocalOffset = 11.0 / 24;
+    s.Zone = &Zone;
+    s.Read = Geomag::WithEstimates(Docs.LoadBase(Now), Now);
+    s.Place = Place;
+    return s;
+  };
+  QJsonObject j = AppMain::StatusJson(Snap(AppIni::TPlace()));
+  EXPECT_TRUE(j.contains("aurora") && j["aurora"].isNull());
+  EXPECT_FALSE(AppMain::StatusText(Snap(AppIni::TPlace())).contains("tonight"));
+  j = AppMain::StatusJson(Snap(Hobart));
+  const QJsonObject a = j["aurora"].toObject();
+  EXPECT_EQ(a.keys(), QStringList({"bearing", "dark", "forecast_time", "horizon_percent", "look",
+                                   "observation_time", "overhead_percent"}));
+  EXPECT_EQ(a["observation_time"].toString(), "2023-10-09T12:00:00Z");
+  EXPECT_EQ(a["forecast_time"].toString(), "2023-10-09T12:30:00Z");
+  EXPECT_EQ(a["overhead_percent"].toInt(), 35);
+  EXPECT_TRUE(a["overhead_percent"].isDouble() && a["horizon_percent"].toInt() == 35);
+  EXPECT_EQ(a["look"].toString(), "south");
+  // Toward the south geomagnetic pole (80.79 S, 107.24 E): 189.1 by an independent computation.
+  EXPECT_NEAR(a["bearing"].toInt(), 189, 1);
+  EXPECT_TRUE(a["dark"].toBool());
+  // Each night's two levels: tonight from the grid and the 9 Oct forecast (4.67 at most), the
+  // third night beyond the forecast.
+  const QJsonArray Nights = j["tonight"].toObject()["nights"].toArray();
+  ASSERT_EQ(Nights.size(), 3);
+  EXPECT_EQ(Nights[0]["overhead"].toString(), "possible");
+  EXPECT_EQ(Nights[0]["horizon"].toString(), "possible");
+  EXPECT_EQ(Nights[2]["overhead"].toString(), "unknown");
+  EXPECT_EQ(Nights[2]["horizon"].toString(), "unknown");
+  // --print ends with the tonight line; Hobart needs about Kp 8 overhead.
+  const int Needed =
+      Geomag::AuroraKpThirds(Geomag::GeomagneticLatitude(Hobart.Latitude, Hobart.Longitude));
+  ASSERT_GT(Needed, 14);
+  const QString Need = QString::fromStdString(
+      Geomag::TKp::FromThirds(Needed, Geomag::TKpKind::Predicted).Notation());
+  const QString Text = AppMain::StatusText(Snap(Hobart));
+  EXPECT_TRUE(Text.endsWith(
+      "\n\u2068Hobart\u2069 tonight: aurora australis possible overhead (35%) "
+      "\u00B7 low in the south 35% \u00B7 Kp 4o now, " +
+      Need + " needed \u00B7 dark " +
+      DarkHoursInZone(Geomag::NextNights(Hobart.Latitude, Hobart.Longitude, Now, 1)[0].Dark,
+                      TZoneWords{&Zone, 0}) +
+      "\n"))
+      << Text.toStdString();
+  // An unreadable grid: null, and the verdicts from the Kp alone.
+  TestUtil::WriteFile(Docs.AuroraPath(), "{\"Forecast Time\": ");
+  j = AppMain::StatusJson(Snap(Hobart));
+  EXPECT_TRUE(j["aurora"].isNull());
+  EXPECT_EQ(j["tonight"].toObject()["nights"].toArray()[0].toObject()["overhead"].toString(),
+            "unlikely");
+}

@@ -1,0 +1,56 @@
+#include "ui/cli/AuroraJson.h"
+
+#include <QJsonArray>
+
+#include "geomag/AuroraNight.h"
+#include "ui/cli/CommandLine.h"
+#include "ui/words/AuroraTonight.h"
+
+namespace AppMain {
+
+void AddAuroraJson(QJsonObject& Root, const Main::TSnapshot& s) {
+  const AppIni::TPlace& Place = s.Place;
+  const Geomag::TAuroraGridRead* Read = s.Read.Aurora.get();
+  const Geomag::TAuroraGrid* Grid = Read != nullptr && Read->Ok() ? &Read->Grid : nullptr;
+  Root[QStringLiteral("aurora")] = QJsonValue::Null;
+  if (!Place.Set) return;
+  if (Grid != nullptr) {
+    const Geomag::TAuroraChance c =
+        Geomag::AuroraChanceAt(*Grid, Place.Latitude, Place.Longitude, s.Now);
+    if (c.Valid) {
+      QJsonObject a;
+      a[QStringLiteral("observation_time")] = IsoUtc(Grid->ObservationTime);
+      a[QStringLiteral("forecast_time")] = IsoUtc(Grid->ForecastTime);
+      a[QStringLiteral("overhead_percent")] = c.Overhead;
+      a[QStringLiteral("horizon_percent")] = c.Horizon;
+      a[QStringLiteral("look")] = c.LookNorth ? QStringLiteral("north") : QStringLiteral("south");
+      a[QStringLiteral("bearing")] = c.Bearing;
+      a[QStringLiteral("dark")] = !c.Daylight;
+      Root[QStringLiteral("aurora")] = a;
+    }
+  }
+  // The same nights as StatusJson's, in the same order.
+  QJsonObject Tonight = Root[QStringLiteral("tonight")].toObject();
+  QJsonArray Nights = Tonight[QStringLiteral("nights")].toArray();
+  const auto Judged =
+      Geomag::NextNights(Place.Latitude, Place.Longitude, s.Now, static_cast<int>(Nights.size()));
+  for (qsizetype i = 0; i < Nights.size() && i < static_cast<qsizetype>(Judged.size()); ++i) {
+    const Geomag::TNightAurora a = Geomag::JudgeNightAurora(
+        Judged[static_cast<size_t>(i)], s.Table(), Place.Latitude, Place.Longitude, Grid, s.Now);
+    QJsonObject n = Nights[i].toObject();
+    n[QStringLiteral("overhead")] = QString::fromLatin1(Geomag::AuroraVerdictText(a.Overhead));
+    n[QStringLiteral("horizon")] = QString::fromLatin1(Geomag::AuroraVerdictText(a.Horizon));
+    Nights[i] = n;
+  }
+  Tonight[QStringLiteral("nights")] = Nights;
+  Root[QStringLiteral("tonight")] = Tonight;
+}
+
+QString TonightPrintLine(const Main::TSnapshot& s) {
+  const Main::TTonightLine Line =
+      Main::TonightLine(s.Place, s.Table(), s.Read.Aurora.get(), s.Present(), s.Now,
+                        Main::TZoneWords{s.Zone, s.LocalOffset});
+  return Line.Answer.isEmpty() ? QString() : Line.Text() + QLatin1Char('\n');
+}
+
+}  // namespace AppMain

@@ -1,0 +1,24 @@
+// The aurora in the command line's outputs: the grid's chance at the place in the JSON, the
+// two levels' verdicts of each night, and the tonight line for --print.
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+#include "ui/model/Snapshot.h"
+
+namespace AppMain {
+
+// Sets Root's "aurora": null without a place or without a readable grid, else the grid's
+// "observation_time" and "forecast_time" (YYYY-MM-DDTHH:MM:SSZ), the chance at the place now
+// ("overhead_percent", "horizon_percent", whole percent), where to look ("look": "north" or
+// "south", "bearing" in whole compass degrees toward the geomagnetic pole) and "dark" (the sun
+// below -12 degrees there now). Gives each night of Root's "tonight"."nights" (as StatusJson
+// makes them) its "overhead" and "horizon" verdicts: "likely", "possible", "unlikely" or
+// "unknown". Leaves Root's other members as they are.
+void AddAuroraJson(QJsonObject& Root, const Main::TSnapshot& Snapshot);
+// The tonight line with its newline ("Edinburgh tonight: possible low in the north (23%) · …");
+// "" without a place.
+QString TonightPrintLine(const Main::TSnapshot& Snapshot);
+
+}  // namespace AppMain

@@ -1,0 +1,36 @@
+// The data panel's line for the aurora grid: stored and read like the real-time products, and
+// a failed download said here alone (the grid stored before stays in use).
+#include <QStringList>
+#include <algorithm>
+
+#include "ui/window/DataPanel.h"
+#include "ui/words/DateFormat.h"
+#include "ui/words/Words.h"
+
+namespace Main {
+
+void TDataPanel::AddAurora(const TSnapshot& s) {
+  const Geomag::TAuroraGridRead* Grid = s.Read.Aurora.get();
+  const bool Stored = Grid != nullptr && Grid->Stored;
+  // Nothing to say before the grid is stored or asked for.
+  if (!Stored && !s.HaveNowReport) return;
+  QString State;
+  if (!Stored) {
+    State = tr("none", "no aurora grid");
+  } else if (!Grid->Ok()) {
+    State = tr("unreadable (%1)").arg(ReasonWords(Grid->Why));
+  } else {
+    const QString Pattern = QStringLiteral("d mmm hh:nn");
+    State = tr("forecast for %1, observation %2",
+               "%1 the grid's forecast time, %2 the observation's age (\"20 min old\")")
+                .arg(FormatDateTime(Pattern, Grid->Grid.ForecastTime + s.LocalOffset),
+                     AgeWords(std::max(0.0, (s.Now - Grid->Grid.ObservationTime) * 24)));
+  }
+  if (s.HaveNowReport && s.NowReport.Aurora.Outcome == Geomag::TDocOutcome::Failed)
+    State += tr("; last download failed: %1").arg(ReportWords(s.NowReport.Aurora));
+  setToolTip(toolTip() + QLatin1Char('\n') +
+             tr("%1: %2", "the aurora grid: its state").arg(tr("Aurora grid"), State));
+  setAccessibleDescription(toolTip());
+}
+
+}  // namespace Main

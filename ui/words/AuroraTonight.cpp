@@ -1,0 +1,166 @@
+#include "ui/words/AuroraTonight.h"
+
+#include <QCoreApplication>
+#include <cmath>
+
+#include "geomag/Aurora.h"
+#include "ui/words/DateFormat.h"
+
+namespace Main {
+
+namespace {
+
+struct TTr {
+  Q_DECLARE_TR_FUNCTIONS(AuroraTonight)
+};
+
+QString Clock(TDateTime Local) { return FormatDateTime(QStringLiteral("hh:nn"), Local); }
+
+// "4+" for 13 thirds; "more than 9" beyond Kp 9.
+QString NeedText(int Thirds) {
+  if (Thirds < 0) return TTr::tr("more than 9", "a Kp needed beyond the scale");
+  return QString::fromStdString(
+      Geomag::TKp::FromThirds(Thirds, Geomag::TKpKind::Predicted).Notation());
+}
+
+// "23%", or "daylight" while the sun is up at the place.
+QString ChanceText(int Percent, bool Daylight) {
+  if (Daylight) return TTr::tr("daylight", "in place of the aurora's chance while the sun is up");
+  return TTr::tr("%1%", "a chance in percent; %1 the whole number").arg(Percent);
+}
+
+// The answer's sentence for a level, with or without the grid's chance.
+QString AnswerText(const QString& Name, Geomag::TAuroraVerdict Verdict, bool Overhead, bool North,
+                   const QString* Chance) {
+  const QString v = AuroraVerdictWords(Verdict);
+  QString s;
+  if (Chance != nullptr) {
+    if (Overhead) {
+      s = North ? TTr::tr("%1 tonight: %2 overhead (%3)",
+                          "%1 the place, %2 the verdict (likely, possible…), %3 the chance")
+                : TTr::tr("%1 tonight: aurora australis %2 overhead (%3)",
+                          "%1 the place, %2 the verdict (likely, possible…), %3 the chance");
+    } else {
+      s = North ? TTr::tr("%1 tonight: %2 low in the north (%3)",
+                          "%1 the place, %2 the verdict (likely, possible…), %3 the chance")
+                : TTr::tr("%1 tonight: aurora australis %2 low in the south (%3)",
+                          "%1 the place, %2 the verdict (likely, possible…), %3 the chance");
+    }
+    return s.arg(Name, v, *Chance);
+  }
+  if (Overhead) {
+    s = North ? TTr::tr("%1 tonight: %2 overhead", "%1 the place, %2 the verdict")
+              : TTr::tr("%1 tonight: aurora australis %2 overhead", "%1 the place, %2 the verdict");
+  } else {
+    s = North ? TTr::tr("%1 tonight: %2 low in the north", "%1 the place, %2 the verdict")
+              : TTr::tr("%1 tonight: aurora australis %2 low in the south",
+                        "%1 the place, %2 the verdict");
+  }
+  return s.arg(Name, v);
+}
+
+}  // namespace
+
+double TZoneWords::OffsetAt(TDateTime UTC) const {
+  return Clock != nullptr ? Clock->LocalUTCOffsetAt(UTC) : Offset;
+}
+
+QString TZoneWords::NameAt(TDateTime UTC) const {
+  if (Clock != nullptr) {
+    const std::string Name = Clock->ZoneAbbreviationAt(UTC);
+    if (!Name.empty()) return QString::fromStdString(Name);
+  }
+  const long Minutes = std::lround(OffsetAt(UTC) * 1440);
+  if (Minutes == 0) return QStringLiteral("UTC");
+  const long m = std::labs(Minutes);
+  QString s = QStringLiteral("UTC") + (Minutes < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
+              QString::number(m / 60);
+  if (m % 60 != 0) s += QStringLiteral(":%1").arg(m % 60, 2, 10, QLatin1Char('0'));
+  return s;
+}
+
+QString DarkHoursInZone(const Geomag::TDarkness& Dark, const TZoneWords& Zone) {
+  if (!Dark.Any()) return {};
+  if (Dark.Whole) return TTr::tr("all night");
+  const QString From = Clock(Dark.From + Zone.OffsetAt(Dark.From));
+  const QString To = Clock(Dark.To + Zone.OffsetAt(Dark.To));
+  const QString FromZone = Zone.NameAt(Dark.From), ToZone = Zone.NameAt(Dark.To);
+  if (FromZone == ToZone)
+    return TTr::tr("%1–%2 %3", "dark hours: from, to, the time zone").arg(From, To, FromZone);
+  return TTr::tr("%1 %2–%3 %4", "dark hours across a zone change: from, its zone, to, its zone")
+      .arg(From, FromZone, To, ToZone);
+}
+
+QString AuroraVerdictWords(Geomag::TAuroraVerdict Verdict) {
+  switch (Verdict) {
+    case Geomag::TAuroraVerdict::Likely:
+      return TTr::tr("likely", "aurora tonight");
+    case Geomag::TAuroraVerdict::Possible:
+      return TTr::tr("possible", "aurora tonight");
+    case Geomag::TAuroraVerdict::Unlikely:
+      return TTr::tr("unlikely", "aurora tonight");
+    case Geomag::TAuroraVerdict::Unknown:
+      break;
+  }
+  return TTr::tr("unknown", "aurora tonight");
+}
+
+QString TTonightLine::Text(int Count) const {
+  QStringList Parts{Answer};
+  for (int i = 0; i < Details.size() && (Count < 0 || i < Count); ++i) Parts << Details[i];
+  return Parts.join(QStringLiteral(" \u00B7 "));
+}
+
+TTonightLine TonightLine(const AppIni::TPlace& Place, const Geomag::TDayTable& Table,
+                         const Geomag::TAuroraGridRead* Grid, const Geomag::TKp& Present,
+                         TDateTime UTC, const TZoneWords& Zone) {
+  using Geomag::TAuroraVerdict;
+  TTonightLine Line;
+  if (!Place.Set) return Line;
+  const auto Nights = Geomag::NextNights(Place.Latitude, Place.Longitude, UTC, 1);
+  if (Nights.empty()) return Line;
+  const QString Name = Place.Name.empty()
+                           ? TTr::tr("Your place", "the tonight line's place without a name")
+                           : QChar(0x2068) + QString::fromStdString(Place.Name) + QChar(0x2069);
+  const Geomag::TAuroraGrid* g = Grid != nullptr && Grid->Ok() ? &Grid->Grid : nullptr;
+  const Geomag::TNightAurora a =
+      Geomag::JudgeNightAurora(Nights.front(), Table, Place.Latitude, Place.Longitude, g, UTC);
+  const Geomag::TNight& Night = a.Outlook.Night;
+  if (!Night.Dark.Any()) {
+    Line.Answer = TTr::tr("%1 tonight: no darkness (light summer night)", "%1 the place").arg(Name);
+    return Line;
+  }
+  // The direction to look is the geomagnetic hemisphere's, with or without a grid.
+  const bool North = Geomag::GeomagneticLatitude(Place.Latitude, Place.Longitude) >= 0;
+  const bool Daylight = a.GridUsed && a.Chance.Daylight;
+  const QString OverheadChance = ChanceText(a.Chance.Overhead, Daylight);
+  const QString HorizonChance = ChanceText(a.Chance.Horizon, Daylight);
+  int Needed = a.OverheadNeeded;
+  if (a.Overhead == TAuroraVerdict::Unknown && a.Horizon == TAuroraVerdict::Unknown) {
+    Line.Answer =
+        TTr::tr("%1 tonight: unknown (no forecast for the dark hours)", "%1 the place").arg(Name);
+  } else if (a.Overhead == a.Horizon && a.Overhead >= TAuroraVerdict::Possible) {
+    // As good overhead as on the horizon: overhead is the answer.
+    Line.Answer = AnswerText(Name, a.Overhead, true, North, a.GridUsed ? &OverheadChance : nullptr);
+    if (a.GridUsed)
+      Line.Details << (North ? TTr::tr("low in the north %1", "%1 the chance")
+                             : TTr::tr("low in the south %1", "%1 the chance"))
+                          .arg(HorizonChance);
+  } else {
+    Line.Answer = AnswerText(Name, a.Horizon, false, North, a.GridUsed ? &HorizonChance : nullptr);
+    Needed = a.HorizonNeeded;
+    Line.Details
+        << (a.GridUsed
+                ? TTr::tr("overhead %1 (%2)", "%1 the verdict, %2 the chance")
+                      .arg(AuroraVerdictWords(a.Overhead), OverheadChance)
+                : TTr::tr("overhead %1", "%1 the verdict").arg(AuroraVerdictWords(a.Overhead)));
+  }
+  Line.Details << (Present.Has()
+                       ? TTr::tr("Kp %1 now, %2 needed", "%1 the present Kp, %2 the Kp needed")
+                             .arg(QString::fromStdString(Present.Notation()), NeedText(Needed))
+                       : TTr::tr("Kp %1 needed", "%1 the Kp needed").arg(NeedText(Needed)));
+  Line.Details << TTr::tr("dark %1", "%1 the dark hours").arg(DarkHoursInZone(Night.Dark, Zone));
+  return Line;
+}
+
+}  // namespace Main
