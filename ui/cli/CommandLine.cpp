@@ -16,6 +16,7 @@
 #include "geomag/Sun.h"
 #include "geomag/StormEpisode.h"
 #include "support/Version.h"
+#include "ui/cli/SkyJson.h"
 #include "ui/words/KpText.h"
 #include "ui/words/Words.h"
 #include "ui/model/ForecastModel.h"
@@ -254,6 +255,7 @@ QJsonObject StatusJson(const Main::TSnapshot& Snapshot) {
     Root[QStringLiteral("place")] = QJsonValue::Null;
     Root[QStringLiteral("tonight")] = QJsonValue::Null;
   }
+  AddSkyJson(Root, Snapshot);
   return Root;
 }
 
