@@ -122,7 +122,11 @@ TEST_F(UiTest, ThePlacesAlertWaitsForDarkness) {
     ASSERT_EQ(Sent.size(), 1u);
     EXPECT_EQ(Sent[0].Summary, "Aurora possible overhead at \u2068Edinburgh\u2069");
     EXPECT_TRUE(Sent[0].Body.contains("; dark 19:")) << Sent[0].Body.toStdString();
-    EXPECT_TRUE(Sent[0].Body.endsWith(" local")) << Sent[0].Body.toStdString();
+    // The night is go (clouds unknown, Kp enough): its sky verdict follows on a line of its own.
+    EXPECT_TRUE(Sent[0].Body.section(QLatin1Char('\n'), 0, 0).endsWith(" local"))
+        << Sent[0].Body.toStdString();
+    EXPECT_TRUE(Sent[0].Body.section(QLatin1Char('\n'), 1).startsWith("Tonight's sky: go \u00B7 "))
+        << Sent[0].Body.toStdString();
   }
 }
 
@@ -135,8 +139,10 @@ TEST_F(UiTest, TheNightsInTheJson) {
   const QJsonArray Nights = j["tonight"].toObject()["nights"].toArray();
   ASSERT_EQ(Nights.size(), 3);
   EXPECT_EQ(Nights[0].toObject().keys(),
-            QStringList({"astronomical_from", "astronomical_to", "dark_from", "dark_to", "date",
-                         "horizon", "max_thirds", "needed_thirds", "overhead", "verdict"}));
+            QStringList({"astronomical_from", "astronomical_to", "clear_from", "clear_to",
+                         "clouds_percent", "dark_from", "dark_to", "date", "go", "horizon",
+                         "max_thirds", "moon_illumination_percent", "moon_up_percent",
+                         "needed_thirds", "overhead", "reasons", "verdict"}));
   EXPECT_EQ(Nights[0]["date"].toString(), "2023-10-09");
   EXPECT_EQ(Nights[1]["date"].toString(), "2023-10-10");
   EXPECT_TRUE(Nights[0]["dark_from"].toString().startsWith("2023-10-09T18:"));

@@ -11,9 +11,11 @@
 #include <cmath>
 
 #include "ui/chart/ChartAccessible.h"
-#include "ui/chart/PaintBox.h"
+#include "ui/chart/SkyLayer.h"
 #include "ui/words/DateFormat.h"
 #include "ui/words/KpText.h"
+#include "ui/words/Sky.h"
+#include "ui/chart/PaintBox.h"
 
 namespace Main {
 
@@ -80,7 +82,12 @@ void TChartView::Redraw() {
   if (!Snapshot_) return;
   const TSnapshot& s = *Snapshot_;
   Chart_->SetOutlookHints(ForecastOutlived(s));
+  Chart_->SetClouds(s.Place.Set ? s.Clouds.Read.Samples : std::vector<Geomag::TCloudSample>());
   const TDrawnView v = Chart_->Draw(View_, s.Table(), s.Now, s.LocalOffset);
+  // The legend off the bars follows the clouds' attribution.
+  if (const QString Legend = LegendText();
+      toolTip().section(QLatin1Char('\n'), 0, 0) == Legend.section(QLatin1Char('\n'), 0, 0))
+    setToolTip(Legend);
   UTCDateStart_ = v.UTCDateStart;
   LocalUTCDiff_ = s.LocalOffset;
   DataReady_ = true;
@@ -188,7 +195,12 @@ Geomag::TKp TChartView::OutlookHint(TDateTime UTC) const {
 }
 
 QString TChartView::LegendText() const {
-  return tr("Plain bars: observed \u00B7 outlined: estimated \u00B7 hatched: predicted");
+  const QString Legend =
+      tr("Plain bars: observed \u00B7 outlined: estimated \u00B7 hatched: predicted");
+  // The weather host's data are named wherever they are shown.
+  if (View_ == TView::Detailed && Chart_->CloudsDrawn())
+    return Legend + QLatin1Char('\n') + WeatherAttributionText();
+  return Legend;
 }
 
 QString TChartView::BarName(int Position) const {
@@ -208,6 +220,9 @@ QString TChartView::BarName(int Position) const {
   const QString Day = FormatDateTime(ReadoutDayPattern(), DateTime::Trunc(UTC));
   if (View_ == TView::Outlook) return tr("%1 (UTC day): %2").arg(Day, Value);
   const Geomag::TSlot Slot = Geomag::TSlot::Of(UTC);
+  // The sky of the slot's dark hours at the place: "clouds 80%, moon up".
+  if (const QString Sky = SlotSkyWords(*Snapshot_, Slot); !Sky.isEmpty())
+    Value += QStringLiteral("; ") + Sky;
   const QString Pattern = QStringLiteral("hh:nn");
   return tr("%1, %2 (%3%4%5 local): %6", "day, UTC slot, local start, dash, local end, value")
       .arg(Day, SlotText(Slot), FormatDateTime(Pattern, Slot.Start() + LocalUTCDiff_),

@@ -259,6 +259,8 @@ TDrawnView TKpChart::Draw(TView View, const Geomag::TDayTable& Table, TDateTime 
   DrawFrame(g);
   // The dark hours lie behind the lines and the bars; the view starts the day before yesterday.
   if (View == TView::Detailed && DarkPlace_) DrawDarkHours(g, Today - 2);
+  CloudsDrawn_ = false;
+  if (View == TView::Detailed && DarkPlace_) DrawSky(g, Today - 2);
   TBitmap& b = *Picture_;
   b.SetPenColor(Theme_.Text);
   const int LabelLimit = g.Width - 4;

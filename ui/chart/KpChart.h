@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "geomag/CloudForecast.h"
 #include "geomag/DayTable.h"
 #include "geomag/Kp.h"
 #include "support/DateTime.h"
@@ -149,6 +150,10 @@ class TKpChart {
   // Whether the Detailed view hints at the outlook's daily value on days without a slot value
   // (for a forecast that no longer reaches the present).
   void SetOutlookHints(bool On) { OutlookHints_ = On; }
+  // The cloud forecast drawn over the dark place's dark hours (empty: none); see DrawSky.
+  void SetClouds(std::vector<Geomag::TCloudSample> Clouds) { Clouds_ = std::move(Clouds); }
+  // True when the last Draw put cloud cover on the picture (the attribution is then due).
+  bool CloudsDrawn() const { return CloudsDrawn_; }
   // The sign: the class name (with the storm level) in bold on the value's class colour, or "-"
   // on the background without a value.
   void DrawSign(const Geomag::TKp& Kp);
@@ -170,6 +175,9 @@ class TKpChart {
   void DrawNowMarker(const TChartGeometry& g, int X, const QString& Text);
   void DrawPlaceLine(const TChartGeometry& g, const Geomag::TDayTable& Table, TDateTime Start);
   void DrawDarkHours(const TChartGeometry& g, TDateTime Start);
+  // Within the dark hours of the Detailed Forecast (chart/SkyLayer.cpp): the moon's hours above
+  // the horizon as a faint band along the plot's top, the clouds as a strip along its bottom.
+  void DrawSky(const TChartGeometry& g, TDateTime Start);
 
   TChartTheme Theme_;
   std::unique_ptr<TBitmap> Picture_, Patterns_, Sign_;
@@ -178,6 +186,8 @@ class TKpChart {
   bool DarkPlace_ = false;
   bool OutlookHints_ = false;
   double DarkLatitude_ = 0, DarkLongitude_ = 0;
+  std::vector<Geomag::TCloudSample> Clouds_;
+  bool CloudsDrawn_ = false;
   // The columns the now marker takes in the division labels' row (right one excluded).
   int MarkerLeft_ = 0, MarkerRight_ = 0;
   std::vector<QRect> DivisionLabels_;

@@ -20,6 +20,7 @@
 #include "ui/cli/Follow.h"
 #include "ui/cli/FormatTemplate.h"
 #include "ui/cli/PanelOutput.h"
+#include "ui/cli/SkyJson.h"
 #include "ui/words/KpText.h"
 #include "ui/model/ForecastModel.h"
 
@@ -297,6 +298,7 @@ QJsonObject StatusJson(const Main::TSnapshot& Snapshot) {
     Root[QStringLiteral("tonight")] = QJsonValue::Null;
   }
   AddAuroraJson(Root, Snapshot);
+  AddSkyJson(Root, Snapshot);
   return Root;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/words/KpText.h"
+#include "ui/words/Sky.h"
 #include "ui/words/Tonight.h"
 #include "ui/words/UserPlace.h"
 
@@ -89,12 +90,20 @@ void TTrayController::Update(const TSnapshot& s, const QString& ForecastText,
   TrayToolTipText = TrayToolTip(Present, Geomag::HighestOf(Ahead), Rule.AheadHours, ForecastText);
   if (Place_.IsSet())
     TrayToolTipText += QStringLiteral(" \u00B7 ") + Place_.Text(Present.Thirds());
+  // Tonight's sky verdict on a line of its own, and "go" in a storm's notification only then.
+  const TTonightSky Sky = TonightSky(s.Place, s.Table(), s.Clouds.Read.Samples, s.Now);
+  const TOffsetAt OffsetAt = [&s](TDateTime UTC) { return s.OffsetAt(UTC); };
+  if (Sky.Valid) TrayToolTipText += QLatin1Char('\n') + TonightSkyText(Sky, OffsetAt);
   if (TrayIcon != nullptr) {
     TrayIcon->setIcon(QIcon(QPixmap::fromImage(TrayIconImage(Present, 64, Theme))));
     TrayIcon->setToolTip(TrayToolTipText);
   }
-  if (const auto Verdict = Episode.Check(Rule, s.Table(), s.Now))
-    Notifier->Send(StormNotification(*Verdict, Rule, Place_.NameInText(), s.LocalOffset));
+  if (const auto Verdict = Episode.Check(Rule, s.Table(), s.Now)) {
+    TNotification Note = StormNotification(*Verdict, Rule, Place_.NameInText(), s.LocalOffset);
+    if (Sky.Valid && Sky.Night.Sky.Verdict == Geomag::TSky::Go)
+      Note.Body += QLatin1Char('\n') + TonightSkyText(Sky, OffsetAt);
+    Notifier->Send(Note);
+  }
 }
 
 }  // namespace Main

@@ -1,5 +1,8 @@
 #include "ui/model/ForecastModel.h"
 
+#include "geomag/CloudRetrieval.h"
+#include "support/Settings.h"
+
 namespace Main {
 
 TForecastModel::TForecastModel(QObject* Parent, AppIni::TSettings& Settings, const TClock& Clock,
@@ -12,6 +15,10 @@ TForecastModel::TForecastModel(QObject* Parent, AppIni::TSettings& Settings, con
   Snapshot_ = std::move(First);
   Listener_ = Settings_.OnChange([this](AppIni::TKey Key) {
     using AppIni::TKey;
+    // The clouds switched on or off: shown or hidden with the next cycle.
+    if (Key == TKey::WeatherClouds)
+      QMetaObject::invokeMethod(
+          this, [this] { Reload(); }, Qt::QueuedConnection);
     if (Key != TKey::Latitude && Key != TKey::Longitude && Key != TKey::PlaceName) return;
     // A place is three keys set one after the other: one new snapshot once all are set.
     QMetaObject::invokeMethod(this, [this] { TakePlace(); }, Qt::QueuedConnection);
@@ -31,6 +38,8 @@ void TForecastModel::TakePlace() {
   if (p == Snapshot_->Place) return;
   TSnapshot Next = *Snapshot_;
   Next.Place = std::move(p);
+  ReadClouds();
+  Next.Clouds = Clouds_;
   Publish(std::move(Next));
 }
 
@@ -38,6 +47,7 @@ void TForecastModel::Reload() {
   // One reading of the clock for the whole cycle.
   const TDateTime Now = Clock_.UTCNow();
   Base_ = Documents_.LoadBase(Now);
+  ReadClouds();
   At(Now);
 }
 
@@ -50,7 +60,27 @@ void TForecastModel::At(TDateTime Now) {
   Next.Zone = &Clock_;
   Next.Read = Geomag::WithEstimates(Base_, Next.Now);
   Next.Place = Settings_.Place();
+  Next.Clouds = Clouds_;
   Publish(std::move(Next));
+}
+
+void TForecastModel::ReadClouds() {
+  const AppIni::TPlace p = Settings_.Place();
+  Clouds_ = {};
+  if (p.Set && Settings_.Int(AppIni::TKey::WeatherClouds) == 1)
+    Clouds_ = Geomag::LoadCloudsFor(Documents_.DataDir(), p.Latitude, p.Longitude);
+}
+
+void TForecastModel::SetCloudsReport(const Geomag::TDocReport& Report) {
+  TSnapshot Next = *Snapshot_;
+  Next.HaveCloudsReport = true;
+  Next.CloudsReport = Report;
+  Snapshot_ = std::make_shared<const TSnapshot>(std::move(Next));
+  if (Report.Outcome == Geomag::TDocOutcome::New) {
+    Reload();
+  } else {
+    emit ReportsChanged();
+  }
 }
 
 void TForecastModel::SetReport(const Geomag::TRetrievalReport& Report, bool Reload) {

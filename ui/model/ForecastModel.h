@@ -33,6 +33,8 @@ class TForecastModel : public QObject {
   // any other only replaces the report in the snapshot (ReportsChanged).
   void SetReport(const Geomag::TRetrievalReport& Report, bool Reload = false);
   void SetNowReport(const Geomag::TNowReport& Report);
+  // A cloud download's report: a new forecast reloads, any other only replaces the report.
+  void SetCloudsReport(const Geomag::TDocReport& Report);
   // Takes the place the settings now hold: a new snapshot when it differs from the last one's.
   void TakePlace();
 
@@ -51,6 +53,8 @@ class TForecastModel : public QObject {
   const TClock& Clock_;
   const Geomag::TDocumentSet& Documents_;
   Geomag::TDocumentsRead Base_;  // the files as last read, without estimates
+  Geomag::TStoredClouds Clouds_;  // the stored clouds for the place, as last read
+  void ReadClouds();
   TSnapshotPtr Snapshot_;
   int Listener_ = -1;
 };

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "geomag/CloudForecast.h"
 #include "geomag/DocumentSet.h"
 #include "geomag/Kp.h"
 #include "geomag/Retriever.h"
@@ -28,6 +29,11 @@ struct TSnapshot {
   bool HaveNowReport = false;
   Geomag::TNowReport NowReport;
   int Cycle = 0;  // counts the snapshots a model has made
+  // The weather host's cloud forecast stored for the place (Stored false without a place, with
+  // the clouds off, or with a copy for another place), and the last cloud download's report.
+  Geomag::TStoredClouds Clouds;
+  bool HaveCloudsReport = false;
+  Geomag::TDocReport CloudsReport;
 
   const Geomag::TDayTable& Table() const { return Read.Table; }
   TDateTime LocalNow() const { return Now + LocalOffset; }

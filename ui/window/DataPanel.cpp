@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "geomag/NowFeed.h"
+#include "ui/window/CloudsStatus.h"
 #include "ui/words/DateFormat.h"
 #include "ui/words/Words.h"
 
@@ -20,6 +21,11 @@ void TDataPanel::Update(const TSnapshot& s) {
   ShowDocuments(s.Read.Issued, s.HaveReport ? &s.Report : nullptr, s.Now, s.LocalOffset);
   AddFeeds(s.Read.Feeds, s.HaveNowReport ? &s.NowReport : nullptr, s.Now, s.LocalOffset);
   AddAurora(s);
+  // The cloud forecast's line, when the clouds are asked for at the place.
+  if (const QString Clouds = CloudsStatusLine(s); !Clouds.isEmpty()) {
+    setToolTip(toolTip() + QLatin1Char('\n') + Clouds);
+    setAccessibleDescription(toolTip());
+  }
 }
 
 void TDataPanel::ShowDocuments(const TDateTime (&Issued)[3],

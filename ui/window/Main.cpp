@@ -131,6 +131,9 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
     Model_->SetNowReport(Report);
     emit NowFinished();
   });
+  // The clouds keep their own schedule; their reports go to the model alone.
+  Clouds_ = new TCloudsController(this, Retriever, Settings, Clock, Documents.DataDir());
+  connect(Clouds_, &TCloudsController::Finished, Model_, &TForecastModel::SetCloudsReport);
   SolarWind_ = new TSolarWindPanel(ChartView_);
   Tray_ = new TTrayController(
       this, Settings, Documents.DataDir(),
@@ -311,6 +314,7 @@ void TMainForm::ForecastButtonClick() {
   StatusBarWriteln(DownloadingText());
   Downloads_->Start(true);
   if (Now_->NowMinutes > 0) Now_->Start();
+  Clouds_->Start();
 }
 
 void TMainForm::DownloadDone(const Geomag::TRetrievalReport& Report, bool Manual) {
@@ -346,6 +350,7 @@ void TMainForm::StartupDownload() {
   }
   Downloads_->Start(false);
   if (Now_->NowMinutes > 0) Now_->Start();
+  Clouds_->Start();
   Timer1Setup();
 }
 

@@ -18,17 +18,18 @@
 #include "support/Settings.h"
 #include "ui/chart/AuroraMapView.h"
 #include "ui/chart/ChartView.h"
-#include "ui/window/DataPanel.h"
-#include "ui/model/DownloadController.h"
-#include "ui/window/HelpUI.h"
 #include "ui/chart/PaintBox.h"
-#include "ui/window/SolarWindPanel.h"
 #include "ui/desktop/TrayController.h"
-#include "ui/words/UserPlace.h"
+#include "ui/model/CloudsController.h"
+#include "ui/model/DownloadController.h"
 #include "ui/model/ForecastModel.h"
+#include "ui/window/DataPanel.h"
+#include "ui/window/HelpUI.h"
 #include "ui/window/PresentKp.h"
+#include "ui/window/SolarWindPanel.h"
 #include "ui/window/Theme.h"
 #include "ui/window/TonightLabel.h"
+#include "ui/words/UserPlace.h"
 
 namespace Main {
 
@@ -109,6 +110,7 @@ class TMainForm : public QWidget {
   const TKpChart& Chart() const { return ChartView_->Chart(); }
   TDownloadController& Downloads() const { return *Downloads_; }
   TNowController& NowDownloads() const { return *Now_; }
+  TCloudsController& CloudsDownloads() const { return *Clouds_; }
   TSolarWindPanel& SolarWind() const { return *SolarWind_; }
   TDataPanel& DataPanel() const { return *DataPanel_; }
   TTrayController& Tray() const { return *Tray_; }
@@ -193,6 +195,7 @@ class TMainForm : public QWidget {
   TDataPanel* DataPanel_ = nullptr;
   TDownloadController* Downloads_ = nullptr;
   TNowController* Now_ = nullptr;
+  TCloudsController* Clouds_ = nullptr;
   TSolarWindPanel* SolarWind_ = nullptr;
   TTrayController* Tray_ = nullptr;
   HelpUI::THelpUIForm* HelpForm_ = nullptr;

@@ -131,6 +131,20 @@ TPreferencesDialog::TPreferencesDialog(QWidget* Parent, AppIni::TSettings& Setti
   NetForm->addRow(tr("&FTP host:"), FtpHostEdit);
   NetForm->addRow(HostMessage);
 
+  // The clouds are opt-in: the note under the box says plainly what leaves the computer.
+  auto* CloudsCheck = new QCheckBox(tr("Cloud for&ecast from MET Norway"), this);
+  CloudsCheck->setObjectName(QStringLiteral("CloudsCheck"));
+  CloudsCheck->setChecked(Settings.Int(TKey::WeatherClouds) == 1);
+  auto* CloudsNote = new QLabel(
+      tr("Sends your place's coordinates, rounded to two decimals, to api.met.no."), this);
+  CloudsNote->setObjectName(QStringLiteral("CloudsNote"));
+  CloudsNote->setWordWrap(true);
+  CloudsCheck->setAccessibleDescription(CloudsNote->text());
+  auto* WeatherGroup = new QGroupBox(tr("Weather"), this);
+  auto* WeatherLayout = new QVBoxLayout(WeatherGroup);
+  WeatherLayout->addWidget(CloudsCheck);
+  WeatherLayout->addWidget(CloudsNote);
+
   SaveMessage = FieldMessageLabel(this, QStringLiteral("SaveMessage"));
   auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(Buttons, &QDialogButtonBox::accepted, this, &TPreferencesDialog::accept);
@@ -142,6 +156,7 @@ TPreferencesDialog::TPreferencesDialog(QWidget* Parent, AppIni::TSettings& Setti
   auto* Right = new QVBoxLayout;
   Right->addWidget(AlertGroup);
   Right->addWidget(NetGroup);
+  Right->addWidget(WeatherGroup);
   Columns->addLayout(Left);
   Columns->addLayout(Right);
   auto* Layout = new QVBoxLayout(this);
@@ -171,6 +186,7 @@ TPreferencesDialog::TPreferencesDialog(QWidget* Parent, AppIni::TSettings& Setti
   Watch(TKey::NowMinutes, Number(NowSpin));
   Watch(TKey::HttpHost, Host(HttpHostEdit));
   Watch(TKey::FtpHost, Host(FtpHostEdit));
+  Watch(TKey::WeatherClouds, Checked(CloudsCheck));
   PlaceAtOpen_[0] = LatitudeEdit->text();
   PlaceAtOpen_[1] = LongitudeEdit->text();
   PlaceAtOpen_[2] = NameEdit->text();

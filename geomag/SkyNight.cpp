@@ -1,0 +1,37 @@
+#include "geomag/SkyNight.h"
+
+#include <algorithm>
+
+#include "geomag/Aurora.h"
+#include "geomag/Horizon.h"
+
+namespace Geomag {
+
+TSkyNight JudgeSkyNight(const TNight& Night, const TDayTable& Table, double Latitude,
+                        double Longitude, const std::vector<TCloudSample>& Clouds) {
+  TSkyNight n;
+  const int Overhead = AuroraKpThirds(GeomagneticLatitude(Latitude, Longitude));
+  n.Outlook = JudgeNight(Night, Table, Overhead);
+  n.Kp.ForecastThirds = n.Outlook.MaxThirds;
+  n.Kp.OverheadThirds = Overhead;
+  n.Kp.HorizonThirds = HorizonNeededThirds(Latitude, Longitude);
+  const bool Dark = Night.Dark.Any();
+  if (Dark) {
+    n.Moon = MoonOverNight(Latitude, Longitude, Night);
+    n.Clouds = CloudsOverNight(Clouds, Night.Dark.From, Night.Dark.To);
+  }
+  n.Sky = JudgeSky(Dark, n.Kp, n.Clouds, n.Moon);
+  return n;
+}
+
+double CloudPercentAt(const std::vector<TCloudSample>& Samples, TDateTime UTC) {
+  auto After = std::upper_bound(Samples.begin(), Samples.end(), UTC,
+                                [](TDateTime t, const TCloudSample& s) { return t < s.Time; });
+  if (After == Samples.begin()) return -1;
+  const TCloudSample& s = *(After - 1);
+  TDateTime End = s.Time + CloudStepLimit;
+  if (After != Samples.end()) End = std::min(End, After->Time);
+  return UTC < End ? s.Percent : -1;
+}
+
+}  // namespace Geomag

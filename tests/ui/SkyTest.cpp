@@ -1,0 +1,280 @@
+// The moon and the clouds in the interface: the cloud download asked for only when switched on
+// with a place, its line in the data panel, the strip and the moon's band on the chart with their
+// words for screen readers, the sky verdict in words, in the tray and in the JSON.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+#include <set>
+
+#include "geomag/CloudRetrieval.h"
+#include "geomag/Moon.h"
+#include "geomag/Sun.h"
+#include "tests/common/LocalServers.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/cli/CommandLine.h"
+#include "ui/window/PreferencesDialog.h"
+#include "ui/words/Sky.h"
+
+using namespace Main;
+
+namespace {
+
+AppIni::TPlace Tromso() { return {true, 69.6492, 18.9553, "Tromso"}; }
+
+// An hourly forecast of Percent cover from From for Hours hours, as the weather host sends it.
+std::string Forecast(TDateTime From, int Hours, int Percent) {
+  std::string Series;
+  for (int h = 0; h < Hours; ++h) {
+    if (h > 0) Series += ',';
+    Series += R"({"time":")" + AppMain::IsoUtc(From + h / 24.0).toStdString() +
+              R"(","data":{"instant":{"details":{"cloud_area_fraction":)" +
+              std::to_string(Percent) + "}}}}";
+  }
+  return R"({"type":"Feature","properties":{"timeseries":[)" + Series + "]}}";
+}
+
+class SkyTest : public TestUtil::TSuiteServers<SkyTest, UiTest> {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    Servers->Reset();
+    CopySet("today");
+  }
+  // A stored forecast for the place, as a download leaves it.
+  void StoreClouds(const std::string& Body, const AppIni::TPlace& p) {
+    TestUtil::WriteFile(Dir.File(Geomag::CloudsFileName), Body);
+    Geomag::TCloudsStamp Stamp;
+    Stamp.Expires = Clock.UTCNow() + 1;
+    Stamp.Latitude = Geomag::CoordinateText(p.Latitude);
+    Stamp.Longitude = Geomag::CoordinateText(p.Longitude);
+    ASSERT_TRUE(Geomag::WriteCloudsStamp(Dir.File(Geomag::CloudsStampName), Stamp));
+  }
+  int Requests() { return Servers->Count(std::string("GET ") + Geomag::CloudsUrlPath); }
+  QString PanelTip() const { return Form->DataPanel().toolTip(); }
+};
+
+}  // namespace
+
+TEST_F(SkyTest, CloudsAreAskedForOnlyWhenSwitchedOnWithAPlace) {
+  const TDateTime Now = Clock.UTCNow();
+  const long long Expires = std::llround((Now + 30 / 1440.0 - 25569) * 86400);
+  Servers->Http(Geomag::CloudsUrlPath, "serve", Forecast(Now, 48, 80),
+                "&expires=" + std::to_string(Expires));
+  Settings->Set(AppIni::TKey::WeatherHost, Servers->HttpHost());
+  TCloudsController& Clouds = Form->CloudsDownloads();
+  QSignalSpy Finished(&Clouds, &TCloudsController::Finished);
+
+  // Off with a place, then on without one: nothing is sent.
+  SetPlace(Tromso());
+  EXPECT_FALSE(Clouds.Start());
+  SetPlace(AppIni::TPlace());
+  Settings->Set(AppIni::TKey::WeatherClouds, "1");
+  QApplication::processEvents();
+  EXPECT_FALSE(Clouds.Start());
+  QTest::qWait(200);
+  EXPECT_EQ(Requests(), 0);
+  EXPECT_EQ(Finished.count(), 0);
+
+  // A place while on: one request, for the place to two decimals, naming the program.
+  SetPlace(Tromso());
+  ASSERT_TRUE(Finished.wait(5000));
+  EXPECT_EQ(Requests(), 1);
+  EXPECT_EQ(Servers->Call(std::string("/_ctl/last?key=") + Geomag::CloudsUrlPath),
+            "query=lat=69.65&lon=18.96\nagent=" + Geomag::CloudsUserAgent() + "\nsince=");
+  EXPECT_TRUE(Form->Model().Snapshot()->Clouds.Stored);
+  EXPECT_TRUE(PanelTip().contains("Cloud forecast (MET Norway): until"))
+      << PanelTip().toStdString();
+  // Before Expires nothing more is asked.
+  EXPECT_FALSE(Clouds.Start());
+
+  // Another place and a failing host: only the clouds fail, and the panel says why.
+  Servers->Http(Geomag::CloudsUrlPath, "status", "", "&code=503");
+  SetPlace({true, 60.39, 5.32, "Bergen"});
+  ASSERT_TRUE(Finished.wait(5000));
+  EXPECT_EQ(Requests(), 2);
+  EXPECT_EQ(Finished.last().at(0).value<Geomag::TDocReport>().Outcome, Geomag::TDocOutcome::Failed);
+  EXPECT_TRUE(
+      PanelTip().contains("Cloud forecast (MET Norway): none; last download failed: HTTP 503"))
+      << PanelTip().toStdString();
+  EXPECT_TRUE(Form->Model().Snapshot()->HasDays());
+}
+
+TEST_F(SkyTest, TheCloudStripFollowsTheDarkHoursWithCloudDataAndTheMoonItsHours) {
+  // 9 Oct 2023 12:00 UTC; the chart shows 7 to 11 Oct, the forecast covers 8 Oct 12:00 to
+  // 10 Oct 12:00 at 80 %.
+  const TDateTime Now = Clock.UTCNow(), From = DateTime::Trunc(Now) - 1 + 0.5;
+  StoreClouds(Forecast(From, 48, 80), Tromso());
+  SetPlace(Tromso());
+  Cycle(TView::Detailed);
+  const TBitmap& Drawn = Form->Chart().Picture();
+  TBitmap Without(Drawn.Width(), Drawn.Height(), Drawn.Scale());
+  Without.CopyRect(0, 0, Drawn, 0, 0, Drawn.Width(), Drawn.Height());
+  EXPECT_FALSE(Form->ChartView().toolTip().contains("MET Norway"));
+  Settings->Set(AppIni::TKey::WeatherClouds, "1");
+  Cycle(TView::Detailed);
+  const TBitmap& With = Form->Chart().Picture();
+  const TChartGeometry g = Form->Chart().Geometry(TView::Detailed);
+  const TDateTime Start = DateTime::Trunc(Now) - 2;
+  const TChartTheme& Theme = Form->Chart().Theme();
+
+  std::set<int> Strip, Expected, Moon, MoonUp;
+  for (int x = g.PlotLeft; x < g.PlotRight() - 1; ++x) {
+    const TDateTime t = g.XToInstant(x, Start);
+    // The dark hours as the picture shows them under the bars' row (where no line crosses).
+    const TColor Under = Without.Pixel(x, g.Kp0Row() + 1);
+    const bool Dark = Under == Theme.DarkShade(false) || Under == Theme.DarkShade(true);
+    if (Dark && t >= From && t < From + 2) Expected.insert(x);
+    if (With.Pixel(x, g.PlotBottom() - 3) != Without.Pixel(x, g.PlotBottom() - 3)) Strip.insert(x);
+    if (Dark && Geomag::MoonAt(69.6492, 18.9553, t).Altitude > 0) MoonUp.insert(x);
+    if (Dark && Without.Pixel(x, g.PlotTop + 1) != Under) Moon.insert(x);
+  }
+  EXPECT_FALSE(Expected.empty());
+  EXPECT_EQ(Strip, Expected);
+  EXPECT_FALSE(MoonUp.empty());
+  EXPECT_EQ(Moon, MoonUp);
+  // The strip is a thin one: the row above it is the dark shade alone.
+  for (int x : Strip) EXPECT_EQ(With.Pixel(x, g.Kp0Row() + 1), Without.Pixel(x, g.Kp0Row() + 1));
+
+  // Named for screen readers and attributed: 8 Oct 21-24 UTC has clouds, 7 Oct 21-24 none.
+  const TChartView& View = Form->ChartView();
+  EXPECT_TRUE(View.BarName(15).contains("clouds 80%")) << View.BarName(15).toStdString();
+  EXPECT_FALSE(View.BarName(7).contains("clouds")) << View.BarName(7).toStdString();
+  EXPECT_TRUE(View.toolTip().endsWith("\nWeather data from MET Norway"));
+}
+
+TEST_F(SkyTest, TheJsonGivesTheMoonAndEachNightsSky) {
+  const TDateTime Now = Clock.UTCNow();
+  StoreClouds(Forecast(DateTime::Trunc(Now), 48, 80), Tromso());
+  Settings->Set(AppIni::TKey::WeatherClouds, "1");
+  SetPlace(Tromso());
+  Form->Model().Reload();
+  const QJsonObject j = AppMain::StatusJson(*Form->Model().Snapshot());
+  const QJsonObject m = j["moon"].toObject();
+  const Geomag::TMoonPosition Moon = Geomag::MoonAt(69.6492, 18.9553, Now);
+  EXPECT_DOUBLE_EQ(m["altitude"].toDouble(), std::round(Moon.Altitude * 10) / 10);
+  EXPECT_DOUBLE_EQ(m["azimuth"].toDouble(), std::round(Moon.Azimuth * 10) / 10);
+  EXPECT_EQ(m["illumination_percent"].toInt(), std::lround(Moon.Illumination * 100));
+  const QJsonObject Tonight = j["tonight"].toObject();
+  EXPECT_EQ(Tonight["attribution"].toString(), "Weather data from MET Norway");
+  const QJsonArray Nights = Tonight["nights"].toArray();
+  ASSERT_EQ(Nights.size(), 3);
+  const QJsonObject n = Nights[0].toObject();
+  EXPECT_EQ(n["clouds_percent"].toInt(), 80);
+  EXPECT_TRUE(n["clear_from"].isNull());
+  EXPECT_TRUE(n["clear_to"].isNull());
+  EXPECT_EQ(n["go"].toString(), "maybe");
+  EXPECT_TRUE(n["reasons"].toArray().contains(QStringLiteral("cloudy")));
+  EXPECT_TRUE(n["moon_illumination_percent"].isDouble());
+  EXPECT_TRUE(n["moon_up_percent"].isDouble());
+  // The third night lies past the forecast: its clouds are unknown.
+  EXPECT_TRUE(Nights[2].toObject()["clouds_percent"].isNull());
+  EXPECT_TRUE(Nights[2].toObject()["reasons"].toArray().contains(QStringLiteral("clouds-unknown")));
+
+  const QJsonObject Nowhere = AppMain::StatusJson(::SnapshotOf(Docs, AppIni::TPlace(), Now));
+  EXPECT_TRUE(Nowhere["moon"].isNull());
+  EXPECT_TRUE(Nowhere["tonight"].isNull());
+}
+
+TEST_F(SkyTest, TheTrayTellsTonightsSkyWithAPlace) {
+  Cycle(TView::Detailed);
+  EXPECT_FALSE(Form->Tray().TrayToolTipText.contains("Tonight's sky"));
+  SetPlace(Tromso());
+  Cycle(TView::Detailed);
+  EXPECT_TRUE(Form->Tray().TrayToolTipText.contains("\nTonight's sky: "))
+      << Form->Tray().TrayToolTipText.toStdString();
+}
+
+TEST(SkyWords, TheVerdictComesFirstWithItsReasonsAtLocalTimes) {
+  using namespace Geomag;
+  const TDateTime Day = DateTime::EncodeDateTime(2026, 3, 28, 0, 0, 0, 0), H = 1.0 / 24;
+  TNight Night;
+  Night.Dark = {Day + 18 * H, Day + 30 * H, false};
+  TCloudNight Clear;
+  Clear.Known = true;
+  Clear.MeanPercent = 10;
+  Clear.HasClear = true;
+  Clear.ClearFrom = Day + 18 * H;
+  Clear.ClearTo = Day + 25 * H;
+  TCloudNight Cloudy;
+  Cloudy.Known = true;
+  Cloudy.MeanPercent = 60;
+  TCloudNight Overcast = Cloudy;
+  Overcast.MeanPercent = 95;
+  TMoonNight Setting;
+  Setting.Dark = true;
+  Setting.Illumination = 0.12;
+  Setting.UpShare = 0.3;
+  Setting.UpAtStart = true;
+  Setting.Set = Day + 21 * H + 40.0 / 1440;
+  TMoonNight Bright;
+  Bright.Dark = true;
+  Bright.Illumination = 0.9;
+  Bright.UpShare = 0.8;
+  // One hour ahead of UTC until 1:00 UTC on the 29th, two after (a clock change in the night).
+  const TOffsetAt OffsetAt = [Day, H](TDateTime t) { return t < Day + 25 * H ? H : 2 * H; };
+  const struct {
+    const char* Name;
+    TSkyVerdict Verdict;
+    TCloudNight Clouds;
+    TMoonNight Moon;
+    const char* Text;
+  } Cases[] = {
+      {"go",
+       {TSky::Go, {TSkyReason::KpOverhead, TSkyReason::ClearStretch}},
+       Clear,
+       Setting,
+       "go \u00B7 clear 19:00\u201303:00 \u00B7 moon 12%, down after 22:40"},
+      {"overcast",
+       {TSky::No, {TSkyReason::KpOverhead, TSkyReason::Overcast}},
+       Overcast,
+       {},
+       "no \u00B7 overcast all night"},
+      {"bright moon",
+       {TSky::Maybe, {TSkyReason::KpHorizon, TSkyReason::Cloudy, TSkyReason::BrightMoon}},
+       Cloudy,
+       Bright,
+       "maybe \u00B7 aurora low on the horizon at most \u00B7 clouds 60% \u00B7 bright moon up "
+       "most of the night"},
+      {"clouds unknown",
+       {TSky::Maybe, {TSkyReason::KpUnknown, TSkyReason::CloudsUnknown}},
+       {},
+       {},
+       "maybe \u00B7 no Kp forecast"},
+  };
+  for (const auto& c : Cases)
+    EXPECT_EQ(SkyVerdictWords(c.Verdict, Night, c.Moon, c.Clouds, OffsetAt), c.Text) << c.Name;
+  EXPECT_EQ(SkyVerdictWords({TSky::No, {TSkyReason::NoDarkHours}}, TNight(), {}, {}, OffsetAt),
+            "no \u00B7 no dark hours");
+}
+
+TEST_F(UiTest, PreferencesSwitchTheCloudsOnWithAKeyOfTheirOwn) {
+  TPreferencesDialog Dialog(Form.get(), *Settings);
+  auto* Check = Dialog.findChild<QCheckBox*>(QStringLiteral("CloudsCheck"));
+  ASSERT_NE(Check, nullptr);
+  EXPECT_FALSE(Check->isChecked());
+  // What leaves the computer is said beside it.
+  EXPECT_TRUE(Check->accessibleDescription().contains("api.met.no"));
+  // Its Alt key is no other text's in the dialog.
+  const QKeySequence Key = QKeySequence::mnemonic(Check->text());
+  int Same = 0;
+  for (const QWidget* w : Dialog.findChildren<QWidget*>()) {
+    QString Text;
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) Text = b->text();
+    if (const auto* l = qobject_cast<const QLabel*>(w)) Text = l->text();
+    if (const auto* g = qobject_cast<const QGroupBox*>(w)) Text = g->title();
+    if (!Text.isEmpty() && QKeySequence::mnemonic(Text) == Key) ++Same;
+  }
+  EXPECT_EQ(Same, 1);
+  Dialog.show();
+  QApplication::setActiveWindow(&Dialog);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog));
+  QTest::keyClick(&Dialog, Qt::Key_E, Qt::AltModifier);
+  // A check box's Alt key clicks it a moment later, as a button's does.
+  EXPECT_TRUE(QTest::qWaitFor([Check] { return Check->isChecked(); }, 2000));
+  Dialog.accept();
+  EXPECT_EQ(Settings->Int(AppIni::TKey::WeatherClouds), 1);
+}

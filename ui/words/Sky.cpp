@@ -1,0 +1,135 @@
+#include "ui/words/Sky.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/words/DateFormat.h"
+
+namespace Main {
+
+namespace {
+
+struct TTr {
+  Q_DECLARE_TR_FUNCTIONS(Sky)
+};
+
+using Geomag::TSkyReason;
+
+bool Has(const Geomag::TSkyVerdict& v, TSkyReason r) {
+  return std::find(v.Reasons.begin(), v.Reasons.end(), r) != v.Reasons.end();
+}
+
+QString Clock(TDateTime UTC, const TOffsetAt& OffsetAt) {
+  return FormatDateTime(QStringLiteral("hh:nn"), UTC + OffsetAt(UTC));
+}
+
+QString KpPhrase(const Geomag::TSkyVerdict& v) {
+  if (Has(v, TSkyReason::KpBelowHorizon)) return TTr::tr("Kp too low", "sky verdict's reason");
+  if (Has(v, TSkyReason::KpUnknown)) return TTr::tr("no Kp forecast", "sky verdict's reason");
+  if (Has(v, TSkyReason::KpHorizon))
+    return TTr::tr("aurora low on the horizon at most", "sky verdict's reason");
+  return {};
+}
+
+QStringList CloudPhrases(const Geomag::TSkyVerdict& v, const Geomag::TCloudNight& c,
+                         const TOffsetAt& OffsetAt) {
+  QStringList p;
+  if (!c.Known) return p;
+  if (Has(v, TSkyReason::Overcast)) {
+    p << TTr::tr("overcast all night", "sky verdict's reason");
+    return p;
+  }
+  if (!Has(v, TSkyReason::ClearStretch))
+    //: %1 is the mean cloud cover of the dark hours in percent, 0 to 100
+    p << TTr::tr("clouds %1%", "sky verdict's reason").arg(c.MeanPercent);
+  if (c.HasClear)
+    //: %1 and %2 are the local start and end of the longest clear stretch, as 19:00
+    p << TTr::tr("clear %1\u2013%2", "sky verdict's reason")
+             .arg(Clock(c.ClearFrom, OffsetAt), Clock(c.ClearTo, OffsetAt));
+  return p;
+}
+
+QString MoonPhrase(const Geomag::TSkyVerdict& v, const Geomag::TMoonNight& m,
+                   const TOffsetAt& OffsetAt) {
+  if (!m.Dark) return {};
+  if (Has(v, TSkyReason::BrightMoon))
+    return TTr::tr("bright moon up most of the night", "sky verdict's reason");
+  const int Lit = static_cast<int>(std::lround(m.Illumination * 100));
+  if (m.UpShare <= 0)
+    //: %1 is the moon's lit share in percent, 0 to 100
+    return TTr::tr("moon %1%, down all night", "sky verdict's reason").arg(Lit);
+  if (m.UpAtStart && m.UpAtEnd && m.UpShare >= 1)
+    //: %1 is the moon's lit share in percent
+    return TTr::tr("moon %1%, up all night", "sky verdict's reason").arg(Lit);
+  if (m.UpAtStart && !m.UpAtEnd && m.Set > 0)
+    //: %1 is the moon's lit share in percent, %2 the local time it sets, as 21:40
+    return TTr::tr("moon %1%, down after %2", "sky verdict's reason")
+        .arg(Lit)
+        .arg(Clock(m.Set, OffsetAt));
+  if (!m.UpAtStart && m.UpAtEnd && m.Rise > 0)
+    //: %1 is the moon's lit share in percent, %2 the local time it rises, as 03:15
+    return TTr::tr("moon %1%, up from %2", "sky verdict's reason")
+        .arg(Lit)
+        .arg(Clock(m.Rise, OffsetAt));
+  //: %1 is the moon's lit share in percent, %2 the share of the dark hours it is up, 0 to 100
+  return TTr::tr("moon %1%, up %2% of the dark hours", "sky verdict's reason")
+      .arg(Lit)
+      .arg(static_cast<int>(std::lround(m.UpShare * 100)));
+}
+
+}  // namespace
+
+QString WeatherAttributionText() { return TTr::tr("Weather data from MET Norway"); }
+
+QString SkyWords(Geomag::TSky Sky) {
+  switch (Sky) {
+    case Geomag::TSky::Go:
+      return TTr::tr("go", "sky verdict: aurora worth going out for");
+    case Geomag::TSky::Maybe:
+      return TTr::tr("maybe", "sky verdict");
+    case Geomag::TSky::No:
+      break;
+  }
+  return TTr::tr("no", "sky verdict");
+}
+
+QString SkyVerdictWords(const Geomag::TSkyVerdict& Verdict, const Geomag::TNight& Night,
+                        const Geomag::TMoonNight& Moon, const Geomag::TCloudNight& Clouds,
+                        const TOffsetAt& OffsetAt) {
+  QStringList Parts{SkyWords(Verdict.Verdict)};
+  if (!Night.Dark.Any() || Has(Verdict, TSkyReason::NoDarkHours)) {
+    Parts << TTr::tr("no dark hours", "sky verdict's reason");
+  } else {
+    if (const QString k = KpPhrase(Verdict); !k.isEmpty()) Parts << k;
+    Parts << CloudPhrases(Verdict, Clouds, OffsetAt);
+    if (const QString m = MoonPhrase(Verdict, Moon, OffsetAt); !m.isEmpty()) Parts << m;
+    if (Has(Verdict, TSkyReason::LowChance))
+      Parts << TTr::tr("low aurora chance", "sky verdict's reason");
+  }
+  return Parts.join(QStringLiteral(" \u00B7 "));
+}
+
+QString SkyVerdictWords(const Geomag::TSkyNight& Night, const TOffsetAt& OffsetAt) {
+  return SkyVerdictWords(Night.Sky, Night.Outlook.Night, Night.Moon, Night.Clouds, OffsetAt);
+}
+
+TTonightSky TonightSky(const AppIni::TPlace& Place, const Geomag::TDayTable& Table,
+                       const std::vector<Geomag::TCloudSample>& Clouds, TDateTime UTC) {
+  TTonightSky t;
+  if (!Place.Set) return t;
+  const auto Nights = Geomag::NextNights(Place.Latitude, Place.Longitude, UTC, 1);
+  if (Nights.empty()) return t;
+  t.Valid = true;
+  t.Night = Geomag::JudgeSkyNight(Nights.front(), Table, Place.Latitude, Place.Longitude, Clouds);
+  return t;
+}
+
+QString TonightSkyText(const TTonightSky& Sky, const TOffsetAt& OffsetAt) {
+  if (!Sky.Valid) return {};
+  //: %1 is the sky verdict with its reasons, as "go · clear 19:00–02:00"
+  return TTr::tr("Tonight's sky: %1").arg(SkyVerdictWords(Sky.Night, OffsetAt));
+}
+
+}  // namespace Main
