@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "geomag/Aurora.h"
-#include "geomag/Horizon.h"
+#include "geomag/AuroraNight.h"
 
 namespace Geomag {
 
@@ -14,7 +14,7 @@ TSkyNight JudgeSkyNight(const TNight& Night, const TDayTable& Table, double Lati
   n.Outlook = JudgeNight(Night, Table, Overhead);
   n.Kp.ForecastThirds = n.Outlook.MaxThirds;
   n.Kp.OverheadThirds = Overhead;
-  n.Kp.HorizonThirds = HorizonNeededThirds(Latitude, Longitude);
+  n.Kp.HorizonThirds = HorizonKpThirds(Latitude, Longitude);
   const bool Dark = Night.Dark.Any();
   if (Dark) {
     n.Moon = MoonOverNight(Latitude, Longitude, Night);

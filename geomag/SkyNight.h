@@ -23,7 +23,7 @@ struct TSkyNight {
 
 // The night at a place (degrees, north and east positive) with the day table and the cloud
 // samples (empty: clouds unknown). The overhead need is AuroraKpThirds at the place's
-// geomagnetic latitude, the horizon need HorizonNeededThirds; no aurora chance is used. A night
+// geomagnetic latitude, the horizon need HorizonKpThirds; no aurora chance is used. A night
 // without dark hours has Moon and Clouds as for none and the verdict no.
 TSkyNight JudgeSkyNight(const TNight& Night, const TDayTable& Table, double Latitude,
                         double Longitude, const std::vector<TCloudSample>& Clouds);

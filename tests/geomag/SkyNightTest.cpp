@@ -6,7 +6,7 @@
 #include <string>
 
 #include "geomag/Aurora.h"
-#include "geomag/Horizon.h"
+#include "geomag/AuroraNight.h"
 #include "geomag/SkyNight.h"
 #include "support/DateTime.h"
 
@@ -28,7 +28,7 @@ TEST(Horizon, NeedsLessThanOverheadByTheReachPoleward) {
   };
   for (const auto& c : Cases) {
     SCOPED_TRACE(c.Name);
-    EXPECT_EQ(HorizonNeededThirds(c.Latitude, c.Longitude), c.Horizon);
+    EXPECT_EQ(HorizonKpThirds(c.Latitude, c.Longitude), c.Horizon);
     if (!std::isfinite(c.Latitude)) continue;
     const int Overhead = AuroraKpThirds(GeomagneticLatitude(c.Latitude, c.Longitude));
     // Never more than overhead; a place beyond Kp 9 overhead may still see it low.
