@@ -89,6 +89,9 @@ class TChartView : public QWidget {
   void focusOutEvent(QFocusEvent* e) override;
 
  private:
+  // "; G2 watch, K5 warning": what the events in force say of the bar at UTC; "" for nothing.
+  QString EventsSuffix(TDateTime UTC) const;
+
   std::unique_ptr<TKpChart> Chart_;
   const TUserPlace& Place_;
   QMenu* Menu_ = nullptr;

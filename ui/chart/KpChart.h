@@ -11,6 +11,7 @@
 
 #include "geomag/DayTable.h"
 #include "geomag/Kp.h"
+#include "geomag/SpaceEvents.h"
 #include "support/DateTime.h"
 #include "ui/chart/Bitmap.h"
 
@@ -145,6 +146,9 @@ class TKpChart {
     DarkLatitude_ = Latitude;
     DarkLongitude_ = Longitude;
   }
+  // SWPC's watches, warnings and alerts as they stand at the instant drawn: the watch in force
+  // bands its days, a warning in force marks its hours (chart/WatchBand.h); none draws nothing.
+  void SetEvents(std::vector<Geomag::TSpaceEvent> Events) { Events_ = std::move(Events); }
   // The sign: the class name (with the storm level) in bold on the value's class colour, or "-"
   // on the background without a value.
   void DrawSign(const Geomag::TKp& Kp);
@@ -164,6 +168,9 @@ class TKpChart {
   void DrawNowMarker(const TChartGeometry& g, int X, const QString& Text);
   void DrawPlaceLine(const TChartGeometry& g, const Geomag::TDayTable& Table, TDateTime Start);
   void DrawDarkHours(const TChartGeometry& g, TDateTime Start);
+  // The watch's band and the warnings' strip behind the bars; the band's labels above them.
+  void DrawWatchBand(const TChartGeometry& g, TDateTime Start);
+  void DrawWatchLabels(const TChartGeometry& g, TDateTime Start);
 
   TChartTheme Theme_;
   std::unique_ptr<TBitmap> Picture_, Patterns_, Sign_;
@@ -171,6 +178,7 @@ class TKpChart {
   QString PlaceLabel_;
   bool DarkPlace_ = false;
   double DarkLatitude_ = 0, DarkLongitude_ = 0;
+  std::vector<Geomag::TSpaceEvent> Events_;
   // The columns the now marker takes in the division labels' row (right one excluded).
   int MarkerLeft_ = 0, MarkerRight_ = 0;
   std::vector<QRect> DivisionLabels_;

@@ -18,6 +18,7 @@
 #include "support/Version.h"
 #include "ui/words/KpText.h"
 #include "ui/words/Words.h"
+#include "ui/cli/MessagesJson.h"
 #include "ui/model/ForecastModel.h"
 
 namespace AppMain {
@@ -254,6 +255,7 @@ QJsonObject StatusJson(const Main::TSnapshot& Snapshot) {
     Root[QStringLiteral("place")] = QJsonValue::Null;
     Root[QStringLiteral("tonight")] = QJsonValue::Null;
   }
+  AddMessagesJson(Root, Snapshot);
   return Root;
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "ui/desktop/MessageNotice.h"
 #include "ui/words/KpText.h"
+#include "ui/words/MessageWords.h"
 #include "ui/words/Tonight.h"
 #include "ui/words/UserPlace.h"
 
@@ -12,6 +14,7 @@ TTrayController::TTrayController(QObject* Parent, AppIni::TSettings& Settings,
                                  const std::string& DataDir, TCommands Commands)
     : QObject(Parent),
       Episode(DataDir.empty() ? std::string() : DataDir + "StormEpisode.txt"),
+      MessageAlert(DataDir.empty() ? std::string() : DataDir + "MessagesNotified.txt"),
       Settings_(Settings),
       Commands_(std::move(Commands)) {
   Notifier = new TNotifier(this);
@@ -89,12 +92,21 @@ void TTrayController::Update(const TSnapshot& s, const QString& ForecastText,
   TrayToolTipText = TrayToolTip(Present, Geomag::HighestOf(Ahead), Rule.AheadHours, ForecastText);
   if (Place_.IsSet())
     TrayToolTipText += QStringLiteral(" \u00B7 ") + Place_.Text(Present.Thirds());
+  // SWPC's storm watch, for today or its first coming day.
+  if (const QString Watch = WatchAheadText(s.Events, s.Now); !Watch.isEmpty())
+    TrayToolTipText += QStringLiteral(" \u00B7 ") + Watch;
   if (TrayIcon != nullptr) {
     TrayIcon->setIcon(QIcon(QPixmap::fromImage(TrayIconImage(Present, 64, Theme))));
     TrayIcon->setToolTip(TrayToolTipText);
   }
   if (const auto Verdict = Episode.Check(Rule, s.Table(), s.Now))
     Notifier->Send(StormNotification(*Verdict, Rule, Place_.NameInText(), s.LocalOffset));
+  // SWPC's watches, warnings and alerts by the same rule, each once; a cancellation takes its
+  // notification back.
+  const Geomag::TMessageNotices Notices = MessageAlert.Check(s.Events, Rule, s.Now);
+  for (const auto& e : Notices.Notify)
+    Notifier->Send(MessageNotification(e, s.LocalOffset), MessageKey(e.Id));
+  for (const auto& Id : Notices.Withdraw) Notifier->Close(MessageKey(Id));
 }
 
 }  // namespace Main

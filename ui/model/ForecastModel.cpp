@@ -49,6 +49,7 @@ void TForecastModel::At(TDateTime Now) {
   Next.LocalOffset = Clock_.LocalUTCOffset();
   Next.Zone = &Clock_;
   Next.Read = Geomag::WithEstimates(Base_, Next.Now);
+  Next.Events = EventsAt(Next.Read, Next.Now);
   Next.Place = Settings_.Place();
   Publish(std::move(Next));
 }

@@ -42,6 +42,9 @@ class TDataPanel : public QLabel {
   // there is none, and the last download of them (Report, null before the first).
   void AddFeeds(const Geomag::TNowRead& Feeds, const Geomag::TNowReport* Report, TDateTime Now,
                 double Offset);
+  // Adds SWPC's messages to the tooltip: how many stand now and when the newest was issued, or
+  // why there are none, and a failed last download of them (Report, null before the first).
+  void AddMessages(const TSnapshot& Snapshot, const Geomag::TNowReport* Report);
 
   TThemeKind Theme_ = TThemeKind::System;
 };

@@ -79,6 +79,11 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   MenuButton = new QPushButton(tr("&Menu", "button"), this);
   MenuButton->setObjectName(QStringLiteral("MenuButton"));
   MenuButton->setGeometry(240, 5, 52, 25);
+  // SWPC's watches, warnings and alerts (Alt+W), at the right end of the row.
+  MessagesButton =
+      new QPushButton(tr("&Watches", "button: SWPC's watches, warnings and alerts"), this);
+  MessagesButton->setObjectName(QStringLiteral("MessagesButton"));
+  MessagesButton->setGeometry(DesignedClient.width() - 84, 5, 80, 25);
 
   TabFrame = new QWidget(this);
   TabFrame->setObjectName(QStringLiteral("TabFrame"));
@@ -112,7 +117,8 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   setTabOrder(ForecastButton, LoadDataButton);
   setTabOrder(LoadDataButton, HelpBitBtn);
   setTabOrder(HelpBitBtn, MenuButton);
-  setTabOrder(MenuButton, TabControl);
+  setTabOrder(MenuButton, MessagesButton);
+  setTabOrder(MessagesButton, TabControl);
   setTabOrder(TabControl, ChartView_);
 
   // The download controllers report to the model; each follows its own settings.
@@ -157,6 +163,7 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   connect(ForecastButton, &QPushButton::clicked, this, [this] { ForecastButtonClick(); });
   connect(LoadDataButton, &QPushButton::clicked, this, [this] { LoadDataButtonClick(); });
   connect(HelpBitBtn, &QPushButton::clicked, this, [this] { HelpBitBtnClick(); });
+  connect(MessagesButton, &QPushButton::clicked, this, [this] { ShowMessages(); });
   connect(TabControl, &QTabBar::currentChanged, this, [this] { TabControlChange(); });
   connect(TabControl, &TTabControl::Reselected, this, [this] { TabControlChange(); });
   // The read-out while the pointer is over a bar; tonight's words again when it leaves.
@@ -244,6 +251,7 @@ void TMainForm::LayOut() {
   TabControl->setGeometry(0, 0, w + 1, 24);
   ChartView_->setGeometry(3, 24, w - 5, h - 85);
   StatusBar1->setGeometry(0, h - 20, w, 20);
+  MessagesButton->move(w - 84, 5);
 }
 
 void TMainForm::resizeEvent(QResizeEvent* e) {

@@ -48,6 +48,8 @@ void TMainForm::BuildMenu() {
       [this] { TabControl->setCurrentIndex(0), TabControlChange(); });
   Add(tr("Long Outlook", "menu"), Mnemonic(TabControl->tabText(1)),
       [this] { TabControl->setCurrentIndex(1), TabControlChange(); });
+  Add(tr("Watches, warnings and alerts\u2026", "menu"), Mnemonic(MessagesButton->text()),
+      [this] { ShowMessages(); });
   Menu_->addSeparator();
   Add(tr("Preferences\u2026", "menu"), QStringLiteral("Ctrl+,"), [this] { PreferencesDialog(); });
   Add(tr("My place\u2026", "menu"), QString(), [this] { MyPlaceDialog(); });
