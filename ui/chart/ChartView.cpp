@@ -15,6 +15,7 @@
 #include "ui/words/DateFormat.h"
 #include "ui/words/KpText.h"
 #include "ui/words/Sky.h"
+#include "ui/words/MessageWords.h"
 #include "ui/chart/PaintBox.h"
 
 namespace Main {
@@ -83,6 +84,7 @@ void TChartView::Redraw() {
   const TSnapshot& s = *Snapshot_;
   Chart_->SetOutlookHints(ForecastOutlived(s));
   Chart_->SetClouds(s.Place.Set ? s.Clouds.Read.Samples : std::vector<Geomag::TCloudSample>());
+  Chart_->SetEvents(s.Events);
   const TDrawnView v = Chart_->Draw(View_, s.Table(), s.Now, s.LocalOffset);
   // The legend off the bars follows the clouds' attribution.
   if (const QString Legend = LegendText();
@@ -151,6 +153,7 @@ QString TChartView::ReadoutText(int X, int Y) const {
     Detail = tr("; no forecast; the outlook gives Kp %1 for the day", "%1 is the day's value, 4.00")
                  .arg(KpValueText(Hint));
   if (Place_.IsSet()) Detail += QStringLiteral("; ") + Place_.Text(V.Thirds());
+  Detail += EventsSuffix(UTC);
   const QString Value = tr("Kp: %1, %2").arg(KpNumStr, KpNameStr) + Detail;
   if (View_ == TView::Outlook) {
     // A bar of the Long Outlook is a whole UTC day.
@@ -217,6 +220,7 @@ QString TChartView::BarName(int Position) const {
                 .arg(KpValueText(V), KpClassLabel(V), KindText(V, UTC));
     if (View_ == TView::Outlook) Value += tr(", daily maximum");
   }
+  Value += EventsSuffix(UTC);
   const QString Day = FormatDateTime(ReadoutDayPattern(), DateTime::Trunc(UTC));
   if (View_ == TView::Outlook) return tr("%1 (UTC day): %2").arg(Day, Value);
   const Geomag::TSlot Slot = Geomag::TSlot::Of(UTC);
@@ -227,6 +231,16 @@ QString TChartView::BarName(int Position) const {
   return tr("%1, %2 (%3%4%5 local): %6", "day, UTC slot, local start, dash, local end, value")
       .arg(Day, SlotText(Slot), FormatDateTime(Pattern, Slot.Start() + LocalUTCDiff_),
            QString(QChar(0x2013)), FormatDateTime(Pattern, Slot.End() + LocalUTCDiff_), Value);
+}
+
+QString TChartView::EventsSuffix(TDateTime UTC) const {
+  if (!Snapshot_) return {};
+  // The bar's slot, or its whole UTC day in the Long Outlook.
+  const TDateTime From = View_ == TView::Detailed ? Geomag::TSlot::Of(UTC).Start()
+                                                  : DateTime::Trunc(UTC);
+  const TDateTime To = View_ == TView::Detailed ? Geomag::TSlot::Of(UTC).End() : From + 1;
+  const QString Note = EventsNote(Snapshot_->Events, From, To);
+  return Note.isEmpty() ? QString() : QStringLiteral("; ") + Note;
 }
 
 QRect TChartView::BarRect(int Position) const {

@@ -97,6 +97,9 @@ class TChartView : public QWidget {
   int DeviceScale() const;
   // The outlook's daily value where the Detailed view has no forecast for the day of UTC.
   Geomag::TKp OutlookHint(TDateTime UTC) const;
+  // "; G2 watch, K5 warning": what the events in force say of the bar at UTC; "" for nothing.
+  QString EventsSuffix(TDateTime UTC) const;
+
   std::unique_ptr<TKpChart> Chart_;
   const TUserPlace& Place_;
   QMenu* Menu_ = nullptr;

@@ -261,6 +261,7 @@ TDrawnView TKpChart::Draw(TView View, const Geomag::TDayTable& Table, TDateTime 
   if (View == TView::Detailed && DarkPlace_) DrawDarkHours(g, Today - 2);
   CloudsDrawn_ = false;
   if (View == TView::Detailed && DarkPlace_) DrawSky(g, Today - 2);
+  DrawWatchBand(g, v.UTCDateStart);
   TBitmap& b = *Picture_;
   b.SetPenColor(Theme_.Text);
   const int LabelLimit = g.Width - 4;
@@ -316,6 +317,7 @@ TDrawnView TKpChart::Draw(TView View, const Geomag::TDayTable& Table, TDateTime 
 
   if (PlaceThirds_ >= 0 && PlaceThirds_ <= 27) DrawPlaceLine(g, Table, v.UTCDateStart);
 
+  DrawWatchLabels(g, v.UTCDateStart);
   DrawNowMarker(g, MarkerX, NowText);
   b.SetPenColor(Theme_.Text);
   b.SetFontSize(8);

@@ -12,6 +12,7 @@
 #include "geomag/CloudForecast.h"
 #include "geomag/DayTable.h"
 #include "geomag/Kp.h"
+#include "geomag/SpaceEvents.h"
 #include "support/DateTime.h"
 #include "ui/chart/Bitmap.h"
 
@@ -154,6 +155,9 @@ class TKpChart {
   void SetClouds(std::vector<Geomag::TCloudSample> Clouds) { Clouds_ = std::move(Clouds); }
   // True when the last Draw put cloud cover on the picture (the attribution is then due).
   bool CloudsDrawn() const { return CloudsDrawn_; }
+  // SWPC's watches, warnings and alerts as they stand at the instant drawn: the watch in force
+  // bands its days, a warning in force marks its hours (chart/WatchBand.h); none draws nothing.
+  void SetEvents(std::vector<Geomag::TSpaceEvent> Events) { Events_ = std::move(Events); }
   // The sign: the class name (with the storm level) in bold on the value's class colour, or "-"
   // on the background without a value.
   void DrawSign(const Geomag::TKp& Kp);
@@ -178,6 +182,9 @@ class TKpChart {
   // Within the dark hours of the Detailed Forecast (chart/SkyLayer.cpp): the moon's hours above
   // the horizon as a faint band along the plot's top, the clouds as a strip along its bottom.
   void DrawSky(const TChartGeometry& g, TDateTime Start);
+  // The watch's band and the warnings' strip behind the bars; the band's labels above them.
+  void DrawWatchBand(const TChartGeometry& g, TDateTime Start);
+  void DrawWatchLabels(const TChartGeometry& g, TDateTime Start);
 
   TChartTheme Theme_;
   std::unique_ptr<TBitmap> Picture_, Patterns_, Sign_;
@@ -188,6 +195,7 @@ class TKpChart {
   double DarkLatitude_ = 0, DarkLongitude_ = 0;
   std::vector<Geomag::TCloudSample> Clouds_;
   bool CloudsDrawn_ = false;
+  std::vector<Geomag::TSpaceEvent> Events_;
   // The columns the now marker takes in the division labels' row (right one excluded).
   int MarkerLeft_ = 0, MarkerRight_ = 0;
   std::vector<QRect> DivisionLabels_;

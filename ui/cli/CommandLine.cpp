@@ -22,6 +22,8 @@
 #include "ui/cli/PanelOutput.h"
 #include "ui/cli/SkyJson.h"
 #include "ui/words/KpText.h"
+#include "ui/words/Words.h"
+#include "ui/cli/MessagesJson.h"
 #include "ui/model/ForecastModel.h"
 
 namespace AppMain {
@@ -299,6 +301,7 @@ QJsonObject StatusJson(const Main::TSnapshot& Snapshot) {
   }
   AddAuroraJson(Root, Snapshot);
   AddSkyJson(Root, Snapshot);
+  AddMessagesJson(Root, Snapshot);
   return Root;
 }
 

@@ -5,6 +5,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QPainter>
 #include <algorithm>
 
@@ -92,7 +93,7 @@ TNotification StormNotification(const Geomag::TStormVerdict& v, const Geomag::TA
   return n;
 }
 
-void TNotifier::Send(const TNotification& Note) {
+void TNotifier::Send(const TNotification& Note, const QString& Key) {
   ++SentCount;
   QDBusConnection Bus = QDBusConnection::sessionBus();
   if (!Bus.isConnected()) {
@@ -108,10 +109,25 @@ void TNotifier::Send(const TNotification& Note) {
   // Asynchronous, so that a slow or missing service never holds the window.
   auto* Watcher = new QDBusPendingCallWatcher(Bus.asyncCall(Call), this);
   connect(Watcher, &QDBusPendingCallWatcher::finished, this,
-          [this, Note](QDBusPendingCallWatcher* w) {
+          [this, Note, Key](QDBusPendingCallWatcher* w) {
             if (w->isError() && Fallback) Fallback(Note);
+            const QDBusPendingReply<uint> Reply = *w;
+            if (!w->isError() && !Key.isEmpty() && Reply.isValid()) Ids_[Key] = Reply.value();
             w->deleteLater();
           });
+}
+
+void TNotifier::Close(const QString& Key) {
+  Closed << Key;
+  const auto It = Ids_.find(Key);
+  if (It == Ids_.end()) return;
+  QDBusMessage Call = QDBusMessage::createMethodCall(
+      QStringLiteral("org.freedesktop.Notifications"),
+      QStringLiteral("/org/freedesktop/Notifications"),
+      QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("CloseNotification"));
+  Call << It.value();
+  Ids_.erase(It);
+  QDBusConnection::sessionBus().asyncCall(Call);
 }
 
 }  // namespace Main

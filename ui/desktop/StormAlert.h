@@ -5,7 +5,9 @@
 #pragma once
 
 #include <QImage>
+#include <QHash>
 #include <QObject>
+#include <QStringList>
 #include <QString>
 #include <functional>
 
@@ -43,9 +45,17 @@ class TNotifier : public QObject {
   Q_OBJECT
  public:
   using QObject::QObject;
-  void Send(const TNotification& Note);
+  // With a Key, the service's id for the notification is kept, so that Close can take it back.
+  void Send(const TNotification& Note, const QString& Key = QString());
+  // Closes the notification sent under Key, when the service gave it an id (none after a
+  // restart or through the fallback); the key is counted in Closed in any case.
+  void Close(const QString& Key);
   std::function<void(const TNotification&)> Fallback;
   int SentCount = 0;  // the notifications sent so far
+  QStringList Closed;  // the keys closed so far
+
+ private:
+  QHash<QString, uint> Ids_;
 };
 
 }  // namespace Main

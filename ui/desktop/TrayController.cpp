@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "ui/desktop/MessageNotice.h"
 #include "ui/words/KpText.h"
 #include "ui/words/Sky.h"
+#include "ui/words/MessageWords.h"
 #include "ui/words/Tonight.h"
 #include "ui/words/UserPlace.h"
 
@@ -13,6 +15,7 @@ TTrayController::TTrayController(QObject* Parent, AppIni::TSettings& Settings,
                                  const std::string& DataDir, TCommands Commands)
     : QObject(Parent),
       Episode(DataDir.empty() ? std::string() : DataDir + "StormEpisode.txt"),
+      MessageAlert(DataDir.empty() ? std::string() : DataDir + "MessagesNotified.txt"),
       Settings_(Settings),
       Commands_(std::move(Commands)) {
   Notifier = new TNotifier(this);
@@ -90,6 +93,9 @@ void TTrayController::Update(const TSnapshot& s, const QString& ForecastText,
   TrayToolTipText = TrayToolTip(Present, Geomag::HighestOf(Ahead), Rule.AheadHours, ForecastText);
   if (Place_.IsSet())
     TrayToolTipText += QStringLiteral(" \u00B7 ") + Place_.Text(Present.Thirds());
+  // SWPC's storm watch, for today or its first coming day.
+  if (const QString Watch = WatchAheadText(s.Events, s.Now); !Watch.isEmpty())
+    TrayToolTipText += QStringLiteral(" \u00B7 ") + Watch;
   // Tonight's sky verdict on a line of its own, and "go" in a storm's notification only then.
   const TTonightSky Sky = TonightSky(s.Place, s.Table(), s.Clouds.Read.Samples, s.Now);
   const TOffsetAt OffsetAt = [&s](TDateTime UTC) { return s.OffsetAt(UTC); };
@@ -104,6 +110,12 @@ void TTrayController::Update(const TSnapshot& s, const QString& ForecastText,
       Note.Body += QLatin1Char('\n') + TonightSkyText(Sky, OffsetAt);
     Notifier->Send(Note);
   }
+  // SWPC's watches, warnings and alerts by the same rule, each once; a cancellation takes its
+  // notification back.
+  const Geomag::TMessageNotices Notices = MessageAlert.Check(s.Events, Rule, s.Now);
+  for (const auto& e : Notices.Notify)
+    Notifier->Send(MessageNotification(e, s.LocalOffset), MessageKey(e.Id));
+  for (const auto& Id : Notices.Withdraw) Notifier->Close(MessageKey(Id));
 }
 
 }  // namespace Main

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "geomag/MessageAlert.h"
 #include "geomag/StormEpisode.h"
 #include "support/Settings.h"
 #include "ui/chart/KpChart.h"
@@ -41,6 +42,8 @@ class TTrayController : public QObject {
   // The rule as the settings and the last snapshot's place make it.
   Geomag::TAlertRule Rule;
   Geomag::TStormEpisode Episode;
+  // SWPC's messages notified, kept in "MessagesNotified.txt" beside the episode.
+  Geomag::TMessageAlert MessageAlert;
   TNotifier* Notifier = nullptr;
   QSystemTrayIcon* TrayIcon = nullptr;  // none where the desktop has no tray
   QString TrayToolTipText;              // what the tray icon's tooltip says (also with no tray)

@@ -59,6 +59,7 @@ void TForecastModel::At(TDateTime Now) {
   Next.LocalOffset = Clock_.LocalUTCOffset();
   Next.Zone = &Clock_;
   Next.Read = Geomag::WithEstimates(Base_, Next.Now);
+  Next.Events = EventsAt(Next.Read, Next.Now);
   Next.Place = Settings_.Place();
   Next.Clouds = Clouds_;
   Publish(std::move(Next));

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "geomag/CloudForecast.h"
 #include "geomag/DocumentSet.h"
 #include "geomag/Kp.h"
 #include "geomag/Retriever.h"
+#include "geomag/SpaceEvents.h"
 #include "support/AppIni.h"
 #include "support/Clock.h"
 
@@ -34,6 +36,9 @@ struct TSnapshot {
   Geomag::TStoredClouds Clouds;
   bool HaveCloudsReport = false;
   Geomag::TDocReport CloudsReport;
+  // SWPC's watches, warnings and alerts as they stand at Now (from Read.Messages), newest issue
+  // first: worked out once per cycle, so that every view agrees.
+  std::vector<Geomag::TSpaceEvent> Events;
 
   const Geomag::TDayTable& Table() const { return Read.Table; }
   TDateTime LocalNow() const { return Now + LocalOffset; }
@@ -45,7 +50,16 @@ struct TSnapshot {
   Geomag::TKp Present() const { return Geomag::KpAt(Read.Table, Geomag::TView::Detailed, Now); }
   // True when at least one document was read into the table (the rest may have failed).
   bool HasDays() const { return Read.Table.UTCDateCount > 0; }
+  // The G level (1..5) of the watch in force for the UTC day that contains UTC; 0 for none.
+  int WatchOn(TDateTime UTC) const { return Geomag::WatchLevelOn(Events, UTC); }
 };
+
+// The events of the messages Read holds, as at the instant Now (UTC); none without messages.
+inline std::vector<Geomag::TSpaceEvent> EventsAt(const Geomag::TDocumentsRead& Read,
+                                                 TDateTime Now) {
+  if (!Read.Messages) return {};
+  return Geomag::SpaceEvents(Read.Messages->Messages, Now);
+}
 
 using TSnapshotPtr = std::shared_ptr<const TSnapshot>;
 

@@ -26,6 +26,7 @@ void TDataPanel::Update(const TSnapshot& s) {
     setToolTip(toolTip() + QLatin1Char('\n') + Clouds);
     setAccessibleDescription(toolTip());
   }
+  AddMessages(s, s.HaveNowReport ? &s.NowReport : nullptr);
 }
 
 void TDataPanel::ShowDocuments(const TDateTime (&Issued)[3],
@@ -138,6 +139,36 @@ void TDataPanel::AddFeeds(const Geomag::TNowRead& Feeds, const Geomag::TNowRepor
     Tip << tr("%1: %2", "a product: its state").arg(FeedWords(k), State);
   }
   setToolTip(toolTip() + QLatin1Char('\n') + Tip.join(QLatin1Char('\n')));
+  setAccessibleDescription(toolTip());
+}
+
+void TDataPanel::AddMessages(const TSnapshot& s, const Geomag::TNowReport* Report) {
+  const Geomag::TMessagesRead* Read = s.Read.Messages.get();
+  // Like the products: nothing before the first is stored or asked for.
+  if (Read == nullptr || (!Read->Stored && Report == nullptr)) return;
+  QString State;
+  if (!Read->Stored) {
+    State = tr("none", "no product");
+  } else if (!Read->Reason.empty()) {
+    State = tr("unreadable (%1)").arg(ReasonWords(Read->Why));
+  } else {
+    TDateTime Newest = 0;
+    for (const auto& m : Read->Messages) {
+      const TDateTime t = m.IssueTime.value_or(0);
+      if (t <= s.Now + Geomag::IssueClockAllowance) Newest = std::max(Newest, t);
+    }
+    const auto InForce = std::count_if(s.Events.begin(), s.Events.end(),
+                                       [](const Geomag::TSpaceEvent& e) { return e.InForce(); });
+    State = tr("%n in force", "watches, warnings and alerts", static_cast<int>(InForce));
+    if (Newest > 0)
+      State += tr("; newest issued %1 (%2)", "its time (its age)")
+                   .arg(FormatDateTime(QStringLiteral("d mmm hh:nn"), Newest + s.LocalOffset),
+                        AgeWords(std::max(0.0, (s.Now - Newest) * 24)));
+  }
+  if (Report != nullptr && Report->Messages.Outcome == Geomag::TDocOutcome::Failed)
+    State += tr("; last download failed: %1").arg(ReportWords(Report->Messages));
+  setToolTip(toolTip() + QLatin1Char('\n') +
+             tr("%1: %2", "a product: its state").arg(tr("Watches and alerts"), State));
   setAccessibleDescription(toolTip());
 }
 

@@ -45,6 +45,9 @@ class TDataPanel : public QLabel {
   // Adds the aurora grid to the tooltip: its forecast time and the observation's age, or why
   // there is none, and a failure of its last download (DataPanelAurora.cpp).
   void AddAurora(const TSnapshot& Snapshot);
+  // Adds SWPC's messages to the tooltip: how many stand now and when the newest was issued, or
+  // why there are none, and a failed last download of them (Report, null before the first).
+  void AddMessages(const TSnapshot& Snapshot, const Geomag::TNowReport* Report);
 
   TThemeKind Theme_ = TThemeKind::System;
 };

@@ -79,6 +79,11 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   MenuButton = new QPushButton(tr("&Menu", "button"), this);
   MenuButton->setObjectName(QStringLiteral("MenuButton"));
   MenuButton->setGeometry(240, 5, 52, 25);
+  // SWPC's watches, warnings and alerts (Alt+W), at the right end of the row.
+  MessagesButton =
+      new QPushButton(tr("&Watches", "button: SWPC's watches, warnings and alerts"), this);
+  MessagesButton->setObjectName(QStringLiteral("MessagesButton"));
+  MessagesButton->setGeometry(DesignedClient.width() - 84, 5, 80, 25);
 
   TabFrame = new QWidget(this);
   TabFrame->setObjectName(QStringLiteral("TabFrame"));
@@ -116,7 +121,8 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   setTabOrder(ForecastButton, LoadDataButton);
   setTabOrder(LoadDataButton, HelpBitBtn);
   setTabOrder(HelpBitBtn, MenuButton);
-  setTabOrder(MenuButton, TabControl);
+  setTabOrder(MenuButton, MessagesButton);
+  setTabOrder(MessagesButton, TabControl);
   setTabOrder(TabControl, ChartView_);
   setTabOrder(ChartView_, AuroraMap_);
 
@@ -165,6 +171,7 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   connect(ForecastButton, &QPushButton::clicked, this, [this] { ForecastButtonClick(); });
   connect(LoadDataButton, &QPushButton::clicked, this, [this] { LoadDataButtonClick(); });
   connect(HelpBitBtn, &QPushButton::clicked, this, [this] { HelpBitBtnClick(); });
+  connect(MessagesButton, &QPushButton::clicked, this, [this] { ShowMessages(); });
   connect(TabControl, &QTabBar::currentChanged, this, [this] { TabControlChange(); });
   connect(TabControl, &TTabControl::Reselected, this, [this] { TabControlChange(); });
   // The read-out while the pointer is over a bar; the idle words again when it leaves.
@@ -255,6 +262,7 @@ void TMainForm::LayOut() {
   AuroraMap_->setGeometry(ChartView_->geometry());
   Tonight_->setGeometry(4, h - 20 - Line, w - 8, Line);
   StatusBar1->setGeometry(0, h - 20, w, 20);
+  MessagesButton->move(w - 84, 5);
 }
 
 void TMainForm::resizeEvent(QResizeEvent* e) {

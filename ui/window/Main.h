@@ -33,6 +33,8 @@
 
 namespace Main {
 
+class TMessagesDialog;
+
 // The window's designed client size, its least and default size.
 inline const QSize DesignedClient(689, 366);
 
@@ -80,6 +82,10 @@ class TMainForm : public QWidget {
   void ToggleNightTheme();
   // The box "About Auroscope".
   void AboutBox();
+  // The list of SWPC's watches, warnings and alerts (Alt+W), opened or brought up.
+  void ShowMessages();
+  // That list, once it was opened (null before).
+  TMessagesDialog* Messages() const { return Messages_; }
   // Shows the window as it was left: maximised or not.
   void ShowAsSaved();
   // Brings the window to the front, un-minimised (a second start asks for this).
@@ -186,6 +192,8 @@ class TMainForm : public QWidget {
   QPushButton* LoadDataButton = nullptr;
   QPushButton* HelpBitBtn = nullptr;
   QPushButton* MenuButton = nullptr;
+  QPushButton* MessagesButton = nullptr;
+  TMessagesDialog* Messages_ = nullptr;
   QMenu* Menu_ = nullptr;
   QAction* NightAction_ = nullptr;
   QWidget* TabFrame = nullptr;

@@ -50,6 +50,8 @@ void TMainForm::BuildMenu() {
       [this] { TabControl->setCurrentIndex(1), TabControlChange(); });
   Add(tr("Aurora map", "menu"), Mnemonic(TabControl->tabText(MapTab)),
       [this] { TabControl->setCurrentIndex(MapTab), TabControlChange(); });
+  Add(tr("Watches, warnings and alerts\u2026", "menu"), Mnemonic(MessagesButton->text()),
+      [this] { ShowMessages(); });
   Menu_->addSeparator();
   Add(tr("Preferences\u2026", "menu"), QStringLiteral("Ctrl+,"), [this] { PreferencesDialog(); });
   Add(tr("My place\u2026", "menu"), QString(), [this] { MyPlaceDialog(); });

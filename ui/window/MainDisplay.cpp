@@ -10,6 +10,7 @@
 #include "ui/words/DateFormat.h"
 #include "ui/words/KpText.h"
 #include "ui/window/Main.h"
+#include "ui/window/MessagesDialog.h"
 #include "ui/window/PlaceDialog.h"
 #include "ui/words/Words.h"
 
@@ -118,6 +119,8 @@ void TMainForm::ShowSnapshot() {
   UpdateDataPanel();
   ShowMap(Snapshot);
   Tray_->Update(s, DataPanel_->IssuedText(), Theme_.Chart);
+  // The list of SWPC's messages, while it is open, follows every snapshot.
+  if (Messages_ != nullptr && Messages_->isVisible()) Messages_->Update(Snapshot);
 
   while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
   if (!(Downloads_->Downloading() && Downloads_->Manual())) unsetCursor();

@@ -1,0 +1,98 @@
+#include "ui/cli/MessagesJson.h"
+
+#include "ui/cli/CommandLine.h"
+
+namespace AppMain {
+
+namespace {
+
+QString KindName(Geomag::TMessageKind Kind) {
+  using Geomag::TMessageKind;
+  switch (Kind) {
+    case TMessageKind::Watch:
+      return QStringLiteral("watch");
+    case TMessageKind::Warning:
+      return QStringLiteral("warning");
+    case TMessageKind::ExtendedWarning:
+      return QStringLiteral("extended_warning");
+    case TMessageKind::Alert:
+      return QStringLiteral("alert");
+    case TMessageKind::ContinuedAlert:
+      return QStringLiteral("continued_alert");
+    default:
+      return QStringLiteral("other");
+  }
+}
+
+QString StateName(Geomag::TEventState State) {
+  using Geomag::TEventState;
+  switch (State) {
+    case TEventState::InForce:
+      return QStringLiteral("in_force");
+    case TEventState::NotYetIssued:
+      return QStringLiteral("not_yet_issued");
+    case TEventState::Expired:
+      return QStringLiteral("expired");
+    case TEventState::Cancelled:
+      return QStringLiteral("cancelled");
+    case TEventState::Superseded:
+      return QStringLiteral("superseded");
+    case TEventState::Extended:
+      return QStringLiteral("extended");
+  }
+  return {};
+}
+
+// "G2", "K5"; null outside the scales' ranges.
+QJsonValue LevelJson(Geomag::TScale Scale, int Level) {
+  if (Scale == Geomag::TScale::G && Level >= 1 && Level <= 5)
+    return QStringLiteral("G%1").arg(Level);
+  if (Scale == Geomag::TScale::K && Level >= 0 && Level <= 9)
+    return QStringLiteral("K%1").arg(Level);
+  return QJsonValue::Null;
+}
+
+QString DateOnly(TDateTime UTC) { return IsoUtc(UTC).left(10); }
+
+}  // namespace
+
+QJsonArray MessagesJson(const Main::TSnapshot& Snapshot) {
+  QJsonArray List;
+  for (const auto& e : Snapshot.Events) {
+    QJsonObject o;
+    o[QStringLiteral("serial")] = e.Id.Serial;
+    o[QStringLiteral("code")] = QString::fromStdString(e.Id.Code);
+    o[QStringLiteral("kind")] = KindName(e.Kind);
+    o[QStringLiteral("issued")] = IsoUtc(e.IssueTime);
+    o[QStringLiteral("level")] = LevelJson(e.Scale, e.Level);
+    QJsonArray Days;
+    for (const auto& d : e.Days) {
+      QJsonObject Day;
+      Day[QStringLiteral("date")] = DateOnly(d.Day);
+      Day[QStringLiteral("level")] = LevelJson(Geomag::TScale::G, d.G);
+      Days.append(Day);
+    }
+    o[QStringLiteral("days")] = Days;
+    o[QStringLiteral("valid_from")] = IsoUtc(e.ValidFrom);
+    o[QStringLiteral("valid_to")] = IsoUtc(e.ValidTo);
+    o[QStringLiteral("impact_latitude")] =
+        e.ImpactLatitude ? QJsonValue(*e.ImpactLatitude) : QJsonValue(QJsonValue::Null);
+    o[QStringLiteral("in_force")] = e.InForce();
+    o[QStringLiteral("state")] = StateName(e.State);
+    o[QStringLiteral("by")] = e.By.Code.empty() ? QJsonValue(QJsonValue::Null)
+                                                : QJsonValue(QString::fromStdString(e.By.Text()));
+    List.append(o);
+  }
+  return List;
+}
+
+void AddMessagesJson(QJsonObject& Root, const Main::TSnapshot& Snapshot) {
+  Root[QStringLiteral("messages")] = MessagesJson(Snapshot);
+  if (Root.value(QStringLiteral("present")).isObject()) {
+    QJsonObject Present = Root.value(QStringLiteral("present")).toObject();
+    Present[QStringLiteral("watch")] = LevelJson(Geomag::TScale::G, Snapshot.WatchOn(Snapshot.Now));
+    Root[QStringLiteral("present")] = Present;
+  }
+}
+
+}  // namespace AppMain
