@@ -9,10 +9,180 @@
     </message>
 </context>
 <context>
+    <name>AuroraTonight</name>
+    <message>
+        <source>more than 9</source>
+        <comment>a Kp needed beyond the scale</comment>
+        <translation>über 9</translation>
+    </message>
+    <message>
+        <source>daylight</source>
+        <comment>in place of the aurora&apos;s chance while the sun is up</comment>
+        <translation>Tageslicht</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a chance in percent; %1 the whole number</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 tonight: %2 overhead (%3)</source>
+        <comment>%1 the place, %2 the verdict (likely, possible…), %3 the chance</comment>
+        <translation>%1 heute Nacht: im Zenit %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 tonight: aurora australis %2 overhead (%3)</source>
+        <comment>%1 the place, %2 the verdict (likely, possible…), %3 the chance</comment>
+        <translation>%1 heute Nacht: Südlicht im Zenit %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 tonight: %2 low in the north (%3)</source>
+        <comment>%1 the place, %2 the verdict (likely, possible…), %3 the chance</comment>
+        <translation>%1 heute Nacht: tief im Norden %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 tonight: aurora australis %2 low in the south (%3)</source>
+        <comment>%1 the place, %2 the verdict (likely, possible…), %3 the chance</comment>
+        <translation>%1 heute Nacht: Südlicht tief im Süden %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 tonight: %2 overhead</source>
+        <comment>%1 the place, %2 the verdict</comment>
+        <translation>%1 heute Nacht: im Zenit %2</translation>
+    </message>
+    <message>
+        <source>%1 tonight: aurora australis %2 overhead</source>
+        <comment>%1 the place, %2 the verdict</comment>
+        <translation>%1 heute Nacht: Südlicht im Zenit %2</translation>
+    </message>
+    <message>
+        <source>%1 tonight: %2 low in the north</source>
+        <comment>%1 the place, %2 the verdict</comment>
+        <translation>%1 heute Nacht: tief im Norden %2</translation>
+    </message>
+    <message>
+        <source>%1 tonight: aurora australis %2 low in the south</source>
+        <comment>%1 the place, %2 the verdict</comment>
+        <translation>%1 heute Nacht: Südlicht tief im Süden %2</translation>
+    </message>
+    <message>
+        <source>all night</source>
+        <translation>die ganze Nacht</translation>
+    </message>
+    <message>
+        <source>%1–%2 %3</source>
+        <comment>dark hours: from, to, the time zone</comment>
+        <translation>%1–%2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2–%3 %4</source>
+        <comment>dark hours across a zone change: from, its zone, to, its zone</comment>
+        <translation>%1 %2–%3 %4</translation>
+    </message>
+    <message>
+        <source>likely</source>
+        <comment>aurora tonight</comment>
+        <translation>wahrscheinlich</translation>
+    </message>
+    <message>
+        <source>possible</source>
+        <comment>aurora tonight</comment>
+        <translation>möglich</translation>
+    </message>
+    <message>
+        <source>unlikely</source>
+        <comment>aurora tonight</comment>
+        <translation>unwahrscheinlich</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <comment>aurora tonight</comment>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Your place</source>
+        <comment>the tonight line&apos;s place without a name</comment>
+        <translation>Ihr Ort</translation>
+    </message>
+    <message>
+        <source>%1 tonight: no darkness (light summer night)</source>
+        <comment>%1 the place</comment>
+        <translation>%1 heute Nacht: keine Dunkelheit (helle Sommernacht)</translation>
+    </message>
+    <message>
+        <source>%1 tonight: unknown (no forecast for the dark hours)</source>
+        <comment>%1 the place</comment>
+        <translation>%1 heute Nacht: unbekannt (keine Vorhersage für die dunklen Stunden)</translation>
+    </message>
+    <message>
+        <source>low in the north %1</source>
+        <comment>%1 the chance</comment>
+        <translation>tief im Norden %1</translation>
+    </message>
+    <message>
+        <source>low in the south %1</source>
+        <comment>%1 the chance</comment>
+        <translation>tief im Süden %1</translation>
+    </message>
+    <message>
+        <source>overhead %1 (%2)</source>
+        <comment>%1 the verdict, %2 the chance</comment>
+        <translation>im Zenit %1 (%2)</translation>
+    </message>
+    <message>
+        <source>overhead %1</source>
+        <comment>%1 the verdict</comment>
+        <translation>im Zenit %1</translation>
+    </message>
+    <message>
+        <source>Kp %1 now, %2 needed</source>
+        <comment>%1 the present Kp, %2 the Kp needed</comment>
+        <translation>Kp %1 jetzt, %2 nötig</translation>
+    </message>
+    <message>
+        <source>Kp %1 needed</source>
+        <comment>%1 the Kp needed</comment>
+        <translation>Kp %1 nötig</translation>
+    </message>
+    <message>
+        <source>dark %1</source>
+        <comment>%1 the dark hours</comment>
+        <translation>dunkel %1</translation>
+    </message>
+</context>
+<context>
     <name>ChartAccessible</name>
     <message>
         <source>Kp chart</source>
         <translation>Kp-Diagramm</translation>
+    </message>
+</context>
+<context>
+    <name>CloudsStatus</name>
+    <message>
+        <source>none</source>
+        <comment>no cloud forecast</comment>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>unreadable (%1)</source>
+        <comment>the reason</comment>
+        <translation>unlesbar (%1)</translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <comment>the last forecast hour, local</comment>
+        <translation>bis %1</translation>
+    </message>
+    <message>
+        <source>; last download failed: %1</source>
+        <comment>the reason</comment>
+        <translation>; letzter Download fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Cloud forecast (MET Norway): %1</source>
+        <comment>its state</comment>
+        <translation>Wolkenvorhersage (MET Norway): %1</translation>
     </message>
 </context>
 <context>
@@ -36,40 +206,6 @@
     <message>
         <source>Download first; with --print or --json, then print. Alone: start the window (or the running one) and download at once.</source>
         <translation>Zuerst herunterladen; mit --print oder --json danach ausgeben. Allein: das Fenster (oder das laufende) öffnen und sofort herunterladen.</translation>
-    </message>
-    <message>
-        <source>Usage: auroscope [options]
-Shows the planetary Kp index: observed, forecast, and storm alerts.
-
-Options:
-  -h, --help     Show this help and end.
-  -v, --version  Show the version and end.
-  --print        Print the present Kp and the coming 24 hours from the stored data,
-                 then end.
-  --json         Print the stored data as one JSON object, then end.
-  --download     Download first; with --print or --json, then print. Alone: start
-                 the window (or bring up the running one) and download at once.
-
-Exit codes: 0 every document read (and downloaded, with --download), 1 a document
-failed (what is stored is still printed), 2 a bad command line.
-</source>
-        <translation>Aufruf: auroscope [Optionen]
-Zeigt den planetaren Kp-Index: beobachtet, vorhergesagt, und Sturmwarnungen.
-
-Optionen:
-  -h, --help     Diese Hilfe zeigen und beenden.
-  -v, --version  Die Version zeigen und beenden.
-  --print        Den aktuellen Kp und die nächsten 24 Stunden aus den gespeicherten
-                 Daten ausgeben, dann beenden.
-  --json         Die gespeicherten Daten als ein JSON-Objekt ausgeben, dann beenden.
-  --download     Zuerst herunterladen; mit --print oder --json danach ausgeben.
-                 Allein: das Fenster öffnen (oder das laufende nach vorn holen) und
-                 sofort herunterladen.
-
-Exit-Codes: 0 jedes Dokument gelesen (und mit --download heruntergeladen), 1 ein
-Dokument fehlgeschlagen (das Gespeicherte wird trotzdem ausgegeben), 2 eine falsche
-Befehlszeile.
-</translation>
     </message>
     <message>
         <source>Unknown argument &apos;%1&apos;.</source>
@@ -139,6 +275,101 @@ Befehlszeile.
         <translation>auroscope: die Ausgabe konnte nicht geschrieben werden: %1
 </translation>
     </message>
+    <message>
+        <source>Print one JSON line for waybar&apos;s custom module (return-type json), then end.</source>
+        <translation>Eine JSON-Zeile für das Custom-Modul von waybar ausgeben (return-type json), dann beenden.</translation>
+    </message>
+    <message>
+        <source>Print i3blocks&apos; three lines (full text, short text, colour), then end.</source>
+        <translation>Die drei Zeilen für i3blocks ausgeben (voller Text, kurzer Text, Farbe), dann beenden.</translation>
+    </message>
+    <message>
+        <source>Print the template with its fields filled in ({kp}, {notation}, …), then end.</source>
+        <translation>Die Vorlage mit ausgefüllten Feldern ausgeben ({kp}, {notation}, …), dann beenden.</translation>
+    </message>
+    <message>
+        <source>template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>With --waybar, --format or --json: print again whenever the output changes.</source>
+        <translation>Mit --waybar, --format oder --json: bei jeder Änderung der Ausgabe erneut ausgeben.</translation>
+    </message>
+    <message>
+        <source>Usage: auroscope [options]
+Shows the planetary Kp index: observed, forecast, and storm alerts.
+
+Options:
+  -h, --help     Show this help and end.
+  -v, --version  Show the version and end.
+  --print        Print the present Kp and the coming 24 hours from the stored data,
+                 then end.
+  --json         Print the stored data as one JSON object, then end.
+  --waybar       Print one JSON line for waybar&apos;s custom module, then end.
+  --i3blocks     Print i3blocks&apos; three lines (full text, short text, colour), then end.
+  --format TEMPLATE
+                 Print TEMPLATE with its fields filled in, then end. Fields: {kp}
+                 {notation} {value} {thirds} {class} {level} {kind} {slot} {colour}
+                 {tonight} {bz} {bt} {speed} {age}; {{ and }} are braces.
+  --follow       With --waybar, --format or --json: keep running and print again
+                 whenever the output changes (from the stored data; no download).
+  --download     Download first; with a printing option, then print. Alone: start
+                 the window (or bring up the running one) and download at once.
+
+Exit codes: 0 every document read (and downloaded, with --download), 1 a document
+failed (what is stored is still printed), 2 a bad command line; --i3blocks: 33 while
+the present Kp reaches the alert&apos;s threshold.
+</source>
+        <translation>Aufruf: auroscope [Optionen]
+Zeigt den planetaren Kp-Index: beobachtet, vorhergesagt, und Sturmwarnungen.
+
+Optionen:
+  -h, --help     Diese Hilfe zeigen und beenden.
+  -v, --version  Die Version zeigen und beenden.
+  --print        Den aktuellen Kp und die nächsten 24 Stunden aus den
+                 gespeicherten Daten ausgeben, dann beenden.
+  --json         Die gespeicherten Daten als ein JSON-Objekt ausgeben, dann
+                 beenden.
+  --waybar       Eine JSON-Zeile für das Custom-Modul von waybar ausgeben, dann
+                 beenden.
+  --i3blocks     Die drei Zeilen für i3blocks ausgeben (voller Text, kurzer
+                 Text, Farbe), dann beenden.
+  --format VORLAGE
+                 VORLAGE mit ausgefüllten Feldern ausgeben, dann beenden.
+                 Felder: {kp} {notation} {value} {thirds} {class} {level}
+                 {kind} {slot} {colour} {tonight} {bz} {bt} {speed} {age};
+                 {{ und }} sind Klammern.
+  --follow       Mit --waybar, --format oder --json: weiterlaufen und bei
+                 jeder Änderung der Ausgabe erneut ausgeben (aus den
+                 gespeicherten Daten; kein Download).
+  --download     Zuerst herunterladen; mit einer Ausgabeoption danach
+                 ausgeben. Allein: das Fenster öffnen (oder das laufende nach
+                 vorn holen) und sofort herunterladen.
+
+Exit-Codes: 0 jedes Dokument gelesen (und mit --download heruntergeladen),
+1 ein Dokument fehlgeschlagen (das Gespeicherte wird trotzdem ausgegeben),
+2 eine falsche Befehlszeile; --i3blocks: 33, solange der aktuelle Kp die
+Warnschwelle erreicht.
+</translation>
+    </message>
+    <message>
+        <source>Choose one of --print, --json, --waybar, --i3blocks and --format.</source>
+        <translation>Nur eine der Optionen --print, --json, --waybar, --i3blocks oder --format wählen.</translation>
+    </message>
+    <message>
+        <source>--follow goes with --waybar, --format or --json.</source>
+        <translation>--follow geht nur mit --waybar, --format oder --json.</translation>
+    </message>
+    <message>
+        <source>--follow prints the stored data and never downloads: leave out --download.</source>
+        <translation>--follow gibt die gespeicherten Daten aus und lädt nie herunter: --download weglassen.</translation>
+    </message>
+    <message>
+        <source>auroscope: --download is not available here
+</source>
+        <translation>auroscope: --download ist hier nicht verfügbar
+</translation>
+    </message>
 </context>
 <context>
     <name>HelpUI::THelpUIForm</name>
@@ -179,6 +410,68 @@ Befehlszeile.
     <message>
         <source>observed</source>
         <translation>beobachtet</translation>
+    </message>
+</context>
+<context>
+    <name>Main::TAuroraMapView</name>
+    <message>
+        <source>No aurora forecast stored: press Forecast</source>
+        <translation>Keine Polarlichtvorhersage gespeichert: Abruf drücken</translation>
+    </message>
+    <message>
+        <source>Aurora forecast unreadable: %1</source>
+        <comment>the reason</comment>
+        <translation>Polarlichtvorhersage unlesbar: %1</translation>
+    </message>
+    <message>
+        <source>Observed %1, forecast for %2 (%3)</source>
+        <comment>the aurora grid&apos;s times; zone</comment>
+        <translation>Beobachtet %1, Vorhersage für %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Aurora map of the northern hemisphere</source>
+        <translation>Polarlichtkarte der Nordhalbkugel</translation>
+    </message>
+    <message>
+        <source>Aurora map of the southern hemisphere</source>
+        <translation>Polarlichtkarte der Südhalbkugel</translation>
+    </message>
+    <message>
+        <source>no aurora in the forecast</source>
+        <translation>kein Polarlicht in der Vorhersage</translation>
+    </message>
+    <message>
+        <source>strongest %1% near %2 %3</source>
+        <comment>value; latitude longitude</comment>
+        <translation>am stärksten %1&#xa0;% bei %2 %3</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>north</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>south</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>east</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>west</comment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>At your place: %1% overhead, %2% on the horizon.</source>
+        <translation>An Ihrem Ort: %1&#xa0;% im Zenit, %2&#xa0;% am Horizont.</translation>
+    </message>
+    <message>
+        <source>Aurora map</source>
+        <translation>Polarlichtkarte</translation>
     </message>
 </context>
 <context>
@@ -242,6 +535,16 @@ Befehlszeile.
     <message>
         <source>Plain bars: observed · outlined: estimated · hatched: predicted</source>
         <translation>Volle Balken: beobachtet · umrandet: geschätzt · schraffiert: vorhergesagt</translation>
+    </message>
+    <message>
+        <source>; no forecast; the outlook gives Kp %1 for the day</source>
+        <comment>%1 is the day&apos;s value, 4.00</comment>
+        <translation>; keine Vorhersage; der Ausblick nennt Kp %1 für den Tag</translation>
+    </message>
+    <message>
+        <source>no forecast; the outlook gives Kp %1 for the day</source>
+        <comment>%1 is the day&apos;s value, 4.00</comment>
+        <translation>keine Vorhersage; der Ausblick nennt Kp %1 für den Tag</translation>
     </message>
 </context>
 <context>
@@ -342,6 +645,42 @@ Befehlszeile.
         <source>Forecast issued %1</source>
         <comment>when it was issued</comment>
         <translation>Vorhersage ausgegeben %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in force</source>
+        <comment>watches, warnings and alerts</comment>
+        <translation>
+            <numerusform>%n in Kraft</numerusform>
+            <numerusform>%n in Kraft</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; newest issued %1 (%2)</source>
+        <comment>its time (its age)</comment>
+        <translation>; neueste ausgegeben %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Watches and alerts</source>
+        <translation>Vorwarnungen und Alarme</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no aurora grid</comment>
+        <translation>keines</translation>
+    </message>
+    <message>
+        <source>forecast for %1, observation %2</source>
+        <comment>%1 the grid&apos;s forecast time, %2 the observation&apos;s age (&quot;20 min old&quot;)</comment>
+        <translation>Vorhersage für %1, Beobachtung %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the aurora grid: its state</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Aurora grid</source>
+        <translation>Polarlichtraster</translation>
     </message>
 </context>
 <context>
@@ -472,6 +811,80 @@ Datenordner: %1</translation>
         <source>Forecast %1: press %2</source>
         <comment>its age; the Forecast button with its key</comment>
         <translation>Vorhersage %1: %2 drücken</translation>
+    </message>
+    <message>
+        <source>&amp;Watches</source>
+        <comment>button: SWPC&apos;s watches, warnings and alerts</comment>
+        <translation>&amp;Vorwarnungen</translation>
+    </message>
+    <message>
+        <source>Aurora map</source>
+        <comment>menu</comment>
+        <translation>Polarlichtkarte</translation>
+    </message>
+    <message>
+        <source>Watches, warnings and alerts…</source>
+        <comment>menu</comment>
+        <translation>Vorwarnungen, Warnungen und Alarme…</translation>
+    </message>
+    <message>
+        <source>Au&amp;rora map</source>
+        <comment>tab</comment>
+        <translation>&amp;Polarlichtkarte</translation>
+    </message>
+</context>
+<context>
+    <name>Main::TMessagesDialog</name>
+    <message>
+        <source>Watches, warnings and alerts</source>
+        <translation>Vorwarnungen, Warnungen und Alarme</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <comment>local time</comment>
+        <translation>Ausgegeben</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <comment>local times, from and to</comment>
+        <translation>Gültig</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <comment>code/serial</comment>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>&amp;Text of the selected message:</source>
+        <translation>&amp;Text der ausgewählten Meldung:</translation>
+    </message>
+    <message>
+        <source>Text of the selected message</source>
+        <translation>Text der ausgewählten Meldung</translation>
+    </message>
+    <message>
+        <source>No messages from SWPC stored yet.</source>
+        <translation>Noch keine Meldungen des SWPC gespeichert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in force of %1 listed.</source>
+        <comment>watches, warnings and alerts</comment>
+        <translation>
+            <numerusform>%n von %1 aufgeführten Meldungen in Kraft.</numerusform>
+            <numerusform>%n von %1 aufgeführten Meldungen in Kraft.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -668,6 +1081,18 @@ Datenordner: %1</translation>
         <source>The settings file could not be written; it is unchanged.</source>
         <translation>Die Einstellungsdatei konnte nicht geschrieben werden; sie ist unverändert.</translation>
     </message>
+    <message>
+        <source>Cloud for&amp;ecast from MET Norway</source>
+        <translation>&amp;Wolkenvorhersage von MET Norway</translation>
+    </message>
+    <message>
+        <source>Sends your place&apos;s coordinates, rounded to two decimals, to api.met.no.</source>
+        <translation>Sendet die Koordinaten Ihres Ortes, auf zwei Dezimalstellen gerundet, an api.met.no.</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Wetter</translation>
+    </message>
 </context>
 <context>
     <name>Main::TPresentKp</name>
@@ -688,13 +1113,14 @@ Datenordner: %1</translation>
         <translation>Ortszeit: %1,  Kp: -</translation>
     </message>
     <message>
-        <source>Activity class: %1</source>
-        <translation>Aktivitätsklasse: %1</translation>
+        <source>Present Kp %1 (%2), activity class %3</source>
+        <comment>6+, 6.33, STORM G2</comment>
+        <translation>Aktueller Kp %1 (%2), Aktivitätsklasse %3</translation>
     </message>
     <message>
-        <source>none</source>
-        <comment>no activity class</comment>
-        <translation>keine</translation>
+        <source>Present Kp: none</source>
+        <comment>no value</comment>
+        <translation>Aktueller Kp: keiner</translation>
     </message>
 </context>
 <context>
@@ -775,6 +1201,201 @@ Datenordner: %1</translation>
     </message>
 </context>
 <context>
+    <name>MessageNotice</name>
+    <message>
+        <source>Geomagnetic storm watch: %1</source>
+        <comment>the watch, G2 watch</comment>
+        <translation>Geomagnetische Sturmvorwarnung: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>storm level</comment>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>%1 (UTC days)</source>
+        <comment>the watch&apos;s days and levels</comment>
+        <translation>%1 (UTC-Tage)</translation>
+    </message>
+    <message>
+        <source>Geomagnetic %1 warning</source>
+        <comment>K5 (G1)</comment>
+        <translation>Geomagnetische Warnung %1</translation>
+    </message>
+    <message>
+        <source>Geomagnetic %1 warning extended</source>
+        <comment>K5 (G1)</comment>
+        <translation>Geomagnetische Warnung %1 verlängert</translation>
+    </message>
+    <message>
+        <source>K-index %1 expected %2 – %3 local</source>
+        <comment>level, from, to</comment>
+        <translation>K-Index %1 erwartet %2 – %3 Ortszeit</translation>
+    </message>
+    <message>
+        <source>Geomagnetic %1 alert</source>
+        <comment>K5 (G1)</comment>
+        <translation>Geomagnetischer Alarm %1</translation>
+    </message>
+    <message>
+        <source>K-index %1 reached %2 – %3 local</source>
+        <comment>level, from, to</comment>
+        <translation>K-Index %1 erreicht %2 – %3 Ortszeit</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWords</name>
+    <message>
+        <source>G%1 watch</source>
+        <comment>a geomagnetic storm watch of that level</comment>
+        <translation>G%1-Vorwarnung</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <comment>SWPC&apos;s message</comment>
+        <translation>Vorwarnung</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <comment>SWPC&apos;s message</comment>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Extended warning</source>
+        <comment>SWPC&apos;s message</comment>
+        <translation>Verlängerte Warnung</translation>
+    </message>
+    <message>
+        <source>Alert</source>
+        <comment>SWPC&apos;s message</comment>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Continued alert</source>
+        <comment>SWPC&apos;s message</comment>
+        <translation>Fortgesetzter Alarm</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <comment>SWPC&apos;s message</comment>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>in force</source>
+        <comment>a watch, warning or alert</comment>
+        <translation>in Kraft</translation>
+    </message>
+    <message>
+        <source>not yet issued</source>
+        <comment>a watch, warning or alert</comment>
+        <translation>noch nicht ausgegeben</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <comment>a watch, warning or alert</comment>
+        <translation>abgelaufen</translation>
+    </message>
+    <message>
+        <source>cancelled by %1</source>
+        <comment>the cancelling message&apos;s code/serial</comment>
+        <translation>aufgehoben durch %1</translation>
+    </message>
+    <message>
+        <source>superseded by %1</source>
+        <comment>the newer watch&apos;s code/serial</comment>
+        <translation>ersetzt durch %1</translation>
+    </message>
+    <message>
+        <source>extended by %1</source>
+        <comment>the extension&apos;s code/serial</comment>
+        <translation>verlängert durch %1</translation>
+    </message>
+    <message>
+        <source>K%1 warning</source>
+        <comment>a K-index warning of that level</comment>
+        <translation>K%1-Warnung</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <comment>a watch, its first day</comment>
+        <translation>%1 ab %2</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>--format: a lone &apos;}&apos; (write &apos;}}&apos; for a brace)</source>
+        <translation>--format: ein einzelnes „}“ (für eine Klammer „}}“ schreiben)</translation>
+    </message>
+    <message>
+        <source>--format: a &apos;{&apos; without its &apos;}&apos; (write &apos;{{&apos; for a brace)</source>
+        <translation>--format: ein „{“ ohne sein „}“ (für eine Klammer „{{“ schreiben)</translation>
+    </message>
+    <message>
+        <source>--format: unknown field {%1}; the fields are %2</source>
+        <translation>--format: unbekanntes Feld {%1}; die Felder sind %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>age</comment>
+        <translation>
+            <numerusform>%n Min.</numerusform>
+            <numerusform>%n Min.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <comment>age</comment>
+        <translation>
+            <numerusform>%n Std.</numerusform>
+            <numerusform>%n Std.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <comment>age</comment>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bz %1 nT</source>
+        <translation>Bz %1 nT</translation>
+    </message>
+    <message>
+        <source>Bt %1 nT</source>
+        <translation>Bt %1 nT</translation>
+    </message>
+    <message>
+        <source>%1 km/s</source>
+        <translation>%1 km/s</translation>
+    </message>
+    <message>
+        <source>Kp %1 %2, %3, %4</source>
+        <comment>value, class, kind, slot</comment>
+        <translation>Kp %1 %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Kp: no value stored for %1</source>
+        <comment>slot</comment>
+        <translation>Kp: kein Wert gespeichert für %1</translation>
+    </message>
+    <message>
+        <source>Solar wind: %1</source>
+        <translation>Sonnenwind: %1</translation>
+    </message>
+    <message>
+        <source>No forecast stored</source>
+        <translation>Keine Vorhersage gespeichert</translation>
+    </message>
+    <message>
+        <source>Forecast issued %1 ago</source>
+        <comment>its age</comment>
+        <translation>Alter der Vorhersage: %1</translation>
+    </message>
+</context>
+<context>
     <name>PlaceFields</name>
     <message>
         <source>55.95 (north positive)</source>
@@ -820,6 +1441,129 @@ Datenordner: %1</translation>
         <source>Understood: %1, %2</source>
         <comment>latitude, longitude</comment>
         <translation>Verstanden: %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>Sky</name>
+    <message>
+        <source>Kp too low</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>Kp zu niedrig</translation>
+    </message>
+    <message>
+        <source>no Kp forecast</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>keine Kp-Vorhersage</translation>
+    </message>
+    <message>
+        <source>aurora low on the horizon at most</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>Polarlicht höchstens tief am Horizont</translation>
+    </message>
+    <message>
+        <source>overcast all night</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>die ganze Nacht bedeckt</translation>
+    </message>
+    <message>
+        <source>clouds %1%</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 is the mean cloud cover of the dark hours in percent, 0 to 100</extracomment>
+        <translation>Wolken %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>clear %1–%2</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 and %2 are the local start and end of the longest clear stretch, as 19:00</extracomment>
+        <translation>klar %1–%2</translation>
+    </message>
+    <message>
+        <source>bright moon up most of the night</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>heller Mond fast die ganze Nacht am Himmel</translation>
+    </message>
+    <message>
+        <source>moon %1%, down all night</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 is the moon&apos;s lit share in percent, 0 to 100</extracomment>
+        <translation>Mond %1&#xa0;%, die ganze Nacht unter dem Horizont</translation>
+    </message>
+    <message>
+        <source>moon %1%, up all night</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 is the moon&apos;s lit share in percent</extracomment>
+        <translation>Mond %1&#xa0;%, die ganze Nacht am Himmel</translation>
+    </message>
+    <message>
+        <source>moon %1%, down after %2</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 is the moon&apos;s lit share in percent, %2 the local time it sets, as 21:40</extracomment>
+        <translation>Mond %1&#xa0;%, geht um %2 unter</translation>
+    </message>
+    <message>
+        <source>moon %1%, up from %2</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 is the moon&apos;s lit share in percent, %2 the local time it rises, as 03:15</extracomment>
+        <translation>Mond %1&#xa0;%, geht um %2 auf</translation>
+    </message>
+    <message>
+        <source>moon %1%, up %2% of the dark hours</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 is the moon&apos;s lit share in percent, %2 the share of the dark hours it is up, 0 to 100</extracomment>
+        <translation>Mond %1&#xa0;%, %2&#xa0;% der dunklen Stunden am Himmel</translation>
+    </message>
+    <message>
+        <source>Weather data from MET Norway</source>
+        <translation>Wetterdaten von MET Norway</translation>
+    </message>
+    <message>
+        <source>go</source>
+        <comment>sky verdict: aurora worth going out for</comment>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>maybe</source>
+        <comment>sky verdict</comment>
+        <translation>vielleicht</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <comment>sky verdict</comment>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>no dark hours</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>keine dunklen Stunden</translation>
+    </message>
+    <message>
+        <source>low aurora chance</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>geringe Polarlichtchance</translation>
+    </message>
+    <message>
+        <source>Tonight&apos;s sky: %1</source>
+        <extracomment>%1 is the sky verdict with its reasons, as &quot;go · clear 19:00–02:00&quot;</extracomment>
+        <translation>Himmel heute Nacht: %1</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>%1 the sky verdict for tonight (go, maybe, no); %2 the aurora answer, as: Edinburgh tonight: possible low in the north (23%)</comment>
+        <translation>%1 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>SkyLayer</name>
+    <message>
+        <source>clouds %1%</source>
+        <comment>a bar&apos;s sky</comment>
+        <extracomment>%1 is the mean cloud cover in the slot&apos;s dark part, in percent</extracomment>
+        <translation>Wolken %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>moon up</source>
+        <comment>a bar&apos;s sky</comment>
+        <translation>Mond am Himmel</translation>
     </message>
 </context>
 <context>

@@ -9,10 +9,180 @@
     </message>
 </context>
 <context>
+    <name>AuroraTonight</name>
+    <message>
+        <source>more than 9</source>
+        <comment>a Kp needed beyond the scale</comment>
+        <translation>yli 9</translation>
+    </message>
+    <message>
+        <source>daylight</source>
+        <comment>in place of the aurora&apos;s chance while the sun is up</comment>
+        <translation>valoisaa</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a chance in percent; %1 the whole number</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 tonight: %2 overhead (%3)</source>
+        <comment>%1 the place, %2 the verdict (likely, possible…), %3 the chance</comment>
+        <translation>%1 tänä yönä: yläpuolella %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 tonight: aurora australis %2 overhead (%3)</source>
+        <comment>%1 the place, %2 the verdict (likely, possible…), %3 the chance</comment>
+        <translation>%1 tänä yönä (etelän revontulet): yläpuolella %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 tonight: %2 low in the north (%3)</source>
+        <comment>%1 the place, %2 the verdict (likely, possible…), %3 the chance</comment>
+        <translation>%1 tänä yönä: matalalla pohjoisessa %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 tonight: aurora australis %2 low in the south (%3)</source>
+        <comment>%1 the place, %2 the verdict (likely, possible…), %3 the chance</comment>
+        <translation>%1 tänä yönä (etelän revontulet): matalalla etelässä %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 tonight: %2 overhead</source>
+        <comment>%1 the place, %2 the verdict</comment>
+        <translation>%1 tänä yönä: yläpuolella %2</translation>
+    </message>
+    <message>
+        <source>%1 tonight: aurora australis %2 overhead</source>
+        <comment>%1 the place, %2 the verdict</comment>
+        <translation>%1 tänä yönä (etelän revontulet): yläpuolella %2</translation>
+    </message>
+    <message>
+        <source>%1 tonight: %2 low in the north</source>
+        <comment>%1 the place, %2 the verdict</comment>
+        <translation>%1 tänä yönä: matalalla pohjoisessa %2</translation>
+    </message>
+    <message>
+        <source>%1 tonight: aurora australis %2 low in the south</source>
+        <comment>%1 the place, %2 the verdict</comment>
+        <translation>%1 tänä yönä (etelän revontulet): matalalla etelässä %2</translation>
+    </message>
+    <message>
+        <source>all night</source>
+        <translation>koko yön</translation>
+    </message>
+    <message>
+        <source>%1–%2 %3</source>
+        <comment>dark hours: from, to, the time zone</comment>
+        <translation>%1–%2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2–%3 %4</source>
+        <comment>dark hours across a zone change: from, its zone, to, its zone</comment>
+        <translation>%1 %2–%3 %4</translation>
+    </message>
+    <message>
+        <source>likely</source>
+        <comment>aurora tonight</comment>
+        <translation>todennäköinen</translation>
+    </message>
+    <message>
+        <source>possible</source>
+        <comment>aurora tonight</comment>
+        <translation>mahdollinen</translation>
+    </message>
+    <message>
+        <source>unlikely</source>
+        <comment>aurora tonight</comment>
+        <translation>epätodennäköinen</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <comment>aurora tonight</comment>
+        <translation>ei tiedossa</translation>
+    </message>
+    <message>
+        <source>Your place</source>
+        <comment>the tonight line&apos;s place without a name</comment>
+        <translation>Paikkasi</translation>
+    </message>
+    <message>
+        <source>%1 tonight: no darkness (light summer night)</source>
+        <comment>%1 the place</comment>
+        <translation>%1 tänä yönä: ei pimeää (valoisa kesäyö)</translation>
+    </message>
+    <message>
+        <source>%1 tonight: unknown (no forecast for the dark hours)</source>
+        <comment>%1 the place</comment>
+        <translation>%1 tänä yönä: ei tiedossa (ei ennustetta pimeille tunneille)</translation>
+    </message>
+    <message>
+        <source>low in the north %1</source>
+        <comment>%1 the chance</comment>
+        <translation>matalalla pohjoisessa %1</translation>
+    </message>
+    <message>
+        <source>low in the south %1</source>
+        <comment>%1 the chance</comment>
+        <translation>matalalla etelässä %1</translation>
+    </message>
+    <message>
+        <source>overhead %1 (%2)</source>
+        <comment>%1 the verdict, %2 the chance</comment>
+        <translation>yläpuolella %1 (%2)</translation>
+    </message>
+    <message>
+        <source>overhead %1</source>
+        <comment>%1 the verdict</comment>
+        <translation>yläpuolella %1</translation>
+    </message>
+    <message>
+        <source>Kp %1 now, %2 needed</source>
+        <comment>%1 the present Kp, %2 the Kp needed</comment>
+        <translation>Kp %1 nyt, tarvitaan %2</translation>
+    </message>
+    <message>
+        <source>Kp %1 needed</source>
+        <comment>%1 the Kp needed</comment>
+        <translation>tarvitaan Kp %1</translation>
+    </message>
+    <message>
+        <source>dark %1</source>
+        <comment>%1 the dark hours</comment>
+        <translation>pimeää %1</translation>
+    </message>
+</context>
+<context>
     <name>ChartAccessible</name>
     <message>
         <source>Kp chart</source>
         <translation>Kp-kaavio</translation>
+    </message>
+</context>
+<context>
+    <name>CloudsStatus</name>
+    <message>
+        <source>none</source>
+        <comment>no cloud forecast</comment>
+        <translation>ei mitään</translation>
+    </message>
+    <message>
+        <source>unreadable (%1)</source>
+        <comment>the reason</comment>
+        <translation>lukukelvoton (%1)</translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <comment>the last forecast hour, local</comment>
+        <translation>klo %1 asti</translation>
+    </message>
+    <message>
+        <source>; last download failed: %1</source>
+        <comment>the reason</comment>
+        <translation>; viimeisin lataus epäonnistui: %1</translation>
+    </message>
+    <message>
+        <source>Cloud forecast (MET Norway): %1</source>
+        <comment>its state</comment>
+        <translation>Pilviennuste (MET Norway): %1</translation>
     </message>
 </context>
 <context>
@@ -36,40 +206,6 @@
     <message>
         <source>Download first; with --print or --json, then print. Alone: start the window (or the running one) and download at once.</source>
         <translation>Lataa ensin; valitsimen --print tai --json kanssa tulosta sitten. Yksinään: avaa ikkuna (tai käynnissä oleva) ja lataa heti.</translation>
-    </message>
-    <message>
-        <source>Usage: auroscope [options]
-Shows the planetary Kp index: observed, forecast, and storm alerts.
-
-Options:
-  -h, --help     Show this help and end.
-  -v, --version  Show the version and end.
-  --print        Print the present Kp and the coming 24 hours from the stored data,
-                 then end.
-  --json         Print the stored data as one JSON object, then end.
-  --download     Download first; with --print or --json, then print. Alone: start
-                 the window (or bring up the running one) and download at once.
-
-Exit codes: 0 every document read (and downloaded, with --download), 1 a document
-failed (what is stored is still printed), 2 a bad command line.
-</source>
-        <translation>Käyttö: auroscope [valitsimet]
-Näyttää planetaarisen Kp-indeksin: havaitun, ennusteen ja myrskyvaroitukset.
-
-Valitsimet:
-  -h, --help     Näytä tämä ohje ja lopeta.
-  -v, --version  Näytä versio ja lopeta.
-  --print        Tulosta nykyinen Kp ja seuraavat 24 tuntia tallennetuista
-                 tiedoista ja lopeta.
-  --json         Tulosta tallennetut tiedot yhtenä JSON-oliona ja lopeta.
-  --download     Lataa ensin; valitsimen --print tai --json kanssa tulosta sitten.
-                 Yksinään: avaa ikkuna (tai tuo käynnissä oleva esiin) ja lataa
-                 heti.
-
-Paluukoodit: 0 kaikki asiakirjat luettu (ja ladattu, valitsimella --download), 1
-jokin asiakirja epäonnistui (tallennettu tulostetaan silti), 2 virheellinen
-komentorivi.
-</translation>
     </message>
     <message>
         <source>Unknown argument &apos;%1&apos;.</source>
@@ -139,6 +275,96 @@ komentorivi.
         <translation>auroscope: tulostetta ei voitu kirjoittaa: %1
 </translation>
     </message>
+    <message>
+        <source>Print one JSON line for waybar&apos;s custom module (return-type json), then end.</source>
+        <translation>Tulosta yksi JSON-rivi waybarin mukautetulle moduulille (return-type json) ja lopeta.</translation>
+    </message>
+    <message>
+        <source>Print i3blocks&apos; three lines (full text, short text, colour), then end.</source>
+        <translation>Tulosta i3blocksin kolme riviä (koko teksti, lyhyt teksti, väri) ja lopeta.</translation>
+    </message>
+    <message>
+        <source>Print the template with its fields filled in ({kp}, {notation}, …), then end.</source>
+        <translation>Tulosta malli kentät täytettyinä ({kp}, {notation}, …) ja lopeta.</translation>
+    </message>
+    <message>
+        <source>template</source>
+        <translation>malli</translation>
+    </message>
+    <message>
+        <source>With --waybar, --format or --json: print again whenever the output changes.</source>
+        <translation>Valitsimen --waybar, --format tai --json kanssa: tulosta uudelleen aina, kun tuloste muuttuu.</translation>
+    </message>
+    <message>
+        <source>Usage: auroscope [options]
+Shows the planetary Kp index: observed, forecast, and storm alerts.
+
+Options:
+  -h, --help     Show this help and end.
+  -v, --version  Show the version and end.
+  --print        Print the present Kp and the coming 24 hours from the stored data,
+                 then end.
+  --json         Print the stored data as one JSON object, then end.
+  --waybar       Print one JSON line for waybar&apos;s custom module, then end.
+  --i3blocks     Print i3blocks&apos; three lines (full text, short text, colour), then end.
+  --format TEMPLATE
+                 Print TEMPLATE with its fields filled in, then end. Fields: {kp}
+                 {notation} {value} {thirds} {class} {level} {kind} {slot} {colour}
+                 {tonight} {bz} {bt} {speed} {age}; {{ and }} are braces.
+  --follow       With --waybar, --format or --json: keep running and print again
+                 whenever the output changes (from the stored data; no download).
+  --download     Download first; with a printing option, then print. Alone: start
+                 the window (or bring up the running one) and download at once.
+
+Exit codes: 0 every document read (and downloaded, with --download), 1 a document
+failed (what is stored is still printed), 2 a bad command line; --i3blocks: 33 while
+the present Kp reaches the alert&apos;s threshold.
+</source>
+        <translation>Käyttö: auroscope [valitsimet]
+Näyttää planetaarisen Kp-indeksin: havainnot, ennusteen ja myrskyhälytykset.
+
+Valitsimet:
+  -h, --help     Näytä tämä ohje ja lopeta.
+  -v, --version  Näytä versio ja lopeta.
+  --print        Tulosta nykyinen Kp ja seuraavat 24 tuntia tallennetuista tiedoista
+                 ja lopeta.
+  --json         Tulosta tallennetut tiedot yhtenä JSON-oliona ja lopeta.
+  --waybar       Tulosta yksi JSON-rivi waybarin mukautetulle moduulille ja lopeta.
+  --i3blocks     Tulosta i3blocksin kolme riviä (koko teksti, lyhyt teksti, väri)
+                 ja lopeta.
+  --format MALLI
+                 Tulosta MALLI kentät täytettyinä ja lopeta. Kentät: {kp}
+                 {notation} {value} {thirds} {class} {level} {kind} {slot} {colour}
+                 {tonight} {bz} {bt} {speed} {age}; {{ ja }} ovat aaltosulkeita.
+  --follow       Valitsimen --waybar, --format tai --json kanssa: pysy käynnissä ja
+                 tulosta uudelleen aina, kun tuloste muuttuu (tallennetuista
+                 tiedoista; ei latausta).
+  --download     Lataa ensin; tulostusvalitsimen kanssa tulosta sitten. Yksinään:
+                 avaa ikkuna (tai tuo käynnissä oleva esiin) ja lataa heti.
+
+Paluukoodit: 0 kaikki asiakirjat luettu (ja ladattu, valitsimella --download),
+1 jokin asiakirja epäonnistui (tallennettu tulostetaan silti), 2 virheellinen
+komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
+</translation>
+    </message>
+    <message>
+        <source>Choose one of --print, --json, --waybar, --i3blocks and --format.</source>
+        <translation>Valitse yksi valitsimista --print, --json, --waybar, --i3blocks ja --format.</translation>
+    </message>
+    <message>
+        <source>--follow goes with --waybar, --format or --json.</source>
+        <translation>--follow toimii vain valitsimen --waybar, --format tai --json kanssa.</translation>
+    </message>
+    <message>
+        <source>--follow prints the stored data and never downloads: leave out --download.</source>
+        <translation>--follow tulostaa tallennetut tiedot eikä koskaan lataa: jätä --download pois.</translation>
+    </message>
+    <message>
+        <source>auroscope: --download is not available here
+</source>
+        <translation>auroscope: --download ei ole käytettävissä tässä
+</translation>
+    </message>
 </context>
 <context>
     <name>HelpUI::THelpUIForm</name>
@@ -179,6 +405,68 @@ komentorivi.
     <message>
         <source>observed</source>
         <translation>havaittu</translation>
+    </message>
+</context>
+<context>
+    <name>Main::TAuroraMapView</name>
+    <message>
+        <source>No aurora forecast stored: press Forecast</source>
+        <translation>Ei tallennettua revontuliennustetta: paina Ennuste</translation>
+    </message>
+    <message>
+        <source>Aurora forecast unreadable: %1</source>
+        <comment>the reason</comment>
+        <translation>Revontuliennuste lukukelvoton: %1</translation>
+    </message>
+    <message>
+        <source>Observed %1, forecast for %2 (%3)</source>
+        <comment>the aurora grid&apos;s times; zone</comment>
+        <translation>Havaittu %1, ennuste ajalle %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Aurora map of the northern hemisphere</source>
+        <translation>Pohjoisen pallonpuoliskon revontulikartta</translation>
+    </message>
+    <message>
+        <source>Aurora map of the southern hemisphere</source>
+        <translation>Eteläisen pallonpuoliskon revontulikartta</translation>
+    </message>
+    <message>
+        <source>no aurora in the forecast</source>
+        <translation>ennusteessa ei revontulia</translation>
+    </message>
+    <message>
+        <source>strongest %1% near %2 %3</source>
+        <comment>value; latitude longitude</comment>
+        <translation>voimakkain %1&#xa0;% lähellä kohtaa %2 %3</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>north</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>south</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>east</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>west</comment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>At your place: %1% overhead, %2% on the horizon.</source>
+        <translation>Paikassasi: %1&#xa0;% yläpuolella, %2&#xa0;% horisontissa.</translation>
+    </message>
+    <message>
+        <source>Aurora map</source>
+        <translation>Revontulikartta</translation>
     </message>
 </context>
 <context>
@@ -242,6 +530,16 @@ komentorivi.
     <message>
         <source>Plain bars: observed · outlined: estimated · hatched: predicted</source>
         <translation>Täytetyt pylväät: havaitut · reunaviivalliset: arvioidut · viivoitetut: ennustetut</translation>
+    </message>
+    <message>
+        <source>; no forecast; the outlook gives Kp %1 for the day</source>
+        <comment>%1 is the day&apos;s value, 4.00</comment>
+        <translation>; ei ennustetta; näkymä antaa päivälle Kp %1</translation>
+    </message>
+    <message>
+        <source>no forecast; the outlook gives Kp %1 for the day</source>
+        <comment>%1 is the day&apos;s value, 4.00</comment>
+        <translation>ei ennustetta; näkymä antaa päivälle Kp %1</translation>
     </message>
 </context>
 <context>
@@ -342,6 +640,42 @@ komentorivi.
         <source>Forecast issued %1</source>
         <comment>when it was issued</comment>
         <translation>Ennuste julkaistu %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in force</source>
+        <comment>watches, warnings and alerts</comment>
+        <translation>
+            <numerusform>%n voimassa</numerusform>
+            <numerusform>%n voimassa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; newest issued %1 (%2)</source>
+        <comment>its time (its age)</comment>
+        <translation>; uusin julkaistu %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Watches and alerts</source>
+        <translation>Ennakkovaroitukset ja hälytykset</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no aurora grid</comment>
+        <translation>ei mitään</translation>
+    </message>
+    <message>
+        <source>forecast for %1, observation %2</source>
+        <comment>%1 the grid&apos;s forecast time, %2 the observation&apos;s age (&quot;20 min old&quot;)</comment>
+        <translation>ennuste ajalle %1, havainto %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the aurora grid: its state</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Aurora grid</source>
+        <translation>Revontuliruudukko</translation>
     </message>
 </context>
 <context>
@@ -472,6 +806,80 @@ Tietokansio: %1</translation>
         <source>Forecast %1: press %2</source>
         <comment>its age; the Forecast button with its key</comment>
         <translation>Ennuste %1: paina %2</translation>
+    </message>
+    <message>
+        <source>&amp;Watches</source>
+        <comment>button: SWPC&apos;s watches, warnings and alerts</comment>
+        <translation>Varoit&amp;ukset</translation>
+    </message>
+    <message>
+        <source>Aurora map</source>
+        <comment>menu</comment>
+        <translation>Revontulikartta</translation>
+    </message>
+    <message>
+        <source>Watches, warnings and alerts…</source>
+        <comment>menu</comment>
+        <translation>Ennakkovaroitukset, varoitukset ja hälytykset…</translation>
+    </message>
+    <message>
+        <source>Au&amp;rora map</source>
+        <comment>tab</comment>
+        <translation>&amp;Revontulikartta</translation>
+    </message>
+</context>
+<context>
+    <name>Main::TMessagesDialog</name>
+    <message>
+        <source>Watches, warnings and alerts</source>
+        <translation>Ennakkovaroitukset, varoitukset ja hälytykset</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Tila</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Laji</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Taso</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <comment>local time</comment>
+        <translation>Julkaistu</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <comment>local times, from and to</comment>
+        <translation>Voimassa</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <comment>code/serial</comment>
+        <translation>Viesti</translation>
+    </message>
+    <message>
+        <source>&amp;Text of the selected message:</source>
+        <translation>Valitun viestin &amp;teksti:</translation>
+    </message>
+    <message>
+        <source>Text of the selected message</source>
+        <translation>Valitun viestin teksti</translation>
+    </message>
+    <message>
+        <source>No messages from SWPC stored yet.</source>
+        <translation>SWPC:n viestejä ei ole vielä tallennettu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in force of %1 listed.</source>
+        <comment>watches, warnings and alerts</comment>
+        <translation>
+            <numerusform>Voimassa %n, luettelossa yhteensä %1.</numerusform>
+            <numerusform>Voimassa %n, luettelossa yhteensä %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -668,6 +1076,18 @@ Tietokansio: %1</translation>
         <source>The settings file could not be written; it is unchanged.</source>
         <translation>Asetustiedostoa ei voitu kirjoittaa; se on ennallaan.</translation>
     </message>
+    <message>
+        <source>Cloud for&amp;ecast from MET Norway</source>
+        <translation>Pilvie&amp;nnuste MET Norwaylta</translation>
+    </message>
+    <message>
+        <source>Sends your place&apos;s coordinates, rounded to two decimals, to api.met.no.</source>
+        <translation>Lähettää paikkasi koordinaatit kahden desimaalin tarkkuuteen pyöristettyinä palveluun api.met.no.</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Sää</translation>
+    </message>
 </context>
 <context>
     <name>Main::TPresentKp</name>
@@ -688,13 +1108,14 @@ Tietokansio: %1</translation>
         <translation>Paikallinen: %1,  Kp: -</translation>
     </message>
     <message>
-        <source>Activity class: %1</source>
-        <translation>Aktiivisuusluokka: %1</translation>
+        <source>Present Kp %1 (%2), activity class %3</source>
+        <comment>6+, 6.33, STORM G2</comment>
+        <translation>Nykyinen Kp %1 (%2), aktiivisuusluokka %3</translation>
     </message>
     <message>
-        <source>none</source>
-        <comment>no activity class</comment>
-        <translation>ei mitään</translation>
+        <source>Present Kp: none</source>
+        <comment>no value</comment>
+        <translation>Nykyinen Kp: ei arvoa</translation>
     </message>
 </context>
 <context>
@@ -775,6 +1196,201 @@ Tietokansio: %1</translation>
     </message>
 </context>
 <context>
+    <name>MessageNotice</name>
+    <message>
+        <source>Geomagnetic storm watch: %1</source>
+        <comment>the watch, G2 watch</comment>
+        <translation>Geomagneettisen myrskyn ennakkovaroitus: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>storm level</comment>
+        <translation>ei myrskyä</translation>
+    </message>
+    <message>
+        <source>%1 (UTC days)</source>
+        <comment>the watch&apos;s days and levels</comment>
+        <translation>%1 (UTC-vuorokaudet)</translation>
+    </message>
+    <message>
+        <source>Geomagnetic %1 warning</source>
+        <comment>K5 (G1)</comment>
+        <translation>Geomagneettinen %1 -varoitus</translation>
+    </message>
+    <message>
+        <source>Geomagnetic %1 warning extended</source>
+        <comment>K5 (G1)</comment>
+        <translation>Geomagneettista %1 -varoitusta jatkettu</translation>
+    </message>
+    <message>
+        <source>K-index %1 expected %2 – %3 local</source>
+        <comment>level, from, to</comment>
+        <translation>K-indeksi %1 odotettavissa %2 – %3 paikallista aikaa</translation>
+    </message>
+    <message>
+        <source>Geomagnetic %1 alert</source>
+        <comment>K5 (G1)</comment>
+        <translation>Geomagneettinen %1 -hälytys</translation>
+    </message>
+    <message>
+        <source>K-index %1 reached %2 – %3 local</source>
+        <comment>level, from, to</comment>
+        <translation>K-indeksi %1 saavutettu %2 – %3 paikallista aikaa</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWords</name>
+    <message>
+        <source>G%1 watch</source>
+        <comment>a geomagnetic storm watch of that level</comment>
+        <translation>G%1-ennakkovaroitus</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <comment>SWPC&apos;s message</comment>
+        <translation>Ennakkovaroitus</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <comment>SWPC&apos;s message</comment>
+        <translation>Varoitus</translation>
+    </message>
+    <message>
+        <source>Extended warning</source>
+        <comment>SWPC&apos;s message</comment>
+        <translation>Jatkettu varoitus</translation>
+    </message>
+    <message>
+        <source>Alert</source>
+        <comment>SWPC&apos;s message</comment>
+        <translation>Hälytys</translation>
+    </message>
+    <message>
+        <source>Continued alert</source>
+        <comment>SWPC&apos;s message</comment>
+        <translation>Jatkuva hälytys</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <comment>SWPC&apos;s message</comment>
+        <translation>Viesti</translation>
+    </message>
+    <message>
+        <source>in force</source>
+        <comment>a watch, warning or alert</comment>
+        <translation>voimassa</translation>
+    </message>
+    <message>
+        <source>not yet issued</source>
+        <comment>a watch, warning or alert</comment>
+        <translation>ei vielä julkaistu</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <comment>a watch, warning or alert</comment>
+        <translation>päättynyt</translation>
+    </message>
+    <message>
+        <source>cancelled by %1</source>
+        <comment>the cancelling message&apos;s code/serial</comment>
+        <translation>peruttu viestillä %1</translation>
+    </message>
+    <message>
+        <source>superseded by %1</source>
+        <comment>the newer watch&apos;s code/serial</comment>
+        <translation>korvattu viestillä %1</translation>
+    </message>
+    <message>
+        <source>extended by %1</source>
+        <comment>the extension&apos;s code/serial</comment>
+        <translation>jatkettu viestillä %1</translation>
+    </message>
+    <message>
+        <source>K%1 warning</source>
+        <comment>a K-index warning of that level</comment>
+        <translation>K%1-varoitus</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <comment>a watch, its first day</comment>
+        <translation>%1 %2 alkaen</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>--format: a lone &apos;}&apos; (write &apos;}}&apos; for a brace)</source>
+        <translation>--format: yksinäinen ”}” (kirjoita ”}}” aaltosulkeelle)</translation>
+    </message>
+    <message>
+        <source>--format: a &apos;{&apos; without its &apos;}&apos; (write &apos;{{&apos; for a brace)</source>
+        <translation>--format: ”{” ilman vastaavaa ”}” (kirjoita ”{{” aaltosulkeelle)</translation>
+    </message>
+    <message>
+        <source>--format: unknown field {%1}; the fields are %2</source>
+        <translation>--format: tuntematon kenttä {%1}; kentät ovat %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>age</comment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <comment>age</comment>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <comment>age</comment>
+        <translation>
+            <numerusform>%n vrk</numerusform>
+            <numerusform>%n vrk</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bz %1 nT</source>
+        <translation>Bz %1 nT</translation>
+    </message>
+    <message>
+        <source>Bt %1 nT</source>
+        <translation>Bt %1 nT</translation>
+    </message>
+    <message>
+        <source>%1 km/s</source>
+        <translation>%1 km/s</translation>
+    </message>
+    <message>
+        <source>Kp %1 %2, %3, %4</source>
+        <comment>value, class, kind, slot</comment>
+        <translation>Kp %1 %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Kp: no value stored for %1</source>
+        <comment>slot</comment>
+        <translation>Kp: ei tallennettua arvoa jaksolle %1</translation>
+    </message>
+    <message>
+        <source>Solar wind: %1</source>
+        <translation>Aurinkotuuli: %1</translation>
+    </message>
+    <message>
+        <source>No forecast stored</source>
+        <translation>Ei tallennettua ennustetta</translation>
+    </message>
+    <message>
+        <source>Forecast issued %1 ago</source>
+        <comment>its age</comment>
+        <translation>Ennuste julkaistu %1 sitten</translation>
+    </message>
+</context>
+<context>
     <name>PlaceFields</name>
     <message>
         <source>55.95 (north positive)</source>
@@ -820,6 +1436,129 @@ Tietokansio: %1</translation>
         <source>Understood: %1, %2</source>
         <comment>latitude, longitude</comment>
         <translation>Tulkittu: %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>Sky</name>
+    <message>
+        <source>Kp too low</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>Kp liian matala</translation>
+    </message>
+    <message>
+        <source>no Kp forecast</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>ei Kp-ennustetta</translation>
+    </message>
+    <message>
+        <source>aurora low on the horizon at most</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>revontulet korkeintaan matalalla horisontissa</translation>
+    </message>
+    <message>
+        <source>overcast all night</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>pilvistä koko yön</translation>
+    </message>
+    <message>
+        <source>clouds %1%</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 is the mean cloud cover of the dark hours in percent, 0 to 100</extracomment>
+        <translation>pilvisyys %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>clear %1–%2</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 and %2 are the local start and end of the longest clear stretch, as 19:00</extracomment>
+        <translation>selkeää %1–%2</translation>
+    </message>
+    <message>
+        <source>bright moon up most of the night</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>kirkas kuu taivaalla suurimman osan yötä</translation>
+    </message>
+    <message>
+        <source>moon %1%, down all night</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 is the moon&apos;s lit share in percent, 0 to 100</extracomment>
+        <translation>kuu %1&#xa0;%, laskenut koko yön</translation>
+    </message>
+    <message>
+        <source>moon %1%, up all night</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 is the moon&apos;s lit share in percent</extracomment>
+        <translation>kuu %1&#xa0;%, taivaalla koko yön</translation>
+    </message>
+    <message>
+        <source>moon %1%, down after %2</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 is the moon&apos;s lit share in percent, %2 the local time it sets, as 21:40</extracomment>
+        <translation>kuu %1&#xa0;%, laskee klo %2</translation>
+    </message>
+    <message>
+        <source>moon %1%, up from %2</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 is the moon&apos;s lit share in percent, %2 the local time it rises, as 03:15</extracomment>
+        <translation>kuu %1&#xa0;%, nousee klo %2</translation>
+    </message>
+    <message>
+        <source>moon %1%, up %2% of the dark hours</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 is the moon&apos;s lit share in percent, %2 the share of the dark hours it is up, 0 to 100</extracomment>
+        <translation>kuu %1&#xa0;%, taivaalla %2&#xa0;% pimeistä tunneista</translation>
+    </message>
+    <message>
+        <source>Weather data from MET Norway</source>
+        <translation>Säätiedot: MET Norway</translation>
+    </message>
+    <message>
+        <source>go</source>
+        <comment>sky verdict: aurora worth going out for</comment>
+        <translation>kyllä</translation>
+    </message>
+    <message>
+        <source>maybe</source>
+        <comment>sky verdict</comment>
+        <translation>ehkä</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <comment>sky verdict</comment>
+        <translation>ei</translation>
+    </message>
+    <message>
+        <source>no dark hours</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>ei pimeitä tunteja</translation>
+    </message>
+    <message>
+        <source>low aurora chance</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>pieni revontulien todennäköisyys</translation>
+    </message>
+    <message>
+        <source>Tonight&apos;s sky: %1</source>
+        <extracomment>%1 is the sky verdict with its reasons, as &quot;go · clear 19:00–02:00&quot;</extracomment>
+        <translation>Tämän yön taivas: %1</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>%1 the sky verdict for tonight (go, maybe, no); %2 the aurora answer, as: Edinburgh tonight: possible low in the north (23%)</comment>
+        <translation>%1 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>SkyLayer</name>
+    <message>
+        <source>clouds %1%</source>
+        <comment>a bar&apos;s sky</comment>
+        <extracomment>%1 is the mean cloud cover in the slot&apos;s dark part, in percent</extracomment>
+        <translation>pilvisyys %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>moon up</source>
+        <comment>a bar&apos;s sky</comment>
+        <translation>kuu taivaalla</translation>
     </message>
 </context>
 <context>

@@ -9,10 +9,180 @@
     </message>
 </context>
 <context>
+    <name>AuroraTonight</name>
+    <message>
+        <source>more than 9</source>
+        <comment>a Kp needed beyond the scale</comment>
+        <translation>plus de 9</translation>
+    </message>
+    <message>
+        <source>daylight</source>
+        <comment>in place of the aurora&apos;s chance while the sun is up</comment>
+        <translation>de jour</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a chance in percent; %1 the whole number</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 tonight: %2 overhead (%3)</source>
+        <comment>%1 the place, %2 the verdict (likely, possible…), %3 the chance</comment>
+        <translation>%1 cette nuit&#xa0;: %2 au zénith (%3)</translation>
+    </message>
+    <message>
+        <source>%1 tonight: aurora australis %2 overhead (%3)</source>
+        <comment>%1 the place, %2 the verdict (likely, possible…), %3 the chance</comment>
+        <translation>%1 cette nuit&#xa0;: aurore australe %2 au zénith (%3)</translation>
+    </message>
+    <message>
+        <source>%1 tonight: %2 low in the north (%3)</source>
+        <comment>%1 the place, %2 the verdict (likely, possible…), %3 the chance</comment>
+        <translation>%1 cette nuit&#xa0;: %2 bas vers le nord (%3)</translation>
+    </message>
+    <message>
+        <source>%1 tonight: aurora australis %2 low in the south (%3)</source>
+        <comment>%1 the place, %2 the verdict (likely, possible…), %3 the chance</comment>
+        <translation>%1 cette nuit&#xa0;: aurore australe %2 bas vers le sud (%3)</translation>
+    </message>
+    <message>
+        <source>%1 tonight: %2 overhead</source>
+        <comment>%1 the place, %2 the verdict</comment>
+        <translation>%1 cette nuit&#xa0;: %2 au zénith</translation>
+    </message>
+    <message>
+        <source>%1 tonight: aurora australis %2 overhead</source>
+        <comment>%1 the place, %2 the verdict</comment>
+        <translation>%1 cette nuit&#xa0;: aurore australe %2 au zénith</translation>
+    </message>
+    <message>
+        <source>%1 tonight: %2 low in the north</source>
+        <comment>%1 the place, %2 the verdict</comment>
+        <translation>%1 cette nuit&#xa0;: %2 bas vers le nord</translation>
+    </message>
+    <message>
+        <source>%1 tonight: aurora australis %2 low in the south</source>
+        <comment>%1 the place, %2 the verdict</comment>
+        <translation>%1 cette nuit&#xa0;: aurore australe %2 bas vers le sud</translation>
+    </message>
+    <message>
+        <source>all night</source>
+        <translation>toute la nuit</translation>
+    </message>
+    <message>
+        <source>%1–%2 %3</source>
+        <comment>dark hours: from, to, the time zone</comment>
+        <translation>%1–%2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2–%3 %4</source>
+        <comment>dark hours across a zone change: from, its zone, to, its zone</comment>
+        <translation>%1 %2–%3 %4</translation>
+    </message>
+    <message>
+        <source>likely</source>
+        <comment>aurora tonight</comment>
+        <translation>probable</translation>
+    </message>
+    <message>
+        <source>possible</source>
+        <comment>aurora tonight</comment>
+        <translation>possible</translation>
+    </message>
+    <message>
+        <source>unlikely</source>
+        <comment>aurora tonight</comment>
+        <translation>improbable</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <comment>aurora tonight</comment>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>Your place</source>
+        <comment>the tonight line&apos;s place without a name</comment>
+        <translation>Votre lieu</translation>
+    </message>
+    <message>
+        <source>%1 tonight: no darkness (light summer night)</source>
+        <comment>%1 the place</comment>
+        <translation>%1 cette nuit&#xa0;: pas d’obscurité (nuit d’été claire)</translation>
+    </message>
+    <message>
+        <source>%1 tonight: unknown (no forecast for the dark hours)</source>
+        <comment>%1 the place</comment>
+        <translation>%1 cette nuit&#xa0;: inconnu (pas de prévision pour les heures sombres)</translation>
+    </message>
+    <message>
+        <source>low in the north %1</source>
+        <comment>%1 the chance</comment>
+        <translation>bas vers le nord %1</translation>
+    </message>
+    <message>
+        <source>low in the south %1</source>
+        <comment>%1 the chance</comment>
+        <translation>bas vers le sud %1</translation>
+    </message>
+    <message>
+        <source>overhead %1 (%2)</source>
+        <comment>%1 the verdict, %2 the chance</comment>
+        <translation>au zénith %1 (%2)</translation>
+    </message>
+    <message>
+        <source>overhead %1</source>
+        <comment>%1 the verdict</comment>
+        <translation>au zénith %1</translation>
+    </message>
+    <message>
+        <source>Kp %1 now, %2 needed</source>
+        <comment>%1 the present Kp, %2 the Kp needed</comment>
+        <translation>Kp %1 maintenant, %2 nécessaire</translation>
+    </message>
+    <message>
+        <source>Kp %1 needed</source>
+        <comment>%1 the Kp needed</comment>
+        <translation>Kp %1 nécessaire</translation>
+    </message>
+    <message>
+        <source>dark %1</source>
+        <comment>%1 the dark hours</comment>
+        <translation>nuit %1</translation>
+    </message>
+</context>
+<context>
     <name>ChartAccessible</name>
     <message>
         <source>Kp chart</source>
         <translation>Graphique Kp</translation>
+    </message>
+</context>
+<context>
+    <name>CloudsStatus</name>
+    <message>
+        <source>none</source>
+        <comment>no cloud forecast</comment>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>unreadable (%1)</source>
+        <comment>the reason</comment>
+        <translation>illisible (%1)</translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <comment>the last forecast hour, local</comment>
+        <translation>jusqu’à %1</translation>
+    </message>
+    <message>
+        <source>; last download failed: %1</source>
+        <comment>the reason</comment>
+        <translation>&#xa0;; dernier téléchargement en échec&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Cloud forecast (MET Norway): %1</source>
+        <comment>its state</comment>
+        <translation>Prévision nuageuse (MET Norway)&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -36,40 +206,6 @@
     <message>
         <source>Download first; with --print or --json, then print. Alone: start the window (or the running one) and download at once.</source>
         <translation>Télécharger d’abord ; avec --print ou --json, afficher ensuite. Seul : ouvrir la fenêtre (ou celle en cours) et télécharger aussitôt.</translation>
-    </message>
-    <message>
-        <source>Usage: auroscope [options]
-Shows the planetary Kp index: observed, forecast, and storm alerts.
-
-Options:
-  -h, --help     Show this help and end.
-  -v, --version  Show the version and end.
-  --print        Print the present Kp and the coming 24 hours from the stored data,
-                 then end.
-  --json         Print the stored data as one JSON object, then end.
-  --download     Download first; with --print or --json, then print. Alone: start
-                 the window (or bring up the running one) and download at once.
-
-Exit codes: 0 every document read (and downloaded, with --download), 1 a document
-failed (what is stored is still printed), 2 a bad command line.
-</source>
-        <translation>Usage : auroscope [options]
-Affiche l’indice planétaire Kp : observé, prévu, et alertes de tempête.
-
-Options :
-  -h, --help     Afficher cette aide et quitter.
-  -v, --version  Afficher la version et quitter.
-  --print        Afficher le Kp actuel et les 24 prochaines heures d’après les
-                 données enregistrées, puis quitter.
-  --json         Afficher les données enregistrées en un objet JSON, puis quitter.
-  --download     Télécharger d’abord ; avec --print ou --json, afficher ensuite.
-                 Seul : ouvrir la fenêtre (ou ramener celle en cours) et télécharger
-                 aussitôt.
-
-Codes de sortie : 0 chaque document lu (et téléchargé, avec --download), 1 un
-document en échec (ce qui est enregistré est quand même affiché), 2 une ligne de
-commande incorrecte.
-</translation>
     </message>
     <message>
         <source>Unknown argument &apos;%1&apos;.</source>
@@ -139,6 +275,100 @@ commande incorrecte.
         <translation>auroscope : impossible d’écrire la sortie : %1
 </translation>
     </message>
+    <message>
+        <source>Print one JSON line for waybar&apos;s custom module (return-type json), then end.</source>
+        <translation>Afficher une ligne JSON pour le module personnalisé de waybar (return-type json), puis quitter.</translation>
+    </message>
+    <message>
+        <source>Print i3blocks&apos; three lines (full text, short text, colour), then end.</source>
+        <translation>Afficher les trois lignes d’i3blocks (texte complet, texte court, couleur), puis quitter.</translation>
+    </message>
+    <message>
+        <source>Print the template with its fields filled in ({kp}, {notation}, …), then end.</source>
+        <translation>Afficher le modèle avec ses champs remplis ({kp}, {notation}, …), puis quitter.</translation>
+    </message>
+    <message>
+        <source>template</source>
+        <translation>modèle</translation>
+    </message>
+    <message>
+        <source>With --waybar, --format or --json: print again whenever the output changes.</source>
+        <translation>Avec --waybar, --format ou --json&#xa0;: afficher à nouveau dès que la sortie change.</translation>
+    </message>
+    <message>
+        <source>Usage: auroscope [options]
+Shows the planetary Kp index: observed, forecast, and storm alerts.
+
+Options:
+  -h, --help     Show this help and end.
+  -v, --version  Show the version and end.
+  --print        Print the present Kp and the coming 24 hours from the stored data,
+                 then end.
+  --json         Print the stored data as one JSON object, then end.
+  --waybar       Print one JSON line for waybar&apos;s custom module, then end.
+  --i3blocks     Print i3blocks&apos; three lines (full text, short text, colour), then end.
+  --format TEMPLATE
+                 Print TEMPLATE with its fields filled in, then end. Fields: {kp}
+                 {notation} {value} {thirds} {class} {level} {kind} {slot} {colour}
+                 {tonight} {bz} {bt} {speed} {age}; {{ and }} are braces.
+  --follow       With --waybar, --format or --json: keep running and print again
+                 whenever the output changes (from the stored data; no download).
+  --download     Download first; with a printing option, then print. Alone: start
+                 the window (or bring up the running one) and download at once.
+
+Exit codes: 0 every document read (and downloaded, with --download), 1 a document
+failed (what is stored is still printed), 2 a bad command line; --i3blocks: 33 while
+the present Kp reaches the alert&apos;s threshold.
+</source>
+        <translation>Utilisation&#xa0;: auroscope [options]
+Affiche l’indice planétaire Kp&#xa0;: observé, prévu, et les alertes de tempête.
+
+Options&#xa0;:
+  -h, --help     Afficher cette aide et quitter.
+  -v, --version  Afficher la version et quitter.
+  --print        Afficher le Kp actuel et les 24 prochaines heures d’après les
+                 données enregistrées, puis quitter.
+  --json         Afficher les données enregistrées en un objet JSON, puis quitter.
+  --waybar       Afficher une ligne JSON pour le module personnalisé de waybar,
+                 puis quitter.
+  --i3blocks     Afficher les trois lignes d’i3blocks (texte complet, texte court,
+                 couleur), puis quitter.
+  --format MODÈLE
+                 Afficher MODÈLE avec ses champs remplis, puis quitter. Champs&#xa0;:
+                 {kp} {notation} {value} {thirds} {class} {level} {kind} {slot}
+                 {colour} {tonight} {bz} {bt} {speed} {age}&#xa0;; {{ et }} sont des
+                 accolades.
+  --follow       Avec --waybar, --format ou --json&#xa0;: continuer et afficher à
+                 nouveau dès que la sortie change (d’après les données
+                 enregistrées&#xa0;; sans téléchargement).
+  --download     Télécharger d’abord&#xa0;; avec une option d’affichage, afficher
+                 ensuite. Seul&#xa0;: ouvrir la fenêtre (ou ramener celle en cours)
+                 et télécharger aussitôt.
+
+Codes de sortie&#xa0;: 0 chaque document lu (et téléchargé, avec --download), 1 un
+document en échec (ce qui est enregistré est quand même affiché), 2 une ligne de
+commande incorrecte&#xa0;; --i3blocks&#xa0;: 33 tant que le Kp actuel atteint le seuil
+de l’alerte.
+</translation>
+    </message>
+    <message>
+        <source>Choose one of --print, --json, --waybar, --i3blocks and --format.</source>
+        <translation>Choisissez une seule option parmi --print, --json, --waybar, --i3blocks et --format.</translation>
+    </message>
+    <message>
+        <source>--follow goes with --waybar, --format or --json.</source>
+        <translation>--follow s’utilise avec --waybar, --format ou --json.</translation>
+    </message>
+    <message>
+        <source>--follow prints the stored data and never downloads: leave out --download.</source>
+        <translation>--follow affiche les données enregistrées et ne télécharge jamais&#xa0;: retirez --download.</translation>
+    </message>
+    <message>
+        <source>auroscope: --download is not available here
+</source>
+        <translation>auroscope&#xa0;: --download n’est pas disponible ici
+</translation>
+    </message>
 </context>
 <context>
     <name>HelpUI::THelpUIForm</name>
@@ -179,6 +409,68 @@ commande incorrecte.
     <message>
         <source>observed</source>
         <translation>observé</translation>
+    </message>
+</context>
+<context>
+    <name>Main::TAuroraMapView</name>
+    <message>
+        <source>No aurora forecast stored: press Forecast</source>
+        <translation>Aucune prévision d’aurores polaires enregistrée&#xa0;: appuyez sur Prévision</translation>
+    </message>
+    <message>
+        <source>Aurora forecast unreadable: %1</source>
+        <comment>the reason</comment>
+        <translation>Prévision d’aurores polaires illisible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Observed %1, forecast for %2 (%3)</source>
+        <comment>the aurora grid&apos;s times; zone</comment>
+        <translation>Observation %1, prévision pour %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Aurora map of the northern hemisphere</source>
+        <translation>Carte des aurores polaires de l’hémisphère nord</translation>
+    </message>
+    <message>
+        <source>Aurora map of the southern hemisphere</source>
+        <translation>Carte des aurores polaires de l’hémisphère sud</translation>
+    </message>
+    <message>
+        <source>no aurora in the forecast</source>
+        <translation>aucune aurore polaire dans la prévision</translation>
+    </message>
+    <message>
+        <source>strongest %1% near %2 %3</source>
+        <comment>value; latitude longitude</comment>
+        <translation>maximum %1&#xa0;% près de %2 %3</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>north</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>south</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>east</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>west</comment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>At your place: %1% overhead, %2% on the horizon.</source>
+        <translation>Chez vous&#xa0;: %1&#xa0;% au zénith, %2&#xa0;% sur l’horizon.</translation>
+    </message>
+    <message>
+        <source>Aurora map</source>
+        <translation>Carte des aurores polaires</translation>
     </message>
 </context>
 <context>
@@ -242,6 +534,16 @@ commande incorrecte.
     <message>
         <source>Plain bars: observed · outlined: estimated · hatched: predicted</source>
         <translation>Barres pleines : observées · cernées : estimées · hachurées : prévues</translation>
+    </message>
+    <message>
+        <source>; no forecast; the outlook gives Kp %1 for the day</source>
+        <comment>%1 is the day&apos;s value, 4.00</comment>
+        <translation>&#xa0;; pas de prévision&#xa0;; la perspective donne Kp %1 pour ce jour</translation>
+    </message>
+    <message>
+        <source>no forecast; the outlook gives Kp %1 for the day</source>
+        <comment>%1 is the day&apos;s value, 4.00</comment>
+        <translation>pas de prévision&#xa0;; la perspective donne Kp %1 pour ce jour</translation>
     </message>
 </context>
 <context>
@@ -342,6 +644,42 @@ commande incorrecte.
         <source>Forecast issued %1</source>
         <comment>when it was issued</comment>
         <translation>Prévision émise %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in force</source>
+        <comment>watches, warnings and alerts</comment>
+        <translation>
+            <numerusform>%n en vigueur</numerusform>
+            <numerusform>%n en vigueur</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; newest issued %1 (%2)</source>
+        <comment>its time (its age)</comment>
+        <translation>&#xa0;; le plus récent émis %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Watches and alerts</source>
+        <translation>Veilles et alertes</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no aurora grid</comment>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>forecast for %1, observation %2</source>
+        <comment>%1 the grid&apos;s forecast time, %2 the observation&apos;s age (&quot;20 min old&quot;)</comment>
+        <translation>prévision pour %1, observation %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the aurora grid: its state</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Aurora grid</source>
+        <translation>Grille des aurores polaires</translation>
     </message>
 </context>
 <context>
@@ -472,6 +810,80 @@ Dossier des données : %1</translation>
         <source>Forecast %1: press %2</source>
         <comment>its age; the Forecast button with its key</comment>
         <translation>Prévision %1 : appuyez sur %2</translation>
+    </message>
+    <message>
+        <source>&amp;Watches</source>
+        <comment>button: SWPC&apos;s watches, warnings and alerts</comment>
+        <translation>&amp;Veilles</translation>
+    </message>
+    <message>
+        <source>Aurora map</source>
+        <comment>menu</comment>
+        <translation>Carte des aurores polaires</translation>
+    </message>
+    <message>
+        <source>Watches, warnings and alerts…</source>
+        <comment>menu</comment>
+        <translation>Veilles, avertissements et alertes…</translation>
+    </message>
+    <message>
+        <source>Au&amp;rora map</source>
+        <comment>tab</comment>
+        <translation>Carte des &amp;aurores polaires</translation>
+    </message>
+</context>
+<context>
+    <name>Main::TMessagesDialog</name>
+    <message>
+        <source>Watches, warnings and alerts</source>
+        <translation>Veilles, avertissements et alertes</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <comment>local time</comment>
+        <translation>Émis</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <comment>local times, from and to</comment>
+        <translation>Validité</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <comment>code/serial</comment>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>&amp;Text of the selected message:</source>
+        <translation>&amp;Texte du message sélectionné&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Text of the selected message</source>
+        <translation>Texte du message sélectionné</translation>
+    </message>
+    <message>
+        <source>No messages from SWPC stored yet.</source>
+        <translation>Aucun message du SWPC enregistré pour l’instant.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in force of %1 listed.</source>
+        <comment>watches, warnings and alerts</comment>
+        <translation>
+            <numerusform>En vigueur&#xa0;: %n sur %1.</numerusform>
+            <numerusform>En vigueur&#xa0;: %n sur %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -668,6 +1080,18 @@ Dossier des données : %1</translation>
         <source>The settings file could not be written; it is unchanged.</source>
         <translation>Le fichier de réglages n’a pas pu être écrit ; il est inchangé.</translation>
     </message>
+    <message>
+        <source>Cloud for&amp;ecast from MET Norway</source>
+        <translation>&amp;Prévision nuageuse de MET Norway</translation>
+    </message>
+    <message>
+        <source>Sends your place&apos;s coordinates, rounded to two decimals, to api.met.no.</source>
+        <translation>Envoie les coordonnées de votre lieu, arrondies à deux décimales, à api.met.no.</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Météo</translation>
+    </message>
 </context>
 <context>
     <name>Main::TPresentKp</name>
@@ -688,13 +1112,14 @@ Dossier des données : %1</translation>
         <translation>Local : %1,  Kp : -</translation>
     </message>
     <message>
-        <source>Activity class: %1</source>
-        <translation>Classe d’activité : %1</translation>
+        <source>Present Kp %1 (%2), activity class %3</source>
+        <comment>6+, 6.33, STORM G2</comment>
+        <translation>Kp actuel %1 (%2), classe d’activité %3</translation>
     </message>
     <message>
-        <source>none</source>
-        <comment>no activity class</comment>
-        <translation>aucune</translation>
+        <source>Present Kp: none</source>
+        <comment>no value</comment>
+        <translation>Kp actuel&#xa0;: aucun</translation>
     </message>
 </context>
 <context>
@@ -775,6 +1200,201 @@ Dossier des données : %1</translation>
     </message>
 </context>
 <context>
+    <name>MessageNotice</name>
+    <message>
+        <source>Geomagnetic storm watch: %1</source>
+        <comment>the watch, G2 watch</comment>
+        <translation>Veille de tempête géomagnétique&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>storm level</comment>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>%1 (UTC days)</source>
+        <comment>the watch&apos;s days and levels</comment>
+        <translation>%1 (jours UTC)</translation>
+    </message>
+    <message>
+        <source>Geomagnetic %1 warning</source>
+        <comment>K5 (G1)</comment>
+        <translation>Avertissement géomagnétique %1</translation>
+    </message>
+    <message>
+        <source>Geomagnetic %1 warning extended</source>
+        <comment>K5 (G1)</comment>
+        <translation>Avertissement géomagnétique %1 prolongé</translation>
+    </message>
+    <message>
+        <source>K-index %1 expected %2 – %3 local</source>
+        <comment>level, from, to</comment>
+        <translation>Indice K %1 attendu %2 – %3 heure locale</translation>
+    </message>
+    <message>
+        <source>Geomagnetic %1 alert</source>
+        <comment>K5 (G1)</comment>
+        <translation>Alerte géomagnétique %1</translation>
+    </message>
+    <message>
+        <source>K-index %1 reached %2 – %3 local</source>
+        <comment>level, from, to</comment>
+        <translation>Indice K %1 atteint %2 – %3 heure locale</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWords</name>
+    <message>
+        <source>G%1 watch</source>
+        <comment>a geomagnetic storm watch of that level</comment>
+        <translation>veille G%1</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <comment>SWPC&apos;s message</comment>
+        <translation>Veille</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <comment>SWPC&apos;s message</comment>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Extended warning</source>
+        <comment>SWPC&apos;s message</comment>
+        <translation>Avertissement prolongé</translation>
+    </message>
+    <message>
+        <source>Alert</source>
+        <comment>SWPC&apos;s message</comment>
+        <translation>Alerte</translation>
+    </message>
+    <message>
+        <source>Continued alert</source>
+        <comment>SWPC&apos;s message</comment>
+        <translation>Alerte maintenue</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <comment>SWPC&apos;s message</comment>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>in force</source>
+        <comment>a watch, warning or alert</comment>
+        <translation>en vigueur</translation>
+    </message>
+    <message>
+        <source>not yet issued</source>
+        <comment>a watch, warning or alert</comment>
+        <translation>pas encore émis</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <comment>a watch, warning or alert</comment>
+        <translation>expiré</translation>
+    </message>
+    <message>
+        <source>cancelled by %1</source>
+        <comment>the cancelling message&apos;s code/serial</comment>
+        <translation>annulé par %1</translation>
+    </message>
+    <message>
+        <source>superseded by %1</source>
+        <comment>the newer watch&apos;s code/serial</comment>
+        <translation>remplacé par %1</translation>
+    </message>
+    <message>
+        <source>extended by %1</source>
+        <comment>the extension&apos;s code/serial</comment>
+        <translation>prolongé par %1</translation>
+    </message>
+    <message>
+        <source>K%1 warning</source>
+        <comment>a K-index warning of that level</comment>
+        <translation>avertissement K%1</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <comment>a watch, its first day</comment>
+        <translation>%1 à partir de %2</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>--format: a lone &apos;}&apos; (write &apos;}}&apos; for a brace)</source>
+        <translation>--format&#xa0;: un «&#xa0;}&#xa0;» isolé (écrivez «&#xa0;}}&#xa0;» pour une accolade)</translation>
+    </message>
+    <message>
+        <source>--format: a &apos;{&apos; without its &apos;}&apos; (write &apos;{{&apos; for a brace)</source>
+        <translation>--format&#xa0;: un «&#xa0;{&#xa0;» sans son «&#xa0;}&#xa0;» (écrivez «&#xa0;{{&#xa0;» pour une accolade)</translation>
+    </message>
+    <message>
+        <source>--format: unknown field {%1}; the fields are %2</source>
+        <translation>--format&#xa0;: champ inconnu {%1}&#xa0;; les champs sont %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>age</comment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <comment>age</comment>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <comment>age</comment>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bz %1 nT</source>
+        <translation>Bz %1 nT</translation>
+    </message>
+    <message>
+        <source>Bt %1 nT</source>
+        <translation>Bt %1 nT</translation>
+    </message>
+    <message>
+        <source>%1 km/s</source>
+        <translation>%1 km/s</translation>
+    </message>
+    <message>
+        <source>Kp %1 %2, %3, %4</source>
+        <comment>value, class, kind, slot</comment>
+        <translation>Kp %1 %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Kp: no value stored for %1</source>
+        <comment>slot</comment>
+        <translation>Kp&#xa0;: aucune valeur enregistrée pour %1</translation>
+    </message>
+    <message>
+        <source>Solar wind: %1</source>
+        <translation>Vent solaire&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No forecast stored</source>
+        <translation>Aucune prévision enregistrée</translation>
+    </message>
+    <message>
+        <source>Forecast issued %1 ago</source>
+        <comment>its age</comment>
+        <translation>Prévision émise il y a %1</translation>
+    </message>
+</context>
+<context>
     <name>PlaceFields</name>
     <message>
         <source>55.95 (north positive)</source>
@@ -820,6 +1440,129 @@ Dossier des données : %1</translation>
         <source>Understood: %1, %2</source>
         <comment>latitude, longitude</comment>
         <translation>Compris : %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>Sky</name>
+    <message>
+        <source>Kp too low</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>Kp trop bas</translation>
+    </message>
+    <message>
+        <source>no Kp forecast</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>pas de prévision du Kp</translation>
+    </message>
+    <message>
+        <source>aurora low on the horizon at most</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>aurores polaires au mieux basses sur l’horizon</translation>
+    </message>
+    <message>
+        <source>overcast all night</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>couvert toute la nuit</translation>
+    </message>
+    <message>
+        <source>clouds %1%</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 is the mean cloud cover of the dark hours in percent, 0 to 100</extracomment>
+        <translation>nuages %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>clear %1–%2</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 and %2 are the local start and end of the longest clear stretch, as 19:00</extracomment>
+        <translation>dégagé %1–%2</translation>
+    </message>
+    <message>
+        <source>bright moon up most of the night</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>lune brillante levée presque toute la nuit</translation>
+    </message>
+    <message>
+        <source>moon %1%, down all night</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 is the moon&apos;s lit share in percent, 0 to 100</extracomment>
+        <translation>lune %1&#xa0;%, couchée toute la nuit</translation>
+    </message>
+    <message>
+        <source>moon %1%, up all night</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 is the moon&apos;s lit share in percent</extracomment>
+        <translation>lune %1&#xa0;%, levée toute la nuit</translation>
+    </message>
+    <message>
+        <source>moon %1%, down after %2</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 is the moon&apos;s lit share in percent, %2 the local time it sets, as 21:40</extracomment>
+        <translation>lune %1&#xa0;%, couchée après %2</translation>
+    </message>
+    <message>
+        <source>moon %1%, up from %2</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 is the moon&apos;s lit share in percent, %2 the local time it rises, as 03:15</extracomment>
+        <translation>lune %1&#xa0;%, levée dès %2</translation>
+    </message>
+    <message>
+        <source>moon %1%, up %2% of the dark hours</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 is the moon&apos;s lit share in percent, %2 the share of the dark hours it is up, 0 to 100</extracomment>
+        <translation>lune %1&#xa0;%, levée %2&#xa0;% des heures sombres</translation>
+    </message>
+    <message>
+        <source>Weather data from MET Norway</source>
+        <translation>Données météo de MET Norway</translation>
+    </message>
+    <message>
+        <source>go</source>
+        <comment>sky verdict: aurora worth going out for</comment>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>maybe</source>
+        <comment>sky verdict</comment>
+        <translation>peut-être</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <comment>sky verdict</comment>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>no dark hours</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>pas d’heures sombres</translation>
+    </message>
+    <message>
+        <source>low aurora chance</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>faible chance d’aurores polaires</translation>
+    </message>
+    <message>
+        <source>Tonight&apos;s sky: %1</source>
+        <extracomment>%1 is the sky verdict with its reasons, as &quot;go · clear 19:00–02:00&quot;</extracomment>
+        <translation>Ciel de cette nuit&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>%1 the sky verdict for tonight (go, maybe, no); %2 the aurora answer, as: Edinburgh tonight: possible low in the north (23%)</comment>
+        <translation>%1 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>SkyLayer</name>
+    <message>
+        <source>clouds %1%</source>
+        <comment>a bar&apos;s sky</comment>
+        <extracomment>%1 is the mean cloud cover in the slot&apos;s dark part, in percent</extracomment>
+        <translation>nuages %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>moon up</source>
+        <comment>a bar&apos;s sky</comment>
+        <translation>lune levée</translation>
     </message>
 </context>
 <context>

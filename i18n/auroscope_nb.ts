@@ -9,10 +9,180 @@
     </message>
 </context>
 <context>
+    <name>AuroraTonight</name>
+    <message>
+        <source>more than 9</source>
+        <comment>a Kp needed beyond the scale</comment>
+        <translation>over 9</translation>
+    </message>
+    <message>
+        <source>daylight</source>
+        <comment>in place of the aurora&apos;s chance while the sun is up</comment>
+        <translation>dagslys</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a chance in percent; %1 the whole number</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 tonight: %2 overhead (%3)</source>
+        <comment>%1 the place, %2 the verdict (likely, possible…), %3 the chance</comment>
+        <translation>%1 i natt: %2 rett over deg (%3)</translation>
+    </message>
+    <message>
+        <source>%1 tonight: aurora australis %2 overhead (%3)</source>
+        <comment>%1 the place, %2 the verdict (likely, possible…), %3 the chance</comment>
+        <translation>%1 i natt: sørlys %2 rett over deg (%3)</translation>
+    </message>
+    <message>
+        <source>%1 tonight: %2 low in the north (%3)</source>
+        <comment>%1 the place, %2 the verdict (likely, possible…), %3 the chance</comment>
+        <translation>%1 i natt: %2 lavt i nord (%3)</translation>
+    </message>
+    <message>
+        <source>%1 tonight: aurora australis %2 low in the south (%3)</source>
+        <comment>%1 the place, %2 the verdict (likely, possible…), %3 the chance</comment>
+        <translation>%1 i natt: sørlys %2 lavt i sør (%3)</translation>
+    </message>
+    <message>
+        <source>%1 tonight: %2 overhead</source>
+        <comment>%1 the place, %2 the verdict</comment>
+        <translation>%1 i natt: %2 rett over deg</translation>
+    </message>
+    <message>
+        <source>%1 tonight: aurora australis %2 overhead</source>
+        <comment>%1 the place, %2 the verdict</comment>
+        <translation>%1 i natt: sørlys %2 rett over deg</translation>
+    </message>
+    <message>
+        <source>%1 tonight: %2 low in the north</source>
+        <comment>%1 the place, %2 the verdict</comment>
+        <translation>%1 i natt: %2 lavt i nord</translation>
+    </message>
+    <message>
+        <source>%1 tonight: aurora australis %2 low in the south</source>
+        <comment>%1 the place, %2 the verdict</comment>
+        <translation>%1 i natt: sørlys %2 lavt i sør</translation>
+    </message>
+    <message>
+        <source>all night</source>
+        <translation>hele natten</translation>
+    </message>
+    <message>
+        <source>%1–%2 %3</source>
+        <comment>dark hours: from, to, the time zone</comment>
+        <translation>%1–%2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2–%3 %4</source>
+        <comment>dark hours across a zone change: from, its zone, to, its zone</comment>
+        <translation>%1 %2–%3 %4</translation>
+    </message>
+    <message>
+        <source>likely</source>
+        <comment>aurora tonight</comment>
+        <translation>sannsynlig</translation>
+    </message>
+    <message>
+        <source>possible</source>
+        <comment>aurora tonight</comment>
+        <translation>mulig</translation>
+    </message>
+    <message>
+        <source>unlikely</source>
+        <comment>aurora tonight</comment>
+        <translation>usannsynlig</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <comment>aurora tonight</comment>
+        <translation>ukjent</translation>
+    </message>
+    <message>
+        <source>Your place</source>
+        <comment>the tonight line&apos;s place without a name</comment>
+        <translation>Stedet ditt</translation>
+    </message>
+    <message>
+        <source>%1 tonight: no darkness (light summer night)</source>
+        <comment>%1 the place</comment>
+        <translation>%1 i natt: ikke mørkt (lys sommernatt)</translation>
+    </message>
+    <message>
+        <source>%1 tonight: unknown (no forecast for the dark hours)</source>
+        <comment>%1 the place</comment>
+        <translation>%1 i natt: ukjent (ingen varsel for de mørke timene)</translation>
+    </message>
+    <message>
+        <source>low in the north %1</source>
+        <comment>%1 the chance</comment>
+        <translation>lavt i nord %1</translation>
+    </message>
+    <message>
+        <source>low in the south %1</source>
+        <comment>%1 the chance</comment>
+        <translation>lavt i sør %1</translation>
+    </message>
+    <message>
+        <source>overhead %1 (%2)</source>
+        <comment>%1 the verdict, %2 the chance</comment>
+        <translation>rett over deg %1 (%2)</translation>
+    </message>
+    <message>
+        <source>overhead %1</source>
+        <comment>%1 the verdict</comment>
+        <translation>rett over deg %1</translation>
+    </message>
+    <message>
+        <source>Kp %1 now, %2 needed</source>
+        <comment>%1 the present Kp, %2 the Kp needed</comment>
+        <translation>Kp %1 nå, %2 trengs</translation>
+    </message>
+    <message>
+        <source>Kp %1 needed</source>
+        <comment>%1 the Kp needed</comment>
+        <translation>Kp %1 trengs</translation>
+    </message>
+    <message>
+        <source>dark %1</source>
+        <comment>%1 the dark hours</comment>
+        <translation>mørkt %1</translation>
+    </message>
+</context>
+<context>
     <name>ChartAccessible</name>
     <message>
         <source>Kp chart</source>
         <translation>Kp-diagram</translation>
+    </message>
+</context>
+<context>
+    <name>CloudsStatus</name>
+    <message>
+        <source>none</source>
+        <comment>no cloud forecast</comment>
+        <translation>ingen</translation>
+    </message>
+    <message>
+        <source>unreadable (%1)</source>
+        <comment>the reason</comment>
+        <translation>uleselig (%1)</translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <comment>the last forecast hour, local</comment>
+        <translation>fram til %1</translation>
+    </message>
+    <message>
+        <source>; last download failed: %1</source>
+        <comment>the reason</comment>
+        <translation>; siste nedlasting feilet: %1</translation>
+    </message>
+    <message>
+        <source>Cloud forecast (MET Norway): %1</source>
+        <comment>its state</comment>
+        <translation>Skyvarsel (Meteorologisk institutt): %1</translation>
     </message>
 </context>
 <context>
@@ -36,39 +206,6 @@
     <message>
         <source>Download first; with --print or --json, then print. Alone: start the window (or the running one) and download at once.</source>
         <translation>Last ned først; med --print eller --json, skriv deretter ut. Alene: åpne vinduet (eller det som kjører) og last ned med en gang.</translation>
-    </message>
-    <message>
-        <source>Usage: auroscope [options]
-Shows the planetary Kp index: observed, forecast, and storm alerts.
-
-Options:
-  -h, --help     Show this help and end.
-  -v, --version  Show the version and end.
-  --print        Print the present Kp and the coming 24 hours from the stored data,
-                 then end.
-  --json         Print the stored data as one JSON object, then end.
-  --download     Download first; with --print or --json, then print. Alone: start
-                 the window (or bring up the running one) and download at once.
-
-Exit codes: 0 every document read (and downloaded, with --download), 1 a document
-failed (what is stored is still printed), 2 a bad command line.
-</source>
-        <translation>Bruk: auroscope [valg]
-Viser den planetariske Kp-indeksen: observert, varslet, og stormvarsler.
-
-Valg:
-  -h, --help     Vis denne hjelpen og avslutt.
-  -v, --version  Vis versjonen og avslutt.
-  --print        Skriv ut nåværende Kp og de neste 24 timene fra lagrede data,
-                 og avslutt.
-  --json         Skriv ut lagrede data som ett JSON-objekt, og avslutt.
-  --download     Last ned først; med --print eller --json, skriv deretter ut.
-                 Alene: åpne vinduet (eller hent fram det som kjører) og last ned
-                 med en gang.
-
-Avslutningskoder: 0 alle dokumenter lest (og lastet ned, med --download), 1 et
-dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje.
-</translation>
     </message>
     <message>
         <source>Unknown argument &apos;%1&apos;.</source>
@@ -138,6 +275,98 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje.
         <translation>auroscope: utdataene kunne ikke skrives: %1
 </translation>
     </message>
+    <message>
+        <source>Print one JSON line for waybar&apos;s custom module (return-type json), then end.</source>
+        <translation>Skriv ut én JSON-linje for waybars egendefinerte modul (return-type json), og avslutt.</translation>
+    </message>
+    <message>
+        <source>Print i3blocks&apos; three lines (full text, short text, colour), then end.</source>
+        <translation>Skriv ut de tre linjene for i3blocks (full tekst, kort tekst, farge), og avslutt.</translation>
+    </message>
+    <message>
+        <source>Print the template with its fields filled in ({kp}, {notation}, …), then end.</source>
+        <translation>Skriv ut malen med feltene fylt ut ({kp}, {notation}, …), og avslutt.</translation>
+    </message>
+    <message>
+        <source>template</source>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>With --waybar, --format or --json: print again whenever the output changes.</source>
+        <translation>Med --waybar, --format eller --json: skriv ut på nytt hver gang utdataene endres.</translation>
+    </message>
+    <message>
+        <source>Usage: auroscope [options]
+Shows the planetary Kp index: observed, forecast, and storm alerts.
+
+Options:
+  -h, --help     Show this help and end.
+  -v, --version  Show the version and end.
+  --print        Print the present Kp and the coming 24 hours from the stored data,
+                 then end.
+  --json         Print the stored data as one JSON object, then end.
+  --waybar       Print one JSON line for waybar&apos;s custom module, then end.
+  --i3blocks     Print i3blocks&apos; three lines (full text, short text, colour), then end.
+  --format TEMPLATE
+                 Print TEMPLATE with its fields filled in, then end. Fields: {kp}
+                 {notation} {value} {thirds} {class} {level} {kind} {slot} {colour}
+                 {tonight} {bz} {bt} {speed} {age}; {{ and }} are braces.
+  --follow       With --waybar, --format or --json: keep running and print again
+                 whenever the output changes (from the stored data; no download).
+  --download     Download first; with a printing option, then print. Alone: start
+                 the window (or bring up the running one) and download at once.
+
+Exit codes: 0 every document read (and downloaded, with --download), 1 a document
+failed (what is stored is still printed), 2 a bad command line; --i3blocks: 33 while
+the present Kp reaches the alert&apos;s threshold.
+</source>
+        <translation>Bruk: auroscope [valg]
+Viser den planetariske Kp-indeksen: observert, varslet og stormvarsler.
+
+Valg:
+  -h, --help     Vis denne hjelpen og avslutt.
+  -v, --version  Vis versjonen og avslutt.
+  --print        Skriv ut nåværende Kp og de neste 24 timene fra lagrede data,
+                 og avslutt.
+  --json         Skriv ut lagrede data som ett JSON-objekt, og avslutt.
+  --waybar       Skriv ut én JSON-linje for waybars egendefinerte modul, og
+                 avslutt.
+  --i3blocks     Skriv ut de tre linjene for i3blocks (full tekst, kort tekst,
+                 farge), og avslutt.
+  --format MAL
+                 Skriv ut MAL med feltene fylt ut, og avslutt. Felter: {kp}
+                 {notation} {value} {thirds} {class} {level} {kind} {slot} {colour}
+                 {tonight} {bz} {bt} {speed} {age}; {{ og }} er klammeparenteser.
+  --follow       Med --waybar, --format eller --json: fortsett å kjøre og skriv ut
+                 på nytt hver gang utdataene endres (fra lagrede data; ingen
+                 nedlasting).
+  --download     Last ned først; med et utskriftsvalg, skriv deretter ut. Alene:
+                 åpne vinduet (eller hent fram det som kjører) og last ned med en
+                 gang.
+
+Avslutningskoder: 0 alle dokumenter lest (og lastet ned, med --download), 1 et
+dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje;
+--i3blocks: 33 så lenge nåværende Kp når varslingsterskelen.
+</translation>
+    </message>
+    <message>
+        <source>Choose one of --print, --json, --waybar, --i3blocks and --format.</source>
+        <translation>Velg én av --print, --json, --waybar, --i3blocks og --format.</translation>
+    </message>
+    <message>
+        <source>--follow goes with --waybar, --format or --json.</source>
+        <translation>--follow brukes sammen med --waybar, --format eller --json.</translation>
+    </message>
+    <message>
+        <source>--follow prints the stored data and never downloads: leave out --download.</source>
+        <translation>--follow skriver ut lagrede data og laster aldri ned: utelat --download.</translation>
+    </message>
+    <message>
+        <source>auroscope: --download is not available here
+</source>
+        <translation>auroscope: --download er ikke tilgjengelig her
+</translation>
+    </message>
 </context>
 <context>
     <name>HelpUI::THelpUIForm</name>
@@ -178,6 +407,68 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje.
     <message>
         <source>observed</source>
         <translation>observert</translation>
+    </message>
+</context>
+<context>
+    <name>Main::TAuroraMapView</name>
+    <message>
+        <source>No aurora forecast stored: press Forecast</source>
+        <translation>Ingen nordlysvarsel lagret: trykk Varsel</translation>
+    </message>
+    <message>
+        <source>Aurora forecast unreadable: %1</source>
+        <comment>the reason</comment>
+        <translation>Nordlysvarselet er uleselig: %1</translation>
+    </message>
+    <message>
+        <source>Observed %1, forecast for %2 (%3)</source>
+        <comment>the aurora grid&apos;s times; zone</comment>
+        <translation>Observert %1, varsel for %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Aurora map of the northern hemisphere</source>
+        <translation>Nordlyskart over den nordlige halvkule</translation>
+    </message>
+    <message>
+        <source>Aurora map of the southern hemisphere</source>
+        <translation>Sørlyskart over den sørlige halvkule</translation>
+    </message>
+    <message>
+        <source>no aurora in the forecast</source>
+        <translation>ingen nordlys i varselet</translation>
+    </message>
+    <message>
+        <source>strongest %1% near %2 %3</source>
+        <comment>value; latitude longitude</comment>
+        <translation>sterkest %1&#xa0;% nær %2 %3</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>north</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>south</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>east</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>west</comment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>At your place: %1% overhead, %2% on the horizon.</source>
+        <translation>På stedet ditt: %1&#xa0;% rett over deg, %2&#xa0;% ved horisonten.</translation>
+    </message>
+    <message>
+        <source>Aurora map</source>
+        <translation>Nordlyskart</translation>
     </message>
 </context>
 <context>
@@ -241,6 +532,16 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje.
     <message>
         <source>Plain bars: observed · outlined: estimated · hatched: predicted</source>
         <translation>Helfylte søyler: observert · med omriss: estimert · skraverte: varslet</translation>
+    </message>
+    <message>
+        <source>; no forecast; the outlook gives Kp %1 for the day</source>
+        <comment>%1 is the day&apos;s value, 4.00</comment>
+        <translation>; ingen varsel; utsikten gir Kp %1 for døgnet</translation>
+    </message>
+    <message>
+        <source>no forecast; the outlook gives Kp %1 for the day</source>
+        <comment>%1 is the day&apos;s value, 4.00</comment>
+        <translation>ingen varsel; utsikten gir Kp %1 for døgnet</translation>
     </message>
 </context>
 <context>
@@ -341,6 +642,42 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje.
         <source>Forecast issued %1</source>
         <comment>when it was issued</comment>
         <translation>Varsel utstedt %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in force</source>
+        <comment>watches, warnings and alerts</comment>
+        <translation>
+            <numerusform>%n gjeldende</numerusform>
+            <numerusform>%n gjeldende</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; newest issued %1 (%2)</source>
+        <comment>its time (its age)</comment>
+        <translation>; nyeste utstedt %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Watches and alerts</source>
+        <translation>Stormvarsler og alarmer</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no aurora grid</comment>
+        <translation>ingen</translation>
+    </message>
+    <message>
+        <source>forecast for %1, observation %2</source>
+        <comment>%1 the grid&apos;s forecast time, %2 the observation&apos;s age (&quot;20 min old&quot;)</comment>
+        <translation>varsel for %1, observasjon %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the aurora grid: its state</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Aurora grid</source>
+        <translation>Nordlysrutenett</translation>
     </message>
 </context>
 <context>
@@ -471,6 +808,80 @@ Datamappe: %1</translation>
         <source>Forecast %1: press %2</source>
         <comment>its age; the Forecast button with its key</comment>
         <translation>Varsel %1: trykk %2</translation>
+    </message>
+    <message>
+        <source>&amp;Watches</source>
+        <comment>button: SWPC&apos;s watches, warnings and alerts</comment>
+        <translation>&amp;Stormvarsler</translation>
+    </message>
+    <message>
+        <source>Aurora map</source>
+        <comment>menu</comment>
+        <translation>Nordlyskart</translation>
+    </message>
+    <message>
+        <source>Watches, warnings and alerts…</source>
+        <comment>menu</comment>
+        <translation>Stormvarsler, advarsler og alarmer…</translation>
+    </message>
+    <message>
+        <source>Au&amp;rora map</source>
+        <comment>tab</comment>
+        <translation>&amp;Nordlyskart</translation>
+    </message>
+</context>
+<context>
+    <name>Main::TMessagesDialog</name>
+    <message>
+        <source>Watches, warnings and alerts</source>
+        <translation>Stormvarsler, advarsler og alarmer</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivå</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <comment>local time</comment>
+        <translation>Utstedt</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <comment>local times, from and to</comment>
+        <translation>Gyldig</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <comment>code/serial</comment>
+        <translation>Melding</translation>
+    </message>
+    <message>
+        <source>&amp;Text of the selected message:</source>
+        <translation>&amp;Tekst i valgt melding:</translation>
+    </message>
+    <message>
+        <source>Text of the selected message</source>
+        <translation>Tekst i valgt melding</translation>
+    </message>
+    <message>
+        <source>No messages from SWPC stored yet.</source>
+        <translation>Ingen meldinger fra SWPC lagret ennå.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in force of %1 listed.</source>
+        <comment>watches, warnings and alerts</comment>
+        <translation>
+            <numerusform>%n av %1 i listen gjelder nå.</numerusform>
+            <numerusform>%n av %1 i listen gjelder nå.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -667,6 +1078,18 @@ Datamappe: %1</translation>
         <source>The settings file could not be written; it is unchanged.</source>
         <translation>Innstillingsfilen kunne ikke skrives; den er uendret.</translation>
     </message>
+    <message>
+        <source>Cloud for&amp;ecast from MET Norway</source>
+        <translation>Skyvars&amp;el fra Meteorologisk institutt</translation>
+    </message>
+    <message>
+        <source>Sends your place&apos;s coordinates, rounded to two decimals, to api.met.no.</source>
+        <translation>Sender koordinatene til stedet ditt, avrundet til to desimaler, til api.met.no.</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Vær</translation>
+    </message>
 </context>
 <context>
     <name>Main::TPresentKp</name>
@@ -687,13 +1110,14 @@ Datamappe: %1</translation>
         <translation>Lokal: %1,  Kp: -</translation>
     </message>
     <message>
-        <source>Activity class: %1</source>
-        <translation>Aktivitetsklasse: %1</translation>
+        <source>Present Kp %1 (%2), activity class %3</source>
+        <comment>6+, 6.33, STORM G2</comment>
+        <translation>Nåværende Kp %1 (%2), aktivitetsklasse %3</translation>
     </message>
     <message>
-        <source>none</source>
-        <comment>no activity class</comment>
-        <translation>ingen</translation>
+        <source>Present Kp: none</source>
+        <comment>no value</comment>
+        <translation>Nåværende Kp: ingen</translation>
     </message>
 </context>
 <context>
@@ -774,6 +1198,201 @@ Datamappe: %1</translation>
     </message>
 </context>
 <context>
+    <name>MessageNotice</name>
+    <message>
+        <source>Geomagnetic storm watch: %1</source>
+        <comment>the watch, G2 watch</comment>
+        <translation>Geomagnetisk stormvarsel: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>storm level</comment>
+        <translation>ingen</translation>
+    </message>
+    <message>
+        <source>%1 (UTC days)</source>
+        <comment>the watch&apos;s days and levels</comment>
+        <translation>%1 (UTC-døgn)</translation>
+    </message>
+    <message>
+        <source>Geomagnetic %1 warning</source>
+        <comment>K5 (G1)</comment>
+        <translation>Geomagnetisk advarsel %1</translation>
+    </message>
+    <message>
+        <source>Geomagnetic %1 warning extended</source>
+        <comment>K5 (G1)</comment>
+        <translation>Geomagnetisk advarsel %1 forlenget</translation>
+    </message>
+    <message>
+        <source>K-index %1 expected %2 – %3 local</source>
+        <comment>level, from, to</comment>
+        <translation>K-indeks %1 ventet %2 – %3 lokal tid</translation>
+    </message>
+    <message>
+        <source>Geomagnetic %1 alert</source>
+        <comment>K5 (G1)</comment>
+        <translation>Geomagnetisk alarm %1</translation>
+    </message>
+    <message>
+        <source>K-index %1 reached %2 – %3 local</source>
+        <comment>level, from, to</comment>
+        <translation>K-indeks %1 nådd %2 – %3 lokal tid</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWords</name>
+    <message>
+        <source>G%1 watch</source>
+        <comment>a geomagnetic storm watch of that level</comment>
+        <translation>G%1-stormvarsel</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <comment>SWPC&apos;s message</comment>
+        <translation>Stormvarsel</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <comment>SWPC&apos;s message</comment>
+        <translation>Advarsel</translation>
+    </message>
+    <message>
+        <source>Extended warning</source>
+        <comment>SWPC&apos;s message</comment>
+        <translation>Forlenget advarsel</translation>
+    </message>
+    <message>
+        <source>Alert</source>
+        <comment>SWPC&apos;s message</comment>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Continued alert</source>
+        <comment>SWPC&apos;s message</comment>
+        <translation>Fortsatt alarm</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <comment>SWPC&apos;s message</comment>
+        <translation>Melding</translation>
+    </message>
+    <message>
+        <source>in force</source>
+        <comment>a watch, warning or alert</comment>
+        <translation>gjelder</translation>
+    </message>
+    <message>
+        <source>not yet issued</source>
+        <comment>a watch, warning or alert</comment>
+        <translation>ikke utstedt ennå</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <comment>a watch, warning or alert</comment>
+        <translation>utløpt</translation>
+    </message>
+    <message>
+        <source>cancelled by %1</source>
+        <comment>the cancelling message&apos;s code/serial</comment>
+        <translation>kansellert av %1</translation>
+    </message>
+    <message>
+        <source>superseded by %1</source>
+        <comment>the newer watch&apos;s code/serial</comment>
+        <translation>erstattet av %1</translation>
+    </message>
+    <message>
+        <source>extended by %1</source>
+        <comment>the extension&apos;s code/serial</comment>
+        <translation>forlenget av %1</translation>
+    </message>
+    <message>
+        <source>K%1 warning</source>
+        <comment>a K-index warning of that level</comment>
+        <translation>K%1-advarsel</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <comment>a watch, its first day</comment>
+        <translation>%1 fra %2</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>--format: a lone &apos;}&apos; (write &apos;}}&apos; for a brace)</source>
+        <translation>--format: en enslig «}» (skriv «}}» for en klammeparentes)</translation>
+    </message>
+    <message>
+        <source>--format: a &apos;{&apos; without its &apos;}&apos; (write &apos;{{&apos; for a brace)</source>
+        <translation>--format: en «{» uten tilhørende «}» (skriv «{{» for en klammeparentes)</translation>
+    </message>
+    <message>
+        <source>--format: unknown field {%1}; the fields are %2</source>
+        <translation>--format: ukjent felt {%1}; feltene er %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>age</comment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <comment>age</comment>
+        <translation>
+            <numerusform>%n t</numerusform>
+            <numerusform>%n t</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <comment>age</comment>
+        <translation>
+            <numerusform>%n døgn</numerusform>
+            <numerusform>%n døgn</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bz %1 nT</source>
+        <translation>Bz %1 nT</translation>
+    </message>
+    <message>
+        <source>Bt %1 nT</source>
+        <translation>Bt %1 nT</translation>
+    </message>
+    <message>
+        <source>%1 km/s</source>
+        <translation>%1 km/s</translation>
+    </message>
+    <message>
+        <source>Kp %1 %2, %3, %4</source>
+        <comment>value, class, kind, slot</comment>
+        <translation>Kp %1 %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Kp: no value stored for %1</source>
+        <comment>slot</comment>
+        <translation>Kp: ingen verdi lagret for %1</translation>
+    </message>
+    <message>
+        <source>Solar wind: %1</source>
+        <translation>Solvind: %1</translation>
+    </message>
+    <message>
+        <source>No forecast stored</source>
+        <translation>Ingen varsel lagret</translation>
+    </message>
+    <message>
+        <source>Forecast issued %1 ago</source>
+        <comment>its age</comment>
+        <translation>Varsel utstedt for %1 siden</translation>
+    </message>
+</context>
+<context>
     <name>PlaceFields</name>
     <message>
         <source>55.95 (north positive)</source>
@@ -819,6 +1438,129 @@ Datamappe: %1</translation>
         <source>Understood: %1, %2</source>
         <comment>latitude, longitude</comment>
         <translation>Forstått: %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>Sky</name>
+    <message>
+        <source>Kp too low</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>Kp for lav</translation>
+    </message>
+    <message>
+        <source>no Kp forecast</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>ingen Kp-varsel</translation>
+    </message>
+    <message>
+        <source>aurora low on the horizon at most</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>nordlys høyst lavt over horisonten</translation>
+    </message>
+    <message>
+        <source>overcast all night</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>overskyet hele natten</translation>
+    </message>
+    <message>
+        <source>clouds %1%</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 is the mean cloud cover of the dark hours in percent, 0 to 100</extracomment>
+        <translation>skyer %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>clear %1–%2</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 and %2 are the local start and end of the longest clear stretch, as 19:00</extracomment>
+        <translation>klart %1–%2</translation>
+    </message>
+    <message>
+        <source>bright moon up most of the night</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>lys måne oppe det meste av natten</translation>
+    </message>
+    <message>
+        <source>moon %1%, down all night</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 is the moon&apos;s lit share in percent, 0 to 100</extracomment>
+        <translation>månen %1&#xa0;%, nede hele natten</translation>
+    </message>
+    <message>
+        <source>moon %1%, up all night</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 is the moon&apos;s lit share in percent</extracomment>
+        <translation>månen %1&#xa0;%, oppe hele natten</translation>
+    </message>
+    <message>
+        <source>moon %1%, down after %2</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 is the moon&apos;s lit share in percent, %2 the local time it sets, as 21:40</extracomment>
+        <translation>månen %1&#xa0;%, nede etter %2</translation>
+    </message>
+    <message>
+        <source>moon %1%, up from %2</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 is the moon&apos;s lit share in percent, %2 the local time it rises, as 03:15</extracomment>
+        <translation>månen %1&#xa0;%, oppe fra %2</translation>
+    </message>
+    <message>
+        <source>moon %1%, up %2% of the dark hours</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 is the moon&apos;s lit share in percent, %2 the share of the dark hours it is up, 0 to 100</extracomment>
+        <translation>månen %1&#xa0;%, oppe %2&#xa0;% av de mørke timene</translation>
+    </message>
+    <message>
+        <source>Weather data from MET Norway</source>
+        <translation>Værdata fra Meteorologisk institutt</translation>
+    </message>
+    <message>
+        <source>go</source>
+        <comment>sky verdict: aurora worth going out for</comment>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>maybe</source>
+        <comment>sky verdict</comment>
+        <translation>kanskje</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <comment>sky verdict</comment>
+        <translation>nei</translation>
+    </message>
+    <message>
+        <source>no dark hours</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>ingen mørke timer</translation>
+    </message>
+    <message>
+        <source>low aurora chance</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>liten sjanse for nordlys</translation>
+    </message>
+    <message>
+        <source>Tonight&apos;s sky: %1</source>
+        <extracomment>%1 is the sky verdict with its reasons, as &quot;go · clear 19:00–02:00&quot;</extracomment>
+        <translation>Himmelen i natt: %1</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>%1 the sky verdict for tonight (go, maybe, no); %2 the aurora answer, as: Edinburgh tonight: possible low in the north (23%)</comment>
+        <translation>%1 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>SkyLayer</name>
+    <message>
+        <source>clouds %1%</source>
+        <comment>a bar&apos;s sky</comment>
+        <extracomment>%1 is the mean cloud cover in the slot&apos;s dark part, in percent</extracomment>
+        <translation>skyer %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>moon up</source>
+        <comment>a bar&apos;s sky</comment>
+        <translation>månen oppe</translation>
     </message>
 </context>
 <context>

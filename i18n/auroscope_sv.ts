@@ -9,10 +9,180 @@
     </message>
 </context>
 <context>
+    <name>AuroraTonight</name>
+    <message>
+        <source>more than 9</source>
+        <comment>a Kp needed beyond the scale</comment>
+        <translation>mer än 9</translation>
+    </message>
+    <message>
+        <source>daylight</source>
+        <comment>in place of the aurora&apos;s chance while the sun is up</comment>
+        <translation>dagsljus</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a chance in percent; %1 the whole number</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 tonight: %2 overhead (%3)</source>
+        <comment>%1 the place, %2 the verdict (likely, possible…), %3 the chance</comment>
+        <translation>%1 i natt: %2 rakt ovanför (%3)</translation>
+    </message>
+    <message>
+        <source>%1 tonight: aurora australis %2 overhead (%3)</source>
+        <comment>%1 the place, %2 the verdict (likely, possible…), %3 the chance</comment>
+        <translation>%1 i natt: sydljus %2 rakt ovanför (%3)</translation>
+    </message>
+    <message>
+        <source>%1 tonight: %2 low in the north (%3)</source>
+        <comment>%1 the place, %2 the verdict (likely, possible…), %3 the chance</comment>
+        <translation>%1 i natt: %2 lågt i norr (%3)</translation>
+    </message>
+    <message>
+        <source>%1 tonight: aurora australis %2 low in the south (%3)</source>
+        <comment>%1 the place, %2 the verdict (likely, possible…), %3 the chance</comment>
+        <translation>%1 i natt: sydljus %2 lågt i söder (%3)</translation>
+    </message>
+    <message>
+        <source>%1 tonight: %2 overhead</source>
+        <comment>%1 the place, %2 the verdict</comment>
+        <translation>%1 i natt: %2 rakt ovanför</translation>
+    </message>
+    <message>
+        <source>%1 tonight: aurora australis %2 overhead</source>
+        <comment>%1 the place, %2 the verdict</comment>
+        <translation>%1 i natt: sydljus %2 rakt ovanför</translation>
+    </message>
+    <message>
+        <source>%1 tonight: %2 low in the north</source>
+        <comment>%1 the place, %2 the verdict</comment>
+        <translation>%1 i natt: %2 lågt i norr</translation>
+    </message>
+    <message>
+        <source>%1 tonight: aurora australis %2 low in the south</source>
+        <comment>%1 the place, %2 the verdict</comment>
+        <translation>%1 i natt: sydljus %2 lågt i söder</translation>
+    </message>
+    <message>
+        <source>all night</source>
+        <translation>hela natten</translation>
+    </message>
+    <message>
+        <source>%1–%2 %3</source>
+        <comment>dark hours: from, to, the time zone</comment>
+        <translation>%1–%2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2–%3 %4</source>
+        <comment>dark hours across a zone change: from, its zone, to, its zone</comment>
+        <translation>%1 %2–%3 %4</translation>
+    </message>
+    <message>
+        <source>likely</source>
+        <comment>aurora tonight</comment>
+        <translation>troligt</translation>
+    </message>
+    <message>
+        <source>possible</source>
+        <comment>aurora tonight</comment>
+        <translation>möjligt</translation>
+    </message>
+    <message>
+        <source>unlikely</source>
+        <comment>aurora tonight</comment>
+        <translation>osannolikt</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <comment>aurora tonight</comment>
+        <translation>okänt</translation>
+    </message>
+    <message>
+        <source>Your place</source>
+        <comment>the tonight line&apos;s place without a name</comment>
+        <translation>Din plats</translation>
+    </message>
+    <message>
+        <source>%1 tonight: no darkness (light summer night)</source>
+        <comment>%1 the place</comment>
+        <translation>%1 i natt: inget mörker (ljus sommarnatt)</translation>
+    </message>
+    <message>
+        <source>%1 tonight: unknown (no forecast for the dark hours)</source>
+        <comment>%1 the place</comment>
+        <translation>%1 i natt: okänt (ingen prognos för de mörka timmarna)</translation>
+    </message>
+    <message>
+        <source>low in the north %1</source>
+        <comment>%1 the chance</comment>
+        <translation>lågt i norr %1</translation>
+    </message>
+    <message>
+        <source>low in the south %1</source>
+        <comment>%1 the chance</comment>
+        <translation>lågt i söder %1</translation>
+    </message>
+    <message>
+        <source>overhead %1 (%2)</source>
+        <comment>%1 the verdict, %2 the chance</comment>
+        <translation>rakt ovanför %1 (%2)</translation>
+    </message>
+    <message>
+        <source>overhead %1</source>
+        <comment>%1 the verdict</comment>
+        <translation>rakt ovanför %1</translation>
+    </message>
+    <message>
+        <source>Kp %1 now, %2 needed</source>
+        <comment>%1 the present Kp, %2 the Kp needed</comment>
+        <translation>Kp %1 nu, %2 behövs</translation>
+    </message>
+    <message>
+        <source>Kp %1 needed</source>
+        <comment>%1 the Kp needed</comment>
+        <translation>Kp %1 behövs</translation>
+    </message>
+    <message>
+        <source>dark %1</source>
+        <comment>%1 the dark hours</comment>
+        <translation>mörkt %1</translation>
+    </message>
+</context>
+<context>
     <name>ChartAccessible</name>
     <message>
         <source>Kp chart</source>
         <translation>Kp-diagram</translation>
+    </message>
+</context>
+<context>
+    <name>CloudsStatus</name>
+    <message>
+        <source>none</source>
+        <comment>no cloud forecast</comment>
+        <translation>ingen</translation>
+    </message>
+    <message>
+        <source>unreadable (%1)</source>
+        <comment>the reason</comment>
+        <translation>oläslig (%1)</translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <comment>the last forecast hour, local</comment>
+        <translation>fram till %1</translation>
+    </message>
+    <message>
+        <source>; last download failed: %1</source>
+        <comment>the reason</comment>
+        <translation>; senaste nedladdning misslyckades: %1</translation>
+    </message>
+    <message>
+        <source>Cloud forecast (MET Norway): %1</source>
+        <comment>its state</comment>
+        <translation>Molnprognos (MET Norway): %1</translation>
     </message>
 </context>
 <context>
@@ -36,39 +206,6 @@
     <message>
         <source>Download first; with --print or --json, then print. Alone: start the window (or the running one) and download at once.</source>
         <translation>Ladda ned först; med --print eller --json, skriv sedan ut. Ensamt: öppna fönstret (eller det som körs) och ladda ned direkt.</translation>
-    </message>
-    <message>
-        <source>Usage: auroscope [options]
-Shows the planetary Kp index: observed, forecast, and storm alerts.
-
-Options:
-  -h, --help     Show this help and end.
-  -v, --version  Show the version and end.
-  --print        Print the present Kp and the coming 24 hours from the stored data,
-                 then end.
-  --json         Print the stored data as one JSON object, then end.
-  --download     Download first; with --print or --json, then print. Alone: start
-                 the window (or bring up the running one) and download at once.
-
-Exit codes: 0 every document read (and downloaded, with --download), 1 a document
-failed (what is stored is still printed), 2 a bad command line.
-</source>
-        <translation>Användning: auroscope [flaggor]
-Visar det planetära Kp-indexet: observerat, prognos och stormvarningar.
-
-Flaggor:
-  -h, --help     Visa den här hjälpen och avsluta.
-  -v, --version  Visa versionen och avsluta.
-  --print        Skriv ut aktuellt Kp och de kommande 24 timmarna från sparade
-                 data och avsluta.
-  --json         Skriv ut sparade data som ett JSON-objekt och avsluta.
-  --download     Ladda ned först; med --print eller --json, skriv sedan ut.
-                 Ensamt: öppna fönstret (eller ta fram det som körs) och ladda ned
-                 direkt.
-
-Slutkoder: 0 alla dokument lästa (och nedladdade, med --download), 1 ett dokument
-misslyckades (det som är sparat skrivs ändå ut), 2 fel kommandorad.
-</translation>
     </message>
     <message>
         <source>Unknown argument &apos;%1&apos;.</source>
@@ -138,6 +275,95 @@ misslyckades (det som är sparat skrivs ändå ut), 2 fel kommandorad.
         <translation>auroscope: utdata kunde inte skrivas: %1
 </translation>
     </message>
+    <message>
+        <source>Print one JSON line for waybar&apos;s custom module (return-type json), then end.</source>
+        <translation>Skriv ut en JSON-rad för waybars anpassade modul (return-type json) och avsluta.</translation>
+    </message>
+    <message>
+        <source>Print i3blocks&apos; three lines (full text, short text, colour), then end.</source>
+        <translation>Skriv ut i3blocks tre rader (fullständig text, kort text, färg) och avsluta.</translation>
+    </message>
+    <message>
+        <source>Print the template with its fields filled in ({kp}, {notation}, …), then end.</source>
+        <translation>Skriv ut mallen med fälten ifyllda ({kp}, {notation}, …) och avsluta.</translation>
+    </message>
+    <message>
+        <source>template</source>
+        <translation>mall</translation>
+    </message>
+    <message>
+        <source>With --waybar, --format or --json: print again whenever the output changes.</source>
+        <translation>Med --waybar, --format eller --json: skriv ut igen varje gång utdata ändras.</translation>
+    </message>
+    <message>
+        <source>Usage: auroscope [options]
+Shows the planetary Kp index: observed, forecast, and storm alerts.
+
+Options:
+  -h, --help     Show this help and end.
+  -v, --version  Show the version and end.
+  --print        Print the present Kp and the coming 24 hours from the stored data,
+                 then end.
+  --json         Print the stored data as one JSON object, then end.
+  --waybar       Print one JSON line for waybar&apos;s custom module, then end.
+  --i3blocks     Print i3blocks&apos; three lines (full text, short text, colour), then end.
+  --format TEMPLATE
+                 Print TEMPLATE with its fields filled in, then end. Fields: {kp}
+                 {notation} {value} {thirds} {class} {level} {kind} {slot} {colour}
+                 {tonight} {bz} {bt} {speed} {age}; {{ and }} are braces.
+  --follow       With --waybar, --format or --json: keep running and print again
+                 whenever the output changes (from the stored data; no download).
+  --download     Download first; with a printing option, then print. Alone: start
+                 the window (or bring up the running one) and download at once.
+
+Exit codes: 0 every document read (and downloaded, with --download), 1 a document
+failed (what is stored is still printed), 2 a bad command line; --i3blocks: 33 while
+the present Kp reaches the alert&apos;s threshold.
+</source>
+        <translation>Användning: auroscope [flaggor]
+Visar det planetära Kp-indexet: observerat, prognos och stormvarningar.
+
+Flaggor:
+  -h, --help     Visa den här hjälpen och avsluta.
+  -v, --version  Visa versionen och avsluta.
+  --print        Skriv ut aktuellt Kp och de kommande 24 timmarna från sparade data
+                 och avsluta.
+  --json         Skriv ut sparade data som ett JSON-objekt och avsluta.
+  --waybar       Skriv ut en JSON-rad för waybars anpassade modul och avsluta.
+  --i3blocks     Skriv ut i3blocks tre rader (fullständig text, kort text, färg)
+                 och avsluta.
+  --format MALL
+                 Skriv ut MALL med fälten ifyllda och avsluta. Fält: {kp}
+                 {notation} {value} {thirds} {class} {level} {kind} {slot} {colour}
+                 {tonight} {bz} {bt} {speed} {age}; {{ och }} är klamrar.
+  --follow       Med --waybar, --format eller --json: fortsätt köra och skriv ut
+                 igen varje gång utdata ändras (från sparade data; ingen nedladdning).
+  --download     Ladda ned först; med en utskriftsflagga, skriv sedan ut. Ensamt:
+                 öppna fönstret (eller ta fram det som körs) och ladda ned direkt.
+
+Slutkoder: 0 alla dokument lästa (och nedladdade, med --download), 1 ett dokument
+misslyckades (det som är sparat skrivs ändå ut), 2 felaktig kommandorad;
+--i3blocks: 33 medan aktuellt Kp når varningens tröskel.
+</translation>
+    </message>
+    <message>
+        <source>Choose one of --print, --json, --waybar, --i3blocks and --format.</source>
+        <translation>Välj en av --print, --json, --waybar, --i3blocks och --format.</translation>
+    </message>
+    <message>
+        <source>--follow goes with --waybar, --format or --json.</source>
+        <translation>--follow används med --waybar, --format eller --json.</translation>
+    </message>
+    <message>
+        <source>--follow prints the stored data and never downloads: leave out --download.</source>
+        <translation>--follow skriver ut sparade data och laddar aldrig ned: utelämna --download.</translation>
+    </message>
+    <message>
+        <source>auroscope: --download is not available here
+</source>
+        <translation>auroscope: --download är inte tillgängligt här
+</translation>
+    </message>
 </context>
 <context>
     <name>HelpUI::THelpUIForm</name>
@@ -178,6 +404,68 @@ misslyckades (det som är sparat skrivs ändå ut), 2 fel kommandorad.
     <message>
         <source>observed</source>
         <translation>observerat</translation>
+    </message>
+</context>
+<context>
+    <name>Main::TAuroraMapView</name>
+    <message>
+        <source>No aurora forecast stored: press Forecast</source>
+        <translation>Ingen norrskensprognos sparad: tryck på Prognos</translation>
+    </message>
+    <message>
+        <source>Aurora forecast unreadable: %1</source>
+        <comment>the reason</comment>
+        <translation>Norrskensprognosen är oläslig: %1</translation>
+    </message>
+    <message>
+        <source>Observed %1, forecast for %2 (%3)</source>
+        <comment>the aurora grid&apos;s times; zone</comment>
+        <translation>Observerad %1, prognos för %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Aurora map of the northern hemisphere</source>
+        <translation>Norrskenskarta över norra halvklotet</translation>
+    </message>
+    <message>
+        <source>Aurora map of the southern hemisphere</source>
+        <translation>Sydljuskarta över södra halvklotet</translation>
+    </message>
+    <message>
+        <source>no aurora in the forecast</source>
+        <translation>inget norrsken i prognosen</translation>
+    </message>
+    <message>
+        <source>strongest %1% near %2 %3</source>
+        <comment>value; latitude longitude</comment>
+        <translation>starkast %1&#xa0;% nära %2 %3</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>north</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>south</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>east</comment>
+        <translation>Ö</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>west</comment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>At your place: %1% overhead, %2% on the horizon.</source>
+        <translation>På din plats: %1&#xa0;% rakt ovanför, %2&#xa0;% vid horisonten.</translation>
+    </message>
+    <message>
+        <source>Aurora map</source>
+        <translation>Norrskenskarta</translation>
     </message>
 </context>
 <context>
@@ -241,6 +529,16 @@ misslyckades (det som är sparat skrivs ändå ut), 2 fel kommandorad.
     <message>
         <source>Plain bars: observed · outlined: estimated · hatched: predicted</source>
         <translation>Fyllda staplar: observerade · med kontur: uppskattade · skrafferade: prognostiserade</translation>
+    </message>
+    <message>
+        <source>; no forecast; the outlook gives Kp %1 for the day</source>
+        <comment>%1 is the day&apos;s value, 4.00</comment>
+        <translation>; ingen prognos; utsikten ger Kp %1 för dygnet</translation>
+    </message>
+    <message>
+        <source>no forecast; the outlook gives Kp %1 for the day</source>
+        <comment>%1 is the day&apos;s value, 4.00</comment>
+        <translation>ingen prognos; utsikten ger Kp %1 för dygnet</translation>
     </message>
 </context>
 <context>
@@ -341,6 +639,42 @@ misslyckades (det som är sparat skrivs ändå ut), 2 fel kommandorad.
         <source>Forecast issued %1</source>
         <comment>when it was issued</comment>
         <translation>Prognos utfärdad %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in force</source>
+        <comment>watches, warnings and alerts</comment>
+        <translation>
+            <numerusform>%n gällande</numerusform>
+            <numerusform>%n gällande</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; newest issued %1 (%2)</source>
+        <comment>its time (its age)</comment>
+        <translation>; det senaste utfärdat %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Watches and alerts</source>
+        <translation>Bevakningar och larm</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no aurora grid</comment>
+        <translation>inget</translation>
+    </message>
+    <message>
+        <source>forecast for %1, observation %2</source>
+        <comment>%1 the grid&apos;s forecast time, %2 the observation&apos;s age (&quot;20 min old&quot;)</comment>
+        <translation>prognos för %1, observation %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the aurora grid: its state</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Aurora grid</source>
+        <translation>Norrskensrutnät</translation>
     </message>
 </context>
 <context>
@@ -471,6 +805,80 @@ Datamapp: %1</translation>
         <source>Forecast %1: press %2</source>
         <comment>its age; the Forecast button with its key</comment>
         <translation>Prognos %1: tryck på %2</translation>
+    </message>
+    <message>
+        <source>&amp;Watches</source>
+        <comment>button: SWPC&apos;s watches, warnings and alerts</comment>
+        <translation>&amp;Bevakningar</translation>
+    </message>
+    <message>
+        <source>Aurora map</source>
+        <comment>menu</comment>
+        <translation>Norrskenskarta</translation>
+    </message>
+    <message>
+        <source>Watches, warnings and alerts…</source>
+        <comment>menu</comment>
+        <translation>Bevakningar, varningar och larm…</translation>
+    </message>
+    <message>
+        <source>Au&amp;rora map</source>
+        <comment>tab</comment>
+        <translation>&amp;Norrskenskarta</translation>
+    </message>
+</context>
+<context>
+    <name>Main::TMessagesDialog</name>
+    <message>
+        <source>Watches, warnings and alerts</source>
+        <translation>Bevakningar, varningar och larm</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivå</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <comment>local time</comment>
+        <translation>Utfärdad</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <comment>local times, from and to</comment>
+        <translation>Giltig</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <comment>code/serial</comment>
+        <translation>Meddelande</translation>
+    </message>
+    <message>
+        <source>&amp;Text of the selected message:</source>
+        <translation>&amp;Text för det valda meddelandet:</translation>
+    </message>
+    <message>
+        <source>Text of the selected message</source>
+        <translation>Text för det valda meddelandet</translation>
+    </message>
+    <message>
+        <source>No messages from SWPC stored yet.</source>
+        <translation>Inga meddelanden från SWPC sparade än.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in force of %1 listed.</source>
+        <comment>watches, warnings and alerts</comment>
+        <translation>
+            <numerusform>%n av %1 listade gäller.</numerusform>
+            <numerusform>%n av %1 listade gäller.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -667,6 +1075,18 @@ Datamapp: %1</translation>
         <source>The settings file could not be written; it is unchanged.</source>
         <translation>Inställningsfilen kunde inte skrivas; den är oförändrad.</translation>
     </message>
+    <message>
+        <source>Cloud for&amp;ecast from MET Norway</source>
+        <translation>Moln&amp;prognos från MET Norway</translation>
+    </message>
+    <message>
+        <source>Sends your place&apos;s coordinates, rounded to two decimals, to api.met.no.</source>
+        <translation>Skickar din plats koordinater, avrundade till två decimaler, till api.met.no.</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Väder</translation>
+    </message>
 </context>
 <context>
     <name>Main::TPresentKp</name>
@@ -687,13 +1107,14 @@ Datamapp: %1</translation>
         <translation>Lokal: %1,  Kp: -</translation>
     </message>
     <message>
-        <source>Activity class: %1</source>
-        <translation>Aktivitetsklass: %1</translation>
+        <source>Present Kp %1 (%2), activity class %3</source>
+        <comment>6+, 6.33, STORM G2</comment>
+        <translation>Aktuellt Kp %1 (%2), aktivitetsklass %3</translation>
     </message>
     <message>
-        <source>none</source>
-        <comment>no activity class</comment>
-        <translation>ingen</translation>
+        <source>Present Kp: none</source>
+        <comment>no value</comment>
+        <translation>Aktuellt Kp: inget</translation>
     </message>
 </context>
 <context>
@@ -774,6 +1195,201 @@ Datamapp: %1</translation>
     </message>
 </context>
 <context>
+    <name>MessageNotice</name>
+    <message>
+        <source>Geomagnetic storm watch: %1</source>
+        <comment>the watch, G2 watch</comment>
+        <translation>Bevakning för geomagnetisk storm: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>storm level</comment>
+        <translation>ingen</translation>
+    </message>
+    <message>
+        <source>%1 (UTC days)</source>
+        <comment>the watch&apos;s days and levels</comment>
+        <translation>%1 (UTC-dygn)</translation>
+    </message>
+    <message>
+        <source>Geomagnetic %1 warning</source>
+        <comment>K5 (G1)</comment>
+        <translation>Geomagnetisk varning %1</translation>
+    </message>
+    <message>
+        <source>Geomagnetic %1 warning extended</source>
+        <comment>K5 (G1)</comment>
+        <translation>Geomagnetisk varning %1 förlängd</translation>
+    </message>
+    <message>
+        <source>K-index %1 expected %2 – %3 local</source>
+        <comment>level, from, to</comment>
+        <translation>K-index %1 väntas %2 – %3 lokal tid</translation>
+    </message>
+    <message>
+        <source>Geomagnetic %1 alert</source>
+        <comment>K5 (G1)</comment>
+        <translation>Geomagnetiskt larm %1</translation>
+    </message>
+    <message>
+        <source>K-index %1 reached %2 – %3 local</source>
+        <comment>level, from, to</comment>
+        <translation>K-index %1 nåddes %2 – %3 lokal tid</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWords</name>
+    <message>
+        <source>G%1 watch</source>
+        <comment>a geomagnetic storm watch of that level</comment>
+        <translation>G%1-bevakning</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <comment>SWPC&apos;s message</comment>
+        <translation>Bevakning</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <comment>SWPC&apos;s message</comment>
+        <translation>Varning</translation>
+    </message>
+    <message>
+        <source>Extended warning</source>
+        <comment>SWPC&apos;s message</comment>
+        <translation>Förlängd varning</translation>
+    </message>
+    <message>
+        <source>Alert</source>
+        <comment>SWPC&apos;s message</comment>
+        <translation>Larm</translation>
+    </message>
+    <message>
+        <source>Continued alert</source>
+        <comment>SWPC&apos;s message</comment>
+        <translation>Fortsatt larm</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <comment>SWPC&apos;s message</comment>
+        <translation>Meddelande</translation>
+    </message>
+    <message>
+        <source>in force</source>
+        <comment>a watch, warning or alert</comment>
+        <translation>gällande</translation>
+    </message>
+    <message>
+        <source>not yet issued</source>
+        <comment>a watch, warning or alert</comment>
+        <translation>ännu inte utfärdad</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <comment>a watch, warning or alert</comment>
+        <translation>utgången</translation>
+    </message>
+    <message>
+        <source>cancelled by %1</source>
+        <comment>the cancelling message&apos;s code/serial</comment>
+        <translation>återkallad av %1</translation>
+    </message>
+    <message>
+        <source>superseded by %1</source>
+        <comment>the newer watch&apos;s code/serial</comment>
+        <translation>ersatt av %1</translation>
+    </message>
+    <message>
+        <source>extended by %1</source>
+        <comment>the extension&apos;s code/serial</comment>
+        <translation>förlängd av %1</translation>
+    </message>
+    <message>
+        <source>K%1 warning</source>
+        <comment>a K-index warning of that level</comment>
+        <translation>K%1-varning</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <comment>a watch, its first day</comment>
+        <translation>%1 från %2</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>--format: a lone &apos;}&apos; (write &apos;}}&apos; for a brace)</source>
+        <translation>--format: en ensam ”}” (skriv ”}}” för en klammer)</translation>
+    </message>
+    <message>
+        <source>--format: a &apos;{&apos; without its &apos;}&apos; (write &apos;{{&apos; for a brace)</source>
+        <translation>--format: en ”{” utan sin ”}” (skriv ”{{” för en klammer)</translation>
+    </message>
+    <message>
+        <source>--format: unknown field {%1}; the fields are %2</source>
+        <translation>--format: okänt fält {%1}; fälten är %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>age</comment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <comment>age</comment>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <comment>age</comment>
+        <translation>
+            <numerusform>%n dygn</numerusform>
+            <numerusform>%n dygn</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bz %1 nT</source>
+        <translation>Bz %1 nT</translation>
+    </message>
+    <message>
+        <source>Bt %1 nT</source>
+        <translation>Bt %1 nT</translation>
+    </message>
+    <message>
+        <source>%1 km/s</source>
+        <translation>%1 km/s</translation>
+    </message>
+    <message>
+        <source>Kp %1 %2, %3, %4</source>
+        <comment>value, class, kind, slot</comment>
+        <translation>Kp %1 %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Kp: no value stored for %1</source>
+        <comment>slot</comment>
+        <translation>Kp: inget värde sparat för %1</translation>
+    </message>
+    <message>
+        <source>Solar wind: %1</source>
+        <translation>Solvind: %1</translation>
+    </message>
+    <message>
+        <source>No forecast stored</source>
+        <translation>Ingen prognos sparad</translation>
+    </message>
+    <message>
+        <source>Forecast issued %1 ago</source>
+        <comment>its age</comment>
+        <translation>Prognosen utfärdades för %1 sedan</translation>
+    </message>
+</context>
+<context>
     <name>PlaceFields</name>
     <message>
         <source>55.95 (north positive)</source>
@@ -819,6 +1435,129 @@ Datamapp: %1</translation>
         <source>Understood: %1, %2</source>
         <comment>latitude, longitude</comment>
         <translation>Tolkat: %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>Sky</name>
+    <message>
+        <source>Kp too low</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>för lågt Kp</translation>
+    </message>
+    <message>
+        <source>no Kp forecast</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>ingen Kp-prognos</translation>
+    </message>
+    <message>
+        <source>aurora low on the horizon at most</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>som mest norrsken lågt vid horisonten</translation>
+    </message>
+    <message>
+        <source>overcast all night</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>mulet hela natten</translation>
+    </message>
+    <message>
+        <source>clouds %1%</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 is the mean cloud cover of the dark hours in percent, 0 to 100</extracomment>
+        <translation>moln %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>clear %1–%2</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 and %2 are the local start and end of the longest clear stretch, as 19:00</extracomment>
+        <translation>klart %1–%2</translation>
+    </message>
+    <message>
+        <source>bright moon up most of the night</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>ljus måne uppe större delen av natten</translation>
+    </message>
+    <message>
+        <source>moon %1%, down all night</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 is the moon&apos;s lit share in percent, 0 to 100</extracomment>
+        <translation>månen %1&#xa0;%, nere hela natten</translation>
+    </message>
+    <message>
+        <source>moon %1%, up all night</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 is the moon&apos;s lit share in percent</extracomment>
+        <translation>månen %1&#xa0;%, uppe hela natten</translation>
+    </message>
+    <message>
+        <source>moon %1%, down after %2</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 is the moon&apos;s lit share in percent, %2 the local time it sets, as 21:40</extracomment>
+        <translation>månen %1&#xa0;%, nere efter %2</translation>
+    </message>
+    <message>
+        <source>moon %1%, up from %2</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 is the moon&apos;s lit share in percent, %2 the local time it rises, as 03:15</extracomment>
+        <translation>månen %1&#xa0;%, uppe från %2</translation>
+    </message>
+    <message>
+        <source>moon %1%, up %2% of the dark hours</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <extracomment>%1 is the moon&apos;s lit share in percent, %2 the share of the dark hours it is up, 0 to 100</extracomment>
+        <translation>månen %1&#xa0;%, uppe %2&#xa0;% av de mörka timmarna</translation>
+    </message>
+    <message>
+        <source>Weather data from MET Norway</source>
+        <translation>Väderdata från MET Norway</translation>
+    </message>
+    <message>
+        <source>go</source>
+        <comment>sky verdict: aurora worth going out for</comment>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>maybe</source>
+        <comment>sky verdict</comment>
+        <translation>kanske</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <comment>sky verdict</comment>
+        <translation>nej</translation>
+    </message>
+    <message>
+        <source>no dark hours</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>inga mörka timmar</translation>
+    </message>
+    <message>
+        <source>low aurora chance</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>liten chans till norrsken</translation>
+    </message>
+    <message>
+        <source>Tonight&apos;s sky: %1</source>
+        <extracomment>%1 is the sky verdict with its reasons, as &quot;go · clear 19:00–02:00&quot;</extracomment>
+        <translation>Himlen i natt: %1</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>%1 the sky verdict for tonight (go, maybe, no); %2 the aurora answer, as: Edinburgh tonight: possible low in the north (23%)</comment>
+        <translation>%1 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>SkyLayer</name>
+    <message>
+        <source>clouds %1%</source>
+        <comment>a bar&apos;s sky</comment>
+        <extracomment>%1 is the mean cloud cover in the slot&apos;s dark part, in percent</extracomment>
+        <translation>moln %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>moon up</source>
+        <comment>a bar&apos;s sky</comment>
+        <translation>månen uppe</translation>
     </message>
 </context>
 <context>
