@@ -1,4 +1,5 @@
-// The cloud forecast's request, its stamp, and TRetriever::FetchClouds.
+// The cloud forecast's request and its stamp. The download itself is in CloudFetch.cpp, so that
+// a reader of the stored forecast links no downloading code.
 #include "geomag/CloudRetrieval.h"
 
 #include <algorithm>
@@ -115,56 +116,6 @@ bool CloudsDue(const AppIni::TSettings& Settings, const AppIni::TPlace& Place, T
 TStoredClouds LoadCloudsFor(const std::string& DataDir, double Latitude, double Longitude) {
   if (!SameCloudsPlace(ReadCloudsStamp(DataDir + CloudsStampName), Latitude, Longitude)) return {};
   return LoadClouds(DataDir + CloudsFileName);
-}
-
-TDocReport TRetriever::FetchClouds(double Latitude, double Longitude,
-                                   const std::atomic<bool>& Cancel) const {
-  TDocReport Report;
-  try {
-    TRetrievalSettings Net = Settings();
-    Report.AttemptTime = Clock_.UTCNow();
-    if (!Net.Clouds || !CloudsPlaceValid(Latitude, Longitude)) return Report;
-    const std::string StampPath = Documents_.DataDir() + CloudsStampName;
-    const TCloudsStamp Old = ReadCloudsStamp(StampPath);
-    const bool Same = SameCloudsPlace(Old, Latitude, Longitude);
-    const TDateTime Now = Clock_.UTCNow();
-    if (Same && Now < Old.Expires) return Report;
-    Net.MaxDocumentBytes = CloudsByteCap;
-    Net.UserAgent = CloudsUserAgent();
-    time_t Expires = -1;
-    TFetchTarget t;
-    t.Sources.push_back(
-        {false, Net.WeatherBase() + CloudsUrlPath + CloudsQuery(Latitude, Longitude)});
-    t.Check = CheckClouds;
-    t.FileName = Documents_.DataDir() + CloudsFileName;
-    t.StoredCap = StoredCloudsCap;
-    t.Name = CloudsFileName;
-    t.AsLines = false;
-    t.Unconditional = !Same;
-    t.Expires = &Expires;
-    const TDeadline Deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(Net.RetrievalTimeLimitMs);
-    bool StoreFailed = false;
-    Report = FetchFile(Net, t, Deadline, Cancel, StoreFailed);
-    if (Report.Outcome == TDocOutcome::New || Report.Outcome == TDocOutcome::Unchanged) {
-      TCloudsStamp Stamp;
-      Stamp.Expires = CloudsExpiry(Expires, Clock_.UTCNow());
-      Stamp.Latitude = CoordinateText(Latitude);
-      Stamp.Longitude = CoordinateText(Longitude);
-      if (!WriteCloudsStamp(StampPath, Stamp)) {
-        Report.Outcome = TDocOutcome::Failed;
-        Report.Why = {{false, {TReasonCode::CannotStore, 0, TNotDocument::Plain, CloudsStampName}}};
-        Report.Reason = ReasonText(Report.Why.front().Reason);
-      }
-    }
-    Debug::DebugWriteln(std::string("FetchClouds: ") + OutcomeText(Report.Outcome) +
-                        (Report.Reason.empty() ? "" : ", " + Report.Reason));
-  } catch (...) {
-    Report.Outcome = TDocOutcome::Failed;
-    Report.Why = {{false, {TReasonCode::OutOfMemory}}};
-    Report.Reason = ReasonText(Report.Why.front().Reason);
-  }
-  return Report;
 }
 
 }  // namespace Geomag

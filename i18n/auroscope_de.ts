@@ -815,7 +815,7 @@ Datenordner: %1</translation>
     <message>
         <source>&amp;Watches</source>
         <comment>button: SWPC&apos;s watches, warnings and alerts</comment>
-        <translation>&amp;Vorwarnungen</translation>
+        <translation>Meldu&amp;ngen</translation>
     </message>
     <message>
         <source>Aurora map</source>

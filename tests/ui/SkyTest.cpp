@@ -15,6 +15,7 @@
 #include "geomag/Sun.h"
 #include "tests/common/LocalServers.h"
 #include "tests/ui/UiFixture.h"
+#include "ui/cli/AuroraJson.h"
 #include "ui/cli/CommandLine.h"
 #include "ui/window/PreferencesDialog.h"
 #include "ui/words/Sky.h"
@@ -177,6 +178,23 @@ TEST_F(SkyTest, TheJsonGivesTheMoonAndEachNightsSky) {
   const QJsonObject Nowhere = AppMain::StatusJson(::SnapshotOf(Docs, AppIni::TPlace(), Now));
   EXPECT_TRUE(Nowhere["moon"].isNull());
   EXPECT_TRUE(Nowhere["tonight"].isNull());
+}
+
+TEST_F(SkyTest, TheSkysVerdictLeadsTheTonightLineOnlyWithClouds) {
+  // Without the cloud forecast the line starts with the place; with it stored for the place,
+  // go, maybe or no comes first, in the window and in --print alike.
+  SetPlace(Tromso());
+  Form->Model().Reload();
+  EXPECT_TRUE(Form->Tonight().text().startsWith("\u2068Tromso\u2069 tonight: "))
+      << Form->Tonight().text().toStdString();
+  StoreClouds(Forecast(DateTime::Trunc(Clock.UTCNow()), 48, 95), Tromso());
+  Settings->Set(AppIni::TKey::WeatherClouds, "1");
+  Form->Model().Reload();
+  const QString Line = Form->Tonight().text();
+  EXPECT_TRUE(QRegularExpression("^(go|maybe|no) \u00B7 \u2068Tromso\u2069 tonight: ").match(Line).hasMatch())
+      << Line.toStdString();
+  EXPECT_TRUE(Line.contains("overcast") || Line.contains("clouds 95%")) << Line.toStdString();
+  EXPECT_EQ(AppMain::TonightPrintLine(*Form->Model().Snapshot()), Line + "\n");
 }
 
 TEST_F(SkyTest, TheTrayTellsTonightsSkyWithAPlace) {

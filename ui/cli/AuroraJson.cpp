@@ -5,6 +5,7 @@
 #include "geomag/AuroraNight.h"
 #include "ui/cli/CommandLine.h"
 #include "ui/words/AuroraTonight.h"
+#include "ui/words/Sky.h"
 
 namespace AppMain {
 
@@ -47,9 +48,12 @@ void AddAuroraJson(QJsonObject& Root, const Main::TSnapshot& s) {
 }
 
 QString TonightPrintLine(const Main::TSnapshot& s) {
-  const Main::TTonightLine Line =
+  Main::TTonightLine Line =
       Main::TonightLine(s.Place, s.Table(), s.Read.Aurora.get(), s.Present(), s.Now,
                         Main::TZoneWords{s.Zone, s.LocalOffset});
+  if (s.Clouds.Stored)
+    Main::PutSkyFirst(Line, Main::TonightSky(s.Place, s.Table(), s.Clouds.Read.Samples, s.Now),
+                      [&s](TDateTime UTC) { return s.OffsetAt(UTC); });
   return Line.Answer.isEmpty() ? QString() : Line.Text() + QLatin1Char('\n');
 }
 

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "ui/words/Sky.h"
+
 namespace Main {
 
 TTonightLabel::TTonightLabel(QWidget* Parent) : QLabel(Parent) {
@@ -15,6 +17,10 @@ TTonightLabel::TTonightLabel(QWidget* Parent) : QLabel(Parent) {
 bool TTonightLabel::Show(const TSnapshot& s) {
   Line_ = TonightLine(s.Place, s.Table(), s.Read.Aurora.get(), s.Present(), s.Now,
                       TZoneWords{s.Zone, s.LocalOffset});
+  // With the cloud forecast asked for and stored, the sky's verdict leads.
+  if (s.Clouds.Stored)
+    PutSkyFirst(Line_, TonightSky(s.Place, s.Table(), s.Clouds.Read.Samples, s.Now),
+                [&s](TDateTime UTC) { return s.OffsetAt(UTC); });
   const QString Text = Line_.Text();
   setText(Text);
   setAccessibleName(Text);

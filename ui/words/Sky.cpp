@@ -132,4 +132,15 @@ QString TonightSkyText(const TTonightSky& Sky, const TOffsetAt& OffsetAt) {
   return TTr::tr("Tonight's sky: %1").arg(SkyVerdictWords(Sky.Night, OffsetAt));
 }
 
+void PutSkyFirst(TTonightLine& Line, const TTonightSky& Sky, const TOffsetAt& OffsetAt) {
+  if (!Sky.Valid || Line.Answer.isEmpty()) return;
+  QStringList Parts = SkyVerdictWords(Sky.Night, OffsetAt).split(QStringLiteral(" \u00B7 "));
+  const QString Verdict = Parts.takeFirst();
+  Line.Answer = TTr::tr("%1 \u00B7 %2",
+                        "%1 the sky verdict for tonight (go, maybe, no); %2 the aurora answer, "
+                        "as: Edinburgh tonight: possible low in the north (23%)")
+                    .arg(Verdict, Line.Answer);
+  if (!Parts.isEmpty()) Line.Details.prepend(Parts.join(QStringLiteral(" \u00B7 ")));
+}
+
 }  // namespace Main

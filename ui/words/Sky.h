@@ -8,6 +8,7 @@
 
 #include "geomag/SkyNight.h"
 #include "support/AppIni.h"
+#include "ui/words/AuroraTonight.h"
 #include "ui/words/Tonight.h"
 
 namespace Main {
@@ -39,5 +40,10 @@ TTonightSky TonightSky(const AppIni::TPlace& Place, const Geomag::TDayTable& Tab
                        const std::vector<Geomag::TCloudSample>& Clouds, TDateTime UTC);
 // "Tonight's sky: go · …"; "" when Sky is not Valid.
 QString TonightSkyText(const TTonightSky& Sky, const TOffsetAt& OffsetAt);
+
+// Puts tonight's sky verdict first in the tonight line: "go · Edinburgh tonight: …", with its
+// reasons as the first detail ("clear 19:00–02:00 · moon 12%, down after 21:40"). The line is
+// left as it is when Sky is not Valid or the line is empty.
+void PutSkyFirst(TTonightLine& Line, const TTonightSky& Sky, const TOffsetAt& OffsetAt);
 
 }  // namespace Main
