@@ -79,11 +79,11 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   MenuButton = new QPushButton(tr("&Menu", "button"), this);
   MenuButton->setObjectName(QStringLiteral("MenuButton"));
   MenuButton->setGeometry(240, 5, 52, 25);
-  // SWPC's watches, warnings and alerts (Alt+W), at the right end of the row.
+  // SWPC's watches, warnings and alerts (Alt+W), at the right end of the tabs' row, clear of the
+  // present Kp's label.
   MessagesButton =
       new QPushButton(tr("&Watches", "button: SWPC's watches, warnings and alerts"), this);
   MessagesButton->setObjectName(QStringLiteral("MessagesButton"));
-  MessagesButton->setGeometry(DesignedClient.width() - 84, 5, 80, 25);
 
   TabFrame = new QWidget(this);
   TabFrame->setObjectName(QStringLiteral("TabFrame"));
@@ -251,18 +251,23 @@ void TMainForm::FormDestroy() {
     Settings_.Set(TKey::MainUIMaximized, isMaximized() ? 1 : 0);
 }
 
+namespace {
+constexpr int MessagesWidth = 88;  // the Watches button's place at the end of the tabs' row
+}  // namespace
+
 void TMainForm::LayOut() {
   // The designed places are offsets of a pixel or two that a layout does not give; the chart
   // view and the status bar follow the window's size.
   const int w = width(), h = height();
   const int Line = Tonight_->isHidden() ? 0 : TTonightLabel::LineHeight;
   TabFrame->setGeometry(-1, 36, w + 1, h - 57 - Line);
-  TabControl->setGeometry(0, 0, w + 1, 24);
+  TabControl->setGeometry(0, 0, w + 1 - MessagesWidth, 24);
   ChartView_->setGeometry(3, 24, w - 5, h - 85 - Line);
   AuroraMap_->setGeometry(ChartView_->geometry());
   Tonight_->setGeometry(4, h - 20 - Line, w - 8, Line);
   StatusBar1->setGeometry(0, h - 20, w, 20);
-  MessagesButton->move(w - 84, 5);
+  MessagesButton->setGeometry(w - MessagesWidth + 2, 37, MessagesWidth - 4, 22);
+  MessagesButton->raise();
 }
 
 void TMainForm::resizeEvent(QResizeEvent* e) {
