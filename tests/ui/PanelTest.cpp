@@ -187,6 +187,9 @@ class PanelProgramTest : public UiTest {
     if (Fake) {
       e.insert("LD_PRELOAD", FakeLib);
       e.insert("FAKETIME", FakeNow);
+      // Under AddressSanitizer the preloaded library comes before its runtime, which is fine.
+      const QString Asan = e.value("ASAN_OPTIONS");
+      e.insert("ASAN_OPTIONS", Asan + (Asan.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
     }
     p.setProcessEnvironment(e);
     p.start("sh", {"-c", Command});
