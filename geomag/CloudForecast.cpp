@@ -5,6 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "geomag/JsonBody.h"
 #include "geomag/NowFeed.h"
 #include "support/TextFile.h"
 
@@ -57,30 +58,9 @@ TCloudRead ReadParsed(const json& Doc) {
 TCloudRead ReadClouds(const std::string& Bytes) {
   TCloudRead r;
   try {
-    const size_t First = Bytes.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
-    if (First == std::string::npos) {
-      r.Why = {TReasonCode::Empty};
-      return r;
-    }
-    if (Bytes[First] == '<') {
-      r.Why = {TReasonCode::HtmlPage};
-      return r;
-    }
-    if (NestedDeeperThan(Bytes, CloudsMaxDepth)) {
-      r.Why = {TReasonCode::UnexpectedShape};
-      return r;
-    }
     json Doc;
-    try {
-      Doc = json::parse(Bytes.begin() + static_cast<std::ptrdiff_t>(First), Bytes.end());
-    } catch (const json::parse_error& e) {
-      // The end of the input reached inside a value: the body was cut off.
-      r.Why = {e.byte > Bytes.size() - First ? TReasonCode::TruncatedJson : TReasonCode::NotJson};
-      return r;
-    } catch (const json::exception&) {
-      r.Why = {TReasonCode::NotJson};
-      return r;
-    }
+    r.Why = ParseJsonBody(Bytes, CloudsMaxDepth, Doc);
+    if (r.Why.Code != TReasonCode::None) return r;
     return ReadParsed(Doc);
   } catch (...) {
     r.Samples.clear();

@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "geomag/JsonBody.h"
+
 namespace Geomag {
 
 using nlohmann::json;
@@ -258,30 +260,9 @@ namespace {
 
 TFeedRead ReadFeedCode(TFeedKind Kind, const std::string& Bytes) {
   TFeedRead r;
-  const size_t First = Bytes.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
-  if (First == std::string::npos) {
-    r.Why = {TReasonCode::Empty};
-    return r;
-  }
-  if (Bytes[First] == '<') {
-    r.Why = {TReasonCode::HtmlPage};
-    return r;
-  }
-  if (NestedDeeperThan(Bytes, FeedMaxDepth)) {
-    r.Why = {TReasonCode::UnexpectedShape};
-    return r;
-  }
   json Doc;
-  try {
-    Doc = json::parse(Bytes.begin() + static_cast<std::ptrdiff_t>(First), Bytes.end());
-  } catch (const json::parse_error& e) {
-    // The end of the input reached inside a value: the body was cut off.
-    r.Why = {e.byte > Bytes.size() - First ? TReasonCode::TruncatedJson : TReasonCode::NotJson};
-    return r;
-  } catch (const json::exception&) {
-    r.Why = {TReasonCode::NotJson};  // a number beyond any double, and the like
-    return r;
-  }
+  r.Why = ParseJsonBody(Bytes, FeedMaxDepth, Doc);
+  if (r.Why.Code != TReasonCode::None) return r;
   std::vector<json> Recs;
   if (!Records(Doc, Recs)) {
     r.Why = {TReasonCode::UnexpectedShape};

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "geomag/JsonBody.h"
 #include "geomag/NowFeed.h"
 #include "support/TextFile.h"
 
@@ -312,28 +313,6 @@ TSpaceMessage ReadMessage(const std::string& Text, const std::string& ProductId,
 
 namespace {
 
-// Deeper than MaxNesting, counting brackets outside strings; the parser then never sees it.
-bool TooDeep(const std::string& Bytes, size_t From) {
-  int Depth = 0;
-  bool InString = false;
-  for (size_t i = From; i < Bytes.size(); ++i) {
-    const char c = Bytes[i];
-    if (InString) {
-      if (c == '\\')
-        ++i;
-      else if (c == '"')
-        InString = false;
-    } else if (c == '"') {
-      InString = true;
-    } else if (c == '[' || c == '{') {
-      if (++Depth > MaxNesting) return true;
-    } else if (c == ']' || c == '}') {
-      --Depth;
-    }
-  }
-  return false;
-}
-
 // A member by name in any letter case, when it is a string.
 const std::string* StringMember(const json& Object, const char* Name) {
   for (auto it = Object.begin(); it != Object.end(); ++it) {
@@ -343,19 +322,9 @@ const std::string* StringMember(const json& Object, const char* Name) {
 }
 
 TReason ReadMessagesCode(const std::string& Bytes, std::vector<TSpaceMessage>& Out) {
-  const size_t First = Bytes.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
-  if (First == std::string::npos) return {TReasonCode::Empty};
-  if (Bytes[First] == '<') return {TReasonCode::HtmlPage};
-  if (TooDeep(Bytes, First)) return {TReasonCode::UnexpectedShape};
   json Doc;
-  try {
-    Doc = json::parse(Bytes.begin() + static_cast<std::ptrdiff_t>(First), Bytes.end());
-  } catch (const json::parse_error& e) {
-    // The end of the input reached inside a value: the body was cut off.
-    return {e.byte > Bytes.size() - First ? TReasonCode::TruncatedJson : TReasonCode::NotJson};
-  } catch (const json::exception&) {
-    return {TReasonCode::NotJson};  // a number beyond any double, and the like
-  }
+  if (const TReason Why = ParseJsonBody(Bytes, MaxNesting, Doc); Why.Code != TReasonCode::None)
+    return Why;
   if (!Doc.is_array()) return {TReasonCode::UnexpectedShape};
   bool AnyCode = false;
   for (const json& Rec : Doc) {
