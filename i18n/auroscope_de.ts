@@ -1634,60 +1634,6 @@ Datenordner: %1</translation>
         <source>all night</source>
         <translation>die ganze Nacht</translation>
     </message>
-    <message>
-        <source>possible</source>
-        <comment>aurora tonight</comment>
-        <translation>möglich</translation>
-    </message>
-    <message>
-        <source>not expected</source>
-        <comment>aurora tonight</comment>
-        <translation>nicht erwartet</translation>
-    </message>
-    <message>
-        <source>no darkness</source>
-        <comment>aurora tonight</comment>
-        <translation>keine Dunkelheit</translation>
-    </message>
-    <message>
-        <source>your place</source>
-        <translation>Ihr Ort</translation>
-    </message>
-    <message>
-        <source>Tonight at %1: </source>
-        <translation>Heute Nacht in %1: </translation>
-    </message>
-    <message>
-        <source>no darkness tonight (light summer night)</source>
-        <translation>heute Nacht keine Dunkelheit (helle Sommernacht)</translation>
-    </message>
-    <message>
-        <source>dark %1</source>
-        <translation>dunkel %1</translation>
-    </message>
-    <message>
-        <source>highest forecast Kp %1 at %2%3%4</source>
-        <comment>value, from, dash, to</comment>
-        <translation>höchster vorhergesagter Kp %1 um %2%3%4</translation>
-    </message>
-    <message>
-        <source>no forecast for the dark hours</source>
-        <translation>keine Vorhersage für die dunklen Stunden</translation>
-    </message>
-    <message>
-        <source>overhead needs %1</source>
-        <comment>aurora overhead needs a Kp</comment>
-        <translation>über Ihnen ab %1</translation>
-    </message>
-    <message>
-        <source>overhead needs more than Kp 9</source>
-        <translation>über Ihnen erst über Kp 9</translation>
-    </message>
-    <message>
-        <source>: %1</source>
-        <comment>before the verdict</comment>
-        <translation>: %1</translation>
-    </message>
 </context>
 <context>
     <name>UserPlace</name>

@@ -1629,60 +1629,6 @@ Tietokansio: %1</translation>
         <source>all night</source>
         <translation>koko yön</translation>
     </message>
-    <message>
-        <source>possible</source>
-        <comment>aurora tonight</comment>
-        <translation>mahdollinen</translation>
-    </message>
-    <message>
-        <source>not expected</source>
-        <comment>aurora tonight</comment>
-        <translation>ei odotettavissa</translation>
-    </message>
-    <message>
-        <source>no darkness</source>
-        <comment>aurora tonight</comment>
-        <translation>ei pimeää</translation>
-    </message>
-    <message>
-        <source>your place</source>
-        <translation>paikkasi</translation>
-    </message>
-    <message>
-        <source>Tonight at %1: </source>
-        <translation>Tänä yönä paikassa %1: </translation>
-    </message>
-    <message>
-        <source>no darkness tonight (light summer night)</source>
-        <translation>ei pimeää tänä yönä (valoisa kesäyö)</translation>
-    </message>
-    <message>
-        <source>dark %1</source>
-        <translation>pimeää %1</translation>
-    </message>
-    <message>
-        <source>highest forecast Kp %1 at %2%3%4</source>
-        <comment>value, from, dash, to</comment>
-        <translation>korkein ennustettu Kp %1 klo %2%3%4</translation>
-    </message>
-    <message>
-        <source>no forecast for the dark hours</source>
-        <translation>ei ennustetta pimeille tunneille</translation>
-    </message>
-    <message>
-        <source>overhead needs %1</source>
-        <comment>aurora overhead needs a Kp</comment>
-        <translation>yläpuolella alkaen %1</translation>
-    </message>
-    <message>
-        <source>overhead needs more than Kp 9</source>
-        <translation>yläpuolella vasta yli Kp 9</translation>
-    </message>
-    <message>
-        <source>: %1</source>
-        <comment>before the verdict</comment>
-        <translation>: %1</translation>
-    </message>
 </context>
 <context>
     <name>UserPlace</name>

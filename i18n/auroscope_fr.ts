@@ -1633,60 +1633,6 @@ Dossier des données : %1</translation>
         <source>all night</source>
         <translation>toute la nuit</translation>
     </message>
-    <message>
-        <source>possible</source>
-        <comment>aurora tonight</comment>
-        <translation>possible</translation>
-    </message>
-    <message>
-        <source>not expected</source>
-        <comment>aurora tonight</comment>
-        <translation>pas attendue</translation>
-    </message>
-    <message>
-        <source>no darkness</source>
-        <comment>aurora tonight</comment>
-        <translation>pas d’obscurité</translation>
-    </message>
-    <message>
-        <source>your place</source>
-        <translation>votre lieu</translation>
-    </message>
-    <message>
-        <source>Tonight at %1: </source>
-        <translation>Cette nuit à %1 : </translation>
-    </message>
-    <message>
-        <source>no darkness tonight (light summer night)</source>
-        <translation>pas d’obscurité cette nuit (nuit d’été claire)</translation>
-    </message>
-    <message>
-        <source>dark %1</source>
-        <translation>sombre %1</translation>
-    </message>
-    <message>
-        <source>highest forecast Kp %1 at %2%3%4</source>
-        <comment>value, from, dash, to</comment>
-        <translation>Kp prévu le plus haut %1 de %2%3%4</translation>
-    </message>
-    <message>
-        <source>no forecast for the dark hours</source>
-        <translation>pas de prévision pour les heures sombres</translation>
-    </message>
-    <message>
-        <source>overhead needs %1</source>
-        <comment>aurora overhead needs a Kp</comment>
-        <translation>au zénith à partir de %1</translation>
-    </message>
-    <message>
-        <source>overhead needs more than Kp 9</source>
-        <translation>au zénith au-delà de Kp 9</translation>
-    </message>
-    <message>
-        <source>: %1</source>
-        <comment>before the verdict</comment>
-        <translation> : %1</translation>
-    </message>
 </context>
 <context>
     <name>UserPlace</name>

@@ -1631,60 +1631,6 @@ Datamappe: %1</translation>
         <source>all night</source>
         <translation>hele natten</translation>
     </message>
-    <message>
-        <source>possible</source>
-        <comment>aurora tonight</comment>
-        <translation>mulig</translation>
-    </message>
-    <message>
-        <source>not expected</source>
-        <comment>aurora tonight</comment>
-        <translation>ikke ventet</translation>
-    </message>
-    <message>
-        <source>no darkness</source>
-        <comment>aurora tonight</comment>
-        <translation>ikke mørkt</translation>
-    </message>
-    <message>
-        <source>your place</source>
-        <translation>stedet ditt</translation>
-    </message>
-    <message>
-        <source>Tonight at %1: </source>
-        <translation>I natt i %1: </translation>
-    </message>
-    <message>
-        <source>no darkness tonight (light summer night)</source>
-        <translation>ikke mørkt i natt (lys sommernatt)</translation>
-    </message>
-    <message>
-        <source>dark %1</source>
-        <translation>mørkt %1</translation>
-    </message>
-    <message>
-        <source>highest forecast Kp %1 at %2%3%4</source>
-        <comment>value, from, dash, to</comment>
-        <translation>høyeste varslede Kp %1 kl. %2%3%4</translation>
-    </message>
-    <message>
-        <source>no forecast for the dark hours</source>
-        <translation>ingen varsel for de mørke timene</translation>
-    </message>
-    <message>
-        <source>overhead needs %1</source>
-        <comment>aurora overhead needs a Kp</comment>
-        <translation>over deg fra %1</translation>
-    </message>
-    <message>
-        <source>overhead needs more than Kp 9</source>
-        <translation>over deg først over Kp 9</translation>
-    </message>
-    <message>
-        <source>: %1</source>
-        <comment>before the verdict</comment>
-        <translation>: %1</translation>
-    </message>
 </context>
 <context>
     <name>UserPlace</name>

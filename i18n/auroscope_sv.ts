@@ -1628,60 +1628,6 @@ Datamapp: %1</translation>
         <source>all night</source>
         <translation>hela natten</translation>
     </message>
-    <message>
-        <source>possible</source>
-        <comment>aurora tonight</comment>
-        <translation>möjligt</translation>
-    </message>
-    <message>
-        <source>not expected</source>
-        <comment>aurora tonight</comment>
-        <translation>inte väntat</translation>
-    </message>
-    <message>
-        <source>no darkness</source>
-        <comment>aurora tonight</comment>
-        <translation>inget mörker</translation>
-    </message>
-    <message>
-        <source>your place</source>
-        <translation>din plats</translation>
-    </message>
-    <message>
-        <source>Tonight at %1: </source>
-        <translation>I natt i %1: </translation>
-    </message>
-    <message>
-        <source>no darkness tonight (light summer night)</source>
-        <translation>inget mörker i natt (ljus sommarnatt)</translation>
-    </message>
-    <message>
-        <source>dark %1</source>
-        <translation>mörkt %1</translation>
-    </message>
-    <message>
-        <source>highest forecast Kp %1 at %2%3%4</source>
-        <comment>value, from, dash, to</comment>
-        <translation>högsta prognostiserade Kp %1 kl. %2%3%4</translation>
-    </message>
-    <message>
-        <source>no forecast for the dark hours</source>
-        <translation>ingen prognos för de mörka timmarna</translation>
-    </message>
-    <message>
-        <source>overhead needs %1</source>
-        <comment>aurora overhead needs a Kp</comment>
-        <translation>ovanför dig från %1</translation>
-    </message>
-    <message>
-        <source>overhead needs more than Kp 9</source>
-        <translation>ovanför dig först över Kp 9</translation>
-    </message>
-    <message>
-        <source>: %1</source>
-        <comment>before the verdict</comment>
-        <translation>: %1</translation>
-    </message>
 </context>
 <context>
     <name>UserPlace</name>

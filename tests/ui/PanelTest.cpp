@@ -239,7 +239,7 @@ const TSnippet Snippets[] = {
     {"Argos",
      "auroscope --format 'Kp {notation} | color={colour}\n---\nKp {value}, {kind}, {slot}\n"
      "{tonight}\nBz {bz} nT, {speed} km/s | font=monospace'",
-     R"(Kp 6\+ \| color=#e01000\n---\nKp 6\.33, estimated, 12-15 UTC\nTonight at .*\n)"
+     R"(Kp 6\+ \| color=#e01000\n---\nKp 6\.33, estimated, 12-15 UTC\n.* tonight: .*\n)"
      R"(Bz -11\.2 nT, 612 km/s \| font=monospace\n)",
      false},
 };

@@ -10,6 +10,7 @@
 
 #include "geomag/Aurora.h"
 #include "geomag/Sun.h"
+#include "ui/cli/AuroraJson.h"
 #include "ui/words/KpText.h"
 #include "ui/words/Tonight.h"
 #include "ui/words/UserPlace.h"
@@ -95,9 +96,8 @@ QString SolarWindWords(const Geomag::TSolarWind& Wind) {
 }
 
 QString TonightWords(const Main::TSnapshot& Snapshot) {
-  if (!Snapshot.Place.Set) return {};
-  return Main::TonightText(UserPlaceOf(Snapshot.Place), Snapshot.Table(), Snapshot.Now,
-                           [&Snapshot](TDateTime UTC) { return Snapshot.OffsetAt(UTC); });
+  // The window's tonight line, word for word.
+  return TonightPrintLine(Snapshot).trimmed();
 }
 
 QStringList PanelTooltipLines(const Main::TSnapshot& Snapshot) {

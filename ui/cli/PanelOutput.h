@@ -36,7 +36,7 @@ QString LocalNumber(double Value, int Decimals);
 QString ForecastAgeWords(const Main::TSnapshot& Snapshot);
 // "Bz -3.2 nT · Bt 5.1 nT · 450 km/s" (the parts that were measured); "" without any.
 QString SolarWindWords(const Geomag::TSolarWind& Wind);
-// Tonight's line at the user's place (see Main::TonightText); "" without a place.
+// Tonight's line at the user's place, as the window shows it; "" without a place.
 QString TonightWords(const Main::TSnapshot& Snapshot);
 
 // The lines of a panel's tooltip, in the program's language: the present value with its kind

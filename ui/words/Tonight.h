@@ -17,13 +17,5 @@ QString DarkHoursText(const Geomag::TDarkness& Dark, double LocalOffset);
 // instant), so that a night across a daylight-saving change shows its true local times.
 using TOffsetAt = std::function<double(TDateTime)>;
 QString DarkHoursText(const Geomag::TDarkness& Dark, const TOffsetAt& OffsetAt);
-// "Tonight at Edinburgh: dark 18:12–06:41 · highest forecast Kp 4.67 (5-) at 21:00–00:00 ·
-// overhead needs 4.33 (4+): possible", or "…: no darkness tonight (light summer night)";
-// "" without a place.
-// "possible", "not expected", "no darkness", in the user's language.
-QString VerdictWords(Geomag::TVerdict Verdict);
-
-QString TonightText(const TUserPlace& Place, const Geomag::TDayTable& Table, TDateTime UTC,
-                    const TOffsetAt& OffsetAt);
 
 }  // namespace Main
