@@ -10,25 +10,11 @@
 #include <cstdio>
 
 #include "geomag/Moon.h"
+#include "tests/geomag/ReferencePlaces.h"
 
 using namespace Geomag;
 
 namespace {
-
-// "2026/12/21 14:37:42" in UTC.
-TDateTime At(const char* Text) {
-  int Y, Mo, D, H = 0, Mi = 0, S = 0;
-  std::sscanf(Text, "%d/%d/%d %d:%d:%d", &Y, &Mo, &D, &H, &Mi, &S);
-  return DateTime::EncodeDateTime(Y, Mo, D, H, Mi, S, 0);
-}
-
-struct TPlaceAt {
-  const char* Name;
-  double Latitude, Longitude;
-};
-constexpr TPlaceAt Tromso{"Tromso", 69.6492, 18.9553}, Edinburgh{"Edinburgh", 55.9533, -3.1883},
-    Hobart{"Hobart", -42.8821, 147.3272}, Fairbanks{"Fairbanks", 64.8378, -147.7164},
-    Quito{"Quito", -0.1807, -78.4678};
 
 // The difference of two azimuths in degrees, -180..180.
 double AzimuthDifference(double a, double b) { return std::remainder(a - b, 360.0); }

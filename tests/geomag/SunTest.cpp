@@ -9,29 +9,9 @@
 
 #include "geomag/Sun.h"
 #include "tests/geomag/GeomagAccess.h"
+#include "tests/geomag/ReferencePlaces.h"
 
 using namespace Geomag;
-
-namespace {
-
-// "2026/12/21 14:37:42" in UTC.
-TDateTime At(const char* Text) {
-  int Y, Mo, D, H = 0, Mi = 0, S = 0;
-  std::sscanf(Text, "%d/%d/%d %d:%d:%d", &Y, &Mo, &D, &H, &Mi, &S);
-  return DateTime::EncodeDateTime(Y, Mo, D, H, Mi, S, 0);
-}
-
-struct TPlaceAt {
-  const char* Name;
-  double Latitude, Longitude;
-};
-constexpr TPlaceAt Tromso{"Tromso", 69.6492, 18.9553}, Edinburgh{"Edinburgh", 55.9533, -3.1883},
-    Hobart{"Hobart", -42.8821, 147.3272}, Fairbanks{"Fairbanks", 64.8378, -147.7164},
-    Longyearbyen{"Longyearbyen", 78.2232, 15.6267}, Quito{"Quito", -0.1807, -78.4678},
-    Alert{"Alert", 82.5018, -62.3481}, SouthPole{"South Pole", -89.9, 0},
-    Nome{"Nome", 64.5011, -165.4064};
-
-}  // namespace
 
 TEST(Sun, AltitudeAgainstTheReference) {
   struct {
