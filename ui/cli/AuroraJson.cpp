@@ -9,7 +9,8 @@
 
 namespace AppMain {
 
-void AddAuroraJson(QJsonObject& Root, const Main::TSnapshot& s) {
+void AddAuroraJson(QJsonObject& Root, const Main::TSnapshot& s,
+                   const std::vector<Geomag::TNight>& Judged) {
   const AppIni::TPlace& Place = s.Place;
   const Geomag::TAuroraGridRead* Read = s.Read.Aurora.get();
   const Geomag::TAuroraGrid* Grid = Read != nullptr && Read->Ok() ? &Read->Grid : nullptr;
@@ -33,8 +34,6 @@ void AddAuroraJson(QJsonObject& Root, const Main::TSnapshot& s) {
   // The same nights as StatusJson's, in the same order.
   QJsonObject Tonight = Root[QStringLiteral("tonight")].toObject();
   QJsonArray Nights = Tonight[QStringLiteral("nights")].toArray();
-  const auto Judged =
-      Geomag::NextNights(Place.Latitude, Place.Longitude, s.Now, static_cast<int>(Nights.size()));
   for (qsizetype i = 0; i < Nights.size() && i < static_cast<qsizetype>(Judged.size()); ++i) {
     const Geomag::TNightAurora a = Geomag::JudgeNightAurora(
         Judged[static_cast<size_t>(i)], s.Table(), Place.Latitude, Place.Longitude, Grid, s.Now);
@@ -48,9 +47,8 @@ void AddAuroraJson(QJsonObject& Root, const Main::TSnapshot& s) {
 }
 
 QString TonightPrintLine(const Main::TSnapshot& s) {
-  Main::TTonightLine Line =
-      Main::TonightLine(s.Place, s.Table(), s.Read.Aurora.get(), s.Present(), s.Now,
-                        Main::TZoneWords{s.Zone, s.LocalOffset});
+  Main::TTonightLine Line = Main::TonightLine(s.Place, s.Table(), s.Read.Aurora.get(), s.Present(),
+                                              s.Now, Main::TZoneWords{s.Zone, s.LocalOffset});
   if (s.Clouds.Stored)
     Main::PutSkyFirst(Line, Main::TonightSky(s.Place, s.Table(), s.Clouds.Read.Samples, s.Now),
                       [&s](TDateTime UTC) { return s.OffsetAt(UTC); });

@@ -4,7 +4,9 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <vector>
 
+#include "geomag/Sun.h"
 #include "ui/model/Snapshot.h"
 
 namespace AppMain {
@@ -13,10 +15,12 @@ namespace AppMain {
 // "observation_time" and "forecast_time" (YYYY-MM-DDTHH:MM:SSZ), the chance at the place now
 // ("overhead_percent", "horizon_percent", whole percent), where to look ("look": "north" or
 // "south", "bearing" in whole compass degrees toward the geomagnetic pole) and "dark" (the sun
-// below -12 degrees there now). Gives each night of Root's "tonight"."nights" (as StatusJson
-// makes them) its "overhead" and "horizon" verdicts: "likely", "possible", "unlikely" or
-// "unknown". Leaves Root's other members as they are.
-void AddAuroraJson(QJsonObject& Root, const Main::TSnapshot& Snapshot);
+// below -12 degrees there now). Gives each night of Root's "tonight"."nights" (StatusJson's,
+// made from Nights, the place's NextNights in the same order) its "overhead" and "horizon"
+// verdicts: "likely", "possible", "unlikely" or "unknown". Leaves Root's other members as they
+// are.
+void AddAuroraJson(QJsonObject& Root, const Main::TSnapshot& Snapshot,
+                   const std::vector<Geomag::TNight>& Nights);
 // The tonight line with its newline ("Edinburgh tonight: possible low in the north (23%) · …");
 // "" without a place.
 QString TonightPrintLine(const Main::TSnapshot& Snapshot);

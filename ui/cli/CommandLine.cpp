@@ -1,5 +1,4 @@
 #include "ui/cli/CommandLine.h"
-#include "ui/cli/AuroraJson.h"
 
 #include <unistd.h>
 
@@ -14,17 +13,18 @@
 #include <cstring>
 
 #include "geomag/Aurora.h"
-#include "geomag/Sun.h"
 #include "geomag/StormEpisode.h"
+#include "geomag/Sun.h"
 #include "support/Version.h"
+#include "ui/cli/AuroraJson.h"
 #include "ui/cli/Follow.h"
 #include "ui/cli/FormatTemplate.h"
+#include "ui/cli/MessagesJson.h"
 #include "ui/cli/PanelOutput.h"
 #include "ui/cli/SkyJson.h"
+#include "ui/model/ForecastModel.h"
 #include "ui/words/KpText.h"
 #include "ui/words/Words.h"
-#include "ui/cli/MessagesJson.h"
-#include "ui/model/ForecastModel.h"
 
 namespace AppMain {
 
@@ -151,8 +151,9 @@ TCommandLine ParseCommandLine(const QStringList& Args) {
   } else if (Line.Follow && !(Line.Json || Line.Waybar || Line.HasFormat)) {
     Line.Error = TTr::tr("--follow goes with --waybar, --format or --json.");
   } else if (Line.Follow && Line.Download) {
-    Line.Error = TTr::tr("--follow prints the stored data and never downloads: leave out "
-                         "--download.");
+    Line.Error = TTr::tr(
+        "--follow prints the stored data and never downloads: leave out "
+        "--download.");
   } else if (Line.HasFormat) {
     TFormatTemplate::Parse(Line.Format, Line.Error);
   }
@@ -254,13 +255,18 @@ QJsonObject StatusJson(const Main::TSnapshot& Snapshot) {
     QJsonObject Day;
     Day[QStringLiteral("date")] = DateText(r.UTCDate);
     QJsonArray Slots;
-    for (int s = 0; s < 8; ++s) Slots.append(ValueJson(Geomag::TKp::FromTable(r.Segment[s], r.Thirds[s])));
+    for (int s = 0; s < 8; ++s)
+      Slots.append(ValueJson(Geomag::TKp::FromTable(r.Segment[s], r.Thirds[s])));
     Day[QStringLiteral("slots")] = Slots;
     Day[QStringLiteral("max")] = ValueJson(Geomag::TKp::FromTable(r.MaxKp, r.MaxThirds));
     Days.append(Day);
   }
   Root[QStringLiteral("days")] = Days;
 
+  // The place's nights, worked out once for every part of the document that tells of them.
+  const std::vector<Geomag::TNight> PlaceNights =
+      Place.Set ? Geomag::NextNights(Place.Latitude, Place.Longitude, Now, 3)
+                : std::vector<Geomag::TNight>();
   if (Place.Set) {
     QJsonObject p;
     const double Geomagnetic = Geomag::GeomagneticLatitude(Place.Latitude, Place.Longitude);
@@ -277,7 +283,7 @@ QJsonObject StatusJson(const Main::TSnapshot& Snapshot) {
       return QJsonValue(IsoUtc(From ? d.From : d.To));
     };
     QJsonArray Nights;
-    for (const auto& n : Geomag::NextNights(Place.Latitude, Place.Longitude, Now, 3)) {
+    for (const auto& n : PlaceNights) {
       const Geomag::TNightOutlook o = Geomag::JudgeNight(n, Read.Table, Needed);
       QJsonObject j;
       j[QStringLiteral("date")] = DateText(n.LocalDate);
@@ -299,8 +305,8 @@ QJsonObject StatusJson(const Main::TSnapshot& Snapshot) {
     Root[QStringLiteral("place")] = QJsonValue::Null;
     Root[QStringLiteral("tonight")] = QJsonValue::Null;
   }
-  AddAuroraJson(Root, Snapshot);
-  AddSkyJson(Root, Snapshot);
+  AddAuroraJson(Root, Snapshot, PlaceNights);
+  AddSkyJson(Root, Snapshot, PlaceNights);
   AddMessagesJson(Root, Snapshot);
   return Root;
 }
@@ -333,8 +339,8 @@ QString StatusText(const Main::TSnapshot& Snapshot) {
     Text += Hours < 48
                 ? TTr::tr("Next 24 hours: the stored forecast is %n h old; download again\n", "",
                           static_cast<int>(Hours))
-                : TTr::tr("Next 24 hours: the stored forecast is %n days old; download again\n",
-                          "", static_cast<int>(Hours / 24));
+                : TTr::tr("Next 24 hours: the stored forecast is %n days old; download again\n", "",
+                          static_cast<int>(Hours / 24));
   }
   Text += Read.ForecastIssued() == 0
               ? TTr::tr("No forecast stored\n")

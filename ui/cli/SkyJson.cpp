@@ -16,7 +16,8 @@ int Percent(double Share) { return static_cast<int>(std::lround(Share * 100)); }
 
 }  // namespace
 
-void AddSkyJson(QJsonObject& Root, const Main::TSnapshot& Snapshot) {
+void AddSkyJson(QJsonObject& Root, const Main::TSnapshot& Snapshot,
+                const std::vector<Geomag::TNight>& Nights) {
   const AppIni::TPlace& Place = Snapshot.Place;
   if (!Place.Set) {
     Root[QStringLiteral("moon")] = QJsonValue::Null;
@@ -33,8 +34,6 @@ void AddSkyJson(QJsonObject& Root, const Main::TSnapshot& Snapshot) {
   const QJsonArray Before = Tonight[QStringLiteral("nights")].toArray();
   if (Before.isEmpty()) return;
   const auto& Clouds = Snapshot.Clouds.Read.Samples;
-  const auto Nights =
-      Geomag::NextNights(Place.Latitude, Place.Longitude, Snapshot.Now, Before.size());
   QJsonArray After;
   for (qsizetype k = 0; k < Before.size(); ++k) {
     QJsonObject j = Before[k].toObject();

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QJsonObject>
+#include <vector>
 
+#include "geomag/Sun.h"
 #include "ui/model/Snapshot.h"
 
 namespace AppMain {
@@ -12,13 +14,13 @@ inline constexpr const char* WeatherAttribution = "Weather data from MET Norway"
 
 // Adds to Root (StatusJson's object): "moon" {"altitude", "azimuth" (degrees, one decimal),
 // "illumination_percent" (whole)} at the snapshot's instant for its place, null without one;
-// and to each of Root's "tonight"."nights" (the place's NextNights from the snapshot's instant,
-// in their order) "moon_illumination_percent" and "moon_up_percent" (whole percents, null for a
-// night without dark hours), "clouds_percent" (the rounded mean in the dark hours, or null),
-// "clear_from" and "clear_to" (the longest clear stretch, or null), "go" ("go", "maybe", "no")
-// and "reasons" (the reason codes), with "attribution" in
-// "tonight" when clouds are stored (null otherwise). A Root without those nights gets the moon
-// only.
-void AddSkyJson(QJsonObject& Root, const Main::TSnapshot& Snapshot);
+// and to each of Root's "tonight"."nights" (made from Nights, the place's NextNights from the
+// snapshot's instant, in their order) "moon_illumination_percent" and "moon_up_percent" (whole
+// percents, null for a night without dark hours), "clouds_percent" (the rounded mean in the dark
+// hours, or null), "clear_from" and "clear_to" (the longest clear stretch, or null), "go" ("go",
+// "maybe", "no") and "reasons" (the reason codes), with "attribution" in "tonight" when clouds are
+// stored (null otherwise). A Root without those nights gets the moon only.
+void AddSkyJson(QJsonObject& Root, const Main::TSnapshot& Snapshot,
+                const std::vector<Geomag::TNight>& Nights);
 
 }  // namespace AppMain
