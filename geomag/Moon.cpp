@@ -146,22 +146,25 @@ TMoonNight MoonOverNight(double Latitude, double Longitude, const TNight& Night)
   if (!Night.Dark.Any()) return n;
   n.Dark = true;
   n.Illumination = MoonAt(Latitude, Longitude, (From + To) / 2).Illumination;
-  auto Up = [&](TDateTime t) { return MoonAt(Latitude, Longitude, t).Altitude > 0; };
+  auto Height = [&](TDateTime t) { return MoonAt(Latitude, Longitude, t).Altitude; };
   auto Crossing = [&](TDateTime a, TDateTime b, bool A) {
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 16; ++i) {
       const TDateTime m = (a + b) / 2;
-      (Up(m) == A ? a : b) = m;
+      ((Height(m) > 0) == A ? a : b) = m;
     }
     return (a + b) / 2;
   };
-  constexpr double Step = 5.0 / 1440;
-  const int Steps = std::max(1, static_cast<int>(std::ceil((To - From) / Step)));
-  const double Width = (To - From) / Steps;
-  double UpTime = 0;
-  bool Prev = n.UpAtStart = Up(From);
-  for (int i = 1; i <= Steps; ++i) {
-    const TDateTime a = From + (i - 1) * Width, b = i == Steps ? To : From + i * Width;
-    const bool Now = Up(b);
+  // The altitude changes by at most 16 degrees an hour (the earth's turn and the moon's own
+  // motion), so a moon 40 degrees up cannot set within the next two and a half hours: the next
+  // sample comes that much later, but never more than five minutes after the last one when the
+  // moon is near the horizon.
+  constexpr double MinStep = 5.0 / 1440, DegreesPerDay = 16.0 * 24;
+  double UpTime = 0, h = Height(From);
+  bool Prev = n.UpAtStart = h > 0;
+  for (TDateTime a = From; a < To;) {
+    const TDateTime b = std::min(To, a + std::max(MinStep, std::abs(h) / DegreesPerDay));
+    h = Height(b);
+    const bool Now = h > 0;
     if (Now == Prev) {
       if (Now) UpTime += b - a;
     } else {
@@ -171,6 +174,7 @@ TMoonNight MoonOverNight(double Latitude, double Longitude, const TNight& Night)
       if (!Now && n.Set == 0) n.Set = c;
     }
     Prev = Now;
+    a = b;
   }
   n.UpAtEnd = Prev;
   n.UpShare = std::clamp(UpTime / (To - From), 0.0, 1.0);

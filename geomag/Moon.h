@@ -36,8 +36,9 @@ struct TMoonNight {
   // good as the altitude, usually within a minute); 0 when there is none. "Moon down after 21:40" is a Set with UpAtEnd false.
   TDateTime Rise = 0, Set = 0;
 };
-// Samples the dark hours every 5 minutes (and both ends); a rise or set is pinned down by
-// halving the step around it, so a moon that grazes the horizon between two samples is missed.
+// Samples the dark hours from both ends, as often as the moon's altitude could bring it to the
+// horizon and at least every 5 minutes near it; a rise or set is pinned down by halving the step
+// around it, so a moon that grazes the horizon between two samples is missed.
 TMoonNight MoonOverNight(double Latitude, double Longitude, const TNight& Night);
 
 }  // namespace Geomag

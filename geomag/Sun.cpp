@@ -77,30 +77,40 @@ TDateTime SolarNoon(double Longitude, TDateTime SolarDate) {
 
 TDarkness TimeBelow(double Latitude, double Longitude, TDateTime From, TDateTime To,
                     double Altitude) {
-  constexpr double Step = 5.0 / 1440;  // five minutes
-  auto Below = [&](TDateTime t) { return SunAltitude(Latitude, Longitude, t) < Altitude; };
-  // The crossing between a sample on one side and one on the other, to within a second.
+  auto Height = [&](TDateTime t) { return SunAltitude(Latitude, Longitude, t); };
+  auto Below = [&](TDateTime t) { return Height(t) < Altitude; };
+  // The crossing between an instant on one side and one on the other, to within 0.01 s.
   auto Crossing = [&](TDateTime a, TDateTime b) {
     const bool A = Below(a);
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 24; ++i) {
       const TDateTime m = (a + b) / 2;
       (Below(m) == A ? a : b) = m;
     }
     return (a + b) / 2;
   };
   TDarkness d;
-  const int n = static_cast<int>(std::ceil((To - From) / Step));
-  int First = -1, Last = -1;
-  for (int i = 0; i <= n; ++i) {
-    if (Below(std::min(From + i * Step, To))) {
-      if (First < 0) First = i;
-      Last = i;
+  if (To <= From) return d;
+  // The lowest point between the noons, by golden-section search: the altitude falls to it and
+  // rises after it, so the search cannot miss a dip, however short, that sampling would.
+  constexpr double Ratio = 0.6180339887498949;
+  TDateTime a = From, b = To;
+  TDateTime c = b - Ratio * (b - a), e = a + Ratio * (b - a);
+  double Hc = Height(c), He = Height(e);
+  for (int i = 0; i < 40 && b - a > 1e-6; ++i) {
+    if (Hc < He) {
+      b = e, e = c, He = Hc;
+      c = b - Ratio * (b - a), Hc = Height(c);
+    } else {
+      a = c, c = e, Hc = He;
+      e = a + Ratio * (b - a), He = Height(e);
     }
   }
-  if (First < 0) return d;  // never dark enough
-  d.From = First == 0 ? From : Crossing(From + (First - 1) * Step, From + First * Step);
-  d.To = Last == n ? To : Crossing(From + Last * Step, std::min(From + (Last + 1) * Step, To));
-  d.Whole = First == 0 && Last == n;
+  const TDateTime Lowest = Hc < He ? c : e;
+  const bool AtFrom = Below(From), AtTo = Below(To);
+  if (!AtFrom && !AtTo && !Below(Lowest)) return d;  // never dark enough
+  d.From = AtFrom ? From : Crossing(From, Lowest);
+  d.To = AtTo ? To : Crossing(Lowest, To);
+  d.Whole = AtFrom && AtTo;
   return d;
 }
 
