@@ -321,7 +321,7 @@ failed (what is stored is still printed), 2 a bad command line; --i3blocks: 33 w
 the present Kp reaches the alert&apos;s threshold.
 </source>
         <translation>Aufruf: auroscope [Optionen]
-Zeigt den planetaren Kp-Index: beobachtet, vorhergesagt, und Sturmwarnungen.
+Zeigt den planetaren Kp-Index: Beobachtung, Vorhersage und Sturmalarme.
 
 Optionen:
   -h, --help     Diese Hilfe zeigen und beenden.
@@ -349,7 +349,7 @@ Optionen:
 Exit-Codes: 0 jedes Dokument gelesen (und mit --download heruntergeladen),
 1 ein Dokument fehlgeschlagen (das Gespeicherte wird trotzdem ausgegeben),
 2 eine falsche Befehlszeile; --i3blocks: 33, solange der aktuelle Kp die
-Warnschwelle erreicht.
+Alarmschwelle erreicht.
 </translation>
     </message>
     <message>
@@ -1006,7 +1006,7 @@ Datenordner: %1</translation>
     </message>
     <message>
         <source>Alerts</source>
-        <translation>Warnungen</translation>
+        <translation>Alarme</translation>
     </message>
     <message>
         <source>&amp;Notify:</source>

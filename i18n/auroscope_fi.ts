@@ -33,7 +33,7 @@
     <message>
         <source>%1 tonight: aurora australis %2 overhead (%3)</source>
         <comment>%1 the place, %2 the verdict (likely, possible…), %3 the chance</comment>
-        <translation>%1 tänä yönä (etelän revontulet): yläpuolella %2 (%3)</translation>
+        <translation>%1 tänä yönä (etelänrevontulet): yläpuolella %2 (%3)</translation>
     </message>
     <message>
         <source>%1 tonight: %2 low in the north (%3)</source>
@@ -43,7 +43,7 @@
     <message>
         <source>%1 tonight: aurora australis %2 low in the south (%3)</source>
         <comment>%1 the place, %2 the verdict (likely, possible…), %3 the chance</comment>
-        <translation>%1 tänä yönä (etelän revontulet): matalalla etelässä %2 (%3)</translation>
+        <translation>%1 tänä yönä (etelänrevontulet): matalalla etelässä %2 (%3)</translation>
     </message>
     <message>
         <source>%1 tonight: %2 overhead</source>
@@ -53,7 +53,7 @@
     <message>
         <source>%1 tonight: aurora australis %2 overhead</source>
         <comment>%1 the place, %2 the verdict</comment>
-        <translation>%1 tänä yönä (etelän revontulet): yläpuolella %2</translation>
+        <translation>%1 tänä yönä (etelänrevontulet): yläpuolella %2</translation>
     </message>
     <message>
         <source>%1 tonight: %2 low in the north</source>
@@ -63,7 +63,7 @@
     <message>
         <source>%1 tonight: aurora australis %2 low in the south</source>
         <comment>%1 the place, %2 the verdict</comment>
-        <translation>%1 tänä yönä (etelän revontulet): matalalla etelässä %2</translation>
+        <translation>%1 tänä yönä (etelänrevontulet): matalalla etelässä %2</translation>
     </message>
     <message>
         <source>all night</source>
@@ -521,7 +521,7 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
     </message>
     <message>
         <source>Kp chart, Long Outlook</source>
-        <translation>Kp-kaavio, pitkä näkymä</translation>
+        <translation>Kp-kaavio, pitkä ennuste</translation>
     </message>
     <message>
         <source>Dashed line: %1</source>
@@ -534,12 +534,12 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
     <message>
         <source>; no forecast; the outlook gives Kp %1 for the day</source>
         <comment>%1 is the day&apos;s value, 4.00</comment>
-        <translation>; ei ennustetta; näkymä antaa päivälle Kp %1</translation>
+        <translation>; ei ennustetta; pitkä ennuste antaa päivälle Kp %1</translation>
     </message>
     <message>
         <source>no forecast; the outlook gives Kp %1 for the day</source>
         <comment>%1 is the day&apos;s value, 4.00</comment>
-        <translation>ei ennustetta; näkymä antaa päivälle Kp %1</translation>
+        <translation>ei ennustetta; pitkä ennuste antaa päivälle Kp %1</translation>
     </message>
 </context>
 <context>
@@ -688,7 +688,7 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
     <message>
         <source>&amp;Load Data</source>
         <comment>button: draw the stored documents again</comment>
-        <translation>&amp;Lataa</translation>
+        <translation>Päiv&amp;itä</translation>
     </message>
     <message>
         <source>Help</source>
@@ -708,7 +708,7 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
     <message>
         <source>Long &amp;Outlook</source>
         <comment>tab</comment>
-        <translation>&amp;Pitkä näkymä</translation>
+        <translation>&amp;Pitkä ennuste</translation>
     </message>
     <message>
         <source>Get NOAA forecast and history data...</source>
@@ -722,7 +722,7 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
     <message>
         <source>Load stored data</source>
         <comment>menu</comment>
-        <translation>Lataa tallennetut tiedot</translation>
+        <translation>Päivitä tallennetuista tiedoista</translation>
     </message>
     <message>
         <source>Detailed Forecast</source>
@@ -732,7 +732,7 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
     <message>
         <source>Long Outlook</source>
         <comment>menu</comment>
-        <translation>Pitkä näkymä</translation>
+        <translation>Pitkä ennuste</translation>
     </message>
     <message>
         <source>Preferences…</source>
@@ -772,7 +772,7 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
         <source>The planetary Kp index from NOAA&apos;s Space Weather Prediction Center: the daily geomagnetic indices, the three-day forecast and the 27-day outlook.
 
 Data folder: %1</source>
-        <translation>Planetaarinen Kp-indeksi NOAA:n Space Weather Prediction Centeristä: päivittäiset geomagneettiset indeksit, kolmen vuorokauden ennuste ja 27 vuorokauden näkymä.
+        <translation>Planetaarinen Kp-indeksi NOAA:n Space Weather Prediction Centeristä: päivittäiset geomagneettiset indeksit, kolmen vuorokauden ennuste ja 27 vuorokauden ennuste.
 
 Tietokansio: %1</translation>
     </message>
@@ -1166,7 +1166,7 @@ Tietokansio: %1</translation>
     <message>
         <source>Load Data</source>
         <comment>tray menu</comment>
-        <translation>Lataa</translation>
+        <translation>Päivitä</translation>
     </message>
     <message>
         <source>My place…</source>
@@ -1770,7 +1770,7 @@ Tietokansio: %1</translation>
     </message>
     <message>
         <source>not a 27-day outlook</source>
-        <translation>ei 27 vuorokauden näkymä</translation>
+        <translation>ei 27 vuorokauden ennuste</translation>
     </message>
     <message>
         <source>%1: NUL bytes</source>
@@ -1847,7 +1847,7 @@ Tietokansio: %1</translation>
     </message>
     <message>
         <source>27-day outlook</source>
-        <translation>27 vuorokauden näkymä</translation>
+        <translation>27 vuorokauden ennuste</translation>
     </message>
     <message>
         <source>Real-time Kp</source>

@@ -112,7 +112,7 @@
     <message>
         <source>%1 tonight: unknown (no forecast for the dark hours)</source>
         <comment>%1 the place</comment>
-        <translation>%1 cette nuit&#xa0;: inconnu (pas de prévision pour les heures sombres)</translation>
+        <translation>%1 cette nuit&#xa0;: inconnu (pas de prévision pour les heures d’obscurité)</translation>
     </message>
     <message>
         <source>low in the north %1</source>
@@ -205,36 +205,36 @@
     </message>
     <message>
         <source>Download first; with --print or --json, then print. Alone: start the window (or the running one) and download at once.</source>
-        <translation>Télécharger d’abord ; avec --print ou --json, afficher ensuite. Seul : ouvrir la fenêtre (ou celle en cours) et télécharger aussitôt.</translation>
+        <translation>Télécharger d’abord&#xa0;; avec --print ou --json, afficher ensuite. Seul&#xa0;: ouvrir la fenêtre (ou celle en cours) et télécharger aussitôt.</translation>
     </message>
     <message>
         <source>Unknown argument &apos;%1&apos;.</source>
-        <translation>Argument inconnu « %1 ».</translation>
+        <translation>Argument inconnu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Now (%1): Kp %2, %3
 </source>
         <comment>slot, value, kind</comment>
-        <translation>Maintenant (%1) : Kp %2, %3
+        <translation>Maintenant (%1)&#xa0;: Kp %2, %3
 </translation>
     </message>
     <message>
         <source>Now (%1): no value stored
 </source>
-        <translation>Maintenant (%1) : aucune valeur enregistrée
+        <translation>Maintenant (%1)&#xa0;: aucune valeur enregistrée
 </translation>
     </message>
     <message>
         <source>Next 24 hours: up to Kp %1, %2
 </source>
         <comment>value, slot</comment>
-        <translation>24 prochaines heures : jusqu’à Kp %1, %2
+        <translation>24 prochaines heures&#xa0;: jusqu’à Kp %1, %2
 </translation>
     </message>
     <message>
         <source>Next 24 hours: no forecast stored
 </source>
-        <translation>24 prochaines heures : aucune prévision enregistrée
+        <translation>24 prochaines heures&#xa0;: aucune prévision enregistrée
 </translation>
     </message>
     <message>
@@ -253,9 +253,9 @@
         <source>Next 24 hours: the stored forecast is %n h old; download again
 </source>
         <translation>
-            <numerusform>24 prochaines heures : la prévision enregistrée date de %n heure ; téléchargez à nouveau
+            <numerusform>24 prochaines heures&#xa0;: la prévision enregistrée date de %n heure&#xa0;; téléchargez à nouveau
 </numerusform>
-            <numerusform>24 prochaines heures : la prévision enregistrée date de %n heures ; téléchargez à nouveau
+            <numerusform>24 prochaines heures&#xa0;: la prévision enregistrée date de %n heures&#xa0;; téléchargez à nouveau
 </numerusform>
         </translation>
     </message>
@@ -263,16 +263,16 @@
         <source>Next 24 hours: the stored forecast is %n days old; download again
 </source>
         <translation>
-            <numerusform>24 prochaines heures : la prévision enregistrée date de %n jour ; téléchargez à nouveau
+            <numerusform>24 prochaines heures&#xa0;: la prévision enregistrée date de %n jour&#xa0;; téléchargez à nouveau
 </numerusform>
-            <numerusform>24 prochaines heures : la prévision enregistrée date de %n jours ; téléchargez à nouveau
+            <numerusform>24 prochaines heures&#xa0;: la prévision enregistrée date de %n jours&#xa0;; téléchargez à nouveau
 </numerusform>
         </translation>
     </message>
     <message>
         <source>auroscope: the output could not be written: %1
 </source>
-        <translation>auroscope : impossible d’écrire la sortie : %1
+        <translation>auroscope&#xa0;: impossible d’écrire la sortie&#xa0;: %1
 </translation>
     </message>
     <message>
@@ -321,7 +321,7 @@ failed (what is stored is still printed), 2 a bad command line; --i3blocks: 33 w
 the present Kp reaches the alert&apos;s threshold.
 </source>
         <translation>Utilisation&#xa0;: auroscope [options]
-Affiche l’indice planétaire Kp&#xa0;: observé, prévu, et les alertes de tempête.
+Affiche l’indice planétaire Kp&#xa0;: valeurs observées, prévisions et alertes de tempête.
 
 Options&#xa0;:
   -h, --help     Afficher cette aide et quitter.
@@ -374,7 +374,7 @@ de l’alerte.
     <name>HelpUI::THelpUIForm</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Impossible d’ouvrir le fichier « %1 ». %2</translation>
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Help - Auroscope</source>
@@ -491,15 +491,15 @@ de l’alerte.
     </message>
     <message>
         <source>Kp: %1, %2</source>
-        <translation>Kp : %1, %2</translation>
+        <translation>Kp&#xa0;: %1, %2</translation>
     </message>
     <message>
         <source>UTC day: </source>
-        <translation>Jour UTC : </translation>
+        <translation>Jour UTC&#xa0;: </translation>
     </message>
     <message>
         <source>Local: </source>
-        <translation>Local : </translation>
+        <translation>Local&#xa0;: </translation>
     </message>
     <message>
         <source>no value</source>
@@ -512,12 +512,12 @@ de l’alerte.
     </message>
     <message>
         <source>%1 (UTC day): %2</source>
-        <translation>%1 (jour UTC) : %2</translation>
+        <translation>%1 (jour UTC)&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1, %2 (%3%4%5 local): %6</source>
         <comment>day, UTC slot, local start, dash, local end, value</comment>
-        <translation>%1, %2 (%3%4%5 heure locale) : %6</translation>
+        <translation>%1, %2 (%3%4%5 heure locale)&#xa0;: %6</translation>
     </message>
     <message>
         <source>Kp chart, Detailed Forecast</source>
@@ -529,11 +529,11 @@ de l’alerte.
     </message>
     <message>
         <source>Dashed line: %1</source>
-        <translation>Ligne pointillée : %1</translation>
+        <translation>Ligne pointillée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Plain bars: observed · outlined: estimated · hatched: predicted</source>
-        <translation>Barres pleines : observées · cernées : estimées · hachurées : prévues</translation>
+        <translation>Barres pleines&#xa0;: observées · cernées&#xa0;: estimées · hachurées&#xa0;: prévues</translation>
     </message>
     <message>
         <source>; no forecast; the outlook gives Kp %1 for the day</source>
@@ -560,7 +560,7 @@ de l’alerte.
     <message>
         <source>%1: %2</source>
         <comment>a document: when it was issued</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>none</source>
@@ -581,7 +581,7 @@ de l’alerte.
     </message>
     <message>
         <source>Last download: %1</source>
-        <translation>Dernier téléchargement : %1</translation>
+        <translation>Dernier téléchargement&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -591,7 +591,7 @@ de l’alerte.
     <message>
         <source>%1: %2</source>
         <comment>a document: its download&apos;s outcome</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>none</source>
@@ -609,12 +609,12 @@ de l’alerte.
     </message>
     <message>
         <source>; last download failed: %1</source>
-        <translation>; dernier téléchargement en échec : %1</translation>
+        <translation>&#xa0;; dernier téléchargement en échec&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a product: its state</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n min old</source>
@@ -776,14 +776,14 @@ de l’alerte.
         <source>The planetary Kp index from NOAA&apos;s Space Weather Prediction Center: the daily geomagnetic indices, the three-day forecast and the 27-day outlook.
 
 Data folder: %1</source>
-        <translation>L’indice planétaire Kp du Space Weather Prediction Center de la NOAA : les indices géomagnétiques quotidiens, la prévision à trois jours et la perspective à 27 jours.
+        <translation>L’indice planétaire Kp du Space Weather Prediction Center de la NOAA&#xa0;: les indices géomagnétiques quotidiens, la prévision à trois jours et la perspective à 27 jours.
 
-Dossier des données : %1</translation>
+Dossier des données&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a document: why it failed</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Unable to get Internet data, will use stored data</source>
@@ -792,7 +792,7 @@ Dossier des données : %1</translation>
     <message>
         <source>No connection to %1: %2</source>
         <comment>%1 is the host, %2 the reason</comment>
-        <translation>Pas de connexion à %1 : %2</translation>
+        <translation>Pas de connexion à %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>storing failed</source>
@@ -809,7 +809,7 @@ Dossier des données : %1</translation>
     <message>
         <source>Forecast %1: press %2</source>
         <comment>its age; the Forecast button with its key</comment>
-        <translation>Prévision %1 : appuyez sur %2</translation>
+        <translation>Prévision %1&#xa0;: appuyez sur %2</translation>
     </message>
     <message>
         <source>&amp;Watches</source>
@@ -894,19 +894,19 @@ Dossier des données : %1</translation>
     </message>
     <message>
         <source>&amp;Latitude:</source>
-        <translation>&amp;Latitude :</translation>
+        <translation>&amp;Latitude&#xa0;:</translation>
     </message>
     <message>
         <source>L&amp;ongitude:</source>
-        <translation>L&amp;ongitude :</translation>
+        <translation>L&amp;ongitude&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation>&amp;Nom :</translation>
+        <translation>&amp;Nom&#xa0;:</translation>
     </message>
     <message>
         <source>The settings file could not be written; it is unchanged.</source>
-        <translation>Le fichier de réglages n’a pas pu être écrit ; il est inchangé.</translation>
+        <translation>Le fichier de réglages n’a pas pu être écrit&#xa0;; il est inchangé.</translation>
     </message>
     <message>
         <source>Degrees as 55.95, 42.88 S or 42° 52′ 48″ S. Leave both empty for no place.</source>
@@ -925,15 +925,15 @@ Dossier des données : %1</translation>
     </message>
     <message>
         <source>&amp;Latitude:</source>
-        <translation>&amp;Latitude :</translation>
+        <translation>&amp;Latitude&#xa0;:</translation>
     </message>
     <message>
         <source>Lo&amp;ngitude:</source>
-        <translation>Lo&amp;ngitude :</translation>
+        <translation>Lo&amp;ngitude&#xa0;:</translation>
     </message>
     <message>
         <source>Na&amp;me:</source>
-        <translation>No&amp;m :</translation>
+        <translation>No&amp;m&#xa0;:</translation>
     </message>
     <message>
         <source>System colours</source>
@@ -973,15 +973,15 @@ Dossier des données : %1</translation>
     </message>
     <message>
         <source>&amp;Theme:</source>
-        <translation>&amp;Thème :</translation>
+        <translation>&amp;Thème&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Colours:</source>
-        <translation>&amp;Couleurs :</translation>
+        <translation>&amp;Couleurs&#xa0;:</translation>
     </message>
     <message>
         <source>Lan&amp;guage:</source>
-        <translation>Lan&amp;gue :</translation>
+        <translation>Lan&amp;gue&#xa0;:</translation>
     </message>
     <message>
         <source>Show an icon in the s&amp;ystem tray</source>
@@ -989,7 +989,7 @@ Dossier des données : %1</translation>
     </message>
     <message>
         <source>When aurora can reach my place</source>
-        <translation>Quand l’aurore peut atteindre mon lieu</translation>
+        <translation>Quand des aurores polaires peuvent atteindre mon lieu</translation>
     </message>
     <message>
         <source>Never</source>
@@ -1009,11 +1009,11 @@ Dossier des données : %1</translation>
     </message>
     <message>
         <source>&amp;Notify:</source>
-        <translation>&amp;Notifier :</translation>
+        <translation>&amp;Notifier&#xa0;:</translation>
     </message>
     <message>
         <source>Look &amp;ahead:</source>
-        <translation>&amp;Anticipation :</translation>
+        <translation>&amp;Anticipation&#xa0;:</translation>
     </message>
     <message>
         <source>min</source>
@@ -1026,7 +1026,7 @@ Dossier des données : %1</translation>
     </message>
     <message>
         <source>empty: HTTP only</source>
-        <translation>vide : HTTP seulement</translation>
+        <translation>vide&#xa0;: HTTP seulement</translation>
     </message>
     <message>
         <source>Network</source>
@@ -1034,23 +1034,23 @@ Dossier des données : %1</translation>
     </message>
     <message>
         <source>&amp;Download every:</source>
-        <translation>&amp;Télécharger toutes les :</translation>
+        <translation>&amp;Télécharger toutes les&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Real-time Kp and solar wind every:</source>
-        <translation>Kp en temps &amp;réel et vent solaire toutes les :</translation>
+        <translation>Kp en temps &amp;réel et vent solaire toutes les&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;HTTP host:</source>
-        <translation>Hôte &amp;HTTP :</translation>
+        <translation>Hôte &amp;HTTP&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;FTP host:</source>
-        <translation>Hôte &amp;FTP :</translation>
+        <translation>Hôte &amp;FTP&#xa0;:</translation>
     </message>
     <message>
         <source>The HTTP host is needed: the documents come from it.</source>
-        <translation>L’hôte HTTP est nécessaire : les documents en proviennent.</translation>
+        <translation>L’hôte HTTP est nécessaire&#xa0;: les documents en proviennent.</translation>
     </message>
     <message>
         <source>A host has no spaces.</source>
@@ -1070,7 +1070,7 @@ Dossier des données : %1</translation>
     </message>
     <message>
         <source>At least 15 minutes, or 0 for never: SWPC&apos;s servers are not asked more often.</source>
-        <translation>Au moins 15 minutes, ou 0 pour jamais : les serveurs du SWPC ne sont pas interrogés plus souvent.</translation>
+        <translation>Au moins 15 minutes, ou 0 pour jamais&#xa0;: les serveurs du SWPC ne sont pas interrogés plus souvent.</translation>
     </message>
     <message>
         <source>At least 5 minutes, or 0 for never.</source>
@@ -1078,7 +1078,7 @@ Dossier des données : %1</translation>
     </message>
     <message>
         <source>The settings file could not be written; it is unchanged.</source>
-        <translation>Le fichier de réglages n’a pas pu être écrit ; il est inchangé.</translation>
+        <translation>Le fichier de réglages n’a pas pu être écrit&#xa0;; il est inchangé.</translation>
     </message>
     <message>
         <source>Cloud for&amp;ecast from MET Norway</source>
@@ -1097,7 +1097,7 @@ Dossier des données : %1</translation>
     <name>Main::TPresentKp</name>
     <message>
         <source>Local: - Kp: -</source>
-        <translation>Local : - Kp : -</translation>
+        <translation>Local&#xa0;: - Kp&#xa0;: -</translation>
     </message>
     <message>
         <source>Local time and the present Kp</source>
@@ -1105,11 +1105,11 @@ Dossier des données : %1</translation>
     </message>
     <message>
         <source>Local: %1,  Kp: %2</source>
-        <translation>Local : %1,  Kp : %2</translation>
+        <translation>Local&#xa0;: %1,  Kp&#xa0;: %2</translation>
     </message>
     <message>
         <source>Local: %1,  Kp: -</source>
-        <translation>Local : %1,  Kp : -</translation>
+        <translation>Local&#xa0;: %1,  Kp&#xa0;: -</translation>
     </message>
     <message>
         <source>Present Kp %1 (%2), activity class %3</source>
@@ -1143,12 +1143,12 @@ Dossier des données : %1</translation>
     <message>
         <source>Solar wind (stale, %1): </source>
         <comment>%1 is its age</comment>
-        <translation>Vent solaire (périmé, %1) : </translation>
+        <translation>Vent solaire (périmé, %1)&#xa0;: </translation>
     </message>
     <message>
         <source>Solar wind (%1): </source>
         <comment>%1 is its age</comment>
-        <translation>Vent solaire (%1) : </translation>
+        <translation>Vent solaire (%1)&#xa0;: </translation>
     </message>
     <message>
         <source>Measured %1 local</source>
@@ -1187,7 +1187,7 @@ Dossier des données : %1</translation>
     <name>MainDisplay</name>
     <message>
         <source>Error processing data: </source>
-        <translation>Erreur de traitement des données : </translation>
+        <translation>Erreur de traitement des données&#xa0;: </translation>
     </message>
     <message>
         <source>Error processing data</source>
@@ -1196,7 +1196,7 @@ Dossier des données : %1</translation>
     <message>
         <source>Not downloaded yet: %1</source>
         <comment>the documents never stored</comment>
-        <translation>Pas encore téléchargé : %1</translation>
+        <translation>Pas encore téléchargé&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1439,7 +1439,7 @@ Dossier des données : %1</translation>
     <message>
         <source>Understood: %1, %2</source>
         <comment>latitude, longitude</comment>
-        <translation>Compris : %1, %2</translation>
+        <translation>Compris&#xa0;: %1, %2</translation>
     </message>
 </context>
 <context>
@@ -1509,7 +1509,7 @@ Dossier des données : %1</translation>
         <source>moon %1%, up %2% of the dark hours</source>
         <comment>sky verdict&apos;s reason</comment>
         <extracomment>%1 is the moon&apos;s lit share in percent, %2 the share of the dark hours it is up, 0 to 100</extracomment>
-        <translation>lune %1&#xa0;%, levée %2&#xa0;% des heures sombres</translation>
+        <translation>lune %1&#xa0;%, levée %2&#xa0;% des heures d’obscurité</translation>
     </message>
     <message>
         <source>Weather data from MET Norway</source>
@@ -1533,7 +1533,7 @@ Dossier des données : %1</translation>
     <message>
         <source>no dark hours</source>
         <comment>sky verdict&apos;s reason</comment>
-        <translation>pas d’heures sombres</translation>
+        <translation>aucune heure d’obscurité</translation>
     </message>
     <message>
         <source>low aurora chance</source>
@@ -1582,7 +1582,7 @@ Dossier des données : %1</translation>
     </message>
     <message>
         <source>next %1 h: no forecast</source>
-        <translation>%1 h suivantes : pas de prévision</translation>
+        <translation>%1 h suivantes&#xa0;: pas de prévision</translation>
     </message>
     <message>
         <source>now</source>
@@ -1596,7 +1596,7 @@ Dossier des données : %1</translation>
     </message>
     <message>
         <source>Aurora possible overhead at %1</source>
-        <translation>Aurore possible au zénith à %1</translation>
+        <translation>Aurores polaires possibles au zénith à %1</translation>
     </message>
     <message>
         <source>your place</source>
@@ -1615,7 +1615,7 @@ Dossier des données : %1</translation>
     <message>
         <source>Kp %1 estimated now: %2</source>
         <comment>value, class</comment>
-        <translation>Kp %1 estimé maintenant : %2</translation>
+        <translation>Kp %1 estimé maintenant&#xa0;: %2</translation>
     </message>
     <message>
         <source>Kp %1 %2 %3–%4 local</source>
@@ -1624,7 +1624,7 @@ Dossier des données : %1</translation>
     </message>
     <message>
         <source>; dark %1 local</source>
-        <translation>; nuit %1 heure locale</translation>
+        <translation>&#xa0;; nuit %1 heure locale</translation>
     </message>
 </context>
 <context>
@@ -1638,11 +1638,11 @@ Dossier des données : %1</translation>
     <name>UserPlace</name>
     <message>
         <source>aurora overhead beyond Kp 9 here</source>
-        <translation>aurore au zénith ici au-delà de Kp 9</translation>
+        <translation>aurores polaires au zénith ici au-delà de Kp 9</translation>
     </message>
     <message>
         <source>aurora overhead possible here from Kp %1</source>
-        <translation>aurore au zénith possible ici à partir de Kp %1</translation>
+        <translation>aurores polaires au zénith possibles ici à partir de Kp %1</translation>
     </message>
     <message>
         <source>, at this Kp</source>
@@ -1779,17 +1779,17 @@ Dossier des données : %1</translation>
     <message>
         <source>%1: NUL bytes</source>
         <comment>%1 says which document it is not</comment>
-        <translation>%1 : octets NUL</translation>
+        <translation>%1&#xa0;: octets NUL</translation>
     </message>
     <message>
         <source>%1: markup</source>
         <comment>%1 says which document it is not</comment>
-        <translation>%1 : balisage</translation>
+        <translation>%1&#xa0;: balisage</translation>
     </message>
     <message>
         <source>%1: Kp table incomplete</source>
         <comment>%1 says which document it is not</comment>
-        <translation>%1 : tableau Kp incomplet</translation>
+        <translation>%1&#xa0;: tableau Kp incomplet</translation>
     </message>
     <message>
         <source>empty</source>
@@ -1819,7 +1819,7 @@ Dossier des données : %1</translation>
     </message>
     <message>
         <source>FTP: %1</source>
-        <translation>FTP : %1</translation>
+        <translation>FTP&#xa0;: %1</translation>
     </message>
     <message>
         <source>new</source>
@@ -1876,7 +1876,7 @@ Dossier des données : %1</translation>
     <message>
         <source>HTTP: %1</source>
         <comment>a source: why it failed</comment>
-        <translation>HTTP : %1</translation>
+        <translation>HTTP&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

@@ -112,7 +112,7 @@
     <message>
         <source>%1 tonight: unknown (no forecast for the dark hours)</source>
         <comment>%1 the place</comment>
-        <translation>%1 i natt: ukjent (ingen varsel for de mørke timene)</translation>
+        <translation>%1 i natt: ukjent (ingen prognose for de mørke timene)</translation>
     </message>
     <message>
         <source>low in the north %1</source>
@@ -182,7 +182,7 @@
     <message>
         <source>Cloud forecast (MET Norway): %1</source>
         <comment>its state</comment>
-        <translation>Skyvarsel (Meteorologisk institutt): %1</translation>
+        <translation>Skyprognose (Meteorologisk institutt): %1</translation>
     </message>
 </context>
 <context>
@@ -234,19 +234,19 @@
     <message>
         <source>Next 24 hours: no forecast stored
 </source>
-        <translation>Neste 24 timer: ingen varsel lagret
+        <translation>Neste 24 timer: ingen prognose lagret
 </translation>
     </message>
     <message>
         <source>No forecast stored
 </source>
-        <translation>Ingen varsel lagret
+        <translation>Ingen prognose lagret
 </translation>
     </message>
     <message>
         <source>Forecast issued %1
 </source>
-        <translation>Varsel utstedt %1
+        <translation>Prognose utstedt %1
 </translation>
     </message>
     <message numerus="yes">
@@ -321,7 +321,7 @@ failed (what is stored is still printed), 2 a bad command line; --i3blocks: 33 w
 the present Kp reaches the alert&apos;s threshold.
 </source>
         <translation>Bruk: auroscope [valg]
-Viser den planetariske Kp-indeksen: observert, varslet og stormvarsler.
+Viser den planetariske Kp-indeksen: observasjoner, prognoser og stormvarsler.
 
 Valg:
   -h, --help     Vis denne hjelpen og avslutt.
@@ -398,7 +398,7 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje;
     </message>
     <message>
         <source>predicted</source>
-        <translation>varslet</translation>
+        <translation>prognostisert</translation>
     </message>
     <message>
         <source>estimated</source>
@@ -413,17 +413,17 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje;
     <name>Main::TAuroraMapView</name>
     <message>
         <source>No aurora forecast stored: press Forecast</source>
-        <translation>Ingen nordlysvarsel lagret: trykk Varsel</translation>
+        <translation>Ingen nordlysprognose lagret: trykk Prognose</translation>
     </message>
     <message>
         <source>Aurora forecast unreadable: %1</source>
         <comment>the reason</comment>
-        <translation>Nordlysvarselet er uleselig: %1</translation>
+        <translation>Nordlysprognosen er uleselig: %1</translation>
     </message>
     <message>
         <source>Observed %1, forecast for %2 (%3)</source>
         <comment>the aurora grid&apos;s times; zone</comment>
-        <translation>Observert %1, varsel for %2 (%3)</translation>
+        <translation>Observert %1, prognose for %2 (%3)</translation>
     </message>
     <message>
         <source>Aurora map of the northern hemisphere</source>
@@ -435,7 +435,7 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje;
     </message>
     <message>
         <source>no aurora in the forecast</source>
-        <translation>ingen nordlys i varselet</translation>
+        <translation>ingen nordlys i prognosen</translation>
     </message>
     <message>
         <source>strongest %1% near %2 %3</source>
@@ -519,7 +519,7 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje;
     </message>
     <message>
         <source>Kp chart, Detailed Forecast</source>
-        <translation>Kp-diagram, detaljert varsel</translation>
+        <translation>Kp-diagram, detaljert prognose</translation>
     </message>
     <message>
         <source>Kp chart, Long Outlook</source>
@@ -531,29 +531,29 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje;
     </message>
     <message>
         <source>Plain bars: observed · outlined: estimated · hatched: predicted</source>
-        <translation>Helfylte søyler: observert · med omriss: estimert · skraverte: varslet</translation>
+        <translation>Helfylte søyler: observert · med omriss: estimert · skraverte: prognostisert</translation>
     </message>
     <message>
         <source>; no forecast; the outlook gives Kp %1 for the day</source>
         <comment>%1 is the day&apos;s value, 4.00</comment>
-        <translation>; ingen varsel; utsikten gir Kp %1 for døgnet</translation>
+        <translation>; ingen prognose; utsikten gir Kp %1 for døgnet</translation>
     </message>
     <message>
         <source>no forecast; the outlook gives Kp %1 for the day</source>
         <comment>%1 is the day&apos;s value, 4.00</comment>
-        <translation>ingen varsel; utsikten gir Kp %1 for døgnet</translation>
+        <translation>ingen prognose; utsikten gir Kp %1 for døgnet</translation>
     </message>
 </context>
 <context>
     <name>Main::TDataPanel</name>
     <message>
         <source>No forecast</source>
-        <translation>Ingen varsel</translation>
+        <translation>Ingen prognose</translation>
     </message>
     <message>
         <source>Forecast %1</source>
         <comment>how old it is</comment>
-        <translation>Varsel %1</translation>
+        <translation>Prognose %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -571,7 +571,7 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje;
     </message>
     <message>
         <source>SWPC issues the next forecast at about %1</source>
-        <translation>SWPC utsteder neste varsel omkring %1</translation>
+        <translation>SWPC utsteder neste prognose omkring %1</translation>
     </message>
     <message>
         <source>No download yet</source>
@@ -641,7 +641,7 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje;
     <message>
         <source>Forecast issued %1</source>
         <comment>when it was issued</comment>
-        <translation>Varsel utstedt %1</translation>
+        <translation>Prognose utstedt %1</translation>
     </message>
     <message numerus="yes">
         <source>%n in force</source>
@@ -668,7 +668,7 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje;
     <message>
         <source>forecast for %1, observation %2</source>
         <comment>%1 the grid&apos;s forecast time, %2 the observation&apos;s age (&quot;20 min old&quot;)</comment>
-        <translation>varsel for %1, observasjon %2</translation>
+        <translation>prognose for %1, observasjon %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -685,7 +685,7 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje;
     <message>
         <source>&amp;Forecast</source>
         <comment>button: download the documents now</comment>
-        <translation>&amp;Varsel</translation>
+        <translation>&amp;Prognose</translation>
     </message>
     <message>
         <source>&amp;Load Data</source>
@@ -705,7 +705,7 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje;
     <message>
         <source>&amp;Detailed Forecast</source>
         <comment>tab</comment>
-        <translation>&amp;Detaljert varsel</translation>
+        <translation>&amp;Detaljert prognose</translation>
     </message>
     <message>
         <source>Long &amp;Outlook</source>
@@ -714,7 +714,7 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje;
     </message>
     <message>
         <source>Get NOAA forecast and history data...</source>
-        <translation>Henter NOAA-varsel og historikk...</translation>
+        <translation>Henter NOAA-prognose og historikk...</translation>
     </message>
     <message>
         <source>Download now</source>
@@ -729,7 +729,7 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje;
     <message>
         <source>Detailed Forecast</source>
         <comment>menu</comment>
-        <translation>Detaljert varsel</translation>
+        <translation>Detaljert prognose</translation>
     </message>
     <message>
         <source>Long Outlook</source>
@@ -774,7 +774,7 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje;
         <source>The planetary Kp index from NOAA&apos;s Space Weather Prediction Center: the daily geomagnetic indices, the three-day forecast and the 27-day outlook.
 
 Data folder: %1</source>
-        <translation>Den planetariske Kp-indeksen fra NOAAs Space Weather Prediction Center: de daglige geomagnetiske indeksene, tredagersvarselet og 27-dagersutsikten.
+        <translation>Den planetariske Kp-indeksen fra NOAAs Space Weather Prediction Center: de daglige geomagnetiske indeksene, tredagersprognosen og 27-dagersutsikten.
 
 Datamappe: %1</translation>
     </message>
@@ -798,7 +798,7 @@ Datamappe: %1</translation>
     </message>
     <message>
         <source>No data yet. Connect to the internet and press Forecast (Alt+F).</source>
-        <translation>Ingen data ennå. Koble til Internett og trykk Varsel (Alt+V).</translation>
+        <translation>Ingen data ennå. Koble til Internett og trykk Prognose (Alt+P).</translation>
     </message>
     <message>
         <source>No data yet</source>
@@ -807,7 +807,7 @@ Datamappe: %1</translation>
     <message>
         <source>Forecast %1: press %2</source>
         <comment>its age; the Forecast button with its key</comment>
-        <translation>Varsel %1: trykk %2</translation>
+        <translation>Prognose %1: trykk %2</translation>
     </message>
     <message>
         <source>&amp;Watches</source>
@@ -1080,7 +1080,7 @@ Datamappe: %1</translation>
     </message>
     <message>
         <source>Cloud for&amp;ecast from MET Norway</source>
-        <translation>Skyvars&amp;el fra Meteorologisk institutt</translation>
+        <translation>Skyprognos&amp;e fra Meteorologisk institutt</translation>
     </message>
     <message>
         <source>Sends your place&apos;s coordinates, rounded to two decimals, to api.met.no.</source>
@@ -1163,7 +1163,7 @@ Datamappe: %1</translation>
     <message>
         <source>Forecast</source>
         <comment>tray menu</comment>
-        <translation>Varsel</translation>
+        <translation>Prognose</translation>
     </message>
     <message>
         <source>Load Data</source>
@@ -1384,12 +1384,12 @@ Datamappe: %1</translation>
     </message>
     <message>
         <source>No forecast stored</source>
-        <translation>Ingen varsel lagret</translation>
+        <translation>Ingen prognose lagret</translation>
     </message>
     <message>
         <source>Forecast issued %1 ago</source>
         <comment>its age</comment>
-        <translation>Varsel utstedt for %1 siden</translation>
+        <translation>Prognose utstedt for %1 siden</translation>
     </message>
 </context>
 <context>
@@ -1450,7 +1450,7 @@ Datamappe: %1</translation>
     <message>
         <source>no Kp forecast</source>
         <comment>sky verdict&apos;s reason</comment>
-        <translation>ingen Kp-varsel</translation>
+        <translation>ingen Kp-prognose</translation>
     </message>
     <message>
         <source>aurora low on the horizon at most</source>
@@ -1580,7 +1580,7 @@ Datamappe: %1</translation>
     </message>
     <message>
         <source>next %1 h: no forecast</source>
-        <translation>neste %1 t: ingen varsel</translation>
+        <translation>neste %1 t: ingen prognose</translation>
     </message>
     <message>
         <source>now</source>
@@ -1768,7 +1768,7 @@ Datamappe: %1</translation>
     </message>
     <message>
         <source>not a 3-day forecast</source>
-        <translation>ikke et 3-dagersvarsel</translation>
+        <translation>ikke en 3-dagersprognose</translation>
     </message>
     <message>
         <source>not a 27-day outlook</source>
@@ -1845,7 +1845,7 @@ Datamappe: %1</translation>
     </message>
     <message>
         <source>3-day forecast</source>
-        <translation>3-dagersvarsel</translation>
+        <translation>3-dagersprognose</translation>
     </message>
     <message>
         <source>27-day outlook</source>

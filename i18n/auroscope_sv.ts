@@ -33,7 +33,7 @@
     <message>
         <source>%1 tonight: aurora australis %2 overhead (%3)</source>
         <comment>%1 the place, %2 the verdict (likely, possible…), %3 the chance</comment>
-        <translation>%1 i natt: sydljus %2 rakt ovanför (%3)</translation>
+        <translation>%1 i natt: sydsken %2 rakt ovanför (%3)</translation>
     </message>
     <message>
         <source>%1 tonight: %2 low in the north (%3)</source>
@@ -43,7 +43,7 @@
     <message>
         <source>%1 tonight: aurora australis %2 low in the south (%3)</source>
         <comment>%1 the place, %2 the verdict (likely, possible…), %3 the chance</comment>
-        <translation>%1 i natt: sydljus %2 lågt i söder (%3)</translation>
+        <translation>%1 i natt: sydsken %2 lågt i söder (%3)</translation>
     </message>
     <message>
         <source>%1 tonight: %2 overhead</source>
@@ -53,7 +53,7 @@
     <message>
         <source>%1 tonight: aurora australis %2 overhead</source>
         <comment>%1 the place, %2 the verdict</comment>
-        <translation>%1 i natt: sydljus %2 rakt ovanför</translation>
+        <translation>%1 i natt: sydsken %2 rakt ovanför</translation>
     </message>
     <message>
         <source>%1 tonight: %2 low in the north</source>
@@ -63,7 +63,7 @@
     <message>
         <source>%1 tonight: aurora australis %2 low in the south</source>
         <comment>%1 the place, %2 the verdict</comment>
-        <translation>%1 i natt: sydljus %2 lågt i söder</translation>
+        <translation>%1 i natt: sydsken %2 lågt i söder</translation>
     </message>
     <message>
         <source>all night</source>
@@ -321,7 +321,7 @@ failed (what is stored is still printed), 2 a bad command line; --i3blocks: 33 w
 the present Kp reaches the alert&apos;s threshold.
 </source>
         <translation>Användning: auroscope [flaggor]
-Visar det planetära Kp-indexet: observerat, prognos och stormvarningar.
+Visar det planetära Kp-indexet: observerat, prognos och stormlarm.
 
 Flaggor:
   -h, --help     Visa den här hjälpen och avsluta.
@@ -343,7 +343,7 @@ Flaggor:
 
 Slutkoder: 0 alla dokument lästa (och nedladdade, med --download), 1 ett dokument
 misslyckades (det som är sparat skrivs ändå ut), 2 felaktig kommandorad;
---i3blocks: 33 medan aktuellt Kp når varningens tröskel.
+--i3blocks: 33 medan aktuellt Kp når larmets tröskel.
 </translation>
     </message>
     <message>
@@ -428,7 +428,7 @@ misslyckades (det som är sparat skrivs ändå ut), 2 felaktig kommandorad;
     </message>
     <message>
         <source>Aurora map of the southern hemisphere</source>
-        <translation>Sydljuskarta över södra halvklotet</translation>
+        <translation>Sydskenskarta över södra halvklotet</translation>
     </message>
     <message>
         <source>no aurora in the forecast</source>
@@ -520,7 +520,7 @@ misslyckades (det som är sparat skrivs ändå ut), 2 felaktig kommandorad;
     </message>
     <message>
         <source>Kp chart, Long Outlook</source>
-        <translation>Kp-diagram, långtidsutsikt</translation>
+        <translation>Kp-diagram, långtidsprognos</translation>
     </message>
     <message>
         <source>Dashed line: %1</source>
@@ -533,12 +533,12 @@ misslyckades (det som är sparat skrivs ändå ut), 2 felaktig kommandorad;
     <message>
         <source>; no forecast; the outlook gives Kp %1 for the day</source>
         <comment>%1 is the day&apos;s value, 4.00</comment>
-        <translation>; ingen prognos; utsikten ger Kp %1 för dygnet</translation>
+        <translation>; ingen prognos; långtidsprognosen ger Kp %1 för dygnet</translation>
     </message>
     <message>
         <source>no forecast; the outlook gives Kp %1 for the day</source>
         <comment>%1 is the day&apos;s value, 4.00</comment>
-        <translation>ingen prognos; utsikten ger Kp %1 för dygnet</translation>
+        <translation>ingen prognos; långtidsprognosen ger Kp %1 för dygnet</translation>
     </message>
 </context>
 <context>
@@ -707,7 +707,7 @@ misslyckades (det som är sparat skrivs ändå ut), 2 felaktig kommandorad;
     <message>
         <source>Long &amp;Outlook</source>
         <comment>tab</comment>
-        <translation>Långtids&amp;utsikt</translation>
+        <translation>Långtidspr&amp;ognos</translation>
     </message>
     <message>
         <source>Get NOAA forecast and history data...</source>
@@ -731,7 +731,7 @@ misslyckades (det som är sparat skrivs ändå ut), 2 felaktig kommandorad;
     <message>
         <source>Long Outlook</source>
         <comment>menu</comment>
-        <translation>Långtidsutsikt</translation>
+        <translation>Långtidsprognos</translation>
     </message>
     <message>
         <source>Preferences…</source>
@@ -771,7 +771,7 @@ misslyckades (det som är sparat skrivs ändå ut), 2 felaktig kommandorad;
         <source>The planetary Kp index from NOAA&apos;s Space Weather Prediction Center: the daily geomagnetic indices, the three-day forecast and the 27-day outlook.
 
 Data folder: %1</source>
-        <translation>Det planetära Kp-indexet från NOAA:s Space Weather Prediction Center: de dagliga geomagnetiska indexen, tredygnsprognosen och 27-dygnsutsikten.
+        <translation>Det planetära Kp-indexet från NOAA:s Space Weather Prediction Center: de dagliga geomagnetiska indexen, tredygnsprognosen och 27-dygnsprognosen.
 
 Datamapp: %1</translation>
     </message>
@@ -1000,7 +1000,7 @@ Datamapp: %1</translation>
     </message>
     <message>
         <source>Alerts</source>
-        <translation>Varningar</translation>
+        <translation>Larm</translation>
     </message>
     <message>
         <source>&amp;Notify:</source>
@@ -1769,7 +1769,7 @@ Datamapp: %1</translation>
     </message>
     <message>
         <source>not a 27-day outlook</source>
-        <translation>inte en 27-dygnsutsikt</translation>
+        <translation>inte en 27-dygnsprognos</translation>
     </message>
     <message>
         <source>%1: NUL bytes</source>
@@ -1846,7 +1846,7 @@ Datamapp: %1</translation>
     </message>
     <message>
         <source>27-day outlook</source>
-        <translation>27-dygnsutsikt</translation>
+        <translation>27-dygnsprognos</translation>
     </message>
     <message>
         <source>Real-time Kp</source>

@@ -111,8 +111,8 @@ TEST_F(LanguageTest, EachLanguageLoadsAndTheWindowSpeaksIt) {
     bool ClassWord;  // the class word differs from SWPC's and stands beside it
   } Cases[] = {
       {"de", "&Abruf", "Jetzt herunterladen", "Kp: 6,33 (6+)", "Abbrechen", true},
-      {"fr", "&Prévision", "Télécharger maintenant", "Kp : 6,33 (6+)", "Annuler", true},
-      {"nb", "&Varsel", "Last ned nå", "Kp: 6,33 (6+)", "Avbryt", false},
+      {"fr", "&Prévision", "Télécharger maintenant", "Kp\u00A0: 6,33 (6+)", "Annuler", true},
+      {"nb", "&Prognose", "Last ned nå", "Kp: 6,33 (6+)", "Avbryt", false},
       {"sv", "&Prognos", "Ladda ned nu", "Kp: 6,33 (6+)", "Avbryt", false},
       {"fi", "&Ennuste", "Lataa nyt", "Kp: 6,33 (6+)", "Peru", true},
       {"en", "&Forecast", "Download now", "Kp: 6.33 (6+)", "Cancel", false},
