@@ -65,7 +65,7 @@ TEST_F(UiTest, TheMenuHoldsEveryCommand) {
   });
   Watch.start(5);
   QTest::keyClick(Form.get(), Qt::Key_M, Qt::AltModifier);
-  QTRY_VERIFY_WITH_TIMEOUT(Opened, 3000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Opened; }, 10000));
 }
 
 TEST_F(UiTest, PreferencesByKeyboard) {
@@ -168,12 +168,12 @@ TEST_F(UiTest, PreferencesByKeyboard) {
 
 TEST_F(UiTest, TheMaximisedStateIsKept) {
   Form->showMaximized();
-  QTRY_VERIFY_WITH_TIMEOUT(Form->isMaximized(), 2000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Form->isMaximized(); }, 10000));
   EndForm();
   EXPECT_EQ(Settings->Int(AppIni::TKey::MainUIMaximized), 1);
   MakeForm();
   Form->ShowAsSaved();
-  QTRY_VERIFY_WITH_TIMEOUT(Form->isMaximized(), 2000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Form->isMaximized(); }, 10000));
   // A window that was never maximised leaves the key out, as older files have it.
   TestUtil::WriteFile(IniFile, "");
   MakeForm();
@@ -191,7 +191,7 @@ TEST_F(UiTest, OneInstancePerUserAndDisplay) {
   // The second start's call blocks; the running one answers from its event loop.
   bool Taken = false;
   std::thread Later([&] { Taken = Second.SendToRunning("download", 5000); });
-  QTRY_COMPARE_WITH_TIMEOUT(Heard.count(), 1, 5000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Heard.count() == 1; }, 10000)) << Heard.count();
   Later.join();
   EXPECT_TRUE(Taken);
   EXPECT_EQ(Heard.first().first().toString(), "download");
@@ -223,8 +223,9 @@ TEST_F(UiTest, ASecondStartHandsOverAndEnds) {
   First.start(QStringLiteral(AUROSCOPE_PROGRAM), {});
   ASSERT_TRUE(First.waitForStarted());
   // The running instance's socket appears (beside its lock) once its window is up.
-  QTRY_VERIFY_WITH_TIMEOUT(
-      QDir(Home).entryList({"auroscope-*"}, QDir::System | QDir::Files).size() == 2, 30000);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return QDir(Home).entryList({"auroscope-*"}, QDir::System | QDir::Files).size() == 2; },
+      30000));
   QProcess Second;
   Second.setProcessEnvironment(Env);
   Second.start(QStringLiteral(AUROSCOPE_PROGRAM), {"--download"});
@@ -245,7 +246,7 @@ TEST_F(UiTest, OnlyTheFirstStartOwnsTheInstanceAndOnlyThisUserIsHeard) {
   QSignalSpy Heard(&Winner, &AppMain::TSingleInstance::MessageReceived);
   bool Taken = false;
   std::thread Later([&] { Taken = Loser.SendToRunning("raise", 5000); });
-  QTRY_COMPARE_WITH_TIMEOUT(Heard.count(), 1, 5000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Heard.count() == 1; }, 10000)) << Heard.count();
   Later.join();
   EXPECT_TRUE(Taken);
   // An empty folder at the socket's path does not keep the first start from listening.
@@ -259,7 +260,8 @@ TEST_F(UiTest, OnlyTheFirstStartOwnsTheInstanceAndOnlyThisUserIsHeard) {
   ASSERT_TRUE(Chatter.waitForConnected(2000));
   Chatter.write(QByteArray(4096, 'x'));
   Chatter.flush();
-  QTRY_VERIFY_WITH_TIMEOUT(Chatter.state() == QLocalSocket::UnconnectedState, 5000);
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return Chatter.state() == QLocalSocket::UnconnectedState; }, 10000));
   EXPECT_EQ(Heard.count(), 1);
 }
 

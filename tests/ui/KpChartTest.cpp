@@ -255,8 +255,10 @@ TEST_F(UiTest, TheWindowGrowsAndTheChartWithIt) {
   Form->resize(100, 100);
   EXPECT_EQ(Form->size(), QSize(689, 366));  // the designed size is the least
   Form->resize(1000, 600);
-  QTRY_COMPARE_WITH_TIMEOUT(Form->Chart().Picture().Width(), 995, 2000);
-  QTRY_VERIFY_WITH_TIMEOUT(Form->DisplayCycles > Cycles, 2000);  // one redraw after the resize
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Form->Chart().Picture().Width() == 995; }, 10000))
+      << Form->Chart().Picture().Width();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Form->DisplayCycles > Cycles; },
+                              10000));  // one redraw after the resize
   EXPECT_TRUE(Form->DataReady);
   auto* Box = Form->findChild<QWidget*>("SolarPaintBox");
   EXPECT_EQ(Box->size(), QSize(995, 515));

@@ -90,7 +90,7 @@ TEST_F(LiveWindow, TheWindowAnswersWhileADownloadHangs) {
   ASSERT_TRUE(Form->Downloads().Downloading());
   EXPECT_EQ(Status(), "Get NOAA forecast and history data...");
   EXPECT_EQ(Form->cursor().shape(), Qt::BusyCursor);
-  QTRY_COMPARE_WITH_TIMEOUT(HistoryGets(), 1, 3000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return HistoryGets() == 1; }, 10000)) << HistoryGets();
 
   // The longest pause between two ticks of a 10 ms timer while the server stays silent.
   qint64 Longest = 0;

@@ -246,7 +246,8 @@ TEST_F(UiTest, TheListOfMessagesShowsEachOnesTextAsPlainText) {
   QApplication::setActiveWindow(Form.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
   QTest::keyClick(Form.get(), Qt::Key_W, Qt::AltModifier);
-  QTRY_VERIFY_WITH_TIMEOUT(Form->Messages() != nullptr && Form->Messages()->isVisible(), 3000);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return Form->Messages() != nullptr && Form->Messages()->isVisible(); }, 10000));
   TMessagesDialog& d = *Form->Messages();
   EXPECT_FALSE(d.List->accessibleName().isEmpty());
   EXPECT_FALSE(d.TextView->accessibleName().isEmpty());

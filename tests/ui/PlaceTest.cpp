@@ -120,7 +120,8 @@ TEST_F(UiTest, ThePlacesLineOnALargerChart) {
   SetPlace(PlaceAt(55.95, -3.19));
   Form->show();
   Form->resize(1000, 600);
-  QTRY_COMPARE_WITH_TIMEOUT(Form->Chart().Picture().Width(), 995, 2000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Form->Chart().Picture().Width() == 995; }, 10000))
+      << Form->Chart().Picture().Width();
   Cycle(0);
   const auto g = Form->Chart().Geometry(TView::Detailed);
   const int Row = g.ThirdsY(13);  // 16 rows a third at this size

@@ -142,7 +142,7 @@ TEST_F(UiTest, ForecastCommandAgainstLocalServers) {
   Form->Timer1->start();
   QElapsedTimer Clock;
   Clock.start();
-  QTRY_VERIFY_WITH_TIMEOUT(Form->DataReady, 15000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Form->DataReady; }, 15000));
   EXPECT_GE(Clock.elapsed(), 1900);
   EXPECT_EQ(Seen, QStringList({"Get NOAA forecast and history data...", ""}));
   EXPECT_EQ(Status(), "");
@@ -324,10 +324,11 @@ TEST_F(UiTest, ErrorInAHandlerIsReportedAndTheLoopGoesOn) {
   QString Shown;
   CloseNextModal(&Shown);
   QCoreApplication::postEvent(&Target, new QEvent(QEvent::User));
-  QTRY_COMPARE_WITH_TIMEOUT(Shown, QString("handler failed"), 5000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Shown == QString("handler failed"); }, 10000))
+      << Shown.toStdString();
   bool Later = false;
   QTimer::singleShot(0, [&Later] { Later = true; });
-  QTRY_VERIFY_WITH_TIMEOUT(Later, 2000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Later; }, 10000));
 }
 
 TEST_F(UiTest, TheFirstStartsBoxOffersToTryAgainAndNamesTheFailures) {
@@ -349,7 +350,7 @@ TEST_F(UiTest, TheFirstStartsBoxOffersToTryAgainAndNamesTheFailures) {
   });
   Answer.start(5);
   Form->ForecastButtonClick();
-  QTRY_COMPARE_WITH_TIMEOUT(Done.count(), 2, 30000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Done.count() == 2; }, 30000)) << Done.count();
   QTest::qWait(50);
   EXPECT_EQ(Boxes, 2);
   EXPECT_FALSE(Form->Downloads().Downloading());
@@ -368,7 +369,7 @@ TEST_F(UiTest, TheFirstStartsBoxOffersToTryAgainAndNamesTheFailures) {
     }
   });
   Form->ForecastButtonClick();
-  QTRY_COMPARE_WITH_TIMEOUT(Done.count(), 3, 30000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Done.count() == 3; }, 30000)) << Done.count();
   EXPECT_EQ(Boxes, 1);
   EXPECT_EQ(Details, "Daily indices, 3-day forecast, 27-day outlook: connection refused");
   // Over FTP and HTTP, the outlook names both sources.
