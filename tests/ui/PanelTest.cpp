@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <array>
 
+#include "geomag/AuroraGrid.h"
+#include "tests/geomag/AuroraGridText.h"
 #include "tests/ui/ProgramRun.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/chart/KpChart.h"
@@ -298,13 +300,24 @@ TEST_F(PanelProgramTest, FollowPrintsWhatChangesAndEndsWithItsReader) {
   // The reader takes two lines and goes.
   QProcess p;
   QString First;
-  StartFollower(p, FirstLineOf("auroscope --follow --format '{notation} [{age}]'", 2), &First);
-  EXPECT_TRUE(QRegularExpression(R"(\A- \[\d+ days\]\n\z)").match(First).hasMatch())
+  StartFollower(p, FirstLineOf("auroscope --follow --format '{notation} [{age}] <{overhead}>'", 4),
+                &First);
+  EXPECT_TRUE(QRegularExpression(R"(\A- \[\d+ days\] <>\n\z)").match(First).hasMatch())
       << First.toStdString();
+  auto NextLine = [&p] {
+    for (int i = 0; i < 100 && !p.canReadLine(); ++i) p.waitForReadyRead(100);
+    return QString::fromUtf8(p.readLine());
+  };
   // A stored file changes: a new line, from the stored data alone.
   std::filesystem::remove(Folder + "GMForecast.txt");
-  for (int i = 0; i < 100 && !p.canReadLine(); ++i) p.waitForReadyRead(100);
-  EXPECT_EQ(QString::fromUtf8(p.readLine()), "- []\n");
+  EXPECT_EQ(NextLine(), "- [] <>\n");
+  // An aurora grid arrives: the chance at the place (a grid of 7% everywhere)...
+  TestUtil::WriteFile(Folder + Geomag::AuroraGridFileName,
+                      AuroraGridText([](int, int) { return 7; }));
+  EXPECT_TRUE(QRegularExpression(R"(\A- \[\] <(7%|daylight)>\n\z)").match(NextLine()).hasMatch());
+  // ...and the place taken away in the window's settings file takes it away at once.
+  TestUtil::WriteFile(Folder + "auroscope.ini", "[Alert]\nKp=5\n");
+  EXPECT_EQ(NextLine(), "- [] <>\n");
   // The reader has gone: the follower ends quietly.
   ASSERT_TRUE(p.waitForFinished(10000));
   EXPECT_EQ(p.exitCode(), 0);

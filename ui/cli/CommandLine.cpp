@@ -376,13 +376,14 @@ int PrintAndCode(const TCommandLine& Line, AppIni::TSettings& Settings,
     }
     Code = Download(Settings, Documents, Clock);
   }
-  const TPanelSettings Panel = TPanelSettings::From(Settings);
   // A template read once; the command line was checked already.
   QString Unused;
   const TFormatTemplate Template = TFormatTemplate::Parse(Line.Format, Unused);
   // One line per output for a reader, the JSON indented for a person at a terminal.
   const bool Terminal = ::isatty(STDOUT_FILENO) != 0;
-  const TRender Render = [&Line, &Panel, &Template, Terminal](const Main::TSnapshot& s) {
+  const TRender Render = [&Line, &Template, Terminal](const Main::TSnapshot& s,
+                                                      const AppIni::TSettings& Current) {
+    const TPanelSettings Panel = TPanelSettings::From(Current);
     if (Line.Waybar) return QString::fromUtf8(WaybarLine(s)) + QLatin1Char('\n');
     if (Line.HasFormat) return Template.Apply(s, Panel) + QLatin1Char('\n');
     if (Line.I3blocks) return I3BlocksOutput(s, Panel).Text;
@@ -400,9 +401,9 @@ int PrintAndCode(const TCommandLine& Line, AppIni::TSettings& Settings,
   Model.Reload();
   const Main::TSnapshot& Snapshot = *Model.Snapshot();
   if (Snapshot.Read.Result != 0) Code = 1;
-  Out(stdout, Render(Snapshot));
+  Out(stdout, Render(Snapshot, Settings));
   // i3blocks' urgent state: the storm matters more than a document that failed.
-  if (Line.I3blocks && AlertReached(Snapshot, Panel.Alert)) Code = 33;
+  if (Line.I3blocks && AlertReached(Snapshot, TPanelSettings::From(Settings).Alert)) Code = 33;
   return Code;
 }
 

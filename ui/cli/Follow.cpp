@@ -13,8 +13,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
+#include "geomag/CloudForecast.h"
 #include "geomag/NowFeed.h"
 #include "ui/model/ForecastModel.h"
 
@@ -28,19 +30,22 @@ struct TTr {
 
 // Each stored file's identity, size and time of change: a different stamp means a file was
 // written (the program replaces files by renaming, which gives a new inode).
+std::string FileStamp(const std::string& Path) {
+  struct stat s {};
+  if (::stat(Path.c_str(), &s) != 0) return "-;";
+  return std::to_string(s.st_ino) + ':' + std::to_string(s.st_size) + ':' +
+         std::to_string(s.st_mtim.tv_sec) + '.' + std::to_string(s.st_mtim.tv_nsec) + ';';
+}
+
+// The stamps of every stored file that the printed text is made from.
 std::string FilesStamp(const Geomag::TDocumentSet& Documents) {
   std::string Stamp;
-  auto Add = [&Stamp](const std::string& Path) {
-    struct stat s {};
-    if (::stat(Path.c_str(), &s) != 0) {
-      Stamp += "-;";
-      return;
-    }
-    Stamp += std::to_string(s.st_ino) + ':' + std::to_string(s.st_size) + ':' +
-             std::to_string(s.st_mtim.tv_sec) + '.' + std::to_string(s.st_mtim.tv_nsec) + ';';
-  };
+  auto Add = [&Stamp](const std::string& Path) { Stamp += FileStamp(Path); };
   for (Geomag::TDocKind Kind : Geomag::DocKinds) Add(Documents.Path(Kind));
   for (Geomag::TFeedKind Kind : Geomag::FeedKinds) Add(Documents.FeedPath(Kind));
+  Add(Documents.AuroraPath());
+  Add(Documents.MessagesPath());
+  Add(Documents.DataDir() + Geomag::CloudsFileName);
   return Stamp;
 }
 
@@ -79,14 +84,17 @@ int RunFollow(const TRender& Render, AppIni::TSettings& Settings,
       QCoreApplication::exit(0);
     });
 
-    Main::TForecastModel Model(nullptr, Settings, Clock, Documents);
-    std::string Stamp = FilesStamp(Documents);
-    Model.Reload();
-    long Minute = MinuteOf(Model.Snapshot()->Now);
+    // The caller's settings until the file changes, then the file as it is then.
+    AppIni::TSettings* Current = &Settings;
+    std::unique_ptr<AppIni::TSettings> Reread;
+    auto Model = std::make_unique<Main::TForecastModel>(nullptr, *Current, Clock, Documents);
+    std::string Stamp = FilesStamp(Documents), SettingsStamp = FileStamp(Settings.FileName());
+    Model->Reload();
+    long Minute = MinuteOf(Model->Snapshot()->Now);
     QString Last;
     // Prints the snapshot's text when it is new; false when the loop is to end (Code says how).
     auto Emit = [&]() {
-      const QString Text = Render(*Model.Snapshot());
+      const QString Text = Render(*Model->Snapshot(), *Current);
       if (Text == Last) return true;
       Last = Text;
       const QByteArray Bytes = Text.toUtf8();
@@ -111,15 +119,25 @@ int RunFollow(const TRender& Render, AppIni::TSettings& Settings,
           return;
         }
         const std::string Now = FilesStamp(Documents);
-        if (Now != Stamp) {
+        const std::string SettingsNow = FileStamp(Settings.FileName());
+        if (SettingsNow != SettingsStamp) {
+          // The model keeps a reference to its settings: it goes before them.
+          SettingsStamp = SettingsNow;
           Stamp = Now;
-          Model.Reload();
+          Model.reset();
+          Reread = std::make_unique<AppIni::TSettings>(Settings.FileName());
+          Current = Reread.get();
+          Model = std::make_unique<Main::TForecastModel>(nullptr, *Current, Clock, Documents);
+          Model->Reload();
+        } else if (Now != Stamp) {
+          Stamp = Now;
+          Model->Reload();
         } else if (MinuteOf(Clock.UTCNow()) != Minute) {
-          Model.Tick();
+          Model->Tick();
         } else {
           return;
         }
-        Minute = MinuteOf(Model.Snapshot()->Now);
+        Minute = MinuteOf(Model->Snapshot()->Now);
         if (!Emit()) QCoreApplication::exit(Code);
       });
       Poll.start();

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "geomag/AuroraChance.h"
+#include "ui/words/AuroraTonight.h"
 #include "ui/words/KpText.h"
 
 namespace AppMain {
@@ -19,6 +21,7 @@ struct TFieldInput {
   const Geomag::TKp Kp;
   const Geomag::TSolarWind& Wind;
   const TPanelSettings& Panel;
+  const Geomag::TAuroraChance Chance;  // at the place now; not Valid without a place or grid
 };
 using TIn = const TFieldInput&;
 
@@ -26,6 +29,13 @@ struct TField {
   const char* Name;
   QString (*Value)(TIn In);
 };
+
+// The stored grid's chance at the place now: not Valid without a place or a readable grid.
+Geomag::TAuroraChance ChanceNow(const Main::TSnapshot& s) {
+  const Geomag::TAuroraGridRead* Read = s.Read.Aurora.get();
+  if (!s.Place.Set || Read == nullptr || !Read->Ok()) return {};
+  return Geomag::AuroraChanceAt(Read->Grid, s.Place.Latitude, s.Place.Longitude, s.Now);
+}
 
 // Text when there is a value, else Without.
 QString Or(bool Has, const QString& Text, const QString& Without = QString()) {
@@ -50,6 +60,8 @@ constexpr TField Fields[] = {
   {"bt", [](TIn i) { return Or(i.Wind.HasField, LocalNumber(i.Wind.Bt, 1)); }},
   {"speed", [](TIn i) { return Or(i.Wind.HasSpeed, LocalNumber(i.Wind.Speed, 0)); }},
   {"age", [](TIn i) { return ForecastAgeWords(i.Snapshot); }},
+  {"overhead", [](TIn i) { return Or(i.Chance.Valid, Main::ChanceWords(i.Chance.Overhead, i.Chance.Daylight)); }},
+  {"horizon", [](TIn i) { return Or(i.Chance.Valid, Main::ChanceWords(i.Chance.Horizon, i.Chance.Daylight)); }},
 };
 // clang-format on
 
@@ -109,7 +121,8 @@ TFormatTemplate TFormatTemplate::Parse(const QString& Text, QString& Error) {
 }
 
 QString TFormatTemplate::Apply(const Main::TSnapshot& Snapshot, const TPanelSettings& Panel) const {
-  const TFieldInput In{Snapshot, Snapshot.Present(), Snapshot.Read.Feeds.Wind, Panel};
+  const TFieldInput In{Snapshot, Snapshot.Present(), Snapshot.Read.Feeds.Wind, Panel,
+                       ChanceNow(Snapshot)};
   QString Text;
   for (const TPiece& p : Pieces_) Text += p.Field < 0 ? p.Literal : Fields[p.Field].Value(In);
   return Text;

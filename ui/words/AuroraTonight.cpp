@@ -23,12 +23,6 @@ QString NeedText(int Thirds) {
       Geomag::TKp::FromThirds(Thirds, Geomag::TKpKind::Predicted).Notation());
 }
 
-// "23%", or "daylight" while the sun is up at the place.
-QString ChanceText(int Percent, bool Daylight) {
-  if (Daylight) return TTr::tr("daylight", "in place of the aurora's chance while the sun is up");
-  return TTr::tr("%1%", "a chance in percent; %1 the whole number").arg(Percent);
-}
-
 // The answer's sentence for a level, with or without the grid's chance.
 QString AnswerText(const QString& Name, Geomag::TAuroraVerdict Verdict, bool Overhead, bool North,
                    const QString* Chance) {
@@ -60,6 +54,11 @@ QString AnswerText(const QString& Name, Geomag::TAuroraVerdict Verdict, bool Ove
 }
 
 }  // namespace
+
+QString ChanceWords(int Percent, bool Daylight) {
+  if (Daylight) return TTr::tr("daylight", "in place of the aurora's chance while the sun is up");
+  return TTr::tr("%1%", "a chance in percent; %1 the whole number").arg(Percent);
+}
 
 double TZoneWords::OffsetAt(TDateTime UTC) const {
   return Clock != nullptr ? Clock->LocalUTCOffsetAt(UTC) : Offset;
@@ -133,8 +132,8 @@ TTonightLine TonightLine(const AppIni::TPlace& Place, const Geomag::TDayTable& T
   // The direction to look is the geomagnetic hemisphere's, with or without a grid.
   const bool North = Geomag::GeomagneticLatitude(Place.Latitude, Place.Longitude) >= 0;
   const bool Daylight = a.GridUsed && a.Chance.Daylight;
-  const QString OverheadChance = ChanceText(a.Chance.Overhead, Daylight);
-  const QString HorizonChance = ChanceText(a.Chance.Horizon, Daylight);
+  const QString OverheadChance = ChanceWords(a.Chance.Overhead, Daylight);
+  const QString HorizonChance = ChanceWords(a.Chance.Horizon, Daylight);
   int Needed = a.OverheadNeeded;
   if (a.Overhead == TAuroraVerdict::Unknown && a.Horizon == TAuroraVerdict::Unknown) {
     Line.Answer =

@@ -32,6 +32,10 @@ struct TZoneWords {
 // ends fall in different zone names; "all night" for a polar night; "" without darkness.
 QString DarkHoursInZone(const Geomag::TDarkness& Dark, const TZoneWords& Zone);
 
+// A chance of the aurora grid in the user's language, "23%"; "daylight" while the sun is up at
+// the place.
+QString ChanceWords(int Percent, bool Daylight);
+
 // "likely", "possible", "unlikely", "unknown" in the user's language.
 QString AuroraVerdictWords(Geomag::TAuroraVerdict Verdict);
 
