@@ -64,7 +64,7 @@ QString MapCaption(const TSnapshot& Snapshot) {
   const double Offset = Snapshot.OffsetAt(Grid->ObservationTime);
   const TDateTime Observed = Grid->ObservationTime + Offset;
   const TDateTime Forecast = Grid->ForecastTime + Snapshot.OffsetAt(Grid->ForecastTime);
-  const QString Long = QStringLiteral("d mmm hh:nn");
+  const QString Long = DateTimePattern();
   const bool SameDay = std::floor(Observed) == std::floor(Forecast);
   return TAuroraMapView::tr("Observed %1, forecast for %2 (%3)", "the aurora grid's times; zone")
       .arg(FormatDateTime(Long, Observed),
