@@ -692,11 +692,7 @@ Warnschwelle erreicht.
     </message>
     <message>
         <source>unreadable (%1)</source>
-        <extracomment>%1 why the stored product cannot be read, as not JSON
-----------
-%1 why the stored messages cannot be read, as not JSON
-----------
-%1 why the stored aurora grid cannot be read</extracomment>
+        <extracomment>%1 why the stored product cannot be read, as not JSON</extracomment>
         <translation>unlesbar (%1)</translation>
     </message>
     <message>
@@ -713,7 +709,7 @@ Warnschwelle erreicht.
     <message>
         <source>%1: %2</source>
         <comment>a product: its state</comment>
-        <extracomment>%1 a real-time product&apos;s name, as Solar wind speed; %2 its state</extracomment>
+        <extracomment>%1 a product&apos;s name, as Solar wind speed or Watches and alerts; %2 its state</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -1310,10 +1306,6 @@ Datenordner: %1</translation>
 <context>
     <name>MainDisplay</name>
     <message>
-        <source>Error processing data: </source>
-        <translation>Fehler beim Verarbeiten der Daten: </translation>
-    </message>
-    <message>
         <source>Error processing data</source>
         <translation>Fehler beim Verarbeiten der Daten</translation>
     </message>
@@ -1322,6 +1314,11 @@ Datenordner: %1</translation>
         <comment>the documents never stored</comment>
         <extracomment>%1 the names of the documents never stored, as 3-day forecast, 27-day outlook</extracomment>
         <translation>Noch nicht heruntergeladen: %1</translation>
+    </message>
+    <message>
+        <source>Error processing data: %1</source>
+        <extracomment>%1 the file names of the stored documents that cannot be read, as GMForecast.txt</extracomment>
+        <translation>Fehler beim Verarbeiten der Daten: %1</translation>
     </message>
 </context>
 <context>

@@ -687,11 +687,7 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
     </message>
     <message>
         <source>unreadable (%1)</source>
-        <extracomment>%1 why the stored product cannot be read, as not JSON
-----------
-%1 why the stored messages cannot be read, as not JSON
-----------
-%1 why the stored aurora grid cannot be read</extracomment>
+        <extracomment>%1 why the stored product cannot be read, as not JSON</extracomment>
         <translation>lukukelvoton (%1)</translation>
     </message>
     <message>
@@ -708,7 +704,7 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
     <message>
         <source>%1: %2</source>
         <comment>a product: its state</comment>
-        <extracomment>%1 a real-time product&apos;s name, as Solar wind speed; %2 its state</extracomment>
+        <extracomment>%1 a product&apos;s name, as Solar wind speed or Watches and alerts; %2 its state</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -1305,10 +1301,6 @@ Tietokansio: %1</translation>
 <context>
     <name>MainDisplay</name>
     <message>
-        <source>Error processing data: </source>
-        <translation>Virhe tietojen käsittelyssä: </translation>
-    </message>
-    <message>
         <source>Error processing data</source>
         <translation>Virhe tietojen käsittelyssä</translation>
     </message>
@@ -1317,6 +1309,11 @@ Tietokansio: %1</translation>
         <comment>the documents never stored</comment>
         <extracomment>%1 the names of the documents never stored, as 3-day forecast, 27-day outlook</extracomment>
         <translation>Ei vielä ladattu: %1</translation>
+    </message>
+    <message>
+        <source>Error processing data: %1</source>
+        <extracomment>%1 the file names of the stored documents that cannot be read, as GMForecast.txt</extracomment>
+        <translation>Virhe tietojen käsittelyssä: %1</translation>
     </message>
 </context>
 <context>

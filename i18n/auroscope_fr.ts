@@ -691,11 +691,7 @@ de l’alerte.
     </message>
     <message>
         <source>unreadable (%1)</source>
-        <extracomment>%1 why the stored product cannot be read, as not JSON
-----------
-%1 why the stored messages cannot be read, as not JSON
-----------
-%1 why the stored aurora grid cannot be read</extracomment>
+        <extracomment>%1 why the stored product cannot be read, as not JSON</extracomment>
         <translation>illisible (%1)</translation>
     </message>
     <message>
@@ -712,7 +708,7 @@ de l’alerte.
     <message>
         <source>%1: %2</source>
         <comment>a product: its state</comment>
-        <extracomment>%1 a real-time product&apos;s name, as Solar wind speed; %2 its state</extracomment>
+        <extracomment>%1 a product&apos;s name, as Solar wind speed or Watches and alerts; %2 its state</extracomment>
         <translation>%1 : %2</translation>
     </message>
     <message>
@@ -1309,10 +1305,6 @@ Dossier des données : %1</translation>
 <context>
     <name>MainDisplay</name>
     <message>
-        <source>Error processing data: </source>
-        <translation>Erreur de traitement des données : </translation>
-    </message>
-    <message>
         <source>Error processing data</source>
         <translation>Erreur de traitement des données</translation>
     </message>
@@ -1321,6 +1313,11 @@ Dossier des données : %1</translation>
         <comment>the documents never stored</comment>
         <extracomment>%1 the names of the documents never stored, as 3-day forecast, 27-day outlook</extracomment>
         <translation>Pas encore téléchargé : %1</translation>
+    </message>
+    <message>
+        <source>Error processing data: %1</source>
+        <extracomment>%1 the file names of the stored documents that cannot be read, as GMForecast.txt</extracomment>
+        <translation>Erreur de traitement des données&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -689,11 +689,7 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje;
     </message>
     <message>
         <source>unreadable (%1)</source>
-        <extracomment>%1 why the stored product cannot be read, as not JSON
-----------
-%1 why the stored messages cannot be read, as not JSON
-----------
-%1 why the stored aurora grid cannot be read</extracomment>
+        <extracomment>%1 why the stored product cannot be read, as not JSON</extracomment>
         <translation>uleselig (%1)</translation>
     </message>
     <message>
@@ -710,7 +706,7 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje;
     <message>
         <source>%1: %2</source>
         <comment>a product: its state</comment>
-        <extracomment>%1 a real-time product&apos;s name, as Solar wind speed; %2 its state</extracomment>
+        <extracomment>%1 a product&apos;s name, as Solar wind speed or Watches and alerts; %2 its state</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -1307,10 +1303,6 @@ Datamappe: %1</translation>
 <context>
     <name>MainDisplay</name>
     <message>
-        <source>Error processing data: </source>
-        <translation>Feil ved behandling av data: </translation>
-    </message>
-    <message>
         <source>Error processing data</source>
         <translation>Feil ved behandling av data</translation>
     </message>
@@ -1319,6 +1311,11 @@ Datamappe: %1</translation>
         <comment>the documents never stored</comment>
         <extracomment>%1 the names of the documents never stored, as 3-day forecast, 27-day outlook</extracomment>
         <translation>Ikke lastet ned ennå: %1</translation>
+    </message>
+    <message>
+        <source>Error processing data: %1</source>
+        <extracomment>%1 the file names of the stored documents that cannot be read, as GMForecast.txt</extracomment>
+        <translation>Feil ved behandling av data: %1</translation>
     </message>
 </context>
 <context>

@@ -686,11 +686,7 @@ misslyckades (det som är sparat skrivs ändå ut), 2 felaktig kommandorad;
     </message>
     <message>
         <source>unreadable (%1)</source>
-        <extracomment>%1 why the stored product cannot be read, as not JSON
-----------
-%1 why the stored messages cannot be read, as not JSON
-----------
-%1 why the stored aurora grid cannot be read</extracomment>
+        <extracomment>%1 why the stored product cannot be read, as not JSON</extracomment>
         <translation>oläslig (%1)</translation>
     </message>
     <message>
@@ -707,7 +703,7 @@ misslyckades (det som är sparat skrivs ändå ut), 2 felaktig kommandorad;
     <message>
         <source>%1: %2</source>
         <comment>a product: its state</comment>
-        <extracomment>%1 a real-time product&apos;s name, as Solar wind speed; %2 its state</extracomment>
+        <extracomment>%1 a product&apos;s name, as Solar wind speed or Watches and alerts; %2 its state</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -1304,10 +1300,6 @@ Datamapp: %1</translation>
 <context>
     <name>MainDisplay</name>
     <message>
-        <source>Error processing data: </source>
-        <translation>Fel vid bearbetning av data: </translation>
-    </message>
-    <message>
         <source>Error processing data</source>
         <translation>Fel vid bearbetning av data</translation>
     </message>
@@ -1316,6 +1308,11 @@ Datamapp: %1</translation>
         <comment>the documents never stored</comment>
         <extracomment>%1 the names of the documents never stored, as 3-day forecast, 27-day outlook</extracomment>
         <translation>Inte hämtat ännu: %1</translation>
+    </message>
+    <message>
+        <source>Error processing data: %1</source>
+        <extracomment>%1 the file names of the stored documents that cannot be read, as GMForecast.txt</extracomment>
+        <translation>Fel vid bearbetning av data: %1</translation>
     </message>
 </context>
 <context>

@@ -148,7 +148,7 @@ void TDataPanel::AddFeeds(const Geomag::TNowRead& Feeds, const Geomag::TNowRepor
     if (Report != nullptr && Report->Feed[k].Outcome == Geomag::TDocOutcome::Failed)
       //: %1 why, as HTTP 404
       State += tr("; last download failed: %1").arg(ReportWords(Report->Feed[k]));
-    //: %1 a real-time product's name, as Solar wind speed; %2 its state
+    //: %1 a product's name, as Solar wind speed or Watches and alerts; %2 its state
     Tip << tr("%1: %2", "a product: its state").arg(FeedWords(k), State);
   }
   setToolTip(toolTip() + QLatin1Char('\n') + Tip.join(QLatin1Char('\n')));
@@ -163,7 +163,7 @@ void TDataPanel::AddMessages(const TSnapshot& s, const Geomag::TNowReport* Repor
   if (!Read->Stored) {
     State = tr("none", "no product");
   } else if (!Read->Reason.empty()) {
-    //: %1 why the stored messages cannot be read, as not JSON
+    //: %1 why the stored product cannot be read, as not JSON
     State = tr("unreadable (%1)").arg(ReasonWords(Read->Why));
   } else {
     TDateTime Newest = 0;
@@ -186,7 +186,7 @@ void TDataPanel::AddMessages(const TSnapshot& s, const Geomag::TNowReport* Repor
     //: %1 why, as HTTP 404
     State += tr("; last download failed: %1").arg(ReportWords(Report->Messages));
   setToolTip(toolTip() + QLatin1Char('\n') +
-             //: %1 Watches and alerts; %2 their state, as 2 in force
+             //: %1 a product's name, as Solar wind speed or Watches and alerts; %2 its state
              tr("%1: %2", "a product: its state").arg(tr("Watches and alerts"), State));
   setAccessibleDescription(toolTip());
 }

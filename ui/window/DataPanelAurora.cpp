@@ -18,7 +18,7 @@ void TDataPanel::AddAurora(const TSnapshot& s) {
   if (!Stored) {
     State = tr("none", "no aurora grid");
   } else if (!Grid->Ok()) {
-    //: %1 why the stored aurora grid cannot be read
+    //: %1 why the stored product cannot be read, as not JSON
     State = tr("unreadable (%1)").arg(ReasonWords(Grid->Why));
   } else {
     const QString Pattern = DateTimePattern();

@@ -38,7 +38,8 @@ QString DocumentsStatus(const Geomag::TDocumentsRead& Read, bool Partial) {
   const QString Comma = QStringLiteral(", ");
   QStringList Parts;
   if (!Unreadable.isEmpty())
-    Parts << (Partial ? TTr::tr("Error processing data: ") + Unreadable.join(Comma)
+    //: %1 the file names of the stored documents that cannot be read, as GMForecast.txt
+    Parts << (Partial ? TTr::tr("Error processing data: %1").arg(Unreadable.join(Comma))
                       : TTr::tr("Error processing data"));
   if (!Missing.isEmpty())
     //: %1 the names of the documents never stored, as 3-day forecast, 27-day outlook
