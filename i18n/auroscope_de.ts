@@ -549,11 +549,24 @@ Warnschwelle erreicht.
     </message>
     <message>
         <source>At your place: %1% overhead, %2% on the horizon.</source>
+        <extracomment>%1 the chance of aurora overhead at the user&apos;s place in percent; %2 on its horizon</extracomment>
         <translation>An Ihrem Ort: %1&#xa0;% im Zenit, %2&#xa0;% am Horizont.</translation>
     </message>
     <message>
         <source>Aurora map</source>
         <translation>Polarlichtkarte</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>the map&apos;s title, then why it is empty</comment>
+        <extracomment>The map for screen readers without a forecast. %1 its title, as Aurora map of the northern hemisphere; %2 why there is none, as No aurora forecast stored: press Forecast</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <comment>the map&apos;s title, then what it shows</comment>
+        <extracomment>The map for screen readers. %1 its title, as Aurora map of the northern hemisphere; %2 what it shows, as strongest 60% near 67° N 20° E</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1839,10 +1852,12 @@ Datenordner: %1</translation>
     </message>
     <message>
         <source>no data for %1</source>
+        <extracomment>%1 how long no data came, as 5 s</extracomment>
         <translation>keine Daten seit %1</translation>
     </message>
     <message>
         <source>larger than %1 KiB</source>
+        <extracomment>%1 the size limit in kibibytes, as 512</extracomment>
         <translation>größer als %1 KiB</translation>
     </message>
     <message>
@@ -1864,6 +1879,7 @@ Datenordner: %1</translation>
     </message>
     <message>
         <source>not complete within %1</source>
+        <extracomment>%1 the time limit of the whole transfer, as 60 s</extracomment>
         <translation>nicht vollständig innerhalb von %1</translation>
     </message>
     <message>

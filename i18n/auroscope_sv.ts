@@ -543,11 +543,24 @@ misslyckades (det som är sparat skrivs ändå ut), 2 felaktig kommandorad;
     </message>
     <message>
         <source>At your place: %1% overhead, %2% on the horizon.</source>
+        <extracomment>%1 the chance of aurora overhead at the user&apos;s place in percent; %2 on its horizon</extracomment>
         <translation>På din plats: %1&#xa0;% rakt ovanför, %2&#xa0;% vid horisonten.</translation>
     </message>
     <message>
         <source>Aurora map</source>
         <translation>Norrskenskarta</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>the map&apos;s title, then why it is empty</comment>
+        <extracomment>The map for screen readers without a forecast. %1 its title, as Aurora map of the northern hemisphere; %2 why there is none, as No aurora forecast stored: press Forecast</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <comment>the map&apos;s title, then what it shows</comment>
+        <extracomment>The map for screen readers. %1 its title, as Aurora map of the northern hemisphere; %2 what it shows, as strongest 60% near 67° N 20° E</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1833,10 +1846,12 @@ Datamapp: %1</translation>
     </message>
     <message>
         <source>no data for %1</source>
+        <extracomment>%1 how long no data came, as 5 s</extracomment>
         <translation>inga data på %1</translation>
     </message>
     <message>
         <source>larger than %1 KiB</source>
+        <extracomment>%1 the size limit in kibibytes, as 512</extracomment>
         <translation>större än %1 KiB</translation>
     </message>
     <message>
@@ -1858,6 +1873,7 @@ Datamapp: %1</translation>
     </message>
     <message>
         <source>not complete within %1</source>
+        <extracomment>%1 the time limit of the whole transfer, as 60 s</extracomment>
         <translation>inte klar inom %1</translation>
     </message>
     <message>
