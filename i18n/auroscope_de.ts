@@ -802,6 +802,11 @@ Warnschwelle erreicht.
             <numerusform>vor %n Tagen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>none</source>
+        <comment>no watches or alerts</comment>
+        <translation>keine</translation>
+    </message>
 </context>
 <context>
     <name>Main::TMainForm</name>

@@ -797,6 +797,11 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
             <numerusform>%n päivää sitten</numerusform>
         </translation>
     </message>
+    <message>
+        <source>none</source>
+        <comment>no watches or alerts</comment>
+        <translation>ei yhtään</translation>
+    </message>
 </context>
 <context>
     <name>Main::TMainForm</name>

@@ -801,6 +801,11 @@ de l’alerte.
             <numerusform>il y a %n jours</numerusform>
         </translation>
     </message>
+    <message>
+        <source>none</source>
+        <comment>no watches or alerts</comment>
+        <translation>aucune</translation>
+    </message>
 </context>
 <context>
     <name>Main::TMainForm</name>

@@ -799,6 +799,11 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje;
             <numerusform>for %n dager siden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>none</source>
+        <comment>no watches or alerts</comment>
+        <translation>ingen</translation>
+    </message>
 </context>
 <context>
     <name>Main::TMainForm</name>

@@ -796,6 +796,11 @@ misslyckades (det som är sparat skrivs ändå ut), 2 felaktig kommandorad;
             <numerusform>för %n dagar sedan</numerusform>
         </translation>
     </message>
+    <message>
+        <source>none</source>
+        <comment>no watches or alerts</comment>
+        <translation>inga</translation>
+    </message>
 </context>
 <context>
     <name>Main::TMainForm</name>

@@ -161,7 +161,8 @@ void TDataPanel::AddMessages(const TSnapshot& s, const Geomag::TNowReport* Repor
   if (Read == nullptr || (!Read->Stored && Report == nullptr)) return;
   QString State;
   if (!Read->Stored) {
-    State = tr("none", "no product");
+    // "none" agrees with its noun: here the watches and alerts.
+    State = tr("none", "no watches or alerts");
   } else if (!Read->Reason.empty()) {
     //: %1 why the stored product cannot be read, as not JSON
     State = tr("unreadable (%1)").arg(ReasonWords(Read->Why));
