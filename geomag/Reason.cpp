@@ -19,13 +19,16 @@ constexpr TReasonWords ReasonTab[] = {
     {C::Cancelled, QT_TRANSLATE_NOOP("Words", "cancelled"), "", F::None},
     {C::ConnectionTimedOut, QT_TRANSLATE_NOOP("Words", "connection timed out"), "", F::None},
     {C::NoAnswer, QT_TRANSLATE_NOOP("Words", "no answer from the server"), "", F::None},
+    //: %1 how long no data came, as 5 s
     {C::NoDataFor, QT_TRANSLATE_NOOP("Words", "no data for %1"), "", F::Milliseconds},
+    //: %1 the size limit in kibibytes, as 512
     {C::LargerThan, QT_TRANSLATE_NOOP("Words", "larger than %1 KiB"), "", F::Number},
     {C::HttpStatus, QT_TRANSLATE_NOOP3("Words", "HTTP %1", "an HTTP status code such as 404"),
      F::Number},
     {C::ConnectionRefused, QT_TRANSLATE_NOOP("Words", "connection refused"), "", F::None},
     {C::CannotConnect, QT_TRANSLATE_NOOP("Words", "cannot connect"), "", F::None},
     {C::HostNotFound, QT_TRANSLATE_NOOP("Words", "host not found"), "", F::None},
+    //: %1 the time limit of the whole transfer, as 60 s
     {C::NotCompleteWithin, QT_TRANSLATE_NOOP("Words", "not complete within %1"), "", F::Milliseconds},
     {C::CertificateNotTrusted, QT_TRANSLATE_NOOP("Words", "certificate not trusted"), "", F::None},
     {C::SecureConnectionFailed, QT_TRANSLATE_NOOP("Words", "secure connection failed"), "", F::None},

@@ -23,6 +23,7 @@
     <message>
         <source>%1%</source>
         <comment>a chance in percent; %1 the whole number</comment>
+        <extracomment>Write the percent sign as the language does, with a no-break space where it takes one</extracomment>
         <translation>%1&#xa0;%</translation>
     </message>
     <message>
@@ -72,11 +73,13 @@
     <message>
         <source>%1–%2 %3</source>
         <comment>dark hours: from, to, the time zone</comment>
+        <extracomment>%1 and %2 the local start and end of the dark hours, as 21:40; %3 the time zone, as CET</extracomment>
         <translation>%1–%2 %3</translation>
     </message>
     <message>
         <source>%1 %2–%3 %4</source>
         <comment>dark hours across a zone change: from, its zone, to, its zone</comment>
+        <extracomment>%1 the local start, as 01:40; %2 its zone, as CEST; %3 the local end; %4 its zone, as CET</extracomment>
         <translation>%1 %2–%3 %4</translation>
     </message>
     <message>
@@ -98,11 +101,6 @@
         <source>unknown</source>
         <comment>aurora tonight</comment>
         <translation>unbekannt</translation>
-    </message>
-    <message>
-        <source>Your place</source>
-        <comment>the tonight line&apos;s place without a name</comment>
-        <translation>Ihr Ort</translation>
     </message>
     <message>
         <source>%1 tonight: no darkness (light summer night)</source>
@@ -149,6 +147,59 @@
         <comment>%1 the dark hours</comment>
         <translation>dunkel %1</translation>
     </message>
+    <message>
+        <source>Tonight at your place: no darkness (light summer night)</source>
+        <translation>Heute Nacht bei Ihnen: keine Dunkelheit (helle Sommernacht)</translation>
+    </message>
+    <message>
+        <source>Tonight at your place: unknown (no forecast for the dark hours)</source>
+        <translation>Heute Nacht bei Ihnen: unbekannt (keine Vorhersage für die dunklen Stunden)</translation>
+    </message>
+    <message>
+        <source>dark all night</source>
+        <comment>the dark hours</comment>
+        <translation>die ganze Nacht dunkel</translation>
+    </message>
+    <message>
+        <source>Tonight at your place: %1 overhead (%2)</source>
+        <comment>%1 the verdict, %2 the chance</comment>
+        <translation>Heute Nacht bei Ihnen: im Zenit %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tonight at your place: aurora australis %1 overhead (%2)</source>
+        <comment>%1 the verdict, %2 the chance</comment>
+        <translation>Heute Nacht bei Ihnen: Südlicht im Zenit %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tonight at your place: %1 low in the north (%2)</source>
+        <comment>%1 the verdict, %2 the chance</comment>
+        <translation>Heute Nacht bei Ihnen: tief im Norden %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tonight at your place: aurora australis %1 low in the south (%2)</source>
+        <comment>%1 the verdict, %2 the chance</comment>
+        <translation>Heute Nacht bei Ihnen: Südlicht tief im Süden %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tonight at your place: %1 overhead</source>
+        <comment>%1 the verdict</comment>
+        <translation>Heute Nacht bei Ihnen: im Zenit %1</translation>
+    </message>
+    <message>
+        <source>Tonight at your place: aurora australis %1 overhead</source>
+        <comment>%1 the verdict</comment>
+        <translation>Heute Nacht bei Ihnen: Südlicht im Zenit %1</translation>
+    </message>
+    <message>
+        <source>Tonight at your place: %1 low in the north</source>
+        <comment>%1 the verdict</comment>
+        <translation>Heute Nacht bei Ihnen: tief im Norden %1</translation>
+    </message>
+    <message>
+        <source>Tonight at your place: aurora australis %1 low in the south</source>
+        <comment>%1 the verdict</comment>
+        <translation>Heute Nacht bei Ihnen: Südlicht tief im Süden %1</translation>
+    </message>
 </context>
 <context>
     <name>ChartAccessible</name>
@@ -167,21 +218,25 @@
     <message>
         <source>unreadable (%1)</source>
         <comment>the reason</comment>
+        <extracomment>%1 why the stored cloud forecast cannot be read</extracomment>
         <translation>unlesbar (%1)</translation>
     </message>
     <message>
         <source>until %1</source>
         <comment>the last forecast hour, local</comment>
+        <extracomment>%1 the local date and time of its last hour, as 11 Oct 12:00</extracomment>
         <translation>bis %1</translation>
     </message>
     <message>
         <source>; last download failed: %1</source>
         <comment>the reason</comment>
+        <extracomment>%1 why, as HTTP 404</extracomment>
         <translation>; letzter Download fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Cloud forecast (MET Norway): %1</source>
         <comment>its state</comment>
+        <extracomment>%1 its state: none, unreadable (…) or until 11 Oct 12:00</extracomment>
         <translation>Wolkenvorhersage (MET Norway): %1</translation>
     </message>
 </context>
@@ -209,18 +264,21 @@
     </message>
     <message>
         <source>Unknown argument &apos;%1&apos;.</source>
+        <extracomment>%1 the argument as the user wrote it</extracomment>
         <translation>Unbekanntes Argument „%1“.</translation>
     </message>
     <message>
         <source>Now (%1): Kp %2, %3
 </source>
         <comment>slot, value, kind</comment>
+        <extracomment>%1 the present UTC slot, as 12-15 UTC; %2 the value, as 6.33 (6+); %3 observed, estimated or predicted</extracomment>
         <translation>Jetzt (%1): Kp %2, %3
 </translation>
     </message>
     <message>
         <source>Now (%1): no value stored
 </source>
+        <extracomment>%1 the present UTC slot, as 12-15 UTC</extracomment>
         <translation>Jetzt (%1): kein Wert gespeichert
 </translation>
     </message>
@@ -228,6 +286,7 @@
         <source>Next 24 hours: up to Kp %1, %2
 </source>
         <comment>value, slot</comment>
+        <extracomment>%1 the highest value, as 6.33 (6+); %2 its UTC slot and day</extracomment>
         <translation>Nächste 24 Stunden: bis Kp %1, %2
 </translation>
     </message>
@@ -262,6 +321,7 @@
     <message numerus="yes">
         <source>Next 24 hours: the stored forecast is %n days old; download again
 </source>
+        <extracomment>%n the forecast&apos;s age in days</extracomment>
         <translation>
             <numerusform>Nächste 24 Stunden: die gespeicherte Vorhersage ist %n Tag alt; bitte neu abrufen
 </numerusform>
@@ -272,6 +332,7 @@
     <message>
         <source>auroscope: the output could not be written: %1
 </source>
+        <extracomment>%1 the system&apos;s reason, as No space left on device</extracomment>
         <translation>auroscope: die Ausgabe konnte nicht geschrieben werden: %1
 </translation>
     </message>
@@ -372,6 +433,27 @@ Alarmschwelle erreicht.
     </message>
 </context>
 <context>
+    <name>DateFormat</name>
+    <message>
+        <source>ddd d mmm</source>
+        <comment>date pattern</comment>
+        <extracomment>A date with its weekday, as &quot;Mon 5 Jan&quot; (chart labels). Pattern letters: d day, dd two-digit day, ddd short weekday, m month number, mm two-digit month, mmm short month name; text in &quot;double quotes&quot; is copied; other characters stay as they are.</extracomment>
+        <translation>ddd, d. mmm</translation>
+    </message>
+    <message>
+        <source>ddd d mmm hh:nn</source>
+        <comment>date and time pattern</comment>
+        <extracomment>A date with its weekday and a time, as &quot;Mon 5 Jan 14:30&quot;. Pattern letters: d day, ddd short weekday, m month number, mmm short month name, hh hour (24 h), nn minute, &quot;:&quot; the language&apos;s time separator; text in &quot;double quotes&quot; is copied.</extracomment>
+        <translation>ddd, d. mmm, hh:nn</translation>
+    </message>
+    <message>
+        <source>d mmm hh:nn</source>
+        <comment>date and time pattern</comment>
+        <extracomment>A date and a time, as &quot;5 Jan 14:30&quot;. Pattern letters: d day, m month number, mmm short month name, hh hour (24 h), nn minute, &quot;:&quot; the language&apos;s time separator; text in &quot;double quotes&quot; is copied.</extracomment>
+        <translation>d. mmm, hh:nn</translation>
+    </message>
+</context>
+<context>
     <name>HelpUI::THelpUIForm</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
@@ -467,11 +549,24 @@ Alarmschwelle erreicht.
     </message>
     <message>
         <source>At your place: %1% overhead, %2% on the horizon.</source>
+        <extracomment>%1 the chance of aurora overhead at the user&apos;s place in percent; %2 on its horizon</extracomment>
         <translation>An Ihrem Ort: %1&#xa0;% im Zenit, %2&#xa0;% am Horizont.</translation>
     </message>
     <message>
         <source>Aurora map</source>
         <translation>Polarlichtkarte</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>the map&apos;s title, then why it is empty</comment>
+        <extracomment>The map for screen readers without a forecast. %1 its title, as Aurora map of the northern hemisphere; %2 why there is none, as No aurora forecast stored: press Forecast</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <comment>the map&apos;s title, then what it shows</comment>
+        <extracomment>The map for screen readers. %1 its title, as Aurora map of the northern hemisphere; %2 what it shows, as strongest 60% near 67° N 20° E</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -492,15 +587,8 @@ Alarmschwelle erreicht.
     </message>
     <message>
         <source>Kp: %1, %2</source>
+        <extracomment>%1 the bar&apos;s Kp, as 6.33 (6+); %2 SWPC&apos;s class, as STORM G2</extracomment>
         <translation>Kp: %1, %2</translation>
-    </message>
-    <message>
-        <source>UTC day: </source>
-        <translation>UTC-Tag: </translation>
-    </message>
-    <message>
-        <source>Local: </source>
-        <translation>Ortszeit: </translation>
     </message>
     <message>
         <source>no value</source>
@@ -509,15 +597,18 @@ Alarmschwelle erreicht.
     <message>
         <source>Kp %1, %2, %3</source>
         <comment>value, class, kind</comment>
+        <extracomment>%1 the value, as 6.33 (6+); %2 SWPC&apos;s class with the user&apos;s word beside it in another language; %3 observed, estimated or predicted</extracomment>
         <translation>Kp %1, %2, %3</translation>
     </message>
     <message>
         <source>%1 (UTC day): %2</source>
+        <extracomment>A day&apos;s bar for screen readers. %1 the UTC day, as Saturday, 7 October 2023; %2 its value</extracomment>
         <translation>%1 (UTC-Tag): %2</translation>
     </message>
     <message>
         <source>%1, %2 (%3%4%5 local): %6</source>
         <comment>day, UTC slot, local start, dash, local end, value</comment>
+        <extracomment>A slot&apos;s bar for screen readers. %1 the UTC day, as Saturday, 7 October 2023; %2 the UTC slot, as 09-12 UTC; %3 its local start, as 11:00; %4 a dash; %5 its local end; %6 its value</extracomment>
         <translation>%1, %2 (%3%4%5 Ortszeit): %6</translation>
     </message>
     <message>
@@ -530,6 +621,7 @@ Alarmschwelle erreicht.
     </message>
     <message>
         <source>Dashed line: %1</source>
+        <extracomment>%1 what the line means at the user&apos;s place, as aurora overhead possible here from Kp 4.33 (4+)</extracomment>
         <translation>Gestrichelte Linie: %1</translation>
     </message>
     <message>
@@ -546,6 +638,18 @@ Alarmschwelle erreicht.
         <comment>%1 is the day&apos;s value, 4.00</comment>
         <translation>keine Vorhersage; der Ausblick nennt Kp %1 für den Tag</translation>
     </message>
+    <message>
+        <source>UTC day: %1  %2</source>
+        <comment>read-out</comment>
+        <extracomment>The read-out of a day&apos;s bar. %1 the UTC day, as Saturday, 7 October 2023; %2 its value and what it means, as Kp: 4.00 (4o), UNSETTLED, predicted, daily maximum</extracomment>
+        <translation>UTC-Tag: %1  %2</translation>
+    </message>
+    <message>
+        <source>Local: %1  %2  %3</source>
+        <comment>read-out</comment>
+        <extracomment>The read-out of a slot&apos;s bar. %1 the local day, as Saturday, 7 October 2023; %2 the slot&apos;s local hours, as 12:00–15:00; %3 its value and what it means, as Kp: 6.33 (6+), STORM G2, observed, 09-12 UTC</extracomment>
+        <translation>Ortszeit: %1  %2  %3</translation>
+    </message>
 </context>
 <context>
     <name>Main::TDataPanel</name>
@@ -554,13 +658,9 @@ Alarmschwelle erreicht.
         <translation>Keine Vorhersage</translation>
     </message>
     <message>
-        <source>Forecast %1</source>
-        <comment>how old it is</comment>
-        <translation>Vorhersage %1</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <comment>a document: when it was issued</comment>
+        <extracomment>%1 a document&apos;s name, as 3-day forecast; %2 when it was issued, or none</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -574,6 +674,7 @@ Alarmschwelle erreicht.
     </message>
     <message>
         <source>SWPC issues the next forecast at about %1</source>
+        <extracomment>%1 the local date and time, as 10 Oct 02:30</extracomment>
         <translation>SWPC gibt die nächste Vorhersage gegen %1 aus</translation>
     </message>
     <message>
@@ -582,16 +683,19 @@ Alarmschwelle erreicht.
     </message>
     <message>
         <source>Last download: %1</source>
+        <extracomment>%1 the local date and time of the last download, as 9 Oct 12:39</extracomment>
         <translation>Letzter Download: %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>outcome (reason)</comment>
+        <extracomment>%1 the download&apos;s outcome, as failed; %2 why, as HTTP 404</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a document: its download&apos;s outcome</comment>
+        <extracomment>%1 a document&apos;s name, as 3-day forecast; %2 its download&apos;s outcome, as new</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -601,54 +705,36 @@ Alarmschwelle erreicht.
     </message>
     <message>
         <source>unreadable (%1)</source>
+        <extracomment>%1 why the stored product cannot be read, as not JSON</extracomment>
         <translation>unlesbar (%1)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>a sample&apos;s time (its age)</comment>
+        <extracomment>%1 the local date and time of the newest sample, as 9 Oct 12:38; %2 how long ago, as 2 min ago</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>; last download failed: %1</source>
+        <extracomment>%1 why, as HTTP 404</extracomment>
         <translation>; letzter Download fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a product: its state</comment>
+        <extracomment>%1 a product&apos;s name, as Solar wind speed or Watches and alerts; %2 its state</extracomment>
         <translation>%1: %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n min old</source>
-        <comment>age</comment>
-        <translation>
-            <numerusform>%n Min. alt</numerusform>
-            <numerusform>%n Min. alt</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n h old</source>
-        <comment>age</comment>
-        <translation>
-            <numerusform>%n Std. alt</numerusform>
-            <numerusform>%n Std. alt</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n days old</source>
-        <comment>age</comment>
-        <translation>
-            <numerusform>%n Tag alt</numerusform>
-            <numerusform>%n Tage alt</numerusform>
-        </translation>
     </message>
     <message>
         <source>Forecast issued %1</source>
         <comment>when it was issued</comment>
+        <extracomment>%1 the local date and time it was issued, as 9 Oct 12:30</extracomment>
         <translation>Vorhersage ausgegeben %1</translation>
     </message>
     <message numerus="yes">
         <source>%n in force</source>
         <comment>watches, warnings and alerts</comment>
+        <extracomment>%n how many watches, warnings and alerts are in force</extracomment>
         <translation>
             <numerusform>%n in Kraft</numerusform>
             <numerusform>%n in Kraft</numerusform>
@@ -657,6 +743,7 @@ Alarmschwelle erreicht.
     <message>
         <source>; newest issued %1 (%2)</source>
         <comment>its time (its age)</comment>
+        <extracomment>%1 the local date and time the newest message was issued, as 25 Apr 02:55; %2 how long ago, as 3 h ago</extracomment>
         <translation>; neueste ausgegeben %1 (%2)</translation>
     </message>
     <message>
@@ -671,6 +758,7 @@ Alarmschwelle erreicht.
     <message>
         <source>forecast for %1, observation %2</source>
         <comment>%1 the grid&apos;s forecast time, %2 the observation&apos;s age (&quot;20 min old&quot;)</comment>
+        <extracomment>%1 the local date and time the grid forecasts, as 17 Dec 21:30; %2 how long ago its observation was made, as 20 min ago</extracomment>
         <translation>Vorhersage für %1, Beobachtung %2</translation>
     </message>
     <message>
@@ -681,6 +769,43 @@ Alarmschwelle erreicht.
     <message>
         <source>Aurora grid</source>
         <translation>Polarlichtraster</translation>
+    </message>
+    <message>
+        <source>Forecast issued %1</source>
+        <comment>how long ago</comment>
+        <translation>Vorhersage ausgegeben %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min ago</source>
+        <comment>age</comment>
+        <extracomment>How long ago something was issued or measured: %n minutes, as 20 min ago; said of a forecast, an observation, a message or the solar wind alike</extracomment>
+        <translation>
+            <numerusform>vor %n Min.</numerusform>
+            <numerusform>vor %n Min.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h ago</source>
+        <comment>age</comment>
+        <extracomment>How long ago something was issued or measured: %n hours, as 23 h ago</extracomment>
+        <translation>
+            <numerusform>vor %n Std.</numerusform>
+            <numerusform>vor %n Std.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <comment>age</comment>
+        <extracomment>How long ago something was issued or measured: %n days, as 4 days ago</extracomment>
+        <translation>
+            <numerusform>vor %n Tag</numerusform>
+            <numerusform>vor %n Tagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no watches or alerts</comment>
+        <translation>keine</translation>
     </message>
 </context>
 <context>
@@ -784,6 +909,7 @@ Datenordner: %1</translation>
     <message>
         <source>%1: %2</source>
         <comment>a document: why it failed</comment>
+        <extracomment>%1 the documents&apos; names, as 3-day forecast, 27-day outlook; %2 why they failed</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -793,6 +919,7 @@ Datenordner: %1</translation>
     <message>
         <source>No connection to %1: %2</source>
         <comment>%1 is the host, %2 the reason</comment>
+        <extracomment>%1 the HTTP host&apos;s name, as services.swpc.noaa.gov; %2 why the download failed</extracomment>
         <translation>Keine Verbindung zu %1: %2</translation>
     </message>
     <message>
@@ -806,11 +933,6 @@ Datenordner: %1</translation>
     <message>
         <source>No data yet</source>
         <translation>Noch keine Daten</translation>
-    </message>
-    <message>
-        <source>Forecast %1: press %2</source>
-        <comment>its age; the Forecast button with its key</comment>
-        <translation>Vorhersage %1: %2 drücken</translation>
     </message>
     <message>
         <source>&amp;Watches</source>
@@ -831,6 +953,12 @@ Datenordner: %1</translation>
         <source>Au&amp;rora map</source>
         <comment>tab</comment>
         <translation>&amp;Polarlichtkarte</translation>
+    </message>
+    <message>
+        <source>Forecast issued %1: press %2</source>
+        <comment>how long ago; the Forecast button</comment>
+        <extracomment>%1 how long ago the forecast was issued, as 4 days ago; %2 the Forecast button with its key, as Forecast (Alt+F)</extracomment>
+        <translation>Vorhersage ausgegeben %1: %2 drücken</translation>
     </message>
 </context>
 <context>
@@ -929,10 +1057,6 @@ Datenordner: %1</translation>
         <translation>&amp;Breite:</translation>
     </message>
     <message>
-        <source>Lo&amp;ngitude:</source>
-        <translation>&amp;Länge:</translation>
-    </message>
-    <message>
         <source>Na&amp;me:</source>
         <translation>Na&amp;me:</translation>
     </message>
@@ -998,6 +1122,7 @@ Datenordner: %1</translation>
     </message>
     <message>
         <source>From Kp %1</source>
+        <extracomment>%1 a whole Kp, 1 to 9</extracomment>
         <translation>Ab Kp %1</translation>
     </message>
     <message>
@@ -1010,7 +1135,7 @@ Datenordner: %1</translation>
     </message>
     <message>
         <source>&amp;Notify:</source>
-        <translation>&amp;Benachrichtigen:</translation>
+        <translation>Benachrichti&amp;gen:</translation>
     </message>
     <message>
         <source>Look &amp;ahead:</source>
@@ -1035,7 +1160,7 @@ Datenordner: %1</translation>
     </message>
     <message>
         <source>&amp;Download every:</source>
-        <translation>&amp;Herunterladen alle:</translation>
+        <translation>Herunterladen &amp;alle:</translation>
     </message>
     <message>
         <source>&amp;Real-time Kp and solar wind every:</source>
@@ -1047,7 +1172,7 @@ Datenordner: %1</translation>
     </message>
     <message>
         <source>&amp;FTP host:</source>
-        <translation>&amp;FTP-Host:</translation>
+        <translation>F&amp;TP-Host:</translation>
     </message>
     <message>
         <source>The HTTP host is needed: the documents come from it.</source>
@@ -1093,6 +1218,10 @@ Datenordner: %1</translation>
         <source>Weather</source>
         <translation>Wetter</translation>
     </message>
+    <message>
+        <source>L&amp;ongitude:</source>
+        <translation>L&amp;änge:</translation>
+    </message>
 </context>
 <context>
     <name>Main::TPresentKp</name>
@@ -1106,6 +1235,7 @@ Datenordner: %1</translation>
     </message>
     <message>
         <source>Local: %1,  Kp: %2</source>
+        <extracomment>%1 the local date and time, as 2023-10-09 14:40; %2 the present Kp, as 6.33 (6+)</extracomment>
         <translation>Ortszeit: %1,  Kp: %2</translation>
     </message>
     <message>
@@ -1115,6 +1245,7 @@ Datenordner: %1</translation>
     <message>
         <source>Present Kp %1 (%2), activity class %3</source>
         <comment>6+, 6.33, STORM G2</comment>
+        <extracomment>%1 the Kp in SWPC&apos;s notation, as 6+; %2 the value, as 6.33; %3 SWPC&apos;s class, with the user&apos;s word beside it in another language, as STORM G2</extracomment>
         <translation>Aktueller Kp %1 (%2), Aktivitätsklasse %3</translation>
     </message>
     <message>
@@ -1127,28 +1258,34 @@ Datenordner: %1</translation>
     <name>Main::TSolarWindPanel</name>
     <message>
         <source>Bz %1 nT southward</source>
+        <extracomment>%1 the field&apos;s north-south part in nanotesla, as −11.2</extracomment>
         <translation>Bz %1 nT südwärts</translation>
     </message>
     <message>
         <source>Bz %1 nT</source>
+        <extracomment>%1 the field&apos;s north-south part in nanotesla, as 3.4</extracomment>
         <translation>Bz %1 nT</translation>
     </message>
     <message>
         <source>Bt %1 nT</source>
+        <extracomment>%1 the field&apos;s strength in nanotesla, as 14.1</extracomment>
         <translation>Bt %1 nT</translation>
     </message>
     <message>
         <source>%1 km/s</source>
+        <extracomment>%1 the solar wind&apos;s speed, as 612</extracomment>
         <translation>%1 km/s</translation>
     </message>
     <message>
         <source>Solar wind (stale, %1): </source>
         <comment>%1 is its age</comment>
+        <extracomment>%1 how long ago it was measured, as 40 min ago</extracomment>
         <translation>Sonnenwind (veraltet, %1): </translation>
     </message>
     <message>
         <source>Solar wind (%1): </source>
         <comment>%1 is its age</comment>
+        <extracomment>%1 how long ago it was measured, as 2 min ago</extracomment>
         <translation>Sonnenwind (%1): </translation>
     </message>
     <message>
@@ -1187,17 +1324,19 @@ Datenordner: %1</translation>
 <context>
     <name>MainDisplay</name>
     <message>
-        <source>Error processing data: </source>
-        <translation>Fehler beim Verarbeiten der Daten: </translation>
-    </message>
-    <message>
         <source>Error processing data</source>
         <translation>Fehler beim Verarbeiten der Daten</translation>
     </message>
     <message>
         <source>Not downloaded yet: %1</source>
         <comment>the documents never stored</comment>
+        <extracomment>%1 the names of the documents never stored, as 3-day forecast, 27-day outlook</extracomment>
         <translation>Noch nicht heruntergeladen: %1</translation>
+    </message>
+    <message>
+        <source>Error processing data: %1</source>
+        <extracomment>%1 the file names of the stored documents that cannot be read, as GMForecast.txt</extracomment>
+        <translation>Fehler beim Verarbeiten der Daten: %1</translation>
     </message>
 </context>
 <context>
@@ -1205,6 +1344,7 @@ Datenordner: %1</translation>
     <message>
         <source>Geomagnetic storm watch: %1</source>
         <comment>the watch, G2 watch</comment>
+        <extracomment>%1 the watch&apos;s level in words, as G2 watch</extracomment>
         <translation>Geomagnetische Sturmvorwarnung: %1</translation>
     </message>
     <message>
@@ -1215,6 +1355,7 @@ Datenordner: %1</translation>
     <message>
         <source>%1 (UTC days)</source>
         <comment>the watch&apos;s days and levels</comment>
+        <extracomment>%1 the watched UTC days, each with its storm level, as Mon 5 Jan G2, Tue 6 Jan G1</extracomment>
         <translation>%1 (UTC-Tage)</translation>
     </message>
     <message>
@@ -1225,22 +1366,32 @@ Datenordner: %1</translation>
     <message>
         <source>Geomagnetic %1 warning extended</source>
         <comment>K5 (G1)</comment>
+        <extracomment>%1 the K-index level with its G level, as K5 (G1)</extracomment>
         <translation>Geomagnetische Warnung %1 verlängert</translation>
     </message>
     <message>
         <source>K-index %1 expected %2 – %3 local</source>
         <comment>level, from, to</comment>
+        <extracomment>%1 the K-index, 4 to 9; %2 and %3 the local start and end, as Mon 5 Jan 14:30</extracomment>
         <translation>K-Index %1 erwartet %2 – %3 Ortszeit</translation>
     </message>
     <message>
         <source>Geomagnetic %1 alert</source>
         <comment>K5 (G1)</comment>
+        <extracomment>%1 the K-index level with its G level, as K5 (G1)</extracomment>
         <translation>Geomagnetischer Alarm %1</translation>
     </message>
     <message>
         <source>K-index %1 reached %2 – %3 local</source>
         <comment>level, from, to</comment>
+        <extracomment>%1 the K-index, 4 to 9; %2 and %3 the local start and end, as Mon 5 Jan 14:30</extracomment>
         <translation>K-Index %1 erreicht %2 – %3 Ortszeit</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a watched day and its storm level</comment>
+        <extracomment>%1 a watched UTC day, as Mon 5 Jan; %2 its storm level, as G2, or none</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1333,11 +1484,13 @@ Datenordner: %1</translation>
     </message>
     <message>
         <source>--format: unknown field {%1}; the fields are %2</source>
+        <extracomment>%1 the unknown field&apos;s name as written; %2 the list of fields, as {kp} {notation} …</extracomment>
         <translation>--format: unbekanntes Feld {%1}; die Felder sind %2</translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
         <comment>age</comment>
+        <extracomment>An age in minutes, as 20 min, in Forecast issued 20 min ago and in --format&apos;s {age}</extracomment>
         <translation>
             <numerusform>%n Min.</numerusform>
             <numerusform>%n Min.</numerusform>
@@ -1346,6 +1499,7 @@ Datenordner: %1</translation>
     <message numerus="yes">
         <source>%n h</source>
         <comment>age</comment>
+        <extracomment>An age in hours, as 23 h</extracomment>
         <translation>
             <numerusform>%n Std.</numerusform>
             <numerusform>%n Std.</numerusform>
@@ -1354,6 +1508,7 @@ Datenordner: %1</translation>
     <message numerus="yes">
         <source>%n days</source>
         <comment>age</comment>
+        <extracomment>An age in days, as 4 days</extracomment>
         <translation>
             <numerusform>%n Tag</numerusform>
             <numerusform>%n Tage</numerusform>
@@ -1361,19 +1516,23 @@ Datenordner: %1</translation>
     </message>
     <message>
         <source>Bz %1 nT</source>
+        <extracomment>%1 the field&apos;s north-south part in nanotesla, as -11.2</extracomment>
         <translation>Bz %1 nT</translation>
     </message>
     <message>
         <source>Bt %1 nT</source>
+        <extracomment>%1 the field&apos;s strength in nanotesla, as 14.1</extracomment>
         <translation>Bt %1 nT</translation>
     </message>
     <message>
         <source>%1 km/s</source>
+        <extracomment>%1 the solar wind&apos;s speed, as 612</extracomment>
         <translation>%1 km/s</translation>
     </message>
     <message>
         <source>Kp %1 %2, %3, %4</source>
         <comment>value, class, kind, slot</comment>
+        <extracomment>%1 the value, as 6.33 (6+); %2 SWPC&apos;s class, as STORM G2; %3 observed, estimated or predicted; %4 the UTC slot, as 12-15 UTC</extracomment>
         <translation>Kp %1 %2, %3, %4</translation>
     </message>
     <message>
@@ -1383,6 +1542,7 @@ Datenordner: %1</translation>
     </message>
     <message>
         <source>Solar wind: %1</source>
+        <extracomment>%1 the solar wind&apos;s values, as Bz -11.2 nT · Bt 14.1 nT · 612 km/s</extracomment>
         <translation>Sonnenwind: %1</translation>
     </message>
     <message>
@@ -1420,11 +1580,13 @@ Datenordner: %1</translation>
     <message>
         <source>%1° S</source>
         <comment>degrees south</comment>
+        <extracomment>%1 degrees of latitude, as 42.88</extracomment>
         <translation>%1° S</translation>
     </message>
     <message>
         <source>%1° N</source>
         <comment>degrees north</comment>
+        <extracomment>%1 degrees of latitude, as 55.95</extracomment>
         <translation>%1° N</translation>
     </message>
     <message>
@@ -1435,11 +1597,13 @@ Datenordner: %1</translation>
     <message>
         <source>%1° E</source>
         <comment>degrees east</comment>
+        <extracomment>%1 degrees of longitude, as 18.9</extracomment>
         <translation>%1° E</translation>
     </message>
     <message>
         <source>Understood: %1, %2</source>
         <comment>latitude, longitude</comment>
+        <extracomment>%1 the latitude, as 55.95° N; %2 the longitude, as 3.19° W</extracomment>
         <translation>Verstanden: %1, %2</translation>
     </message>
 </context>
@@ -1571,6 +1735,7 @@ Datenordner: %1</translation>
     <message>
         <source>Kp %1 %2</source>
         <comment>value, class</comment>
+        <extracomment>%1 the present Kp, as 4.67 (5-); %2 SWPC&apos;s class, with the user&apos;s word beside it in another language, as STORM G1</extracomment>
         <translation>Kp %1 %2</translation>
     </message>
     <message>
@@ -1579,6 +1744,7 @@ Datenordner: %1</translation>
     </message>
     <message>
         <source>next %1 h up to %2</source>
+        <extracomment>%1 the hours looked ahead, as 24; %2 the highest Kp in them, as 6.00 (6o)</extracomment>
         <translation>nächste %1 h bis %2</translation>
     </message>
     <message>
@@ -1586,46 +1752,54 @@ Datenordner: %1</translation>
         <translation>nächste %1 h: keine Vorhersage</translation>
     </message>
     <message>
-        <source>now</source>
-        <comment>a storm</comment>
-        <translation>jetzt</translation>
-    </message>
-    <message>
-        <source>expected</source>
-        <comment>a storm</comment>
-        <translation>erwartet</translation>
-    </message>
-    <message>
-        <source>Aurora possible overhead at %1</source>
-        <translation>Polarlicht über %1 möglich</translation>
-    </message>
-    <message>
-        <source>your place</source>
-        <translation>Ihr Ort</translation>
-    </message>
-    <message>
-        <source>Geomagnetic storm G%1 %2</source>
-        <comment>level, now or expected</comment>
-        <translation>Geomagnetischer Sturm G%1 %2</translation>
-    </message>
-    <message>
-        <source>Kp %1 %2</source>
-        <comment>level, now or expected</comment>
-        <translation>Kp %1 %2</translation>
-    </message>
-    <message>
         <source>Kp %1 estimated now: %2</source>
         <comment>value, class</comment>
+        <extracomment>%1 the estimated Kp, as 5.33 (5+); %2 SWPC&apos;s class, with the user&apos;s word beside it in another language, as STORM G1</extracomment>
         <translation>Kp %1 jetzt geschätzt: %2</translation>
     </message>
     <message>
         <source>Kp %1 %2 %3–%4 local</source>
         <comment>value, kind, from, to</comment>
+        <extracomment>%1 the Kp, as 5.33 (5+); %2 observed, estimated or predicted; %3 the slot&apos;s local start with its day, as Mon 5 Jan 21:00; %4 its local end, as 00:00</extracomment>
         <translation>Kp %1 %2 %3–%4 Ortszeit</translation>
     </message>
     <message>
         <source>; dark %1 local</source>
         <translation>; dunkel %1 Ortszeit</translation>
+    </message>
+    <message>
+        <source>Aurora possible overhead at your place</source>
+        <translation>Polarlicht über Ihrem Ort möglich</translation>
+    </message>
+    <message>
+        <source>Aurora possible overhead at %1</source>
+        <comment>a named place</comment>
+        <translation>Polarlicht über %1 möglich</translation>
+    </message>
+    <message>
+        <source>Geomagnetic storm G%1 now</source>
+        <comment>%1 the G level, 1 to 5</comment>
+        <translation>Geomagnetischer Sturm G%1 jetzt</translation>
+    </message>
+    <message>
+        <source>Geomagnetic storm G%1 expected</source>
+        <comment>%1 the G level, 1 to 5</comment>
+        <translation>Geomagnetischer Sturm G%1 erwartet</translation>
+    </message>
+    <message>
+        <source>Kp %1 now</source>
+        <comment>%1 the whole Kp, 1 to 4</comment>
+        <translation>Kp %1 jetzt</translation>
+    </message>
+    <message>
+        <source>Kp %1 expected</source>
+        <comment>%1 the whole Kp, 1 to 4</comment>
+        <translation>Kp %1 erwartet</translation>
+    </message>
+    <message>
+        <source>; dark all night</source>
+        <comment>the place&apos;s dark hours</comment>
+        <translation>; die ganze Nacht dunkel</translation>
     </message>
 </context>
 <context>
@@ -1643,16 +1817,18 @@ Datenordner: %1</translation>
     </message>
     <message>
         <source>aurora overhead possible here from Kp %1</source>
+        <extracomment>%1 the Kp at which aurora can be overhead at the place, as 4.33 (4+)</extracomment>
         <translation>Polarlicht über Ihnen hier möglich ab Kp %1</translation>
-    </message>
-    <message>
-        <source>, at this Kp</source>
-        <translation>, bei diesem Kp</translation>
     </message>
     <message>
         <source>You</source>
         <comment>the place line&apos;s label without a name</comment>
         <translation>Sie</translation>
+    </message>
+    <message>
+        <source>aurora overhead possible here from Kp %1, at this Kp</source>
+        <extracomment>%1 the Kp at which aurora can be overhead at the place, as 4.33 (4+); the bar&apos;s Kp reaches it</extracomment>
+        <translation>Polarlicht über Ihnen hier möglich ab Kp %1 – dieser Kp reicht</translation>
     </message>
 </context>
 <context>
@@ -1681,10 +1857,12 @@ Datenordner: %1</translation>
     </message>
     <message>
         <source>no data for %1</source>
+        <extracomment>%1 how long no data came, as 5 s</extracomment>
         <translation>keine Daten seit %1</translation>
     </message>
     <message>
         <source>larger than %1 KiB</source>
+        <extracomment>%1 the size limit in kibibytes, as 512</extracomment>
         <translation>größer als %1 KiB</translation>
     </message>
     <message>
@@ -1706,6 +1884,7 @@ Datenordner: %1</translation>
     </message>
     <message>
         <source>not complete within %1</source>
+        <extracomment>%1 the time limit of the whole transfer, as 60 s</extracomment>
         <translation>nicht vollständig innerhalb von %1</translation>
     </message>
     <message>
@@ -1820,6 +1999,7 @@ Datenordner: %1</translation>
     </message>
     <message>
         <source>FTP: %1</source>
+        <extracomment>%1 why the FTP source failed, as host not found</extracomment>
         <translation>FTP: %1</translation>
     </message>
     <message>

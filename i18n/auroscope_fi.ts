@@ -23,6 +23,7 @@
     <message>
         <source>%1%</source>
         <comment>a chance in percent; %1 the whole number</comment>
+        <extracomment>Write the percent sign as the language does, with a no-break space where it takes one</extracomment>
         <translation>%1&#xa0;%</translation>
     </message>
     <message>
@@ -72,11 +73,13 @@
     <message>
         <source>%1–%2 %3</source>
         <comment>dark hours: from, to, the time zone</comment>
+        <extracomment>%1 and %2 the local start and end of the dark hours, as 21:40; %3 the time zone, as CET</extracomment>
         <translation>%1–%2 %3</translation>
     </message>
     <message>
         <source>%1 %2–%3 %4</source>
         <comment>dark hours across a zone change: from, its zone, to, its zone</comment>
+        <extracomment>%1 the local start, as 01:40; %2 its zone, as CEST; %3 the local end; %4 its zone, as CET</extracomment>
         <translation>%1 %2–%3 %4</translation>
     </message>
     <message>
@@ -98,11 +101,6 @@
         <source>unknown</source>
         <comment>aurora tonight</comment>
         <translation>ei tiedossa</translation>
-    </message>
-    <message>
-        <source>Your place</source>
-        <comment>the tonight line&apos;s place without a name</comment>
-        <translation>Paikkasi</translation>
     </message>
     <message>
         <source>%1 tonight: no darkness (light summer night)</source>
@@ -149,6 +147,59 @@
         <comment>%1 the dark hours</comment>
         <translation>pimeää %1</translation>
     </message>
+    <message>
+        <source>Tonight at your place: no darkness (light summer night)</source>
+        <translation>Tänä yönä luonasi: ei pimeää (valoisa kesäyö)</translation>
+    </message>
+    <message>
+        <source>Tonight at your place: unknown (no forecast for the dark hours)</source>
+        <translation>Tänä yönä luonasi: ei tiedossa (ei ennustetta pimeille tunneille)</translation>
+    </message>
+    <message>
+        <source>dark all night</source>
+        <comment>the dark hours</comment>
+        <translation>pimeää koko yön</translation>
+    </message>
+    <message>
+        <source>Tonight at your place: %1 overhead (%2)</source>
+        <comment>%1 the verdict, %2 the chance</comment>
+        <translation>Tänä yönä luonasi: yläpuolella %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tonight at your place: aurora australis %1 overhead (%2)</source>
+        <comment>%1 the verdict, %2 the chance</comment>
+        <translation>Tänä yönä luonasi (etelän revontulet): yläpuolella %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tonight at your place: %1 low in the north (%2)</source>
+        <comment>%1 the verdict, %2 the chance</comment>
+        <translation>Tänä yönä luonasi: matalalla pohjoisessa %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tonight at your place: aurora australis %1 low in the south (%2)</source>
+        <comment>%1 the verdict, %2 the chance</comment>
+        <translation>Tänä yönä luonasi (etelän revontulet): matalalla etelässä %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tonight at your place: %1 overhead</source>
+        <comment>%1 the verdict</comment>
+        <translation>Tänä yönä luonasi: yläpuolella %1</translation>
+    </message>
+    <message>
+        <source>Tonight at your place: aurora australis %1 overhead</source>
+        <comment>%1 the verdict</comment>
+        <translation>Tänä yönä luonasi (etelän revontulet): yläpuolella %1</translation>
+    </message>
+    <message>
+        <source>Tonight at your place: %1 low in the north</source>
+        <comment>%1 the verdict</comment>
+        <translation>Tänä yönä luonasi: matalalla pohjoisessa %1</translation>
+    </message>
+    <message>
+        <source>Tonight at your place: aurora australis %1 low in the south</source>
+        <comment>%1 the verdict</comment>
+        <translation>Tänä yönä luonasi (etelän revontulet): matalalla etelässä %1</translation>
+    </message>
 </context>
 <context>
     <name>ChartAccessible</name>
@@ -167,21 +218,25 @@
     <message>
         <source>unreadable (%1)</source>
         <comment>the reason</comment>
+        <extracomment>%1 why the stored cloud forecast cannot be read</extracomment>
         <translation>lukukelvoton (%1)</translation>
     </message>
     <message>
         <source>until %1</source>
         <comment>the last forecast hour, local</comment>
+        <extracomment>%1 the local date and time of its last hour, as 11 Oct 12:00</extracomment>
         <translation>klo %1 asti</translation>
     </message>
     <message>
         <source>; last download failed: %1</source>
         <comment>the reason</comment>
+        <extracomment>%1 why, as HTTP 404</extracomment>
         <translation>; viimeisin lataus epäonnistui: %1</translation>
     </message>
     <message>
         <source>Cloud forecast (MET Norway): %1</source>
         <comment>its state</comment>
+        <extracomment>%1 its state: none, unreadable (…) or until 11 Oct 12:00</extracomment>
         <translation>Pilviennuste (MET Norway): %1</translation>
     </message>
 </context>
@@ -209,18 +264,21 @@
     </message>
     <message>
         <source>Unknown argument &apos;%1&apos;.</source>
+        <extracomment>%1 the argument as the user wrote it</extracomment>
         <translation>Tuntematon argumentti ”%1”.</translation>
     </message>
     <message>
         <source>Now (%1): Kp %2, %3
 </source>
         <comment>slot, value, kind</comment>
+        <extracomment>%1 the present UTC slot, as 12-15 UTC; %2 the value, as 6.33 (6+); %3 observed, estimated or predicted</extracomment>
         <translation>Nyt (%1): Kp %2, %3
 </translation>
     </message>
     <message>
         <source>Now (%1): no value stored
 </source>
+        <extracomment>%1 the present UTC slot, as 12-15 UTC</extracomment>
         <translation>Nyt (%1): ei tallennettua arvoa
 </translation>
     </message>
@@ -228,6 +286,7 @@
         <source>Next 24 hours: up to Kp %1, %2
 </source>
         <comment>value, slot</comment>
+        <extracomment>%1 the highest value, as 6.33 (6+); %2 its UTC slot and day</extracomment>
         <translation>Seuraavat 24 tuntia: enintään Kp %1, %2
 </translation>
     </message>
@@ -262,6 +321,7 @@
     <message numerus="yes">
         <source>Next 24 hours: the stored forecast is %n days old; download again
 </source>
+        <extracomment>%n the forecast&apos;s age in days</extracomment>
         <translation>
             <numerusform>Seuraavat 24 tuntia: tallennettu ennuste on %n päivän vanha; lataa uudelleen
 </numerusform>
@@ -272,6 +332,7 @@
     <message>
         <source>auroscope: the output could not be written: %1
 </source>
+        <extracomment>%1 the system&apos;s reason, as No space left on device</extracomment>
         <translation>auroscope: tulostetta ei voitu kirjoittaa: %1
 </translation>
     </message>
@@ -364,6 +425,27 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
 </source>
         <translation>auroscope: --download ei ole käytettävissä tässä
 </translation>
+    </message>
+</context>
+<context>
+    <name>DateFormat</name>
+    <message>
+        <source>ddd d mmm</source>
+        <comment>date pattern</comment>
+        <extracomment>A date with its weekday, as &quot;Mon 5 Jan&quot; (chart labels). Pattern letters: d day, dd two-digit day, ddd short weekday, m month number, mm two-digit month, mmm short month name; text in &quot;double quotes&quot; is copied; other characters stay as they are.</extracomment>
+        <translation>ddd d.m.</translation>
+    </message>
+    <message>
+        <source>ddd d mmm hh:nn</source>
+        <comment>date and time pattern</comment>
+        <extracomment>A date with its weekday and a time, as &quot;Mon 5 Jan 14:30&quot;. Pattern letters: d day, ddd short weekday, m month number, mmm short month name, hh hour (24 h), nn minute, &quot;:&quot; the language&apos;s time separator; text in &quot;double quotes&quot; is copied.</extracomment>
+        <translation>ddd d.m. &quot;klo&quot; hh:nn</translation>
+    </message>
+    <message>
+        <source>d mmm hh:nn</source>
+        <comment>date and time pattern</comment>
+        <extracomment>A date and a time, as &quot;5 Jan 14:30&quot;. Pattern letters: d day, m month number, mmm short month name, hh hour (24 h), nn minute, &quot;:&quot; the language&apos;s time separator; text in &quot;double quotes&quot; is copied.</extracomment>
+        <translation>d.m. &quot;klo&quot; hh:nn</translation>
     </message>
 </context>
 <context>
@@ -462,11 +544,24 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
     </message>
     <message>
         <source>At your place: %1% overhead, %2% on the horizon.</source>
+        <extracomment>%1 the chance of aurora overhead at the user&apos;s place in percent; %2 on its horizon</extracomment>
         <translation>Paikassasi: %1&#xa0;% yläpuolella, %2&#xa0;% horisontissa.</translation>
     </message>
     <message>
         <source>Aurora map</source>
         <translation>Revontulikartta</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>the map&apos;s title, then why it is empty</comment>
+        <extracomment>The map for screen readers without a forecast. %1 its title, as Aurora map of the northern hemisphere; %2 why there is none, as No aurora forecast stored: press Forecast</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <comment>the map&apos;s title, then what it shows</comment>
+        <extracomment>The map for screen readers. %1 its title, as Aurora map of the northern hemisphere; %2 what it shows, as strongest 60% near 67° N 20° E</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -487,15 +582,8 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
     </message>
     <message>
         <source>Kp: %1, %2</source>
+        <extracomment>%1 the bar&apos;s Kp, as 6.33 (6+); %2 SWPC&apos;s class, as STORM G2</extracomment>
         <translation>Kp: %1, %2</translation>
-    </message>
-    <message>
-        <source>UTC day: </source>
-        <translation>UTC-vuorokausi: </translation>
-    </message>
-    <message>
-        <source>Local: </source>
-        <translation>Paikallinen: </translation>
     </message>
     <message>
         <source>no value</source>
@@ -504,15 +592,18 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
     <message>
         <source>Kp %1, %2, %3</source>
         <comment>value, class, kind</comment>
+        <extracomment>%1 the value, as 6.33 (6+); %2 SWPC&apos;s class with the user&apos;s word beside it in another language; %3 observed, estimated or predicted</extracomment>
         <translation>Kp %1, %2, %3</translation>
     </message>
     <message>
         <source>%1 (UTC day): %2</source>
+        <extracomment>A day&apos;s bar for screen readers. %1 the UTC day, as Saturday, 7 October 2023; %2 its value</extracomment>
         <translation>%1 (UTC-vuorokausi): %2</translation>
     </message>
     <message>
         <source>%1, %2 (%3%4%5 local): %6</source>
         <comment>day, UTC slot, local start, dash, local end, value</comment>
+        <extracomment>A slot&apos;s bar for screen readers. %1 the UTC day, as Saturday, 7 October 2023; %2 the UTC slot, as 09-12 UTC; %3 its local start, as 11:00; %4 a dash; %5 its local end; %6 its value</extracomment>
         <translation>%1, %2 (%3%4%5 paikallista aikaa): %6</translation>
     </message>
     <message>
@@ -525,6 +616,7 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
     </message>
     <message>
         <source>Dashed line: %1</source>
+        <extracomment>%1 what the line means at the user&apos;s place, as aurora overhead possible here from Kp 4.33 (4+)</extracomment>
         <translation>Katkoviiva: %1</translation>
     </message>
     <message>
@@ -541,6 +633,18 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
         <comment>%1 is the day&apos;s value, 4.00</comment>
         <translation>ei ennustetta; pitkä ennuste antaa päivälle Kp %1</translation>
     </message>
+    <message>
+        <source>UTC day: %1  %2</source>
+        <comment>read-out</comment>
+        <extracomment>The read-out of a day&apos;s bar. %1 the UTC day, as Saturday, 7 October 2023; %2 its value and what it means, as Kp: 4.00 (4o), UNSETTLED, predicted, daily maximum</extracomment>
+        <translation>UTC-vuorokausi: %1  %2</translation>
+    </message>
+    <message>
+        <source>Local: %1  %2  %3</source>
+        <comment>read-out</comment>
+        <extracomment>The read-out of a slot&apos;s bar. %1 the local day, as Saturday, 7 October 2023; %2 the slot&apos;s local hours, as 12:00–15:00; %3 its value and what it means, as Kp: 6.33 (6+), STORM G2, observed, 09-12 UTC</extracomment>
+        <translation>Paikallinen: %1  %2  %3</translation>
+    </message>
 </context>
 <context>
     <name>Main::TDataPanel</name>
@@ -549,13 +653,9 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
         <translation>Ei ennustetta</translation>
     </message>
     <message>
-        <source>Forecast %1</source>
-        <comment>how old it is</comment>
-        <translation>Ennuste %1</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <comment>a document: when it was issued</comment>
+        <extracomment>%1 a document&apos;s name, as 3-day forecast; %2 when it was issued, or none</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -569,6 +669,7 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
     </message>
     <message>
         <source>SWPC issues the next forecast at about %1</source>
+        <extracomment>%1 the local date and time, as 10 Oct 02:30</extracomment>
         <translation>SWPC julkaisee seuraavan ennusteen noin %1</translation>
     </message>
     <message>
@@ -577,16 +678,19 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
     </message>
     <message>
         <source>Last download: %1</source>
+        <extracomment>%1 the local date and time of the last download, as 9 Oct 12:39</extracomment>
         <translation>Viimeisin lataus: %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>outcome (reason)</comment>
+        <extracomment>%1 the download&apos;s outcome, as failed; %2 why, as HTTP 404</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a document: its download&apos;s outcome</comment>
+        <extracomment>%1 a document&apos;s name, as 3-day forecast; %2 its download&apos;s outcome, as new</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -596,54 +700,36 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
     </message>
     <message>
         <source>unreadable (%1)</source>
+        <extracomment>%1 why the stored product cannot be read, as not JSON</extracomment>
         <translation>lukukelvoton (%1)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>a sample&apos;s time (its age)</comment>
+        <extracomment>%1 the local date and time of the newest sample, as 9 Oct 12:38; %2 how long ago, as 2 min ago</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>; last download failed: %1</source>
+        <extracomment>%1 why, as HTTP 404</extracomment>
         <translation>; viimeisin lataus epäonnistui: %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a product: its state</comment>
+        <extracomment>%1 a product&apos;s name, as Solar wind speed or Watches and alerts; %2 its state</extracomment>
         <translation>%1: %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n min old</source>
-        <comment>age</comment>
-        <translation>
-            <numerusform>%n min vanha</numerusform>
-            <numerusform>%n min vanha</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n h old</source>
-        <comment>age</comment>
-        <translation>
-            <numerusform>%n h vanha</numerusform>
-            <numerusform>%n h vanha</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n days old</source>
-        <comment>age</comment>
-        <translation>
-            <numerusform>%n vrk vanha</numerusform>
-            <numerusform>%n vrk vanha</numerusform>
-        </translation>
     </message>
     <message>
         <source>Forecast issued %1</source>
         <comment>when it was issued</comment>
+        <extracomment>%1 the local date and time it was issued, as 9 Oct 12:30</extracomment>
         <translation>Ennuste julkaistu %1</translation>
     </message>
     <message numerus="yes">
         <source>%n in force</source>
         <comment>watches, warnings and alerts</comment>
+        <extracomment>%n how many watches, warnings and alerts are in force</extracomment>
         <translation>
             <numerusform>%n voimassa</numerusform>
             <numerusform>%n voimassa</numerusform>
@@ -652,6 +738,7 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
     <message>
         <source>; newest issued %1 (%2)</source>
         <comment>its time (its age)</comment>
+        <extracomment>%1 the local date and time the newest message was issued, as 25 Apr 02:55; %2 how long ago, as 3 h ago</extracomment>
         <translation>; uusin julkaistu %1 (%2)</translation>
     </message>
     <message>
@@ -666,6 +753,7 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
     <message>
         <source>forecast for %1, observation %2</source>
         <comment>%1 the grid&apos;s forecast time, %2 the observation&apos;s age (&quot;20 min old&quot;)</comment>
+        <extracomment>%1 the local date and time the grid forecasts, as 17 Dec 21:30; %2 how long ago its observation was made, as 20 min ago</extracomment>
         <translation>ennuste ajalle %1, havainto %2</translation>
     </message>
     <message>
@@ -676,6 +764,43 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
     <message>
         <source>Aurora grid</source>
         <translation>Revontuliruudukko</translation>
+    </message>
+    <message>
+        <source>Forecast issued %1</source>
+        <comment>how long ago</comment>
+        <translation>Ennuste julkaistu %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min ago</source>
+        <comment>age</comment>
+        <extracomment>How long ago something was issued or measured: %n minutes, as 20 min ago; said of a forecast, an observation, a message or the solar wind alike</extracomment>
+        <translation>
+            <numerusform>%n min sitten</numerusform>
+            <numerusform>%n min sitten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h ago</source>
+        <comment>age</comment>
+        <extracomment>How long ago something was issued or measured: %n hours, as 23 h ago</extracomment>
+        <translation>
+            <numerusform>%n h sitten</numerusform>
+            <numerusform>%n h sitten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <comment>age</comment>
+        <extracomment>How long ago something was issued or measured: %n days, as 4 days ago</extracomment>
+        <translation>
+            <numerusform>%n päivä sitten</numerusform>
+            <numerusform>%n päivää sitten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no watches or alerts</comment>
+        <translation>ei yhtään</translation>
     </message>
 </context>
 <context>
@@ -779,6 +904,7 @@ Tietokansio: %1</translation>
     <message>
         <source>%1: %2</source>
         <comment>a document: why it failed</comment>
+        <extracomment>%1 the documents&apos; names, as 3-day forecast, 27-day outlook; %2 why they failed</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -788,6 +914,7 @@ Tietokansio: %1</translation>
     <message>
         <source>No connection to %1: %2</source>
         <comment>%1 is the host, %2 the reason</comment>
+        <extracomment>%1 the HTTP host&apos;s name, as services.swpc.noaa.gov; %2 why the download failed</extracomment>
         <translation>Ei yhteyttä kohteeseen %1: %2</translation>
     </message>
     <message>
@@ -801,11 +928,6 @@ Tietokansio: %1</translation>
     <message>
         <source>No data yet</source>
         <translation>Ei vielä tietoja</translation>
-    </message>
-    <message>
-        <source>Forecast %1: press %2</source>
-        <comment>its age; the Forecast button with its key</comment>
-        <translation>Ennuste %1: paina %2</translation>
     </message>
     <message>
         <source>&amp;Watches</source>
@@ -826,6 +948,12 @@ Tietokansio: %1</translation>
         <source>Au&amp;rora map</source>
         <comment>tab</comment>
         <translation>&amp;Revontulikartta</translation>
+    </message>
+    <message>
+        <source>Forecast issued %1: press %2</source>
+        <comment>how long ago; the Forecast button</comment>
+        <extracomment>%1 how long ago the forecast was issued, as 4 days ago; %2 the Forecast button with its key, as Forecast (Alt+F)</extracomment>
+        <translation>Ennuste julkaistu %1: paina %2</translation>
     </message>
 </context>
 <context>
@@ -921,11 +1049,7 @@ Tietokansio: %1</translation>
     </message>
     <message>
         <source>&amp;Latitude:</source>
-        <translation>&amp;Leveysaste:</translation>
-    </message>
-    <message>
-        <source>Lo&amp;ngitude:</source>
-        <translation>&amp;Pituusaste:</translation>
+        <translation>Leve&amp;ysaste:</translation>
     </message>
     <message>
         <source>Na&amp;me:</source>
@@ -993,6 +1117,7 @@ Tietokansio: %1</translation>
     </message>
     <message>
         <source>From Kp %1</source>
+        <extracomment>%1 a whole Kp, 1 to 9</extracomment>
         <translation>Kp %1 alkaen</translation>
     </message>
     <message>
@@ -1088,6 +1213,10 @@ Tietokansio: %1</translation>
         <source>Weather</source>
         <translation>Sää</translation>
     </message>
+    <message>
+        <source>L&amp;ongitude:</source>
+        <translation>Pit&amp;uusaste:</translation>
+    </message>
 </context>
 <context>
     <name>Main::TPresentKp</name>
@@ -1101,6 +1230,7 @@ Tietokansio: %1</translation>
     </message>
     <message>
         <source>Local: %1,  Kp: %2</source>
+        <extracomment>%1 the local date and time, as 2023-10-09 14:40; %2 the present Kp, as 6.33 (6+)</extracomment>
         <translation>Paikallinen: %1,  Kp: %2</translation>
     </message>
     <message>
@@ -1110,6 +1240,7 @@ Tietokansio: %1</translation>
     <message>
         <source>Present Kp %1 (%2), activity class %3</source>
         <comment>6+, 6.33, STORM G2</comment>
+        <extracomment>%1 the Kp in SWPC&apos;s notation, as 6+; %2 the value, as 6.33; %3 SWPC&apos;s class, with the user&apos;s word beside it in another language, as STORM G2</extracomment>
         <translation>Nykyinen Kp %1 (%2), aktiivisuusluokka %3</translation>
     </message>
     <message>
@@ -1122,28 +1253,34 @@ Tietokansio: %1</translation>
     <name>Main::TSolarWindPanel</name>
     <message>
         <source>Bz %1 nT southward</source>
+        <extracomment>%1 the field&apos;s north-south part in nanotesla, as −11.2</extracomment>
         <translation>Bz %1 nT etelään</translation>
     </message>
     <message>
         <source>Bz %1 nT</source>
+        <extracomment>%1 the field&apos;s north-south part in nanotesla, as 3.4</extracomment>
         <translation>Bz %1 nT</translation>
     </message>
     <message>
         <source>Bt %1 nT</source>
+        <extracomment>%1 the field&apos;s strength in nanotesla, as 14.1</extracomment>
         <translation>Bt %1 nT</translation>
     </message>
     <message>
         <source>%1 km/s</source>
+        <extracomment>%1 the solar wind&apos;s speed, as 612</extracomment>
         <translation>%1 km/s</translation>
     </message>
     <message>
         <source>Solar wind (stale, %1): </source>
         <comment>%1 is its age</comment>
+        <extracomment>%1 how long ago it was measured, as 40 min ago</extracomment>
         <translation>Aurinkotuuli (vanhentunut, %1): </translation>
     </message>
     <message>
         <source>Solar wind (%1): </source>
         <comment>%1 is its age</comment>
+        <extracomment>%1 how long ago it was measured, as 2 min ago</extracomment>
         <translation>Aurinkotuuli (%1): </translation>
     </message>
     <message>
@@ -1182,17 +1319,19 @@ Tietokansio: %1</translation>
 <context>
     <name>MainDisplay</name>
     <message>
-        <source>Error processing data: </source>
-        <translation>Virhe tietojen käsittelyssä: </translation>
-    </message>
-    <message>
         <source>Error processing data</source>
         <translation>Virhe tietojen käsittelyssä</translation>
     </message>
     <message>
         <source>Not downloaded yet: %1</source>
         <comment>the documents never stored</comment>
+        <extracomment>%1 the names of the documents never stored, as 3-day forecast, 27-day outlook</extracomment>
         <translation>Ei vielä ladattu: %1</translation>
+    </message>
+    <message>
+        <source>Error processing data: %1</source>
+        <extracomment>%1 the file names of the stored documents that cannot be read, as GMForecast.txt</extracomment>
+        <translation>Virhe tietojen käsittelyssä: %1</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +1339,7 @@ Tietokansio: %1</translation>
     <message>
         <source>Geomagnetic storm watch: %1</source>
         <comment>the watch, G2 watch</comment>
+        <extracomment>%1 the watch&apos;s level in words, as G2 watch</extracomment>
         <translation>Geomagneettisen myrskyn ennakkovaroitus: %1</translation>
     </message>
     <message>
@@ -1210,6 +1350,7 @@ Tietokansio: %1</translation>
     <message>
         <source>%1 (UTC days)</source>
         <comment>the watch&apos;s days and levels</comment>
+        <extracomment>%1 the watched UTC days, each with its storm level, as Mon 5 Jan G2, Tue 6 Jan G1</extracomment>
         <translation>%1 (UTC-vuorokaudet)</translation>
     </message>
     <message>
@@ -1220,22 +1361,32 @@ Tietokansio: %1</translation>
     <message>
         <source>Geomagnetic %1 warning extended</source>
         <comment>K5 (G1)</comment>
+        <extracomment>%1 the K-index level with its G level, as K5 (G1)</extracomment>
         <translation>Geomagneettista %1 -varoitusta jatkettu</translation>
     </message>
     <message>
         <source>K-index %1 expected %2 – %3 local</source>
         <comment>level, from, to</comment>
+        <extracomment>%1 the K-index, 4 to 9; %2 and %3 the local start and end, as Mon 5 Jan 14:30</extracomment>
         <translation>K-indeksi %1 odotettavissa %2 – %3 paikallista aikaa</translation>
     </message>
     <message>
         <source>Geomagnetic %1 alert</source>
         <comment>K5 (G1)</comment>
+        <extracomment>%1 the K-index level with its G level, as K5 (G1)</extracomment>
         <translation>Geomagneettinen %1 -hälytys</translation>
     </message>
     <message>
         <source>K-index %1 reached %2 – %3 local</source>
         <comment>level, from, to</comment>
+        <extracomment>%1 the K-index, 4 to 9; %2 and %3 the local start and end, as Mon 5 Jan 14:30</extracomment>
         <translation>K-indeksi %1 saavutettu %2 – %3 paikallista aikaa</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a watched day and its storm level</comment>
+        <extracomment>%1 a watched UTC day, as Mon 5 Jan; %2 its storm level, as G2, or none</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1328,11 +1479,13 @@ Tietokansio: %1</translation>
     </message>
     <message>
         <source>--format: unknown field {%1}; the fields are %2</source>
+        <extracomment>%1 the unknown field&apos;s name as written; %2 the list of fields, as {kp} {notation} …</extracomment>
         <translation>--format: tuntematon kenttä {%1}; kentät ovat %2</translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
         <comment>age</comment>
+        <extracomment>An age in minutes, as 20 min, in Forecast issued 20 min ago and in --format&apos;s {age}</extracomment>
         <translation>
             <numerusform>%n min</numerusform>
             <numerusform>%n min</numerusform>
@@ -1341,6 +1494,7 @@ Tietokansio: %1</translation>
     <message numerus="yes">
         <source>%n h</source>
         <comment>age</comment>
+        <extracomment>An age in hours, as 23 h</extracomment>
         <translation>
             <numerusform>%n h</numerusform>
             <numerusform>%n h</numerusform>
@@ -1349,6 +1503,7 @@ Tietokansio: %1</translation>
     <message numerus="yes">
         <source>%n days</source>
         <comment>age</comment>
+        <extracomment>An age in days, as 4 days</extracomment>
         <translation>
             <numerusform>%n vrk</numerusform>
             <numerusform>%n vrk</numerusform>
@@ -1356,19 +1511,23 @@ Tietokansio: %1</translation>
     </message>
     <message>
         <source>Bz %1 nT</source>
+        <extracomment>%1 the field&apos;s north-south part in nanotesla, as -11.2</extracomment>
         <translation>Bz %1 nT</translation>
     </message>
     <message>
         <source>Bt %1 nT</source>
+        <extracomment>%1 the field&apos;s strength in nanotesla, as 14.1</extracomment>
         <translation>Bt %1 nT</translation>
     </message>
     <message>
         <source>%1 km/s</source>
+        <extracomment>%1 the solar wind&apos;s speed, as 612</extracomment>
         <translation>%1 km/s</translation>
     </message>
     <message>
         <source>Kp %1 %2, %3, %4</source>
         <comment>value, class, kind, slot</comment>
+        <extracomment>%1 the value, as 6.33 (6+); %2 SWPC&apos;s class, as STORM G2; %3 observed, estimated or predicted; %4 the UTC slot, as 12-15 UTC</extracomment>
         <translation>Kp %1 %2, %3, %4</translation>
     </message>
     <message>
@@ -1378,6 +1537,7 @@ Tietokansio: %1</translation>
     </message>
     <message>
         <source>Solar wind: %1</source>
+        <extracomment>%1 the solar wind&apos;s values, as Bz -11.2 nT · Bt 14.1 nT · 612 km/s</extracomment>
         <translation>Aurinkotuuli: %1</translation>
     </message>
     <message>
@@ -1415,11 +1575,13 @@ Tietokansio: %1</translation>
     <message>
         <source>%1° S</source>
         <comment>degrees south</comment>
+        <extracomment>%1 degrees of latitude, as 42.88</extracomment>
         <translation>%1° S</translation>
     </message>
     <message>
         <source>%1° N</source>
         <comment>degrees north</comment>
+        <extracomment>%1 degrees of latitude, as 55.95</extracomment>
         <translation>%1° N</translation>
     </message>
     <message>
@@ -1430,11 +1592,13 @@ Tietokansio: %1</translation>
     <message>
         <source>%1° E</source>
         <comment>degrees east</comment>
+        <extracomment>%1 degrees of longitude, as 18.9</extracomment>
         <translation>%1° E</translation>
     </message>
     <message>
         <source>Understood: %1, %2</source>
         <comment>latitude, longitude</comment>
+        <extracomment>%1 the latitude, as 55.95° N; %2 the longitude, as 3.19° W</extracomment>
         <translation>Tulkittu: %1, %2</translation>
     </message>
 </context>
@@ -1566,6 +1730,7 @@ Tietokansio: %1</translation>
     <message>
         <source>Kp %1 %2</source>
         <comment>value, class</comment>
+        <extracomment>%1 the present Kp, as 4.67 (5-); %2 SWPC&apos;s class, with the user&apos;s word beside it in another language, as STORM G1</extracomment>
         <translation>Kp %1 %2</translation>
     </message>
     <message>
@@ -1574,6 +1739,7 @@ Tietokansio: %1</translation>
     </message>
     <message>
         <source>next %1 h up to %2</source>
+        <extracomment>%1 the hours looked ahead, as 24; %2 the highest Kp in them, as 6.00 (6o)</extracomment>
         <translation>seuraavat %1 h enintään %2</translation>
     </message>
     <message>
@@ -1581,46 +1747,54 @@ Tietokansio: %1</translation>
         <translation>seuraavat %1 h: ei ennustetta</translation>
     </message>
     <message>
-        <source>now</source>
-        <comment>a storm</comment>
-        <translation>nyt</translation>
-    </message>
-    <message>
-        <source>expected</source>
-        <comment>a storm</comment>
-        <translation>odotettavissa</translation>
-    </message>
-    <message>
-        <source>Aurora possible overhead at %1</source>
-        <translation>Revontulet mahdollisia paikan %1 yllä</translation>
-    </message>
-    <message>
-        <source>your place</source>
-        <translation>paikkasi</translation>
-    </message>
-    <message>
-        <source>Geomagnetic storm G%1 %2</source>
-        <comment>level, now or expected</comment>
-        <translation>Geomagneettinen myrsky G%1 %2</translation>
-    </message>
-    <message>
-        <source>Kp %1 %2</source>
-        <comment>level, now or expected</comment>
-        <translation>Kp %1 %2</translation>
-    </message>
-    <message>
         <source>Kp %1 estimated now: %2</source>
         <comment>value, class</comment>
+        <extracomment>%1 the estimated Kp, as 5.33 (5+); %2 SWPC&apos;s class, with the user&apos;s word beside it in another language, as STORM G1</extracomment>
         <translation>Kp %1 arvioitu nyt: %2</translation>
     </message>
     <message>
         <source>Kp %1 %2 %3–%4 local</source>
         <comment>value, kind, from, to</comment>
+        <extracomment>%1 the Kp, as 5.33 (5+); %2 observed, estimated or predicted; %3 the slot&apos;s local start with its day, as Mon 5 Jan 21:00; %4 its local end, as 00:00</extracomment>
         <translation>Kp %1 %2 %3–%4 paikallista aikaa</translation>
     </message>
     <message>
         <source>; dark %1 local</source>
         <translation>; pimeää %1 paikallista aikaa</translation>
+    </message>
+    <message>
+        <source>Aurora possible overhead at your place</source>
+        <translation>Revontulet mahdollisia yläpuolellasi</translation>
+    </message>
+    <message>
+        <source>Aurora possible overhead at %1</source>
+        <comment>a named place</comment>
+        <translation>Revontulet mahdollisia paikan %1 yllä</translation>
+    </message>
+    <message>
+        <source>Geomagnetic storm G%1 now</source>
+        <comment>%1 the G level, 1 to 5</comment>
+        <translation>Geomagneettinen myrsky G%1 nyt</translation>
+    </message>
+    <message>
+        <source>Geomagnetic storm G%1 expected</source>
+        <comment>%1 the G level, 1 to 5</comment>
+        <translation>Geomagneettinen myrsky G%1 odotettavissa</translation>
+    </message>
+    <message>
+        <source>Kp %1 now</source>
+        <comment>%1 the whole Kp, 1 to 4</comment>
+        <translation>Kp %1 nyt</translation>
+    </message>
+    <message>
+        <source>Kp %1 expected</source>
+        <comment>%1 the whole Kp, 1 to 4</comment>
+        <translation>Kp %1 odotettavissa</translation>
+    </message>
+    <message>
+        <source>; dark all night</source>
+        <comment>the place&apos;s dark hours</comment>
+        <translation>; pimeää koko yön</translation>
     </message>
 </context>
 <context>
@@ -1638,16 +1812,18 @@ Tietokansio: %1</translation>
     </message>
     <message>
         <source>aurora overhead possible here from Kp %1</source>
+        <extracomment>%1 the Kp at which aurora can be overhead at the place, as 4.33 (4+)</extracomment>
         <translation>revontulet yläpuolella mahdollisia täällä alkaen Kp %1</translation>
-    </message>
-    <message>
-        <source>, at this Kp</source>
-        <translation>, tällä Kp:llä</translation>
     </message>
     <message>
         <source>You</source>
         <comment>the place line&apos;s label without a name</comment>
         <translation>Sinä</translation>
+    </message>
+    <message>
+        <source>aurora overhead possible here from Kp %1, at this Kp</source>
+        <extracomment>%1 the Kp at which aurora can be overhead at the place, as 4.33 (4+); the bar&apos;s Kp reaches it</extracomment>
+        <translation>revontulet yläpuolella mahdollisia täällä alkaen Kp %1 – tämä Kp riittää</translation>
     </message>
 </context>
 <context>
@@ -1676,10 +1852,12 @@ Tietokansio: %1</translation>
     </message>
     <message>
         <source>no data for %1</source>
+        <extracomment>%1 how long no data came, as 5 s</extracomment>
         <translation>ei tietoja %1 aikana</translation>
     </message>
     <message>
         <source>larger than %1 KiB</source>
+        <extracomment>%1 the size limit in kibibytes, as 512</extracomment>
         <translation>suurempi kuin %1 KiB</translation>
     </message>
     <message>
@@ -1701,6 +1879,7 @@ Tietokansio: %1</translation>
     </message>
     <message>
         <source>not complete within %1</source>
+        <extracomment>%1 the time limit of the whole transfer, as 60 s</extracomment>
         <translation>ei valmis ajassa %1</translation>
     </message>
     <message>
@@ -1815,6 +1994,7 @@ Tietokansio: %1</translation>
     </message>
     <message>
         <source>FTP: %1</source>
+        <extracomment>%1 why the FTP source failed, as host not found</extracomment>
         <translation>FTP: %1</translation>
     </message>
     <message>

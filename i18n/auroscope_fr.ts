@@ -23,6 +23,7 @@
     <message>
         <source>%1%</source>
         <comment>a chance in percent; %1 the whole number</comment>
+        <extracomment>Write the percent sign as the language does, with a no-break space where it takes one</extracomment>
         <translation>%1&#xa0;%</translation>
     </message>
     <message>
@@ -72,11 +73,13 @@
     <message>
         <source>%1–%2 %3</source>
         <comment>dark hours: from, to, the time zone</comment>
+        <extracomment>%1 and %2 the local start and end of the dark hours, as 21:40; %3 the time zone, as CET</extracomment>
         <translation>%1–%2 %3</translation>
     </message>
     <message>
         <source>%1 %2–%3 %4</source>
         <comment>dark hours across a zone change: from, its zone, to, its zone</comment>
+        <extracomment>%1 the local start, as 01:40; %2 its zone, as CEST; %3 the local end; %4 its zone, as CET</extracomment>
         <translation>%1 %2–%3 %4</translation>
     </message>
     <message>
@@ -98,11 +101,6 @@
         <source>unknown</source>
         <comment>aurora tonight</comment>
         <translation>inconnu</translation>
-    </message>
-    <message>
-        <source>Your place</source>
-        <comment>the tonight line&apos;s place without a name</comment>
-        <translation>Votre lieu</translation>
     </message>
     <message>
         <source>%1 tonight: no darkness (light summer night)</source>
@@ -149,6 +147,59 @@
         <comment>%1 the dark hours</comment>
         <translation>nuit %1</translation>
     </message>
+    <message>
+        <source>Tonight at your place: no darkness (light summer night)</source>
+        <translation>Cette nuit chez vous&#xa0;: pas d’obscurité (nuit d’été claire)</translation>
+    </message>
+    <message>
+        <source>Tonight at your place: unknown (no forecast for the dark hours)</source>
+        <translation>Cette nuit chez vous&#xa0;: inconnu (pas de prévision pour les heures sombres)</translation>
+    </message>
+    <message>
+        <source>dark all night</source>
+        <comment>the dark hours</comment>
+        <translation>obscurité toute la nuit</translation>
+    </message>
+    <message>
+        <source>Tonight at your place: %1 overhead (%2)</source>
+        <comment>%1 the verdict, %2 the chance</comment>
+        <translation>Cette nuit chez vous&#xa0;: %1 au zénith (%2)</translation>
+    </message>
+    <message>
+        <source>Tonight at your place: aurora australis %1 overhead (%2)</source>
+        <comment>%1 the verdict, %2 the chance</comment>
+        <translation>Cette nuit chez vous&#xa0;: aurore australe %1 au zénith (%2)</translation>
+    </message>
+    <message>
+        <source>Tonight at your place: %1 low in the north (%2)</source>
+        <comment>%1 the verdict, %2 the chance</comment>
+        <translation>Cette nuit chez vous&#xa0;: %1 bas vers le nord (%2)</translation>
+    </message>
+    <message>
+        <source>Tonight at your place: aurora australis %1 low in the south (%2)</source>
+        <comment>%1 the verdict, %2 the chance</comment>
+        <translation>Cette nuit chez vous&#xa0;: aurore australe %1 bas vers le sud (%2)</translation>
+    </message>
+    <message>
+        <source>Tonight at your place: %1 overhead</source>
+        <comment>%1 the verdict</comment>
+        <translation>Cette nuit chez vous&#xa0;: %1 au zénith</translation>
+    </message>
+    <message>
+        <source>Tonight at your place: aurora australis %1 overhead</source>
+        <comment>%1 the verdict</comment>
+        <translation>Cette nuit chez vous&#xa0;: aurore australe %1 au zénith</translation>
+    </message>
+    <message>
+        <source>Tonight at your place: %1 low in the north</source>
+        <comment>%1 the verdict</comment>
+        <translation>Cette nuit chez vous&#xa0;: %1 bas vers le nord</translation>
+    </message>
+    <message>
+        <source>Tonight at your place: aurora australis %1 low in the south</source>
+        <comment>%1 the verdict</comment>
+        <translation>Cette nuit chez vous&#xa0;: aurore australe %1 bas vers le sud</translation>
+    </message>
 </context>
 <context>
     <name>ChartAccessible</name>
@@ -167,21 +218,25 @@
     <message>
         <source>unreadable (%1)</source>
         <comment>the reason</comment>
+        <extracomment>%1 why the stored cloud forecast cannot be read</extracomment>
         <translation>illisible (%1)</translation>
     </message>
     <message>
         <source>until %1</source>
         <comment>the last forecast hour, local</comment>
+        <extracomment>%1 the local date and time of its last hour, as 11 Oct 12:00</extracomment>
         <translation>jusqu’à %1</translation>
     </message>
     <message>
         <source>; last download failed: %1</source>
         <comment>the reason</comment>
+        <extracomment>%1 why, as HTTP 404</extracomment>
         <translation>&#xa0;; dernier téléchargement en échec&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cloud forecast (MET Norway): %1</source>
         <comment>its state</comment>
+        <extracomment>%1 its state: none, unreadable (…) or until 11 Oct 12:00</extracomment>
         <translation>Prévision nuageuse (MET Norway)&#xa0;: %1</translation>
     </message>
 </context>
@@ -209,18 +264,21 @@
     </message>
     <message>
         <source>Unknown argument &apos;%1&apos;.</source>
+        <extracomment>%1 the argument as the user wrote it</extracomment>
         <translation>Argument inconnu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Now (%1): Kp %2, %3
 </source>
         <comment>slot, value, kind</comment>
+        <extracomment>%1 the present UTC slot, as 12-15 UTC; %2 the value, as 6.33 (6+); %3 observed, estimated or predicted</extracomment>
         <translation>Maintenant (%1)&#xa0;: Kp %2, %3
 </translation>
     </message>
     <message>
         <source>Now (%1): no value stored
 </source>
+        <extracomment>%1 the present UTC slot, as 12-15 UTC</extracomment>
         <translation>Maintenant (%1)&#xa0;: aucune valeur enregistrée
 </translation>
     </message>
@@ -228,6 +286,7 @@
         <source>Next 24 hours: up to Kp %1, %2
 </source>
         <comment>value, slot</comment>
+        <extracomment>%1 the highest value, as 6.33 (6+); %2 its UTC slot and day</extracomment>
         <translation>24 prochaines heures&#xa0;: jusqu’à Kp %1, %2
 </translation>
     </message>
@@ -262,6 +321,7 @@
     <message numerus="yes">
         <source>Next 24 hours: the stored forecast is %n days old; download again
 </source>
+        <extracomment>%n the forecast&apos;s age in days</extracomment>
         <translation>
             <numerusform>24 prochaines heures&#xa0;: la prévision enregistrée date de %n jour&#xa0;; téléchargez à nouveau
 </numerusform>
@@ -272,6 +332,7 @@
     <message>
         <source>auroscope: the output could not be written: %1
 </source>
+        <extracomment>%1 the system&apos;s reason, as No space left on device</extracomment>
         <translation>auroscope&#xa0;: impossible d’écrire la sortie&#xa0;: %1
 </translation>
     </message>
@@ -371,6 +432,27 @@ de l’alerte.
     </message>
 </context>
 <context>
+    <name>DateFormat</name>
+    <message>
+        <source>ddd d mmm</source>
+        <comment>date pattern</comment>
+        <extracomment>A date with its weekday, as &quot;Mon 5 Jan&quot; (chart labels). Pattern letters: d day, dd two-digit day, ddd short weekday, m month number, mm two-digit month, mmm short month name; text in &quot;double quotes&quot; is copied; other characters stay as they are.</extracomment>
+        <translation>ddd d mmm</translation>
+    </message>
+    <message>
+        <source>ddd d mmm hh:nn</source>
+        <comment>date and time pattern</comment>
+        <extracomment>A date with its weekday and a time, as &quot;Mon 5 Jan 14:30&quot;. Pattern letters: d day, ddd short weekday, m month number, mmm short month name, hh hour (24 h), nn minute, &quot;:&quot; the language&apos;s time separator; text in &quot;double quotes&quot; is copied.</extracomment>
+        <translation>ddd d mmm hh:nn</translation>
+    </message>
+    <message>
+        <source>d mmm hh:nn</source>
+        <comment>date and time pattern</comment>
+        <extracomment>A date and a time, as &quot;5 Jan 14:30&quot;. Pattern letters: d day, m month number, mmm short month name, hh hour (24 h), nn minute, &quot;:&quot; the language&apos;s time separator; text in &quot;double quotes&quot; is copied.</extracomment>
+        <translation>d mmm hh:nn</translation>
+    </message>
+</context>
+<context>
     <name>HelpUI::THelpUIForm</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
@@ -466,11 +548,24 @@ de l’alerte.
     </message>
     <message>
         <source>At your place: %1% overhead, %2% on the horizon.</source>
+        <extracomment>%1 the chance of aurora overhead at the user&apos;s place in percent; %2 on its horizon</extracomment>
         <translation>Chez vous&#xa0;: %1&#xa0;% au zénith, %2&#xa0;% sur l’horizon.</translation>
     </message>
     <message>
         <source>Aurora map</source>
         <translation>Carte des aurores polaires</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>the map&apos;s title, then why it is empty</comment>
+        <extracomment>The map for screen readers without a forecast. %1 its title, as Aurora map of the northern hemisphere; %2 why there is none, as No aurora forecast stored: press Forecast</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <comment>the map&apos;s title, then what it shows</comment>
+        <extracomment>The map for screen readers. %1 its title, as Aurora map of the northern hemisphere; %2 what it shows, as strongest 60% near 67° N 20° E</extracomment>
+        <translation>%1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -491,15 +586,8 @@ de l’alerte.
     </message>
     <message>
         <source>Kp: %1, %2</source>
+        <extracomment>%1 the bar&apos;s Kp, as 6.33 (6+); %2 SWPC&apos;s class, as STORM G2</extracomment>
         <translation>Kp&#xa0;: %1, %2</translation>
-    </message>
-    <message>
-        <source>UTC day: </source>
-        <translation>Jour UTC&#xa0;: </translation>
-    </message>
-    <message>
-        <source>Local: </source>
-        <translation>Local&#xa0;: </translation>
     </message>
     <message>
         <source>no value</source>
@@ -508,15 +596,18 @@ de l’alerte.
     <message>
         <source>Kp %1, %2, %3</source>
         <comment>value, class, kind</comment>
+        <extracomment>%1 the value, as 6.33 (6+); %2 SWPC&apos;s class with the user&apos;s word beside it in another language; %3 observed, estimated or predicted</extracomment>
         <translation>Kp %1, %2, %3</translation>
     </message>
     <message>
         <source>%1 (UTC day): %2</source>
+        <extracomment>A day&apos;s bar for screen readers. %1 the UTC day, as Saturday, 7 October 2023; %2 its value</extracomment>
         <translation>%1 (jour UTC)&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1, %2 (%3%4%5 local): %6</source>
         <comment>day, UTC slot, local start, dash, local end, value</comment>
+        <extracomment>A slot&apos;s bar for screen readers. %1 the UTC day, as Saturday, 7 October 2023; %2 the UTC slot, as 09-12 UTC; %3 its local start, as 11:00; %4 a dash; %5 its local end; %6 its value</extracomment>
         <translation>%1, %2 (%3%4%5 heure locale)&#xa0;: %6</translation>
     </message>
     <message>
@@ -529,6 +620,7 @@ de l’alerte.
     </message>
     <message>
         <source>Dashed line: %1</source>
+        <extracomment>%1 what the line means at the user&apos;s place, as aurora overhead possible here from Kp 4.33 (4+)</extracomment>
         <translation>Ligne pointillée&#xa0;: %1</translation>
     </message>
     <message>
@@ -545,6 +637,18 @@ de l’alerte.
         <comment>%1 is the day&apos;s value, 4.00</comment>
         <translation>pas de prévision&#xa0;; la perspective donne Kp %1 pour ce jour</translation>
     </message>
+    <message>
+        <source>UTC day: %1  %2</source>
+        <comment>read-out</comment>
+        <extracomment>The read-out of a day&apos;s bar. %1 the UTC day, as Saturday, 7 October 2023; %2 its value and what it means, as Kp: 4.00 (4o), UNSETTLED, predicted, daily maximum</extracomment>
+        <translation>Jour UTC&#xa0;: %1  %2</translation>
+    </message>
+    <message>
+        <source>Local: %1  %2  %3</source>
+        <comment>read-out</comment>
+        <extracomment>The read-out of a slot&apos;s bar. %1 the local day, as Saturday, 7 October 2023; %2 the slot&apos;s local hours, as 12:00–15:00; %3 its value and what it means, as Kp: 6.33 (6+), STORM G2, observed, 09-12 UTC</extracomment>
+        <translation>Local&#xa0;: %1  %2  %3</translation>
+    </message>
 </context>
 <context>
     <name>Main::TDataPanel</name>
@@ -553,13 +657,9 @@ de l’alerte.
         <translation>Pas de prévision</translation>
     </message>
     <message>
-        <source>Forecast %1</source>
-        <comment>how old it is</comment>
-        <translation>Prévision émise %1</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <comment>a document: when it was issued</comment>
+        <extracomment>%1 a document&apos;s name, as 3-day forecast; %2 when it was issued, or none</extracomment>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
@@ -573,6 +673,7 @@ de l’alerte.
     </message>
     <message>
         <source>SWPC issues the next forecast at about %1</source>
+        <extracomment>%1 the local date and time, as 10 Oct 02:30</extracomment>
         <translation>Le SWPC émet la prochaine prévision vers %1</translation>
     </message>
     <message>
@@ -581,16 +682,19 @@ de l’alerte.
     </message>
     <message>
         <source>Last download: %1</source>
+        <extracomment>%1 the local date and time of the last download, as 9 Oct 12:39</extracomment>
         <translation>Dernier téléchargement&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>outcome (reason)</comment>
+        <extracomment>%1 the download&apos;s outcome, as failed; %2 why, as HTTP 404</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a document: its download&apos;s outcome</comment>
+        <extracomment>%1 a document&apos;s name, as 3-day forecast; %2 its download&apos;s outcome, as new</extracomment>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
@@ -600,54 +704,36 @@ de l’alerte.
     </message>
     <message>
         <source>unreadable (%1)</source>
+        <extracomment>%1 why the stored product cannot be read, as not JSON</extracomment>
         <translation>illisible (%1)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>a sample&apos;s time (its age)</comment>
+        <extracomment>%1 the local date and time of the newest sample, as 9 Oct 12:38; %2 how long ago, as 2 min ago</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>; last download failed: %1</source>
+        <extracomment>%1 why, as HTTP 404</extracomment>
         <translation>&#xa0;; dernier téléchargement en échec&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a product: its state</comment>
+        <extracomment>%1 a product&apos;s name, as Solar wind speed or Watches and alerts; %2 its state</extracomment>
         <translation>%1&#xa0;: %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n min old</source>
-        <comment>age</comment>
-        <translation>
-            <numerusform>il y a %n min</numerusform>
-            <numerusform>il y a %n min</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n h old</source>
-        <comment>age</comment>
-        <translation>
-            <numerusform>il y a %n h</numerusform>
-            <numerusform>il y a %n h</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n days old</source>
-        <comment>age</comment>
-        <translation>
-            <numerusform>il y a %n jour</numerusform>
-            <numerusform>il y a %n jours</numerusform>
-        </translation>
     </message>
     <message>
         <source>Forecast issued %1</source>
         <comment>when it was issued</comment>
+        <extracomment>%1 the local date and time it was issued, as 9 Oct 12:30</extracomment>
         <translation>Prévision émise %1</translation>
     </message>
     <message numerus="yes">
         <source>%n in force</source>
         <comment>watches, warnings and alerts</comment>
+        <extracomment>%n how many watches, warnings and alerts are in force</extracomment>
         <translation>
             <numerusform>%n en vigueur</numerusform>
             <numerusform>%n en vigueur</numerusform>
@@ -656,6 +742,7 @@ de l’alerte.
     <message>
         <source>; newest issued %1 (%2)</source>
         <comment>its time (its age)</comment>
+        <extracomment>%1 the local date and time the newest message was issued, as 25 Apr 02:55; %2 how long ago, as 3 h ago</extracomment>
         <translation>&#xa0;; le plus récent émis %1 (%2)</translation>
     </message>
     <message>
@@ -670,6 +757,7 @@ de l’alerte.
     <message>
         <source>forecast for %1, observation %2</source>
         <comment>%1 the grid&apos;s forecast time, %2 the observation&apos;s age (&quot;20 min old&quot;)</comment>
+        <extracomment>%1 the local date and time the grid forecasts, as 17 Dec 21:30; %2 how long ago its observation was made, as 20 min ago</extracomment>
         <translation>prévision pour %1, observation %2</translation>
     </message>
     <message>
@@ -680,6 +768,43 @@ de l’alerte.
     <message>
         <source>Aurora grid</source>
         <translation>Grille des aurores polaires</translation>
+    </message>
+    <message>
+        <source>Forecast issued %1</source>
+        <comment>how long ago</comment>
+        <translation>Prévision émise %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min ago</source>
+        <comment>age</comment>
+        <extracomment>How long ago something was issued or measured: %n minutes, as 20 min ago; said of a forecast, an observation, a message or the solar wind alike</extracomment>
+        <translation>
+            <numerusform>il y a %n min</numerusform>
+            <numerusform>il y a %n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h ago</source>
+        <comment>age</comment>
+        <extracomment>How long ago something was issued or measured: %n hours, as 23 h ago</extracomment>
+        <translation>
+            <numerusform>il y a %n h</numerusform>
+            <numerusform>il y a %n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <comment>age</comment>
+        <extracomment>How long ago something was issued or measured: %n days, as 4 days ago</extracomment>
+        <translation>
+            <numerusform>il y a %n jour</numerusform>
+            <numerusform>il y a %n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no watches or alerts</comment>
+        <translation>aucune</translation>
     </message>
 </context>
 <context>
@@ -783,6 +908,7 @@ Dossier des données&#xa0;: %1</translation>
     <message>
         <source>%1: %2</source>
         <comment>a document: why it failed</comment>
+        <extracomment>%1 the documents&apos; names, as 3-day forecast, 27-day outlook; %2 why they failed</extracomment>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
@@ -792,6 +918,7 @@ Dossier des données&#xa0;: %1</translation>
     <message>
         <source>No connection to %1: %2</source>
         <comment>%1 is the host, %2 the reason</comment>
+        <extracomment>%1 the HTTP host&apos;s name, as services.swpc.noaa.gov; %2 why the download failed</extracomment>
         <translation>Pas de connexion à %1&#xa0;: %2</translation>
     </message>
     <message>
@@ -805,11 +932,6 @@ Dossier des données&#xa0;: %1</translation>
     <message>
         <source>No data yet</source>
         <translation>Pas encore de données</translation>
-    </message>
-    <message>
-        <source>Forecast %1: press %2</source>
-        <comment>its age; the Forecast button with its key</comment>
-        <translation>Prévision %1&#xa0;: appuyez sur %2</translation>
     </message>
     <message>
         <source>&amp;Watches</source>
@@ -830,6 +952,12 @@ Dossier des données&#xa0;: %1</translation>
         <source>Au&amp;rora map</source>
         <comment>tab</comment>
         <translation>Carte des &amp;aurores polaires</translation>
+    </message>
+    <message>
+        <source>Forecast issued %1: press %2</source>
+        <comment>how long ago; the Forecast button</comment>
+        <extracomment>%1 how long ago the forecast was issued, as 4 days ago; %2 the Forecast button with its key, as Forecast (Alt+F)</extracomment>
+        <translation>Prévision émise %1&#xa0;: appuyez sur %2</translation>
     </message>
 </context>
 <context>
@@ -928,10 +1056,6 @@ Dossier des données&#xa0;: %1</translation>
         <translation>&amp;Latitude&#xa0;:</translation>
     </message>
     <message>
-        <source>Lo&amp;ngitude:</source>
-        <translation>Lo&amp;ngitude&#xa0;:</translation>
-    </message>
-    <message>
         <source>Na&amp;me:</source>
         <translation>No&amp;m&#xa0;:</translation>
     </message>
@@ -997,6 +1121,7 @@ Dossier des données&#xa0;: %1</translation>
     </message>
     <message>
         <source>From Kp %1</source>
+        <extracomment>%1 a whole Kp, 1 to 9</extracomment>
         <translation>À partir de Kp %1</translation>
     </message>
     <message>
@@ -1034,7 +1159,7 @@ Dossier des données&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Download every:</source>
-        <translation>&amp;Télécharger toutes les&#xa0;:</translation>
+        <translation>Télécharger to&amp;utes les&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Real-time Kp and solar wind every:</source>
@@ -1092,6 +1217,10 @@ Dossier des données&#xa0;: %1</translation>
         <source>Weather</source>
         <translation>Météo</translation>
     </message>
+    <message>
+        <source>L&amp;ongitude:</source>
+        <translation>L&amp;ongitude :</translation>
+    </message>
 </context>
 <context>
     <name>Main::TPresentKp</name>
@@ -1105,6 +1234,7 @@ Dossier des données&#xa0;: %1</translation>
     </message>
     <message>
         <source>Local: %1,  Kp: %2</source>
+        <extracomment>%1 the local date and time, as 2023-10-09 14:40; %2 the present Kp, as 6.33 (6+)</extracomment>
         <translation>Local&#xa0;: %1,  Kp&#xa0;: %2</translation>
     </message>
     <message>
@@ -1114,6 +1244,7 @@ Dossier des données&#xa0;: %1</translation>
     <message>
         <source>Present Kp %1 (%2), activity class %3</source>
         <comment>6+, 6.33, STORM G2</comment>
+        <extracomment>%1 the Kp in SWPC&apos;s notation, as 6+; %2 the value, as 6.33; %3 SWPC&apos;s class, with the user&apos;s word beside it in another language, as STORM G2</extracomment>
         <translation>Kp actuel %1 (%2), classe d’activité %3</translation>
     </message>
     <message>
@@ -1126,28 +1257,34 @@ Dossier des données&#xa0;: %1</translation>
     <name>Main::TSolarWindPanel</name>
     <message>
         <source>Bz %1 nT southward</source>
+        <extracomment>%1 the field&apos;s north-south part in nanotesla, as −11.2</extracomment>
         <translation>Bz %1 nT vers le sud</translation>
     </message>
     <message>
         <source>Bz %1 nT</source>
+        <extracomment>%1 the field&apos;s north-south part in nanotesla, as 3.4</extracomment>
         <translation>Bz %1 nT</translation>
     </message>
     <message>
         <source>Bt %1 nT</source>
+        <extracomment>%1 the field&apos;s strength in nanotesla, as 14.1</extracomment>
         <translation>Bt %1 nT</translation>
     </message>
     <message>
         <source>%1 km/s</source>
+        <extracomment>%1 the solar wind&apos;s speed, as 612</extracomment>
         <translation>%1 km/s</translation>
     </message>
     <message>
         <source>Solar wind (stale, %1): </source>
         <comment>%1 is its age</comment>
+        <extracomment>%1 how long ago it was measured, as 40 min ago</extracomment>
         <translation>Vent solaire (périmé, %1)&#xa0;: </translation>
     </message>
     <message>
         <source>Solar wind (%1): </source>
         <comment>%1 is its age</comment>
+        <extracomment>%1 how long ago it was measured, as 2 min ago</extracomment>
         <translation>Vent solaire (%1)&#xa0;: </translation>
     </message>
     <message>
@@ -1186,17 +1323,19 @@ Dossier des données&#xa0;: %1</translation>
 <context>
     <name>MainDisplay</name>
     <message>
-        <source>Error processing data: </source>
-        <translation>Erreur de traitement des données&#xa0;: </translation>
-    </message>
-    <message>
         <source>Error processing data</source>
         <translation>Erreur de traitement des données</translation>
     </message>
     <message>
         <source>Not downloaded yet: %1</source>
         <comment>the documents never stored</comment>
+        <extracomment>%1 the names of the documents never stored, as 3-day forecast, 27-day outlook</extracomment>
         <translation>Pas encore téléchargé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Error processing data: %1</source>
+        <extracomment>%1 the file names of the stored documents that cannot be read, as GMForecast.txt</extracomment>
+        <translation>Erreur de traitement des données&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1343,7 @@ Dossier des données&#xa0;: %1</translation>
     <message>
         <source>Geomagnetic storm watch: %1</source>
         <comment>the watch, G2 watch</comment>
+        <extracomment>%1 the watch&apos;s level in words, as G2 watch</extracomment>
         <translation>Veille de tempête géomagnétique&#xa0;: %1</translation>
     </message>
     <message>
@@ -1214,6 +1354,7 @@ Dossier des données&#xa0;: %1</translation>
     <message>
         <source>%1 (UTC days)</source>
         <comment>the watch&apos;s days and levels</comment>
+        <extracomment>%1 the watched UTC days, each with its storm level, as Mon 5 Jan G2, Tue 6 Jan G1</extracomment>
         <translation>%1 (jours UTC)</translation>
     </message>
     <message>
@@ -1224,22 +1365,32 @@ Dossier des données&#xa0;: %1</translation>
     <message>
         <source>Geomagnetic %1 warning extended</source>
         <comment>K5 (G1)</comment>
+        <extracomment>%1 the K-index level with its G level, as K5 (G1)</extracomment>
         <translation>Avertissement géomagnétique %1 prolongé</translation>
     </message>
     <message>
         <source>K-index %1 expected %2 – %3 local</source>
         <comment>level, from, to</comment>
+        <extracomment>%1 the K-index, 4 to 9; %2 and %3 the local start and end, as Mon 5 Jan 14:30</extracomment>
         <translation>Indice K %1 attendu %2 – %3 heure locale</translation>
     </message>
     <message>
         <source>Geomagnetic %1 alert</source>
         <comment>K5 (G1)</comment>
+        <extracomment>%1 the K-index level with its G level, as K5 (G1)</extracomment>
         <translation>Alerte géomagnétique %1</translation>
     </message>
     <message>
         <source>K-index %1 reached %2 – %3 local</source>
         <comment>level, from, to</comment>
+        <extracomment>%1 the K-index, 4 to 9; %2 and %3 the local start and end, as Mon 5 Jan 14:30</extracomment>
         <translation>Indice K %1 atteint %2 – %3 heure locale</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a watched day and its storm level</comment>
+        <extracomment>%1 a watched UTC day, as Mon 5 Jan; %2 its storm level, as G2, or none</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1332,11 +1483,13 @@ Dossier des données&#xa0;: %1</translation>
     </message>
     <message>
         <source>--format: unknown field {%1}; the fields are %2</source>
+        <extracomment>%1 the unknown field&apos;s name as written; %2 the list of fields, as {kp} {notation} …</extracomment>
         <translation>--format&#xa0;: champ inconnu {%1}&#xa0;; les champs sont %2</translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
         <comment>age</comment>
+        <extracomment>An age in minutes, as 20 min, in Forecast issued 20 min ago and in --format&apos;s {age}</extracomment>
         <translation>
             <numerusform>%n min</numerusform>
             <numerusform>%n min</numerusform>
@@ -1345,6 +1498,7 @@ Dossier des données&#xa0;: %1</translation>
     <message numerus="yes">
         <source>%n h</source>
         <comment>age</comment>
+        <extracomment>An age in hours, as 23 h</extracomment>
         <translation>
             <numerusform>%n h</numerusform>
             <numerusform>%n h</numerusform>
@@ -1353,6 +1507,7 @@ Dossier des données&#xa0;: %1</translation>
     <message numerus="yes">
         <source>%n days</source>
         <comment>age</comment>
+        <extracomment>An age in days, as 4 days</extracomment>
         <translation>
             <numerusform>%n jour</numerusform>
             <numerusform>%n jours</numerusform>
@@ -1360,19 +1515,23 @@ Dossier des données&#xa0;: %1</translation>
     </message>
     <message>
         <source>Bz %1 nT</source>
+        <extracomment>%1 the field&apos;s north-south part in nanotesla, as -11.2</extracomment>
         <translation>Bz %1 nT</translation>
     </message>
     <message>
         <source>Bt %1 nT</source>
+        <extracomment>%1 the field&apos;s strength in nanotesla, as 14.1</extracomment>
         <translation>Bt %1 nT</translation>
     </message>
     <message>
         <source>%1 km/s</source>
+        <extracomment>%1 the solar wind&apos;s speed, as 612</extracomment>
         <translation>%1 km/s</translation>
     </message>
     <message>
         <source>Kp %1 %2, %3, %4</source>
         <comment>value, class, kind, slot</comment>
+        <extracomment>%1 the value, as 6.33 (6+); %2 SWPC&apos;s class, as STORM G2; %3 observed, estimated or predicted; %4 the UTC slot, as 12-15 UTC</extracomment>
         <translation>Kp %1 %2, %3, %4</translation>
     </message>
     <message>
@@ -1382,6 +1541,7 @@ Dossier des données&#xa0;: %1</translation>
     </message>
     <message>
         <source>Solar wind: %1</source>
+        <extracomment>%1 the solar wind&apos;s values, as Bz -11.2 nT · Bt 14.1 nT · 612 km/s</extracomment>
         <translation>Vent solaire&#xa0;: %1</translation>
     </message>
     <message>
@@ -1419,11 +1579,13 @@ Dossier des données&#xa0;: %1</translation>
     <message>
         <source>%1° S</source>
         <comment>degrees south</comment>
+        <extracomment>%1 degrees of latitude, as 42.88</extracomment>
         <translation>%1° S</translation>
     </message>
     <message>
         <source>%1° N</source>
         <comment>degrees north</comment>
+        <extracomment>%1 degrees of latitude, as 55.95</extracomment>
         <translation>%1° N</translation>
     </message>
     <message>
@@ -1434,11 +1596,13 @@ Dossier des données&#xa0;: %1</translation>
     <message>
         <source>%1° E</source>
         <comment>degrees east</comment>
+        <extracomment>%1 degrees of longitude, as 18.9</extracomment>
         <translation>%1° E</translation>
     </message>
     <message>
         <source>Understood: %1, %2</source>
         <comment>latitude, longitude</comment>
+        <extracomment>%1 the latitude, as 55.95° N; %2 the longitude, as 3.19° W</extracomment>
         <translation>Compris&#xa0;: %1, %2</translation>
     </message>
 </context>
@@ -1570,6 +1734,7 @@ Dossier des données&#xa0;: %1</translation>
     <message>
         <source>Kp %1 %2</source>
         <comment>value, class</comment>
+        <extracomment>%1 the present Kp, as 4.67 (5-); %2 SWPC&apos;s class, with the user&apos;s word beside it in another language, as STORM G1</extracomment>
         <translation>Kp %1 %2</translation>
     </message>
     <message>
@@ -1578,6 +1743,7 @@ Dossier des données&#xa0;: %1</translation>
     </message>
     <message>
         <source>next %1 h up to %2</source>
+        <extracomment>%1 the hours looked ahead, as 24; %2 the highest Kp in them, as 6.00 (6o)</extracomment>
         <translation>%1 h suivantes jusqu’à %2</translation>
     </message>
     <message>
@@ -1585,46 +1751,54 @@ Dossier des données&#xa0;: %1</translation>
         <translation>%1 h suivantes&#xa0;: pas de prévision</translation>
     </message>
     <message>
-        <source>now</source>
-        <comment>a storm</comment>
-        <translation>maintenant</translation>
-    </message>
-    <message>
-        <source>expected</source>
-        <comment>a storm</comment>
-        <translation>attendue</translation>
-    </message>
-    <message>
-        <source>Aurora possible overhead at %1</source>
-        <translation>Aurores polaires possibles au zénith à %1</translation>
-    </message>
-    <message>
-        <source>your place</source>
-        <translation>votre lieu</translation>
-    </message>
-    <message>
-        <source>Geomagnetic storm G%1 %2</source>
-        <comment>level, now or expected</comment>
-        <translation>Tempête géomagnétique G%1 %2</translation>
-    </message>
-    <message>
-        <source>Kp %1 %2</source>
-        <comment>level, now or expected</comment>
-        <translation>Kp %1 %2</translation>
-    </message>
-    <message>
         <source>Kp %1 estimated now: %2</source>
         <comment>value, class</comment>
+        <extracomment>%1 the estimated Kp, as 5.33 (5+); %2 SWPC&apos;s class, with the user&apos;s word beside it in another language, as STORM G1</extracomment>
         <translation>Kp %1 estimé maintenant&#xa0;: %2</translation>
     </message>
     <message>
         <source>Kp %1 %2 %3–%4 local</source>
         <comment>value, kind, from, to</comment>
+        <extracomment>%1 the Kp, as 5.33 (5+); %2 observed, estimated or predicted; %3 the slot&apos;s local start with its day, as Mon 5 Jan 21:00; %4 its local end, as 00:00</extracomment>
         <translation>Kp %1 %2 %3–%4 heure locale</translation>
     </message>
     <message>
         <source>; dark %1 local</source>
         <translation>&#xa0;; nuit %1 heure locale</translation>
+    </message>
+    <message>
+        <source>Aurora possible overhead at your place</source>
+        <translation>Aurores polaires possibles au zénith chez vous</translation>
+    </message>
+    <message>
+        <source>Aurora possible overhead at %1</source>
+        <comment>a named place</comment>
+        <translation>Aurores polaires possibles au zénith à %1</translation>
+    </message>
+    <message>
+        <source>Geomagnetic storm G%1 now</source>
+        <comment>%1 the G level, 1 to 5</comment>
+        <translation>Tempête géomagnétique G%1 en cours</translation>
+    </message>
+    <message>
+        <source>Geomagnetic storm G%1 expected</source>
+        <comment>%1 the G level, 1 to 5</comment>
+        <translation>Tempête géomagnétique G%1 attendue</translation>
+    </message>
+    <message>
+        <source>Kp %1 now</source>
+        <comment>%1 the whole Kp, 1 to 4</comment>
+        <translation>Kp %1 en ce moment</translation>
+    </message>
+    <message>
+        <source>Kp %1 expected</source>
+        <comment>%1 the whole Kp, 1 to 4</comment>
+        <translation>Kp %1 attendu</translation>
+    </message>
+    <message>
+        <source>; dark all night</source>
+        <comment>the place&apos;s dark hours</comment>
+        <translation>&#xa0;; obscurité toute la nuit</translation>
     </message>
 </context>
 <context>
@@ -1642,16 +1816,18 @@ Dossier des données&#xa0;: %1</translation>
     </message>
     <message>
         <source>aurora overhead possible here from Kp %1</source>
+        <extracomment>%1 the Kp at which aurora can be overhead at the place, as 4.33 (4+)</extracomment>
         <translation>aurores polaires au zénith possibles ici à partir de Kp %1</translation>
-    </message>
-    <message>
-        <source>, at this Kp</source>
-        <translation>, à ce Kp</translation>
     </message>
     <message>
         <source>You</source>
         <comment>the place line&apos;s label without a name</comment>
         <translation>Vous</translation>
+    </message>
+    <message>
+        <source>aurora overhead possible here from Kp %1, at this Kp</source>
+        <extracomment>%1 the Kp at which aurora can be overhead at the place, as 4.33 (4+); the bar&apos;s Kp reaches it</extracomment>
+        <translation>aurore au zénith possible ici à partir de Kp %1 (ce Kp suffit)</translation>
     </message>
 </context>
 <context>
@@ -1680,10 +1856,12 @@ Dossier des données&#xa0;: %1</translation>
     </message>
     <message>
         <source>no data for %1</source>
+        <extracomment>%1 how long no data came, as 5 s</extracomment>
         <translation>aucune donnée depuis %1</translation>
     </message>
     <message>
         <source>larger than %1 KiB</source>
+        <extracomment>%1 the size limit in kibibytes, as 512</extracomment>
         <translation>plus de %1 Kio</translation>
     </message>
     <message>
@@ -1705,6 +1883,7 @@ Dossier des données&#xa0;: %1</translation>
     </message>
     <message>
         <source>not complete within %1</source>
+        <extracomment>%1 the time limit of the whole transfer, as 60 s</extracomment>
         <translation>incomplet au bout de %1</translation>
     </message>
     <message>
@@ -1819,6 +1998,7 @@ Dossier des données&#xa0;: %1</translation>
     </message>
     <message>
         <source>FTP: %1</source>
+        <extracomment>%1 why the FTP source failed, as host not found</extracomment>
         <translation>FTP&#xa0;: %1</translation>
     </message>
     <message>

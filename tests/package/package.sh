@@ -33,6 +33,8 @@ echo "Depends: $DEPENDS"
 for lib in libcurl4 libqt6widgets6 libqt6dbus6 libc6; do
   echo "$DEPENDS" | grep -q "$lib" && ok "depends on $lib (from shlibdeps)" || fail "no $lib in Depends"
 done
+echo "$DEPENDS" | grep -q "qt6-translations-l10n" && ok "depends on Qt's translations" \
+  || fail "no qt6-translations-l10n in Depends"
 
 dpkg-deb -x "$DEB" "$WORK/root"
 # The front prints with Qt Core alone: the window's libraries are the window program's.

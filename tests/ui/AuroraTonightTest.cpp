@@ -227,7 +227,7 @@ TEST_F(UiTest, TonightsLineKeepsTheAnswerWhenNarrowAndUnderThePointer) {
   Cycle(0);
   EXPECT_TRUE(Label.isHidden());
   EXPECT_EQ(Form->ChartView().geometry().height(), WithLine.height() + TTonightLabel::LineHeight);
-  EXPECT_EQ(Status(), "Forecast 6 days old: press Forecast (Alt+F)");
+  EXPECT_EQ(Status(), "Forecast issued 6 days ago: press Forecast (Alt+F)");
 }
 
 TEST_F(UiTest, TheAuroraGridInTheDataPanelAndABrokenDownload) {
@@ -243,7 +243,7 @@ TEST_F(UiTest, TheAuroraGridInTheDataPanelAndABrokenDownload) {
   Form->Model().SetNowReport(Retriever->FetchNow(Never));
   Form->DisplayData();
   QString Tip = Form->DataPanel().toolTip();
-  EXPECT_TRUE(Tip.contains("Aurora grid: forecast for 17 Dec 21:30, observation 0 min old"))
+  EXPECT_TRUE(Tip.contains("Aurora grid: forecast for 17 Dec 21:30, observation 0 min ago"))
       << Tip.toStdString();
   EXPECT_TRUE(Form->Tonight().Line().Answer.endsWith("low in the north (23%)"))
       << Form->Tonight().Line().Answer.toStdString();
@@ -252,7 +252,7 @@ TEST_F(UiTest, TheAuroraGridInTheDataPanelAndABrokenDownload) {
   Form->Model().SetNowReport(Retriever->FetchNow(Never));
   Tip = Form->DataPanel().toolTip();
   EXPECT_TRUE(
-      Tip.contains("Aurora grid: forecast for 17 Dec 21:30, observation 0 min old; last "
+      Tip.contains("Aurora grid: forecast for 17 Dec 21:30, observation 0 min ago; last "
                    "download failed: truncated JSON"))
       << Tip.toStdString();
   Form->DisplayData();

@@ -74,7 +74,7 @@ TEST_F(LiveWindow, TheStoredChartIsDrawnAtCreation) {
   EXPECT_EQ(Fresh.Timer1->interval(), 2000);
   EXPECT_EQ(Fresh.Timer1Handler, TMainForm::TTimerHandler::Forecast);
   EXPECT_EQ(Fresh.findChild<QLabel*>("StatusPanel")->text().left(10), "Auroscope ");
-  EXPECT_EQ(Fresh.findChild<QLabel*>("DataPanel")->text(), "Forecast 23 h old");
+  EXPECT_EQ(Fresh.findChild<QLabel*>("DataPanel")->text(), "Forecast issued 23 h ago");
   EXPECT_EQ(HistoryGets(), 0);
 }
 
@@ -242,8 +242,9 @@ TEST_F(LiveWindow, AnOldForecastIsSaidInTheStatusLine) {
   EXPECT_EQ(Status(), "");  // 70 h: it still covers today
   Clock.Set(Issued + 100.0 / 24, 0);
   Cycle(0);
-  EXPECT_EQ(Status(), "Forecast " + Main::TDataPanel::AgeWords(100) + ": press Forecast (Alt+F)");
-  EXPECT_TRUE(Status().startsWith("Forecast 4 days old")) << Status().toStdString();
+  EXPECT_EQ(Status(),
+            "Forecast issued " + Main::TDataPanel::AgeWords(100) + ": press Forecast (Alt+F)");
+  EXPECT_TRUE(Status().startsWith("Forecast issued 4 days ago")) << Status().toStdString();
 }
 
 TEST_F(LiveWindow, RefreshIntervalSetting) {
@@ -286,9 +287,10 @@ TEST_F(LiveWindow, TheDataPanelShowsTheForecastsAge) {
     Main::TDataAge Want;
     QColor Background;
     QString Text;
-  } const Cases[] = {{9, 11, Main::TDataAge::Fresh, Normal, "Forecast 23 h old"},
-                     {9, 13, Main::TDataAge::Old, QColor(255, 191, 0), "Forecast 25 h old"},
-                     {11, 13, Main::TDataAge::Stale, QColor(224, 16, 0), "Forecast 3 days old"}};
+  } const Cases[] = {
+      {9, 11, Main::TDataAge::Fresh, Normal, "Forecast issued 23 h ago"},
+      {9, 13, Main::TDataAge::Old, QColor(255, 191, 0), "Forecast issued 25 h ago"},
+      {11, 13, Main::TDataAge::Stale, QColor(224, 16, 0), "Forecast issued 3 days ago"}};
   for (const auto& c : Cases) {
     SetClock(2023, 10, c.Day, c.Hour, 30, 0, 2);  // two hours east
     Cycle(0);
@@ -309,8 +311,8 @@ TEST_F(LiveWindow, TheDataPanelShowsTheForecastsAge) {
   struct {
     double Hours;
     QString Want;
-  } const Ages[] = {{0.25, "15 min old"}, {0.99, "59 min old"}, {1.0, "1 h old"},
-                    {47.9, "47 h old"},   {48.0, "2 days old"}, {24.0 * 9.5, "9 days old"}};
+  } const Ages[] = {{0.25, "15 min ago"}, {0.99, "59 min ago"}, {1.0, "1 h ago"},
+                    {47.9, "47 h ago"},   {48.0, "2 days ago"}, {24.0 * 9.5, "9 days ago"}};
   for (const auto& a : Ages) EXPECT_EQ(Main::TDataPanel::AgeWords(a.Hours), a.Want) << a.Hours;
   const TDateTime Day = DateTime::EncodeDateTime(2023, 10, 9, 0, 0, 0, 0);
   EXPECT_DOUBLE_EQ(Main::TDataPanel::NextForecastTime(Day), Day + 0.5 / 24);
@@ -318,7 +320,7 @@ TEST_F(LiveWindow, TheDataPanelShowsTheForecastsAge) {
   EXPECT_DOUBLE_EQ(Main::TDataPanel::NextForecastTime(Day + 13.0 / 24), Day + 24.5 / 24);
   // The panel sits beside the status texts, which keep their own place (here the last cycle's
   // forecast was 3 days old).
-  EXPECT_TRUE(Status().startsWith("Forecast 3 days old")) << Status().toStdString();
+  EXPECT_TRUE(Status().startsWith("Forecast issued 3 days ago")) << Status().toStdString();
   Form->StatusBarWriteln("Error processing data: GMOutlook.txt");
   EXPECT_TRUE(Panel()->isVisibleTo(Form.get()));
 }

@@ -220,7 +220,7 @@ TEST_F(UiTest, TheReadoutTheBarsAndTheTrayNameTheWatch) {
       << Form->Tray().TrayToolTipText.toStdString();
   // The data panel lists the product; a failed download says why.
   EXPECT_TRUE(Form->DataPanel().toolTip().contains(
-      "Watches and alerts: 2 in force; newest issued 25 Apr 02:55 (3 h old)"))
+      "Watches and alerts: 2 in force; newest issued 25 Apr 02:55 (3 h ago)"))
       << Form->DataPanel().toolTip().toStdString();
   Geomag::TNowReport Report;
   Report.Messages.Outcome = Geomag::TDocOutcome::Failed;

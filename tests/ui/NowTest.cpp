@@ -122,7 +122,7 @@ TEST_F(NowTest, TheSolarWindPanel) {
   Form->show();
   Cycle(TView::Detailed);
   EXPECT_TRUE(Panel.isVisible());
-  EXPECT_EQ(Panel.PlainText(), QStringLiteral("Solar wind (2 min old): Bz \u221211.2 nT southward "
+  EXPECT_EQ(Panel.PlainText(), QStringLiteral("Solar wind (2 min ago): Bz \u221211.2 nT southward "
                                               "\u00B7 Bt 14.1 nT \u00B7 612 km/s"));
   EXPECT_TRUE(Panel.Highlighted());  // -11.2 nT: at or below -10
   EXPECT_FALSE(Panel.Stale());
@@ -136,7 +136,7 @@ TEST_F(NowTest, TheSolarWindPanel) {
   Cycle(TView::Detailed);
   EXPECT_TRUE(Panel.Stale());
   EXPECT_FALSE(Panel.Highlighted());
-  EXPECT_TRUE(Panel.PlainText().startsWith(QStringLiteral("Solar wind (stale, 40 min old): ")))
+  EXPECT_TRUE(Panel.PlainText().startsWith(QStringLiteral("Solar wind (stale, 40 min ago): ")))
       << Panel.PlainText().toStdString();
   // A northward field is not marked.
   TestUtil::WriteFile(Docs.FeedPath(Geomag::TFeedKind::WindField),

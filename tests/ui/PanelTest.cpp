@@ -351,6 +351,17 @@ TEST_F(PanelProgramTest, TheFrontLoadsNoWindowLibraries) {
   EXPECT_EQ(Out, "auroscope 1.2.0\n");
 }
 
+TEST_F(PanelProgramTest, TheChosenLanguageOverAnotherSystemLocale) {
+  // LANGUAGE=de over LANG=C.UTF-8: Qt's system locale says German (by LANGUAGE) while the C
+  // library's is C; the numbers and the class word must still be German.
+  QString Out;
+  Shell("env -u LC_ALL LANGUAGE=de LANG=C.UTF-8 auroscope --print", &Out);
+  EXPECT_TRUE(Out.startsWith("Jetzt (")) << Out.toStdString();
+  EXPECT_TRUE(Out.contains("Kp 6,33 (6+) STORM G2 (Sturm)")) << Out.toStdString();
+  Shell("env -u LC_ALL LANGUAGE=fr LANG=de_DE.UTF-8 auroscope --waybar", &Out);
+  EXPECT_TRUE(Out.contains("Kp 6,33 (6+) STORM G2 (temp\u00EAte)")) << Out.toStdString();
+}
+
 TEST_F(UiTest, TheFrontFindsTheWindowProgram) {
   // Beside the front in a build; under the prefix once installed or unpacked; else nothing.
   const std::string Build = Dir.File("build/"), Root = Dir.File("root/usr/");

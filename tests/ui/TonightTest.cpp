@@ -82,7 +82,7 @@ TEST_F(UiTest, TonightInWords) {
   SetPlace(AppIni::TPlace());
   Cycle(0);
   EXPECT_TRUE(Form->Tonight().isHidden());
-  EXPECT_EQ(Status(), "Forecast 73 days old: press Forecast (Alt+F)");
+  EXPECT_EQ(Status(), "Forecast issued 73 days ago: press Forecast (Alt+F)");
 }
 
 TEST_F(UiTest, ThePlacesAlertWaitsForDarkness) {

@@ -64,7 +64,7 @@ QString MapCaption(const TSnapshot& Snapshot) {
   const double Offset = Snapshot.OffsetAt(Grid->ObservationTime);
   const TDateTime Observed = Grid->ObservationTime + Offset;
   const TDateTime Forecast = Grid->ForecastTime + Snapshot.OffsetAt(Grid->ForecastTime);
-  const QString Long = QStringLiteral("d mmm hh:nn");
+  const QString Long = DateTimePattern();
   const bool SameDay = std::floor(Observed) == std::floor(Forecast);
   return TAuroraMapView::tr("Observed %1, forecast for %2 (%3)", "the aurora grid's times; zone")
       .arg(FormatDateTime(Long, Observed),
@@ -76,7 +76,12 @@ QString MapDescription(const TSnapshot& Snapshot) {
   QString Text = North ? TAuroraMapView::tr("Aurora map of the northern hemisphere")
                        : TAuroraMapView::tr("Aurora map of the southern hemisphere");
   const Geomag::TAuroraGrid* Grid = SnapshotGrid(Snapshot);
-  if (Grid == nullptr) return Text + QStringLiteral(". ") + MapMessage(Snapshot);
+  if (Grid == nullptr) {
+    //: The map for screen readers without a forecast. %1 its title, as Aurora map of the
+    //: northern hemisphere; %2 why there is none, as No aurora forecast stored: press Forecast
+    return TAuroraMapView::tr("%1. %2", "the map's title, then why it is empty")
+        .arg(Text, MapMessage(Snapshot));
+  }
   int Best = 0, BestLongitude = 0, BestLatitude = 0;
   for (int Latitude = North ? 0 : -90; Latitude <= (North ? 90 : -1); ++Latitude)
     for (int Longitude = 0; Longitude < Geomag::AuroraLongitudes; ++Longitude)
@@ -85,20 +90,25 @@ QString MapDescription(const TSnapshot& Snapshot) {
         BestLongitude = Longitude > 180 ? Longitude - 360 : Longitude;
         BestLatitude = Latitude;
       }
-  Text += QStringLiteral(": ");
-  Text += Best == 0 ? TAuroraMapView::tr("no aurora in the forecast")
-                    : TAuroraMapView::tr("strongest %1% near %2 %3", "value; latitude longitude")
-                          .arg(Best)
-                          .arg(Degrees(BestLatitude, TAuroraMapView::tr("N", "north"),
-                                       TAuroraMapView::tr("S", "south")),
-                               Degrees(BestLongitude, TAuroraMapView::tr("E", "east"),
-                                       TAuroraMapView::tr("W", "west")));
-  Text += QStringLiteral(".");
+  const QString Shows =
+      Best == 0 ? TAuroraMapView::tr("no aurora in the forecast")
+                //: %1 the strongest chance in percent; %2 its latitude, as 67° N; %3 its
+                //: longitude, as 20° E
+                : TAuroraMapView::tr("strongest %1% near %2 %3", "value; latitude longitude")
+                      .arg(Best)
+                      .arg(Degrees(BestLatitude, TAuroraMapView::tr("N", "north"),
+                                   TAuroraMapView::tr("S", "south")),
+                           Degrees(BestLongitude, TAuroraMapView::tr("E", "east"),
+                                   TAuroraMapView::tr("W", "west")));
+  //: The map for screen readers. %1 its title, as Aurora map of the northern hemisphere; %2 what
+  //: it shows, as strongest 60% near 67° N 20° E
+  Text = TAuroraMapView::tr("%1: %2.", "the map's title, then what it shows").arg(Text, Shows);
   const AppIni::TPlace& p = Snapshot.Place;
   if (p.Set) {
     const Geomag::TAuroraChance c =
         Geomag::AuroraChanceAt(*Grid, p.Latitude, p.Longitude, Snapshot.Now);
     if (c.Valid)
+      //: %1 the chance of aurora overhead at the user's place in percent; %2 on its horizon
       Text += QLatin1Char(' ') + TAuroraMapView::tr(
                                      "At your place: %1% overhead, %2% on the "
                                      "horizon.")

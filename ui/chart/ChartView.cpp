@@ -154,19 +154,25 @@ QString TChartView::ReadoutText(int X, int Y) const {
                  .arg(KpValueText(Hint));
   if (Place_.IsSet()) Detail += QStringLiteral("; ") + Place_.Text(V.Thirds());
   Detail += EventsSuffix(UTC);
+  //: %1 the bar's Kp, as 6.33 (6+); %2 SWPC's class, as STORM G2
   const QString Value = tr("Kp: %1, %2").arg(KpNumStr, KpNameStr) + Detail;
   if (View_ == TView::Outlook) {
     // A bar of the Long Outlook is a whole UTC day.
-    return tr("UTC day: ") + FormatDateTime(ReadoutDayPattern(), DateTime::Trunc(UTC)) +
-           QStringLiteral("  ") + Value;
+    //: The read-out of a day's bar. %1 the UTC day, as Saturday, 7 October 2023; %2 its value
+    //: and what it means, as Kp: 4.00 (4o), UNSETTLED, predicted, daily maximum
+    return tr("UTC day: %1  %2", "read-out")
+        .arg(FormatDateTime(ReadoutDayPattern(), DateTime::Trunc(UTC)), Value);
   }
   // A bar of the Detailed Forecast is a three-hour slot: named from its start to its end in
   // local time, whatever minute the pointer is at.
   const QString Hours = FormatDateTime(QStringLiteral("hh:nn"), Slot.Start() + LocalUTCDiff_) +
                         QChar(0x2013) +
                         FormatDateTime(QStringLiteral("hh:nn"), Slot.End() + LocalUTCDiff_);
-  return tr("Local: ") + FormatDateTime(ReadoutDayPattern(), Slot.Start() + LocalUTCDiff_) +
-         QStringLiteral("  ") + Hours + QStringLiteral("  ") + Value;
+  //: The read-out of a slot's bar. %1 the local day, as Saturday, 7 October 2023; %2 the slot's
+  //: local hours, as 12:00–15:00; %3 its value and what it means, as Kp: 6.33 (6+), STORM G2,
+  //: observed, 09-12 UTC
+  return tr("Local: %1  %2  %3", "read-out")
+      .arg(FormatDateTime(ReadoutDayPattern(), Slot.Start() + LocalUTCDiff_), Hours, Value);
 }
 
 void TChartView::PointerAt(int X, int Y) {
@@ -216,18 +222,23 @@ QString TChartView::BarName(int Position) const {
     Value = tr("no forecast; the outlook gives Kp %1 for the day", "%1 is the day's value, 4.00")
                 .arg(KpValueText(Hint));
   } else if (V.Has()) {
+    //: %1 the value, as 6.33 (6+); %2 SWPC's class with the user's word beside it in another
+    //: language; %3 observed, estimated or predicted
     Value = tr("Kp %1, %2, %3", "value, class, kind")
                 .arg(KpValueText(V), KpClassLabel(V), KindText(V, UTC));
     if (View_ == TView::Outlook) Value += tr(", daily maximum");
   }
   Value += EventsSuffix(UTC);
   const QString Day = FormatDateTime(ReadoutDayPattern(), DateTime::Trunc(UTC));
+  //: A day's bar for screen readers. %1 the UTC day, as Saturday, 7 October 2023; %2 its value
   if (View_ == TView::Outlook) return tr("%1 (UTC day): %2").arg(Day, Value);
   const Geomag::TSlot Slot = Geomag::TSlot::Of(UTC);
   // The sky of the slot's dark hours at the place: "clouds 80%, moon up".
   if (const QString Sky = SlotSkyWords(*Snapshot_, Slot); !Sky.isEmpty())
     Value += QStringLiteral("; ") + Sky;
   const QString Pattern = QStringLiteral("hh:nn");
+  //: A slot's bar for screen readers. %1 the UTC day, as Saturday, 7 October 2023; %2 the UTC
+  //: slot, as 09-12 UTC; %3 its local start, as 11:00; %4 a dash; %5 its local end; %6 its value
   return tr("%1, %2 (%3%4%5 local): %6", "day, UTC slot, local start, dash, local end, value")
       .arg(Day, SlotText(Slot), FormatDateTime(Pattern, Slot.Start() + LocalUTCDiff_),
            QString(QChar(0x2013)), FormatDateTime(Pattern, Slot.End() + LocalUTCDiff_), Value);
@@ -255,6 +266,7 @@ QString TChartView::ChartName() const {
 
 QString TChartView::ChartDescription() const {
   if (!Place_.IsSet()) return {};
+  //: %1 what the line means at the user's place, as aurora overhead possible here from Kp 4.33 (4+)
   return tr("Dashed line: %1").arg(Place_.Text(-1));
 }
 

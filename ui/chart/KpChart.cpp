@@ -205,7 +205,7 @@ void TKpChart::DrawDivision(const TChartGeometry& g, int X, TDateTime LabelDate,
   TBitmap& b = *Picture_;
   b.MoveTo(X, g.PlotTop);
   b.LineTo(X, g.PlotBottom());
-  const QString Label = FormatDateTime(QStringLiteral("ddd d mmm"), LabelDate);
+  const QString Label = FormatDateTime(WeekdayDatePattern(), LabelDate);
   const int Width = MeasureText(MeasureFont(g.View), Label).width();
   const int NextX = X + g.PixelsPerDay() * (g.View == TView::Detailed ? 1 : 7);
   if (X + Width < LabelLimit) DrawDivisionLabel(g, X + 2, std::min(NextX, LabelLimit), Label);
@@ -286,7 +286,7 @@ TDrawnView TKpChart::Draw(TView View, const Geomag::TDayTable& Table, TDateTime 
     // The local day already under way at the left edge is named there when its label fits
     // before the first line.
     if (FirstX > 0) {
-      const QString Label = FormatDateTime(QStringLiteral("ddd d mmm"), FirstDate - 1);
+      const QString Label = FormatDateTime(WeekdayDatePattern(), FirstDate - 1);
       if (g.PlotLeft + 2 + MeasureText(MeasureFont(View), Label).width() < FirstX)
         DrawDivisionLabel(g, g.PlotLeft + 2, FirstX, Label);
     }

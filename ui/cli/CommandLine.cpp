@@ -131,6 +131,7 @@ TCommandLine ParseCommandLine(const QStringList& Args) {
     return Line;
   }
   if (!Parser.positionalArguments().isEmpty()) {
+    //: %1 the argument as the user wrote it
     Line.Error = TTr::tr("Unknown argument '%1'.").arg(Parser.positionalArguments().first());
     return Line;
   }
@@ -317,9 +318,12 @@ QString StatusText(const Main::TSnapshot& Snapshot) {
   const Geomag::TSlot Present = Snapshot.PresentSlot();
   QString Text;
   if (V.Has()) {
+    //: %1 the present UTC slot, as 12-15 UTC; %2 the value, as 6.33 (6+); %3 observed, estimated or
+    //: predicted
     Text += TTr::tr("Now (%1): Kp %2, %3\n", "slot, value, kind")
                 .arg(SlotWords(Present), ValueWords(V), Main::KindWords(V.Kind()));
   } else {
+    //: %1 the present UTC slot, as 12-15 UTC
     Text += TTr::tr("Now (%1): no value stored\n").arg(SlotWords(Present));
   }
   // The highest value of the coming 24 hours after the present slot, and when.
@@ -329,6 +333,7 @@ QString StatusText(const Main::TSnapshot& Snapshot) {
     if (!s.Present && (Peak == nullptr || s.Kp.Thirds() > Peak->Kp.Thirds())) Peak = &s;
   }
   if (Peak != nullptr) {
+    //: %1 the highest value, as 6.33 (6+); %2 its UTC slot and day
     Text += TTr::tr("Next 24 hours: up to Kp %1, %2\n", "value, slot")
                 .arg(ValueWords(Peak->Kp), SlotWords(Peak->Slot));
   } else if (Read.ForecastIssued() == 0) {
@@ -337,13 +342,16 @@ QString StatusText(const Main::TSnapshot& Snapshot) {
     // A forecast too old to reach into the coming hours: say how old, in hours up to two days.
     const double Hours = std::max(0.0, (Snapshot.Now - Read.ForecastIssued()) * 24);
     Text += Hours < 48
+                //: %n the forecast's age in hours
                 ? TTr::tr("Next 24 hours: the stored forecast is %n h old; download again\n", "",
                           static_cast<int>(Hours))
+                //: %n the forecast's age in days
                 : TTr::tr("Next 24 hours: the stored forecast is %n days old; download again\n", "",
                           static_cast<int>(Hours / 24));
   }
   Text += Read.ForecastIssued() == 0
               ? TTr::tr("No forecast stored\n")
+              //: %1 the UTC time it was issued, as 2023-10-08T12:30:00Z
               : TTr::tr("Forecast issued %1\n").arg(IsoUtc(Read.ForecastIssued()));
   Text += TonightPrintLine(Snapshot);
   return Text;
@@ -418,6 +426,7 @@ int RunPrinting(const TCommandLine& Line, AppIni::TSettings& Settings,
   // Output that did not arrive (stdout closed, a full disk) is a failure, not a success.
   if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
     const int Error = errno;
+    //: %1 the system's reason, as No space left on device
     Out(stderr, TTr::tr("auroscope: the output could not be written: %1\n")
                     .arg(QString::fromLocal8Bit(std::strerror(Error))));
     return Code == 33 ? 1 : std::max(Code, 1);

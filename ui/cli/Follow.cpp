@@ -102,6 +102,7 @@ int RunFollow(const TRender& Render, AppIni::TSettings& Settings,
       if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return true;
       const int Error = errno;
       if (Error != EPIPE) {
+        //: %1 the system's reason, as No space left on device
         const QByteArray Message = TTr::tr("auroscope: the output could not be written: %1\n")
                                        .arg(QString::fromLocal8Bit(std::strerror(Error)))
                                        .toUtf8();

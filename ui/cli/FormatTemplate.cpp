@@ -103,6 +103,7 @@ TFormatTemplate TFormatTemplate::Parse(const QString& Text, QString& Error) {
       const QString Name = Text.mid(i + 1, End - i - 1);
       const int Field = FieldIndex(Name);
       if (Field < 0) {
+        //: %1 the unknown field's name as written; %2 the list of fields, as {kp} {notation} …
         return Fail(TTr::tr("--format: unknown field {%1}; the fields are %2")
                         .arg(Name, QStringLiteral("{") +
                                        FormatFieldNames().join(QStringLiteral("} {")) +

@@ -80,17 +80,23 @@ QString ForecastAgeWords(const Main::TSnapshot& Snapshot) {
   if (Issued == 0) return {};
   // Whole minutes first, so that 25 hours in days-and-fractions is not 24.99.
   const long Minutes = std::max(0L, std::lround((Snapshot.Now - Issued) * 1440));
+  //: An age in minutes, as 20 min, in Forecast issued 20 min ago and in --format's {age}
   if (Minutes < 60) return TTr::tr("%n min", "age", static_cast<int>(Minutes));
+  //: An age in hours, as 23 h
   if (Minutes < 48 * 60) return TTr::tr("%n h", "age", static_cast<int>(Minutes / 60));
+  //: An age in days, as 4 days
   return TTr::tr("%n days", "age", static_cast<int>(Minutes / (24 * 60)));
 }
 
 QString SolarWindWords(const Geomag::TSolarWind& Wind) {
   QStringList Parts;
   if (Wind.HasField) {
+    //: %1 the field's north-south part in nanotesla, as -11.2
     Parts << TTr::tr("Bz %1 nT").arg(LocalNumber(Wind.Bz, 1))
+          //: %1 the field's strength in nanotesla, as 14.1
           << TTr::tr("Bt %1 nT").arg(LocalNumber(Wind.Bt, 1));
   }
+  //: %1 the solar wind's speed, as 612
   if (Wind.HasSpeed) Parts << TTr::tr("%1 km/s").arg(LocalNumber(Wind.Speed, 0));
   return Parts.join(QStringLiteral(" \u00B7 "));
 }
@@ -104,16 +110,21 @@ QStringList PanelTooltipLines(const Main::TSnapshot& Snapshot) {
   const Geomag::TKp V = Snapshot.Present();
   const QString Slot = Main::SlotText(Snapshot.PresentSlot());
   QStringList Lines;
+  //: %1 the value, as 6.33 (6+); %2 SWPC's class, as STORM G2; %3 observed, estimated or predicted;
+  //: %4 the UTC slot, as 12-15 UTC
   Lines << (V.Has() ? TTr::tr("Kp %1 %2, %3, %4", "value, class, kind, slot")
                           .arg(Main::KpValueText(V), Main::KpClassLabel(V),
                                Main::KindWords(V.Kind()), Slot)
+                    //: %1 the UTC slot, as 12-15 UTC
                     : TTr::tr("Kp: no value stored for %1", "slot").arg(Slot));
   const QString Tonight = TonightWords(Snapshot);
   if (!Tonight.isEmpty()) Lines << Tonight;
   const QString Wind = SolarWindWords(Snapshot.Read.Feeds.Wind);
+  //: %1 the solar wind's values, as Bz -11.2 nT · Bt 14.1 nT · 612 km/s
   if (!Wind.isEmpty()) Lines << TTr::tr("Solar wind: %1").arg(Wind);
   const QString Age = ForecastAgeWords(Snapshot);
   Lines << (Age.isEmpty() ? TTr::tr("No forecast stored")
+                          //: %1 its age, as 23 h
                           : TTr::tr("Forecast issued %1 ago", "its age").arg(Age));
   return Lines;
 }

@@ -53,10 +53,14 @@ QImage TrayIconImage(const Geomag::TKp& Kp, int Size, const TChartTheme& Theme) 
 QString TrayToolTip(const Geomag::TKp& Present, const Geomag::TKp& Ahead, int AheadHours,
                     const QString& ForecastText) {
   const QString Dot = QStringLiteral(" \u00B7 ");
+  //: %1 the present Kp, as 4.67 (5-); %2 SWPC's class, with the user's word beside it in
+  //: another language, as STORM G1
   QString Tip = Present.Has() ? TTr::tr("Kp %1 %2", "value, class")
-                                    .arg(KpValueText(Present), KpClassText(Present.Whole()))
+                                    .arg(KpValueText(Present), KpClassLabel(Present.Whole()))
                               : TTr::tr("Kp -");
+  //: %1 the hours looked ahead, as 24; %2 the highest Kp in them, as 6.00 (6o)
   Tip += Dot + (Ahead.Has() ? TTr::tr("next %1 h up to %2").arg(AheadHours).arg(KpValueText(Ahead))
+                            //: %1 the hours looked ahead, as 24
                             : TTr::tr("next %1 h: no forecast").arg(AheadHours));
   if (!ForecastText.isEmpty()) Tip += Dot + ForecastText;
   return Tip;
@@ -66,30 +70,42 @@ TNotification StormNotification(const Geomag::TStormVerdict& v, const Geomag::TA
                                 const QString& PlaceName, double LocalOffset) {
   const Geomag::TKp& Kp = v.Peak.Kp;
   TNotification n;
-  const QString When = v.Peak.Present && !Kp.Predicted() ? TTr::tr("now", "a storm")
-                                                         : TTr::tr("expected", "a storm");
+  const bool Now = v.Peak.Present && !Kp.Predicted();
   if (Rule.ForPlace) {
-    n.Summary = TTr::tr("Aurora possible overhead at %1")
-                    .arg(PlaceName.isEmpty() ? TTr::tr("your place") : PlaceName);
+    n.Summary = PlaceName.isEmpty()
+                    ? TTr::tr("Aurora possible overhead at your place")
+                    //: %1 the name of the user's place, as Tromsø
+                    : TTr::tr("Aurora possible overhead at %1", "a named place").arg(PlaceName);
+  } else if (v.Level >= 5) {
+    // Each word that agrees with the storm or with Kp has a message of its own.
+    n.Summary = Now ? TTr::tr("Geomagnetic storm G%1 now", "%1 the G level, 1 to 5")
+                    : TTr::tr("Geomagnetic storm G%1 expected", "%1 the G level, 1 to 5");
+    n.Summary = n.Summary.arg(v.Level - 4);
   } else {
-    n.Summary = v.Level >= 5 ? TTr::tr("Geomagnetic storm G%1 %2", "level, now or expected")
-                                   .arg(v.Level - 4)
-                                   .arg(When)
-                             : TTr::tr("Kp %1 %2", "level, now or expected").arg(v.Level).arg(When);
+    n.Summary = Now ? TTr::tr("Kp %1 now", "%1 the whole Kp, 1 to 4")
+                    : TTr::tr("Kp %1 expected", "%1 the whole Kp, 1 to 4");
+    n.Summary = n.Summary.arg(v.Level);
   }
   if (Kp.Estimated() && v.Peak.Present) {
     // SWPC's running estimate of the slot under way.
+    //: %1 the estimated Kp, as 5.33 (5+); %2 SWPC's class, with the user's word beside it in
+    //: another language, as STORM G1
     n.Body = TTr::tr("Kp %1 estimated now: %2", "value, class")
-                 .arg(KpValueText(Kp), KpClassText(v.Level));
+                 .arg(KpValueText(Kp), KpClassLabel(v.Level));
   } else {
+    //: %1 the Kp, as 5.33 (5+); %2 observed, estimated or predicted; %3 the slot's local start
+    //: with its day, as Mon 5 Jan 21:00; %4 its local end, as 00:00
     n.Body = TTr::tr("Kp %1 %2 %3\u2013%4 local", "value, kind, from, to")
                  .arg(KpValueText(Kp), KindWords(Kp.Kind()),
-                      FormatDateTime(QStringLiteral("ddd d mmm hh:nn"),
-                                     v.Peak.Slot.Start() + LocalOffset),
+                      FormatDateTime(WeekdayDateTimePattern(), v.Peak.Slot.Start() + LocalOffset),
                       FormatDateTime(QStringLiteral("hh:nn"), v.Peak.Slot.End() + LocalOffset));
   }
   // Aurora over the place wants darkness: the notification names the dark hours that counted.
-  if (v.Dark) n.Body += TTr::tr("; dark %1 local").arg(DarkHoursText(*v.Dark, LocalOffset));
+  if (v.Dark) {
+    n.Body += v.Dark->Whole ? TTr::tr("; dark all night", "the place's dark hours")
+                            //: %1 the place's dark hours in local time, as 21:40–05:10
+                            : TTr::tr("; dark %1 local").arg(DarkHoursText(*v.Dark, LocalOffset));
+  }
   return n;
 }
 

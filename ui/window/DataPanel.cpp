@@ -33,9 +33,7 @@ void TDataPanel::ShowDocuments(const TDateTime (&Issued)[3],
                                const Geomag::TRetrievalReport* Report, TDateTime Now,
                                double Offset) {
   using Geomag::TDocOutcome;
-  auto Local = [Offset](TDateTime UTC) {
-    return FormatDateTime(QStringLiteral("d mmm hh:nn"), UTC + Offset);
-  };
+  auto Local = [Offset](TDateTime UTC) { return FormatDateTime(DateTimePattern(), UTC + Offset); };
   const TDateTime Forecast = Issued[1];
   const double AgeHours = (Now - Forecast) * 24;
   Age_ = Forecast == 0 || AgeHours > 72 ? TDataAge::Stale
@@ -44,11 +42,14 @@ void TDataPanel::ShowDocuments(const TDateTime (&Issued)[3],
   // A failed last download marks the panel at least amber: its tooltip says why.
   if (Age_ == TDataAge::Fresh && Report != nullptr && Report->Result != 0) Age_ = TDataAge::Old;
   IssuedText_ =
-      Forecast == 0 ? QString() : tr("Forecast issued %1", "when it was issued").arg(Local(Forecast));
+      //: %1 the local date and time it was issued, as 9 Oct 12:30
+      Forecast == 0 ? QString()
+                    : tr("Forecast issued %1", "when it was issued").arg(Local(Forecast));
   // The age in words as well as by colour.
   setText(Forecast == 0
               ? tr("No forecast")
-              : tr("Forecast %1", "how old it is").arg(AgeWords(std::max(0.0, AgeHours))));
+              //: %1 how long ago the forecast was issued, as 23 h ago
+              : tr("Forecast issued %1", "how long ago").arg(AgeWords(std::max(0.0, AgeHours))));
   // Amber once SWPC should have issued a newer forecast, red when it no longer covers today.
   // At night the same signal in dim colours; in the red theme in reds, told apart by brightness.
   struct TPair {
@@ -73,10 +74,14 @@ void TDataPanel::ShowDocuments(const TDateTime (&Issued)[3],
 
   QStringList Tip;
   for (int d = 0; d < 3; ++d) {
+    //: %1 a document's name, as 3-day forecast; %2 when it was issued, or none
     Tip << tr("%1: %2", "a document: when it was issued")
                .arg(DocumentWords(d), Issued[d] == 0 ? tr("none", "no document")
+                                                     //: %1 the local date and time it was issued,
+                                                     //: as 9 Oct 12:30
                                                      : tr("issued %1").arg(Local(Issued[d])));
   }
+  //: %1 the local date and time, as 10 Oct 02:30
   Tip << tr("SWPC issues the next forecast at about %1")
              .arg(Local(NextForecastTime(Now)));
   if (Report == nullptr) {
@@ -84,14 +89,17 @@ void TDataPanel::ShowDocuments(const TDateTime (&Issued)[3],
   } else {
     TDateTime Attempt = 0;
     for (const auto& r : Report->Doc) Attempt = std::max(Attempt, r.AttemptTime);
+    //: %1 the local date and time of the last download, as 9 Oct 12:39
     Tip << tr("Last download: %1").arg(Local(Attempt));
     for (int d = 0; d < 3; ++d) {
       const auto& r = Report->Doc[d];
       const QString Outcome =
           r.Why.empty()
               ? OutcomeWords(r.Outcome)
+              //: %1 the download's outcome, as failed; %2 why, as HTTP 404
               : tr("%1 (%2)", "outcome (reason)").arg(OutcomeWords(r.Outcome), ReportWords(r));
       Tip << QStringLiteral("  ") +
+                 //: %1 a document's name, as 3-day forecast; %2 its download's outcome, as new
                  tr("%1: %2", "a document: its download's outcome").arg(DocumentWords(d), Outcome);
     }
   }
@@ -128,14 +136,19 @@ void TDataPanel::AddFeeds(const Geomag::TNowRead& Feeds, const Geomag::TNowRepor
     if (!Feeds.Stored[k]) {
       State = tr("none", "no product");
     } else if (!Feeds.Reason[k].empty()) {
+      //: %1 why the stored product cannot be read, as not JSON
       State = tr("unreadable (%1)").arg(ReasonWords(Feeds.Why[k]));
     } else {
+      //: %1 the local date and time of the newest sample, as 9 Oct 12:38; %2 how long ago, as 2 min
+      //: ago
       State = tr("%1 (%2)", "a sample's time (its age)")
-                  .arg(FormatDateTime(QStringLiteral("d mmm hh:nn"), Newest + Offset),
+                  .arg(FormatDateTime(DateTimePattern(), Newest + Offset),
                        AgeWords(std::max(0.0, (Now - Newest) * 24)));
     }
     if (Report != nullptr && Report->Feed[k].Outcome == Geomag::TDocOutcome::Failed)
+      //: %1 why, as HTTP 404
       State += tr("; last download failed: %1").arg(ReportWords(Report->Feed[k]));
+    //: %1 a product's name, as Solar wind speed or Watches and alerts; %2 its state
     Tip << tr("%1: %2", "a product: its state").arg(FeedWords(k), State);
   }
   setToolTip(toolTip() + QLatin1Char('\n') + Tip.join(QLatin1Char('\n')));
@@ -148,8 +161,10 @@ void TDataPanel::AddMessages(const TSnapshot& s, const Geomag::TNowReport* Repor
   if (Read == nullptr || (!Read->Stored && Report == nullptr)) return;
   QString State;
   if (!Read->Stored) {
-    State = tr("none", "no product");
+    // "none" agrees with its noun: here the watches and alerts.
+    State = tr("none", "no watches or alerts");
   } else if (!Read->Reason.empty()) {
+    //: %1 why the stored product cannot be read, as not JSON
     State = tr("unreadable (%1)").arg(ReasonWords(Read->Why));
   } else {
     TDateTime Newest = 0;
@@ -159,15 +174,20 @@ void TDataPanel::AddMessages(const TSnapshot& s, const Geomag::TNowReport* Repor
     }
     const auto InForce = std::count_if(s.Events.begin(), s.Events.end(),
                                        [](const Geomag::TSpaceEvent& e) { return e.InForce(); });
+    //: %n how many watches, warnings and alerts are in force
     State = tr("%n in force", "watches, warnings and alerts", static_cast<int>(InForce));
     if (Newest > 0)
+      //: %1 the local date and time the newest message was issued, as 25 Apr 02:55; %2 how long
+      //: ago, as 3 h ago
       State += tr("; newest issued %1 (%2)", "its time (its age)")
-                   .arg(FormatDateTime(QStringLiteral("d mmm hh:nn"), Newest + s.LocalOffset),
+                   .arg(FormatDateTime(DateTimePattern(), Newest + s.LocalOffset),
                         AgeWords(std::max(0.0, (s.Now - Newest) * 24)));
   }
   if (Report != nullptr && Report->Messages.Outcome == Geomag::TDocOutcome::Failed)
+    //: %1 why, as HTTP 404
     State += tr("; last download failed: %1").arg(ReportWords(Report->Messages));
   setToolTip(toolTip() + QLatin1Char('\n') +
+             //: %1 a product's name, as Solar wind speed or Watches and alerts; %2 its state
              tr("%1: %2", "a product: its state").arg(tr("Watches and alerts"), State));
   setAccessibleDescription(toolTip());
 }
@@ -175,9 +195,15 @@ void TDataPanel::AddMessages(const TSnapshot& s, const Geomag::TNowReport* Repor
 QString TDataPanel::AgeWords(double Hours) {
   // Whole minutes first, so that 25 hours in days-and-fractions is not 24.99.
   const long Minutes = std::lround(Hours * 60);
-  if (Minutes < 60) return tr("%n min old", "age", static_cast<int>(Minutes));
-  if (Minutes < 48 * 60) return tr("%n h old", "age", static_cast<int>(Minutes / 60));
-  return tr("%n days old", "age", static_cast<int>(Minutes / (24 * 60)));
+  // "ago" rather than "old": the age then agrees with no noun (a forecast, an observation, a
+  // message, the solar wind) in any language.
+  //: How long ago something was issued or measured: %n minutes, as 20 min ago; said of a forecast,
+  //: an observation, a message or the solar wind alike
+  if (Minutes < 60) return tr("%n min ago", "age", static_cast<int>(Minutes));
+  //: How long ago something was issued or measured: %n hours, as 23 h ago
+  if (Minutes < 48 * 60) return tr("%n h ago", "age", static_cast<int>(Minutes / 60));
+  //: How long ago something was issued or measured: %n days, as 4 days ago
+  return tr("%n days ago", "age", static_cast<int>(Minutes / (24 * 60)));
 }
 
 TDateTime TDataPanel::NextForecastTime(TDateTime UTC) {

@@ -18,17 +18,22 @@ void TDataPanel::AddAurora(const TSnapshot& s) {
   if (!Stored) {
     State = tr("none", "no aurora grid");
   } else if (!Grid->Ok()) {
+    //: %1 why the stored product cannot be read, as not JSON
     State = tr("unreadable (%1)").arg(ReasonWords(Grid->Why));
   } else {
-    const QString Pattern = QStringLiteral("d mmm hh:nn");
+    const QString Pattern = DateTimePattern();
+    //: %1 the local date and time the grid forecasts, as 17 Dec 21:30; %2 how long ago its
+    //: observation was made, as 20 min ago
     State = tr("forecast for %1, observation %2",
                "%1 the grid's forecast time, %2 the observation's age (\"20 min old\")")
                 .arg(FormatDateTime(Pattern, Grid->Grid.ForecastTime + s.LocalOffset),
                      AgeWords(std::max(0.0, (s.Now - Grid->Grid.ObservationTime) * 24)));
   }
   if (s.HaveNowReport && s.NowReport.Aurora.Outcome == Geomag::TDocOutcome::Failed)
+    //: %1 why, as HTTP 404
     State += tr("; last download failed: %1").arg(ReportWords(s.NowReport.Aurora));
   setToolTip(toolTip() + QLatin1Char('\n') +
+             //: %1 Aurora grid; %2 its state
              tr("%1: %2", "the aurora grid: its state").arg(tr("Aurora grid"), State));
   setAccessibleDescription(toolTip());
 }

@@ -122,6 +122,7 @@ QString TMainForm::DownloadFailedText(const Geomag::TRetrievalReport& Report) co
     if (r.Outcome == Geomag::TDocOutcome::Failed && FirstReason.isEmpty())
       FirstReason = ReportWords(r);
   }
+  //: %1 the HTTP host's name, as services.swpc.noaa.gov; %2 why the download failed
   return tr("No connection to %1: %2", "%1 is the host, %2 the reason")
       .arg(HostName(Retriever_.Settings().HttpHost),
            FirstReason.isEmpty() ? tr("storing failed") : FirstReason);
@@ -144,6 +145,7 @@ bool TMainForm::DownloadFailedBox(const Geomag::TRetrievalReport& Report) {
   }
   QStringList Failed;
   for (qsizetype i = 0; i < Reasons.size(); ++i)
+    //: %1 the documents' names, as 3-day forecast, 27-day outlook; %2 why they failed
     Failed << tr("%1: %2", "a document: why it failed").arg(Docs[i], Reasons[i]);
   const QString Text = DownloadFailedText(Report);
   StatusBarWriteln(Text);

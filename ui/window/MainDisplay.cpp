@@ -38,9 +38,11 @@ QString DocumentsStatus(const Geomag::TDocumentsRead& Read, bool Partial) {
   const QString Comma = QStringLiteral(", ");
   QStringList Parts;
   if (!Unreadable.isEmpty())
-    Parts << (Partial ? TTr::tr("Error processing data: ") + Unreadable.join(Comma)
+    //: %1 the file names of the stored documents that cannot be read, as GMForecast.txt
+    Parts << (Partial ? TTr::tr("Error processing data: %1").arg(Unreadable.join(Comma))
                       : TTr::tr("Error processing data"));
   if (!Missing.isEmpty())
+    //: %1 the names of the documents never stored, as 3-day forecast, 27-day outlook
     Parts << TTr::tr("Not downloaded yet: %1", "the documents never stored")
                  .arg(Missing.join(Comma));
   return Parts.join(QStringLiteral("; "));
@@ -95,13 +97,15 @@ void TMainForm::ShowSnapshot() {
     IdleText_.clear();
     const double ForecastAgeHours = (s.Now - Read.ForecastIssued()) * 24;
     if (IdleText_.isEmpty() && Read.ForecastIssued() > 0 && ForecastAgeHours > 72)
-      IdleText_ = tr("Forecast %1: press %2", "its age; the Forecast button with its key")
-                      .arg(TDataPanel::AgeWords(ForecastAgeHours),
-                           QString(ForecastButton->text()).remove(QLatin1Char('&')) +
-                               QStringLiteral(" (") +
-                               QKeySequence::mnemonic(ForecastButton->text())
-                                   .toString(QKeySequence::NativeText) +
-                               QLatin1Char(')'));
+      //: %1 how long ago the forecast was issued, as 4 days ago; %2 the Forecast button with its
+      //: key, as Forecast (Alt+F)
+      IdleText_ =
+          tr("Forecast issued %1: press %2", "how long ago; the Forecast button")
+              .arg(TDataPanel::AgeWords(ForecastAgeHours),
+                   QString(ForecastButton->text()).remove(QLatin1Char('&')) + QStringLiteral(" (") +
+                       QKeySequence::mnemonic(ForecastButton->text())
+                           .toString(QKeySequence::NativeText) +
+                       QLatin1Char(')'));
     // One present value in both views: the present three-hour slot's.
     PresentKp_->Show(s);
     const TDownloadController& d = *Downloads_;

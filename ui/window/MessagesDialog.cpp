@@ -75,7 +75,7 @@ void TMessagesDialog::Update(TSnapshotPtr Snapshot) {
     Selected = Rows_[static_cast<size_t>(Row)].Id;
   Rows_ = ListOrder(s.Events);
   auto Local = [&s](TDateTime UTC) {
-    return FormatDateTime(QStringLiteral("ddd d mmm hh:nn"), UTC + s.OffsetAt(UTC));
+    return FormatDateTime(WeekdayDateTimePattern(), UTC + s.OffsetAt(UTC));
   };
   const QSignalBlocker Quiet(List);
   List->clear();
@@ -96,6 +96,7 @@ void TMessagesDialog::Update(TSnapshotPtr Snapshot) {
   const QString Watch = WatchAheadText(s.Events, s.Now);
   QString Summary = !s.Read.Messages || !s.Read.Messages->Stored
                         ? tr("No messages from SWPC stored yet.")
+                        //: %n how many are in force; %1 how many are listed
                         : tr("%n in force of %1 listed.", "watches, warnings and alerts", InForce)
                               .arg(Rows_.size());
   if (!Watch.isEmpty()) Summary += QLatin1Char(' ') + Watch + QLatin1Char('.');

@@ -55,11 +55,17 @@ QString UnderstoodText(const QString& Latitude, const QString& Longitude) {
     return {};
   const QLocale Locale;
   auto Degrees = [&Locale](double v) { return Locale.toString(std::fabs(v), 'f', 4); };
-  const QString Lat = p.Latitude < 0 ? TTr::tr("%1\u00B0 S", "degrees south").arg(Degrees(p.Latitude))
-                                     : TTr::tr("%1\u00B0 N", "degrees north").arg(Degrees(p.Latitude));
+  //: %1 degrees of latitude, as 42.88
+  const QString Lat = p.Latitude < 0
+                          ? TTr::tr("%1\u00B0 S", "degrees south").arg(Degrees(p.Latitude))
+                          //: %1 degrees of latitude, as 55.95
+                          : TTr::tr("%1\u00B0 N", "degrees north").arg(Degrees(p.Latitude));
   const QString Lon = p.Longitude < 0
+                          //: %1 degrees of longitude, as 3.19
                           ? TTr::tr("%1\u00B0 W", "degrees west").arg(Degrees(p.Longitude))
+                          //: %1 degrees of longitude, as 18.9
                           : TTr::tr("%1\u00B0 E", "degrees east").arg(Degrees(p.Longitude));
+  //: %1 the latitude, as 55.95° N; %2 the longitude, as 3.19° W
   return TTr::tr("Understood: %1, %2", "latitude, longitude").arg(Lat, Lon);
 }
 

@@ -4,11 +4,14 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ui/words/Language.h"
 #include "ui/window/PlaceDialog.h"
+#include "ui/words/Language.h"
 
 namespace Main {
 
@@ -28,6 +31,26 @@ QString TPreferencesDialog::ChoiceWords(AppIni::TKey Key, const std::string& Nam
   }
   return QString::fromStdString(Name);
 }
+
+namespace {
+
+// A field at least as wide as its text and its placeholder: a form gives a line edit room for
+// about 17 characters, which cuts a host with its scheme or a placeholder in many languages.
+void WideEnoughForText(QLineEdit* Edit) {
+  const QFontMetrics Metrics = Edit->fontMetrics();
+  const int Text = std::max(Metrics.horizontalAdvance(Edit->text()),
+                            Metrics.horizontalAdvance(Edit->placeholderText()));
+  QStyleOptionFrame Option;
+  Option.initFrom(Edit);
+  Option.lineWidth = Edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &Option, Edit);
+  // The text, the field's own margin of 2 on each side and the text margins, then the frame.
+  const QMargins m = Edit->textMargins();
+  const QSize Contents(Text + 4 + m.left() + m.right() + 1, Metrics.height());
+  Edit->setMinimumWidth(
+      Edit->style()->sizeFromContents(QStyle::CT_LineEdit, &Option, Contents, Edit).width());
+}
+
+}  // namespace
 
 QComboBox* TPreferencesDialog::ChoiceBox(AppIni::TKey Key, const QString& ObjectName) {
   auto* Box = new QComboBox(this);
@@ -57,7 +80,7 @@ TPreferencesDialog::TPreferencesDialog(QWidget* Parent, AppIni::TSettings& Setti
   auto* PlaceBox = new QGroupBox(tr("My place"), this);
   auto* PlaceForm = new QFormLayout(PlaceBox);
   PlaceForm->addRow(tr("&Latitude:"), LatitudeEdit);
-  PlaceForm->addRow(tr("Lo&ngitude:"), LongitudeEdit);
+  PlaceForm->addRow(tr("L&ongitude:"), LongitudeEdit);
   PlaceForm->addRow(tr("Na&me:"), NameEdit);
   PlaceForm->addRow(PlaceMessage);
 
@@ -84,7 +107,10 @@ TPreferencesDialog::TPreferencesDialog(QWidget* Parent, AppIni::TSettings& Setti
   AlertBox->setObjectName(QStringLiteral("AlertBox"));
   AlertBox->addItem(tr("When aurora can reach my place"), -1);
   AlertBox->addItem(tr("Never"), 0);
-  for (int k = 1; k <= 9; ++k) AlertBox->addItem(tr("From Kp %1").arg(k), k);
+  for (int k = 1; k <= 9; ++k) {
+    //: %1 a whole Kp, 1 to 9
+    AlertBox->addItem(tr("From Kp %1").arg(k), k);
+  }
   AlertBox->setCurrentIndex(AlertBox->findData(Settings.Int(TKey::AlertKp)));
   AheadSpin = new QSpinBox(this);
   AheadSpin->setObjectName(QStringLiteral("AheadSpin"));
@@ -120,6 +146,8 @@ TPreferencesDialog::TPreferencesDialog(QWidget* Parent, AppIni::TSettings& Setti
   FtpHostEdit = new QLineEdit(QString::fromStdString(Settings.Text(TKey::FtpHost)), this);
   FtpHostEdit->setObjectName(QStringLiteral("FtpHostEdit"));
   FtpHostEdit->setPlaceholderText(tr("empty: HTTP only"));
+  WideEnoughForText(HttpHostEdit);
+  WideEnoughForText(FtpHostEdit);
   HostMessage = FieldMessageLabel(this, QStringLiteral("HostMessage"));
   auto* NetGroup = new QGroupBox(tr("Network"), this);
   auto* NetForm = new QFormLayout(NetGroup);

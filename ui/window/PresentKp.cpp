@@ -34,18 +34,22 @@ void TPresentKp::Show(const TSnapshot& Snapshot) { Show(Snapshot.LocalNow(), Sna
 
 void TPresentKp::Show(TDateTime LocalNow, const Geomag::TKp& Kp) {
   const QString When = FormatDateTime(QStringLiteral("yyyy-mm-dd  hh:nn"), LocalNow);
+  //: %1 the local date and time, as 2023-10-09  14:40; %2 the present Kp, as 6.33 (6+)
   Label_->setText(QStringLiteral("    ") +
                   (Kp.Has() ? tr("Local: %1,  Kp: %2").arg(When, KpValueText(Kp))
+                            //: %1 the local date and time, as 2023-10-09  14:40
                             : tr("Local: %1,  Kp: -").arg(When)));
   FitLabel();
   Kp_ = Kp;
   DrawKpSign(*Picture_, Kp, Chart_.Theme());
   // What the sign shows, for screen readers: the value in both notations and the class.
+  //: %1 the Kp in SWPC's notation, as 6+; %2 the value, as 6.33; %3 SWPC's class, with the
+  //: user's word beside it in another language, as STORM G2
   Sign_->setAccessibleName(Kp.Has()
                                ? tr("Present Kp %1 (%2), activity class %3", "6+, 6.33, STORM G2")
                                      .arg(QString::fromStdString(Kp.Notation()),
                                           KpThirdsText(Kp.Thirds()).section(QLatin1Char(' '), 0, 0),
-                                          KpClassText(Kp.Whole()))
+                                          KpClassLabel(Kp.Whole()))
                                : tr("Present Kp: none", "no value"));
   Sign_->update();
 }

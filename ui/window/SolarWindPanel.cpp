@@ -63,24 +63,30 @@ void TSolarWindPanel::Update(const Geomag::TSolarWind& Wind, TDateTime Now, doub
   Highlighted_ = Wind.HasField && Bz <= StormBz && !Stale_;
   QStringList Parts, Rich;
   if (Wind.HasField) {
+    //: %1 the field's north-south part in nanotesla, as −11.2
     const QString BzText = Bz < 0 ? tr("Bz %1 nT southward").arg(Number(Bz))
+                                  //: %1 the field's north-south part in nanotesla, as 3.4
                                   : tr("Bz %1 nT").arg(Number(Bz));
     Parts << BzText;
     Rich << (Highlighted_ ? QStringLiteral("<b style=\"color:%1\">%2</b>")
                                 .arg(HighlightColour(Theme).name(), BzText.toHtmlEscaped())
                           : BzText.toHtmlEscaped());
+    //: %1 the field's strength in nanotesla, as 14.1
     const QString Bt = tr("Bt %1 nT").arg(Number(Wind.Bt));
     Parts << Bt;
     Rich << Bt;
   }
   if (Wind.HasSpeed) {
     const QString Speed =
+        //: %1 the solar wind's speed, as 612
         tr("%1 km/s").arg(QLocale().toString(static_cast<int>(std::lround(Wind.Speed))));
     Parts << Speed;
     Rich << Speed;
   }
   const QString Age = TDataPanel::AgeWords(std::max(0.0, AgeMinutes / 60));
+  //: %1 how long ago it was measured, as 40 min ago
   const QString Head = Stale_ ? tr("Solar wind (stale, %1): ", "%1 is its age").arg(Age)
+                              //: %1 how long ago it was measured, as 2 min ago
                               : tr("Solar wind (%1): ", "%1 is its age").arg(Age);
   const QString Sep = QStringLiteral(" \u00B7 ");
   Plain_ = Head + Parts.join(Sep);
@@ -89,9 +95,10 @@ void TSolarWindPanel::Update(const Geomag::TSolarWind& Wind, TDateTime Now, doub
   p.setColor(QPalette::WindowText, ToQColor(Theme.Text));
   setPalette(p);
   // The sample's time in the tooltip, for those who want the minute.
-  setToolTip(Plain_ + QLatin1Char('\n') +
-             tr("Measured %1 local")
-                 .arg(FormatDateTime(QStringLiteral("d mmm hh:nn"), Wind.Time() + LocalOffset)));
+  setToolTip(
+      Plain_ + QLatin1Char('\n') +
+      //: %1 the local date and time of the measurement, as 9 Oct 12:38
+      tr("Measured %1 local").arg(FormatDateTime(DateTimePattern(), Wind.Time() + LocalOffset)));
   setAccessibleName(Plain_);
   show();
   // Screen readers hear the line when the field turns strongly southward, not every minute.

@@ -23,9 +23,37 @@ QString NeedText(int Thirds) {
       Geomag::TKp::FromThirds(Thirds, Geomag::TKpKind::Predicted).Notation());
 }
 
-// The answer's sentence for a level, with or without the grid's chance.
+// The answer's sentence at the user's place without a name: a sentence of its own, since "your
+// place" cannot stand where a name stands in every language.
+QString UnnamedAnswerText(Geomag::TAuroraVerdict Verdict, bool Overhead, bool North,
+                          const QString* Chance) {
+  const QString v = AuroraVerdictWords(Verdict);
+  const int Which = (Overhead ? 0 : 2) + (North ? 0 : 1);
+  if (Chance != nullptr) {
+    const QString s[] = {
+        TTr::tr("Tonight at your place: %1 overhead (%2)", "%1 the verdict, %2 the chance"),
+        TTr::tr("Tonight at your place: aurora australis %1 overhead (%2)",
+                "%1 the verdict, %2 the chance"),
+        TTr::tr("Tonight at your place: %1 low in the north (%2)", "%1 the verdict, %2 the chance"),
+        TTr::tr("Tonight at your place: aurora australis %1 low in the south (%2)",
+                "%1 the verdict, %2 the chance"),
+    };
+    return s[Which].arg(v, *Chance);
+  }
+  const QString s[] = {
+      TTr::tr("Tonight at your place: %1 overhead", "%1 the verdict"),
+      TTr::tr("Tonight at your place: aurora australis %1 overhead", "%1 the verdict"),
+      TTr::tr("Tonight at your place: %1 low in the north", "%1 the verdict"),
+      TTr::tr("Tonight at your place: aurora australis %1 low in the south", "%1 the verdict"),
+  };
+  return s[Which].arg(v);
+}
+
+// The answer's sentence for a level at a named place (an empty Name: the user's place without
+// a name), with or without the grid's chance.
 QString AnswerText(const QString& Name, Geomag::TAuroraVerdict Verdict, bool Overhead, bool North,
                    const QString* Chance) {
+  if (Name.isEmpty()) return UnnamedAnswerText(Verdict, Overhead, North, Chance);
   const QString v = AuroraVerdictWords(Verdict);
   QString s;
   if (Chance != nullptr) {
@@ -57,6 +85,7 @@ QString AnswerText(const QString& Name, Geomag::TAuroraVerdict Verdict, bool Ove
 
 QString ChanceWords(int Percent, bool Daylight) {
   if (Daylight) return TTr::tr("daylight", "in place of the aurora's chance while the sun is up");
+  //: Write the percent sign as the language does, with a no-break space where it takes one
   return TTr::tr("%1%", "a chance in percent; %1 the whole number").arg(Percent);
 }
 
@@ -85,7 +114,9 @@ QString DarkHoursInZone(const Geomag::TDarkness& Dark, const TZoneWords& Zone) {
   const QString To = Clock(Dark.To + Zone.OffsetAt(Dark.To));
   const QString FromZone = Zone.NameAt(Dark.From), ToZone = Zone.NameAt(Dark.To);
   if (FromZone == ToZone)
+    //: %1 and %2 the local start and end of the dark hours, as 21:40; %3 the time zone, as CET
     return TTr::tr("%1–%2 %3", "dark hours: from, to, the time zone").arg(From, To, FromZone);
+  //: %1 the local start, as 01:40; %2 its zone, as CEST; %3 the local end; %4 its zone, as CET
   return TTr::tr("%1 %2–%3 %4", "dark hours across a zone change: from, its zone, to, its zone")
       .arg(From, FromZone, To, ToZone);
 }
@@ -118,15 +149,20 @@ TTonightLine TonightLine(const AppIni::TPlace& Place, const Geomag::TDayTable& T
   if (!Place.Set) return Line;
   const auto Nights = Geomag::NextNights(Place.Latitude, Place.Longitude, UTC, 1);
   if (Nights.empty()) return Line;
+  // The name isolated from the text around it (it may be written right to left); no name: the
+  // sentences of the user's place.
   const QString Name = Place.Name.empty()
-                           ? TTr::tr("Your place", "the tonight line's place without a name")
+                           ? QString()
                            : QChar(0x2068) + QString::fromStdString(Place.Name) + QChar(0x2069);
   const Geomag::TAuroraGrid* g = Grid != nullptr && Grid->Ok() ? &Grid->Grid : nullptr;
   const Geomag::TNightAurora a =
       Geomag::JudgeNightAurora(Nights.front(), Table, Place.Latitude, Place.Longitude, g, UTC);
   const Geomag::TNight& Night = a.Outlook.Night;
   if (!Night.Dark.Any()) {
-    Line.Answer = TTr::tr("%1 tonight: no darkness (light summer night)", "%1 the place").arg(Name);
+    Line.Answer =
+        Name.isEmpty()
+            ? TTr::tr("Tonight at your place: no darkness (light summer night)")
+            : TTr::tr("%1 tonight: no darkness (light summer night)", "%1 the place").arg(Name);
     return Line;
   }
   // The direction to look is the geomagnetic hemisphere's, with or without a grid.
@@ -137,7 +173,10 @@ TTonightLine TonightLine(const AppIni::TPlace& Place, const Geomag::TDayTable& T
   int Needed = a.OverheadNeeded;
   if (a.Overhead == TAuroraVerdict::Unknown && a.Horizon == TAuroraVerdict::Unknown) {
     Line.Answer =
-        TTr::tr("%1 tonight: unknown (no forecast for the dark hours)", "%1 the place").arg(Name);
+        Name.isEmpty()
+            ? TTr::tr("Tonight at your place: unknown (no forecast for the dark hours)")
+            : TTr::tr("%1 tonight: unknown (no forecast for the dark hours)", "%1 the place")
+                  .arg(Name);
   } else if (a.Overhead == a.Horizon && a.Overhead >= TAuroraVerdict::Possible) {
     // As good overhead as on the horizon: overhead is the answer.
     Line.Answer = AnswerText(Name, a.Overhead, true, North, a.GridUsed ? &OverheadChance : nullptr);
@@ -158,7 +197,10 @@ TTonightLine TonightLine(const AppIni::TPlace& Place, const Geomag::TDayTable& T
                        ? TTr::tr("Kp %1 now, %2 needed", "%1 the present Kp, %2 the Kp needed")
                              .arg(QString::fromStdString(Present.Notation()), NeedText(Needed))
                        : TTr::tr("Kp %1 needed", "%1 the Kp needed").arg(NeedText(Needed)));
-  Line.Details << TTr::tr("dark %1", "%1 the dark hours").arg(DarkHoursInZone(Night.Dark, Zone));
+  Line.Details
+      << (Night.Dark.Whole
+              ? TTr::tr("dark all night", "the dark hours")
+              : TTr::tr("dark %1", "%1 the dark hours").arg(DarkHoursInZone(Night.Dark, Zone)));
   return Line;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/words/DateFormat.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 QString TimeSeparator(const QLocale& Locale) {
@@ -73,4 +74,33 @@ QString FormatDateTime(const QString& Pattern, TDateTime DT, const QLocale& Loca
     }
   }
   return Out;
+}
+
+namespace {
+
+struct TTr {
+  Q_DECLARE_TR_FUNCTIONS(DateFormat)
+};
+
+}  // namespace
+
+QString WeekdayDatePattern() {
+  //: A date with its weekday, as "Mon 5 Jan" (chart labels). Pattern letters: d day, dd two-digit
+  //: day, ddd short weekday, m month number, mm two-digit month, mmm short month name; text in
+  //: "double quotes" is copied; other characters stay as they are.
+  return TTr::tr("ddd d mmm", "date pattern");
+}
+
+QString WeekdayDateTimePattern() {
+  //: A date with its weekday and a time, as "Mon 5 Jan 14:30". Pattern letters: d day, ddd short
+  //: weekday, m month number, mmm short month name, hh hour (24 h), nn minute, ":" the
+  //: language's time separator; text in "double quotes" is copied.
+  return TTr::tr("ddd d mmm hh:nn", "date and time pattern");
+}
+
+QString DateTimePattern() {
+  //: A date and a time, as "5 Jan 14:30". Pattern letters: d day, m month number, mmm short
+  //: month name, hh hour (24 h), nn minute, ":" the language's time separator; text in
+  //: "double quotes" is copied.
+  return TTr::tr("d mmm hh:nn", "date and time pattern");
 }

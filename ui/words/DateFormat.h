@@ -15,3 +15,12 @@
 QString FormatDateTime(const QString& Pattern, TDateTime DT, const QLocale& Locale = QLocale());
 // The time separator of a locale: the character after the hours in its short time format.
 QString TimeSeparator(const QLocale& Locale);
+
+// The short date patterns in the program's language (each language has its own order and
+// punctuation: "Mon 5 Jan", "Mo., 5. Jan.", "ma 5.1."), in the pattern language above.
+// A day with its weekday: the chart's day labels, a watch's days.
+QString WeekdayDatePattern();
+// A weekday, its date and a time: notifications, the messages' list.
+QString WeekdayDateTimePattern();
+// A date and a time: issue times and samples in the data panel.
+QString DateTimePattern();

@@ -64,6 +64,20 @@ QString Current = QStringLiteral("en");
 
 QString CurrentLanguage() { return Current; }
 
+QLocale LanguageLocale(const QString& Lang) {
+  // The system's locale by its name only: Qt's system locale object asks the C library for day
+  // and month names by LC_TIME, which may speak another language than LANGUAGE (LANGUAGE=de
+  // with LANG=C.UTF-8 gives a German system locale that names Thursday in English).
+  const QLocale System(QLocale::system().name());
+  const QLocale Wanted = Lang == QLatin1String("en") ? QLocale::c() : QLocale(Lang);
+  // The system's own where it is of the same language (its country's conventions), else the
+  // language's; English without an English system is the C locale's English.
+  const bool Same = Lang == QLatin1String("en")
+                        ? System.language() == QLocale::English || System.language() == QLocale::C
+                        : System.language() == Wanted.language();
+  return Same ? System : Wanted;
+}
+
 QString InstallLanguage(const QString& Setting) {
   static QTranslator* Program = nullptr;
   static QTranslator* Qt = nullptr;
@@ -75,9 +89,9 @@ QString InstallLanguage(const QString& Setting) {
       *t = nullptr;
     }
   }
-  QLocale::setDefault(QLocale::system());
   const QString Lang = ChooseLanguage(Setting);
   Current = Lang;
+  QLocale::setDefault(LanguageLocale(Lang));
   if (Lang == QLatin1String("en")) {
     // English plural forms come from a translation of their own.
     Program = new QTranslator();
@@ -95,8 +109,6 @@ QString InstallLanguage(const QString& Setting) {
                QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
       Qt->load(QStringLiteral(":/i18n/qtbase_%1.qm").arg(Lang)))
     QCoreApplication::installTranslator(Qt);
-  // Numbers in prose as the language writes them: "Kp 4,67".
-  if (QLocale().language() != Locale.language()) QLocale::setDefault(Locale);
   return Lang;
 }
 

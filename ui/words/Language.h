@@ -18,9 +18,12 @@ QString LanguageName(const QString& Code);
 // such as "de", "fr", "nb", "sv", "fi" or "en"): a code of a built-in translation, or "en".
 QString ChooseLanguage(const QString& Setting);
 // Installs the program's and Qt's translators for the language into the running application
-// (replacing earlier ones) and makes its locale the default for numbers and dates; English
-// keeps the system's locale. The language installed.
+// (replacing earlier ones) and makes LanguageLocale the default for numbers and dates, whatever
+// the system's locale speaks. The language installed.
 QString InstallLanguage(const QString& Setting);
+// The locale for dates and numbers in a language (a code from ChooseLanguage): the system's
+// where it is of that language, else the language's own (English: the C locale).
+QLocale LanguageLocale(const QString& Lang);
 // The language installed last ("en" before any).
 QString CurrentLanguage();
 

@@ -92,7 +92,7 @@ QString WatchAheadText(const std::vector<Geomag::TSpaceEvent>& Events, TDateTime
     const int G = Geomag::WatchLevelOn(Events, Day + d);
     if (G > 0)
       return TTr::tr("%1 from %2", "a watch, its first day")
-          .arg(WatchWords(G), FormatDateTime(QStringLiteral("ddd d mmm"), Day + d));
+          .arg(WatchWords(G), FormatDateTime(WeekdayDatePattern(), Day + d));
   }
   return {};
 }

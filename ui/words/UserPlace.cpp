@@ -27,9 +27,14 @@ void TUserPlace::Set(const AppIni::TPlace& Place) {
 QString TUserPlace::Text(int Thirds) const {
   if (!Place_.Set) return {};
   if (Thirds_ < 0) return TTr::tr("aurora overhead beyond Kp 9 here");
-  QString Text = TTr::tr("aurora overhead possible here from Kp %1").arg(KpThirdsText(Thirds_));
-  if (Thirds >= 0 && Thirds >= Thirds_) Text += TTr::tr(", at this Kp");
-  return Text;
+  // Whether the bar's Kp reaches the place's is part of the one sentence.
+  const QString Need = KpThirdsText(Thirds_);
+  if (Thirds >= 0 && Thirds >= Thirds_)
+    //: %1 the Kp at which aurora can be overhead at the place, as 4.33 (4+); the bar's Kp
+    //: reaches it
+    return TTr::tr("aurora overhead possible here from Kp %1, at this Kp").arg(Need);
+  //: %1 the Kp at which aurora can be overhead at the place, as 4.33 (4+)
+  return TTr::tr("aurora overhead possible here from Kp %1").arg(Need);
 }
 
 QString TUserPlace::NameInText() const {

@@ -46,6 +46,7 @@ QString ReportWords(const Geomag::TDocReport& Report) {
   if (Report.Why.size() == 1) return ReasonWords(Report.Why.front().Reason);
   QStringList Parts;
   for (const auto& w : Report.Why) {
+    //: %1 why the FTP source failed, as host not found
     const QString Words = w.Ftp ? TWords::tr("FTP: %1").arg(ReasonWords(w.Reason))
                                 : TWords::tr("HTTP: %1", "a source: why it failed")
                                       .arg(ReasonWords(w.Reason));
