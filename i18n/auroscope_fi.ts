@@ -168,7 +168,7 @@
     <message>
         <source>Tonight at your place: aurora australis %1 overhead (%2)</source>
         <comment>%1 the verdict, %2 the chance</comment>
-        <translation>Tänä yönä luonasi (etelän revontulet): yläpuolella %1 (%2)</translation>
+        <translation>Tänä yönä luonasi (etelänrevontulet): yläpuolella %1 (%2)</translation>
     </message>
     <message>
         <source>Tonight at your place: %1 low in the north (%2)</source>
@@ -178,7 +178,7 @@
     <message>
         <source>Tonight at your place: aurora australis %1 low in the south (%2)</source>
         <comment>%1 the verdict, %2 the chance</comment>
-        <translation>Tänä yönä luonasi (etelän revontulet): matalalla etelässä %1 (%2)</translation>
+        <translation>Tänä yönä luonasi (etelänrevontulet): matalalla etelässä %1 (%2)</translation>
     </message>
     <message>
         <source>Tonight at your place: %1 overhead</source>
@@ -188,7 +188,7 @@
     <message>
         <source>Tonight at your place: aurora australis %1 overhead</source>
         <comment>%1 the verdict</comment>
-        <translation>Tänä yönä luonasi (etelän revontulet): yläpuolella %1</translation>
+        <translation>Tänä yönä luonasi (etelänrevontulet): yläpuolella %1</translation>
     </message>
     <message>
         <source>Tonight at your place: %1 low in the north</source>
@@ -198,7 +198,7 @@
     <message>
         <source>Tonight at your place: aurora australis %1 low in the south</source>
         <comment>%1 the verdict</comment>
-        <translation>Tänä yönä luonasi (etelän revontulet): matalalla etelässä %1</translation>
+        <translation>Tänä yönä luonasi (etelänrevontulet): matalalla etelässä %1</translation>
     </message>
 </context>
 <context>

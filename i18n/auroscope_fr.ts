@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Tonight at your place: unknown (no forecast for the dark hours)</source>
-        <translation>Cette nuit chez vous&#xa0;: inconnu (pas de prévision pour les heures sombres)</translation>
+        <translation>Cette nuit chez vous&#xa0;: inconnu (pas de prévision pour les heures d’obscurité)</translation>
     </message>
     <message>
         <source>dark all night</source>
@@ -1219,7 +1219,7 @@ Dossier des données&#xa0;: %1</translation>
     </message>
     <message>
         <source>L&amp;ongitude:</source>
-        <translation>L&amp;ongitude :</translation>
+        <translation>L&amp;ongitude&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1827,7 +1827,7 @@ Dossier des données&#xa0;: %1</translation>
     <message>
         <source>aurora overhead possible here from Kp %1, at this Kp</source>
         <extracomment>%1 the Kp at which aurora can be overhead at the place, as 4.33 (4+); the bar&apos;s Kp reaches it</extracomment>
-        <translation>aurore au zénith possible ici à partir de Kp %1 (ce Kp suffit)</translation>
+        <translation>aurores polaires au zénith possibles ici à partir de Kp %1 (ce Kp suffit)</translation>
     </message>
 </context>
 <context>

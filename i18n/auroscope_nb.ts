@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Tonight at your place: unknown (no forecast for the dark hours)</source>
-        <translation>I natt hos deg: ukjent (ingen varsel for de mørke timene)</translation>
+        <translation>I natt hos deg: ukjent (ingen prognose for de mørke timene)</translation>
     </message>
     <message>
         <source>dark all night</source>
@@ -770,7 +770,7 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje;
     <message>
         <source>Forecast issued %1</source>
         <comment>how long ago</comment>
-        <translation>Varsel utstedt %1</translation>
+        <translation>Prognose utstedt %1</translation>
     </message>
     <message numerus="yes">
         <source>%n min ago</source>
@@ -955,7 +955,7 @@ Datamappe: %1</translation>
         <source>Forecast issued %1: press %2</source>
         <comment>how long ago; the Forecast button</comment>
         <extracomment>%1 how long ago the forecast was issued, as 4 days ago; %2 the Forecast button with its key, as Forecast (Alt+F)</extracomment>
-        <translation>Varsel utstedt %1: trykk %2</translation>
+        <translation>Prognose utstedt %1: trykk %2</translation>
     </message>
 </context>
 <context>

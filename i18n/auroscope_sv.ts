@@ -168,7 +168,7 @@
     <message>
         <source>Tonight at your place: aurora australis %1 overhead (%2)</source>
         <comment>%1 the verdict, %2 the chance</comment>
-        <translation>I natt hos dig: sydljus %1 rakt ovanför (%2)</translation>
+        <translation>I natt hos dig: sydsken %1 rakt ovanför (%2)</translation>
     </message>
     <message>
         <source>Tonight at your place: %1 low in the north (%2)</source>
@@ -178,7 +178,7 @@
     <message>
         <source>Tonight at your place: aurora australis %1 low in the south (%2)</source>
         <comment>%1 the verdict, %2 the chance</comment>
-        <translation>I natt hos dig: sydljus %1 lågt i söder (%2)</translation>
+        <translation>I natt hos dig: sydsken %1 lågt i söder (%2)</translation>
     </message>
     <message>
         <source>Tonight at your place: %1 overhead</source>
@@ -188,7 +188,7 @@
     <message>
         <source>Tonight at your place: aurora australis %1 overhead</source>
         <comment>%1 the verdict</comment>
-        <translation>I natt hos dig: sydljus %1 rakt ovanför</translation>
+        <translation>I natt hos dig: sydsken %1 rakt ovanför</translation>
     </message>
     <message>
         <source>Tonight at your place: %1 low in the north</source>
@@ -198,7 +198,7 @@
     <message>
         <source>Tonight at your place: aurora australis %1 low in the south</source>
         <comment>%1 the verdict</comment>
-        <translation>I natt hos dig: sydljus %1 lågt i söder</translation>
+        <translation>I natt hos dig: sydsken %1 lågt i söder</translation>
     </message>
 </context>
 <context>

@@ -97,8 +97,9 @@ def CheckTerms(lang):
 
 
 NBSP = '\u00a0\u202f'
-# Spans that keep their own punctuation: code, URLs, times, placeholders and the like.
-EXEMPT = re.compile(r'`[^`]*`|\b[a-z]+://\S*|\b\d{1,2}:\d\d\b|%\d:%\d|\{[^}]*\}')
+# Spans that keep their own punctuation: code, URLs, times and time patterns, placeholders and
+# the like.
+EXEMPT = re.compile(r'`[^`]*`|\b[a-z]+://\S*|\b\d{1,2}:\d\d\b|\bhh:nn\b|%\d:%\d|\{[^}]*\}')
 
 
 def CheckFrench(where, text):
