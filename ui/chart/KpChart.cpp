@@ -39,9 +39,9 @@ void TKpChart::SetTheme(const TChartTheme& Theme) {
 
 QFont TKpChart::MeasureFont(TView View) const {
   // The Long Outlook measures its week labels at 11 points, the Detailed Forecast its day labels
-  // at 8, whichever view was drawn before.
+  // at 8 (both grown with the picture's text), whichever view was drawn before.
   QFont f = QApplication::font();
-  f.setPointSize(View == TView::Outlook ? 11 : 8);
+  f.setPointSizeF(Geometry(View).Points(View == TView::Outlook ? 11 : TChartGeometry::TextPoints));
   f.setBold(false);
   return f;
 }
@@ -76,7 +76,7 @@ void TKpChart::Clear() {
 void TKpChart::DrawMessage(const QString& Text) {
   Clear();
   TBitmap& b = *Picture_;
-  b.SetFontSize(8);
+  b.SetFontSize(Geometry(TView::Detailed).Points());
   b.SetFontBold(false);
   b.SetBrushClear();
   const QSize Size = b.TextExtent(Text);
@@ -93,9 +93,9 @@ void TKpChart::DrawFrame(const TChartGeometry& g) {
     const int y = g.KpY(k);
     b.MoveTo(g.PlotLeft - 1, y);
     b.LineTo(g.PlotRight(), y);
-    b.TextOut(12, y - 8, QString::number(k));
+    b.TextOut(g.ScaleX(), y - g.ScaleRise(), QString::number(k));
   }
-  b.TextOut(12, g.PlotTop - 4, QStringLiteral("Kp"));
+  b.TextOut(g.ScaleX(), g.KpLabelY(), QStringLiteral("Kp"));
 }
 
 void TKpChart::DrawDivision(const TChartGeometry& g, int X, TDateTime LabelDate, int LabelLimit) {
@@ -141,7 +141,7 @@ TDrawnView TKpChart::Draw(TView View, const Geomag::TDayTable& Table, TDateTime 
   const QString NowText = FormatDateTime(
       View == TView::Detailed ? QStringLiteral("hh:nn") : QStringLiteral("dddd hh:nn"),
       Now + LocalOffset);
-  Picture_->SetFontSize(8);
+  Picture_->SetFontSize(g.Points());
   Picture_->SetFontBold(false);
   const QSize NowSize = Picture_->TextExtent(NowText);
   NowLabel_ = QRect(MarkerX + 1 - NowSize.width() / 2, 0, NowSize.width(), NowSize.height());
@@ -217,7 +217,7 @@ TDrawnView TKpChart::Draw(TView View, const Geomag::TDayTable& Table, TDateTime 
   DrawWatchLabels(g, v.UTCDateStart);
   DrawNowMarker(g, MarkerX, NowText);
   b.SetPenColor(Theme_.Text);
-  b.SetFontSize(8);
+  b.SetFontSize(g.Points());
   b.SetFontBold(false);
   b.TextOut(g.ClockX(), g.ClockY(),
             FormatDateTime(QStringLiteral("\"UTC: \"yyyy-mm-dd   hh\":\"nn"), Now));
@@ -302,7 +302,7 @@ void TKpChart::DrawPlaceLine(const TChartGeometry& g, const Geomag::TDayTable& T
   for (int x = g.PlotLeft; x < g.PlotRight() - 1; x += 10)
     b.FillRect(x, Y, std::min(x + 6, g.PlotRight() - 1), Y + 1);
   // The label just above the line's right end, moved left to where no bar reaches its rows.
-  b.SetFontSize(8);
+  b.SetFontSize(g.Points());
   b.SetFontBold(false);
   // A long name ends in an ellipsis rather than run across the chart: a quarter of the plot.
   QString Label = PlaceLabel_;
@@ -345,7 +345,7 @@ void TKpChart::DrawNowMarker(const TChartGeometry& g, int X, const QString& Text
   b.FillRect(X, g.MarkerTop(), X + 2, g.MarkerBottom());
   b.SetBrushColor(Theme_.Background);
   b.SetPenColor(Theme_.Text);
-  b.SetFontSize(8);
+  b.SetFontSize(g.Points());
   b.SetFontBold(false);
   const int W = b.TextExtent(Text).width();
   b.TextOut(X + 1 - W / 2, 0, Text);

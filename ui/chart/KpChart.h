@@ -74,7 +74,8 @@ class TKpChart {
   // The sign: the class name (with the storm level) in bold on the value's class colour, or "-"
   // on the background without a value.
   void DrawSign(const Geomag::TKp& Kp);
-  // The font that measures division labels, its size chosen per view here only.
+  // The font that measures division labels, its size chosen per view here only and grown with
+  // the text of the picture's geometry, as the labels are drawn.
   QFont MeasureFont(TView View) const;
   // Where the last Draw put the division labels' texts and the now marker's time (empty before
   // the first Draw).
