@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "tests/ui/UiFixture.h"
+#include "ui/words/DateFormat.h"
 
 using namespace Main;
 
@@ -45,19 +46,25 @@ TEST_F(ChartAlone, DrawsAViewFromTheTableAndAnInstant) {
 }
 
 TEST_F(ChartAlone, GeometryForwardAndBack) {
+  // A larger picture grows its text in eighths (by the smaller of its growths, up to 2.5) and
+  // its margins with it; the bars take what is left.
   struct {
     int Width, Height, Slot, KpStep;
-  } const Sizes[] = {{684, 281, 16, 24},
-                     {683, 280, 16, 24},
-                     {1204, 500, 29, 48},
-                     {995, 515, 23, 48},
-                     {2000, 1200, 48, 126}};
+    double TextScale;
+    int PlotLeft;
+  } const Sizes[] = {{684, 281, 16, 24, 1, 32},     {683, 280, 16, 24, 1, 32},
+                     {1204, 500, 28, 42, 1.75, 56}, {995, 515, 23, 45, 1.375, 44},
+                     {1368, 562, 32, 48, 2, 64},    {1915, 995, 45, 90, 2.5, 80},
+                     {2000, 1200, 47, 114, 2.5, 80}};
   const TDateTime Start = DateTime::EncodeDateTime(2023, 10, 7, 0, 0, 0, 0);
   for (const auto& s : Sizes) {
     for (TView View : {TView::Detailed, TView::Outlook}) {
       const auto g = TChartGeometry::For(View, s.Width, s.Height);
       EXPECT_EQ(g.Slot, s.Slot) << s.Width;
       EXPECT_EQ(g.KpStep, s.KpStep) << s.Height;
+      EXPECT_EQ(g.TextScale, s.TextScale) << s.Width;
+      EXPECT_EQ(g.PlotLeft, s.PlotLeft) << s.Width;
+      EXPECT_EQ(g.PlotTop, s.PlotLeft) << s.Width;
       EXPECT_EQ(g.KpStep % 3, 0);
       EXPECT_LE(g.PlotRight(), std::max(s.Width, 684) - 12) << s.Width;
       EXPECT_EQ(g.ThirdsY(27), g.KpY(9));
@@ -72,36 +79,47 @@ TEST_F(ChartAlone, GeometryForwardAndBack) {
         }
         EXPECT_EQ(g.InstantToX(g.XToInstant(g.PositionX(i), Start), Start), g.PositionX(i));
       }
-      EXPECT_TRUE(g.InPlot(32, 32));
+      EXPECT_TRUE(g.InPlot(g.PlotLeft, g.PlotTop));
       EXPECT_TRUE(g.InPlot(g.PlotRight() - 1, g.PlotBottom() - 1));
-      EXPECT_FALSE(g.InPlot(31, 100));
+      EXPECT_FALSE(g.InPlot(g.PlotLeft - 1, 100));
+      EXPECT_FALSE(g.InPlot(100, g.PlotTop - 1));
       EXPECT_FALSE(g.InPlot(g.PlotRight(), 100));
       EXPECT_FALSE(g.InPlot(100, g.PlotBottom()));
     }
   }
   // The designed numbers.
   const auto d = TChartGeometry::For(TView::Detailed, 684, 281);
+  EXPECT_EQ(d.TextScale, 1);
+  EXPECT_EQ(d.PlotLeft, 32);
+  EXPECT_EQ(d.PlotTop, 32);
   EXPECT_EQ(d.PlotRight(), 672);
   EXPECT_EQ(d.Kp0Row(), 250);
   EXPECT_EQ(d.PlotBottom(), 256);
   EXPECT_EQ(d.MarkerBottom(), 268);
   EXPECT_EQ(d.ClockX(), 548);
   EXPECT_EQ(d.ClockY(), 266);
+  EXPECT_EQ(d.LabelRow(), 16);
+  EXPECT_EQ(d.MarkerTop(), 16);
+  EXPECT_EQ(d.ScaleX(), 12);
+  EXPECT_EQ(d.ScaleRise(), 8);
+  EXPECT_EQ(d.KpLabelY(), 28);
   EXPECT_EQ(d.PixelsPerDay(), 128);
 }
 
 TEST_F(ChartAlone, ALargerChartGrowsInWholePixels) {
-  TKpChart Chart(1204, 500, TChartTheme::Light(0xF0F0F0));  // 29-pixel slots, 48 rows a Kp
+  TKpChart Chart(1204, 500, TChartTheme::Light(0xF0F0F0));
   Chart.Draw(TView::Detailed, Table, Noon(), 0);
   const auto g = Chart.Geometry(TView::Detailed);
+  ASSERT_EQ(g.Slot, 28);
+  ASSERT_EQ(g.KpStep, 42);
   const TBitmap& b = Chart.Picture();
-  // 7 Oct slot 0, observed 4.00: 26 columns wide, from row Kp0Row - 4 x 48.
-  const int Top = g.Kp0Row() - 4 * 48;
-  EXPECT_EQ(b.Pixel(32, Top), 0x00FFFFu);
-  EXPECT_EQ(b.Pixel(32 + 25, g.Kp0Row() + 4), 0x00FFFFu);
-  EXPECT_EQ(b.Pixel(32 + 26, Top + 10), FrameColorDetailed);  // the gap
-  EXPECT_EQ(b.Pixel(32, Top - 1), FrameColorDetailed);
-  // 9 Oct 18-21 UTC, predicted 4.67: position 22, 14 thirds of 16 rows, from the patterns.
+  // 7 Oct slot 0, observed 4.00: 25 columns wide, from row Kp0Row - 4 x 42.
+  const int Left = g.PositionX(0), Top = g.Kp0Row() - 4 * 42;
+  EXPECT_EQ(b.Pixel(Left, Top), 0x00FFFFu);
+  EXPECT_EQ(b.Pixel(Left + 24, g.Kp0Row() + 4), 0x00FFFFu);
+  EXPECT_EQ(b.Pixel(Left + 25, Top + 10), FrameColorDetailed);  // the gap
+  EXPECT_EQ(b.Pixel(Left, Top - 1), FrameColorDetailed);
+  // 9 Oct 18-21 UTC, predicted 4.67: position 22, 14 thirds of 14 rows, from the patterns.
   const int X = g.PositionX(22), PTop = g.ThirdsY(14);
   for (int dy = 0; dy < g.Kp0Row() + 5 - PTop; dy += 7)
     for (int dx = 0; dx < g.BarWidth(); ++dx)
@@ -112,7 +130,7 @@ TEST_F(ChartAlone, ALargerChartGrowsInWholePixels) {
   EXPECT_EQ(b.Pixel(g.PlotRight() - 1, 100), Black);
   // The patterns keep the hatch rule at any width.
   const TBitmap& p = Chart.BarPatterns();
-  EXPECT_EQ(p.Width(), 3 * 29);
+  EXPECT_EQ(p.Width(), 3 * 28);
   for (int y = 1; y < p.Height(); y += 5)
     for (int x = 0; x < p.Width(); ++x) {
       const int m = (x + y) % 8;
@@ -120,6 +138,107 @@ TEST_F(ChartAlone, ALargerChartGrowsInWholePixels) {
         ASSERT_EQ(p.Pixel(x, y), HatchColor) << x << "," << y;
       }
     }
+}
+
+TEST_F(ChartAlone, TheTextGrowsWithTheChartAndKeepsToItsMargins) {
+  // Text's ink on the light theme: its dark pixels (the now marker's blue, the bars and the
+  // plot's fill are lighter in one channel at least).
+  auto InkBox = [](const TBitmap& b, const QRect& r) {
+    QRect Box;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) {
+        const QColor c = ToQColor(b.Pixel(x, y));
+        if (std::max({c.red(), c.green(), c.blue()}) < 100) Box |= QRect(x, y, 1, 1);
+      }
+    return Box;
+  };
+  const TDateTime Now = Noon();
+  const QString Clock = FormatDateTime(QStringLiteral("\"UTC: \"yyyy-mm-dd   hh\":\"nn"), Now);
+  struct {
+    const char* Name;
+    int Width, Height;
+    double TextScale;
+  } const Sizes[] = {{"designed", 684, 281, 1},
+                     {"twice", 1368, 562, 2},
+                     {"full HD", 1915, 995, 2.5},
+                     {"wide and low", 1915, 400, 1.375}};
+  int Designed[3] = {};  // the designed ink heights: a scale number, a day label, the clock
+  for (const auto& s : Sizes) {
+    SCOPED_TRACE(s.Name);
+    TKpChart Chart(s.Width, s.Height, TChartTheme::Light(0xF0F0F0));
+    Chart.Draw(TView::Detailed, Table, Now, 0);
+    const auto g = Chart.Geometry(TView::Detailed);
+    const TBitmap& b = Chart.Picture();
+    EXPECT_EQ(g.TextScale, s.TextScale);
+    EXPECT_EQ(g.Points(), 8 * s.TextScale);
+    // The scale's "8" left of the frame, the day labels above it, the clock below it.
+    const QRect Eight = InkBox(b, QRect(0, g.KpY(8) - g.KpStep / 2, g.PlotLeft - 1, g.KpStep));
+    ASSERT_FALSE(Chart.DivisionLabels().empty());
+    const QRect Day = InkBox(b, Chart.DivisionLabels().front());
+    const QRect ClockInk =
+        InkBox(b, QRect(QPoint(g.ClockX(), g.PlotBottom()), QPoint(s.Width - 1, s.Height - 1)));
+    const int Heights[3] = {Eight.height(), Day.height(), ClockInk.height()};
+    for (int k = 0; k < 3; ++k) {
+      if (s.TextScale == 1) Designed[k] = Heights[k];
+      EXPECT_GE(Heights[k], Designed[k] * s.TextScale * 0.85) << k;
+      EXPECT_LE(Heights[k], Designed[k] * s.TextScale * 1.15 + 1) << k;
+    }
+    // Nothing of the text inside the frame: the plot's first row under each label and its
+    // first column beside the scale's number (but for its line) are the plot's fill.
+    for (const QRect& r : Chart.DivisionLabels()) {
+      EXPECT_LT(r.bottom(), g.PlotTop - 1);
+      for (int x = r.left(); x <= r.right(); ++x)
+        ASSERT_EQ(b.Pixel(x, g.PlotTop), FrameColorDetailed) << "column " << x;
+    }
+    for (int y = g.KpY(8) - g.KpStep / 2; y < g.KpY(8) + g.KpStep / 2; ++y) {
+      if (y == g.KpY(8)) continue;
+      ASSERT_EQ(b.Pixel(g.PlotLeft, y), FrameColorDetailed) << "row " << y;
+    }
+    EXPECT_LT(Eight.right(), g.PlotLeft - 1);
+    // The clock stands below the plot and within the picture, wholly.
+    const QFont Font = [&] {
+      QFont f = QApplication::font();
+      f.setPointSizeF(g.Points());
+      return f;
+    }();
+    const QSize ClockSize = MeasureText(Font, Clock);
+    EXPECT_GE(ClockInk.top(), g.PlotBottom());
+    EXPECT_LE(g.ClockX() + ClockSize.width(), s.Width);
+    EXPECT_LE(g.ClockY() + ClockSize.height(), s.Height);
+    EXPECT_LT(ClockInk.right(), s.Width - 1);
+    EXPECT_LT(ClockInk.bottom(), s.Height - 1);
+    // The division labels are measured at the size they are drawn.
+    EXPECT_EQ(Chart.DivisionLabels().front().height(), ClockSize.height());
+    EXPECT_EQ(Chart.MeasureFont(TView::Detailed).pointSizeF(), g.Points());
+    EXPECT_EQ(Chart.MeasureFont(TView::Outlook).pointSizeF(), 11 * s.TextScale);
+    // The bars stand where the geometry's mappings put them: each position with a value has
+    // its bar over its columns, and the gap after it keeps the plot's fill.
+    for (TView View : {TView::Detailed, TView::Outlook}) {
+      const TDrawnView v = Chart.Draw(View, Table, Now, 0);
+      const auto o = Chart.Geometry(View);
+      const TColor Fill = View == TView::Detailed ? FrameColorDetailed : FrameColorOutlook;
+      const int Marker = o.InstantToX(Now, v.UTCDateStart);
+      auto Filled = [&](int x) {
+        for (int y = o.Kp0Row() + 1; y < o.Kp0Row() + 5; ++y)
+          if (b.Pixel(x, y) != Fill) return false;
+        return true;
+      };
+      for (int i = 0; i < TChartGeometry::Positions; ++i) {
+        const int X = o.PositionX(i);
+        ASSERT_TRUE(o.InPlot(X, o.PlotTop) && o.InPlot(X + o.Slot - 1, o.PlotBottom() - 1));
+        const bool Has =
+            Geomag::KpAt(Table, View, o.XToInstant(X + o.BarWidth() / 2, v.UTCDateStart)).Has();
+        // (The last column of a day's last gap may hold a division line.)
+        for (int x = X; x < X + o.Slot - 1; ++x) {
+          if (x == Marker || x == Marker + 1) continue;
+          ASSERT_EQ(!Filled(x), Has && x < X + o.BarWidth())
+              << static_cast<int>(View) << " position " << i << " column " << x;
+        }
+      }
+      EXPECT_FALSE(o.InPlot(o.PlotLeft - 1, o.PlotTop));
+      EXPECT_FALSE(o.InPlot(o.PlotLeft, o.PlotTop - 1));
+    }
+  }
 }
 
 TEST_F(ChartAlone, ThemesKeepTheTextReadable) {
@@ -265,7 +384,7 @@ TEST_F(UiTest, TheWindowGrowsAndTheChartWithIt) {
   EXPECT_EQ(Form->findChild<QStatusBar*>("StatusBar1")->geometry(), QRect(0, 580, 1000, 20));
   const auto g = Form->Chart().Geometry(TView::Detailed);
   EXPECT_EQ(g.Slot, 23);
-  EXPECT_EQ(Px(32, g.ThirdsY(12)), 0x00FFFFu);  // 7 Oct slot 0, 4.00
+  EXPECT_EQ(Px(g.PositionX(0), g.ThirdsY(12)), 0x00FFFFu);  // 7 Oct slot 0, 4.00
   // The read-out's inverse agrees with the drawing: each bar reads its own slot.
   const QString Expect[] = {"4.00 (4o)", "1.00 (1o)", "2.00 (2o)"};
   for (int i = 0; i < 3; ++i) {

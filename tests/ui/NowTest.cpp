@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include "geomag/NowFeed.h"
 #include "tests/common/LocalServers.h"
@@ -144,6 +145,17 @@ TEST_F(NowTest, TheSolarWindPanel) {
   Cycle(TView::Detailed);
   EXPECT_TRUE(Panel.PlainText().contains(QStringLiteral("Bz 3.5 nT \u00B7")))
       << Panel.PlainText().toStdString();
+  // On a larger chart its text grows with the clock's, still in the row left of the clock.
+  const int Designed = Panel.fontInfo().pixelSize();
+  Form->resize(1400, 700);
+  QTRY_COMPARE_WITH_TIMEOUT(Form->Chart().Picture().Width(), 1395, 2000);
+  Cycle(TView::Detailed);
+  const TChartGeometry Large = Form->Chart().Geometry(TView::Detailed);
+  ASSERT_EQ(Large.TextScale, 2);
+  EXPECT_GE(Panel.fontInfo().pixelSize(), 2 * Designed - 1);
+  EXPECT_GE(Panel.geometry().top(), Large.PlotBottom());
+  EXPECT_LE(Panel.geometry().right(), Large.ClockX());
+  EXPECT_LE(Panel.geometry().bottom(), Form->Chart().Picture().Height());
   Form->hide();
 }
 

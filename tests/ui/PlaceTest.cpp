@@ -124,11 +124,11 @@ TEST_F(UiTest, ThePlacesLineOnALargerChart) {
       << Form->Chart().Picture().Width();
   Cycle(0);
   const auto g = Form->Chart().Geometry(TView::Detailed);
-  const int Row = g.ThirdsY(13);  // 16 rows a third at this size
-  EXPECT_EQ(Row, g.Kp0Row() - 16 * 13);
-  EXPECT_EQ(Px(32, Row), Magenta);
+  const int Row = g.ThirdsY(13);  // 15 rows a third at this size
+  EXPECT_EQ(Row, g.Kp0Row() - 15 * 13);
+  EXPECT_EQ(Px(g.PlotLeft, Row), Magenta);
   EXPECT_EQ(Px(g.PlotRight() - 10, Row), Magenta);
-  EXPECT_NE(Px(32, Row - 1), Magenta);
+  EXPECT_NE(Px(g.PlotLeft, Row - 1), Magenta);
 }
 
 TEST_F(UiTest, ThePlaceInWords) {

@@ -46,7 +46,7 @@ class TBitmap {
   }
   void SetBrushClear() { BrushClear_ = true; }
   void SetPenColor(TColor c) { PenColor_ = c; }
-  void SetFontSize(int Points) { Font_.setPointSize(Points); }
+  void SetFontSize(double Points) { Font_.setPointSizeF(Points); }
   void SetFontBold(bool Bold) { Font_.setBold(Bold); }
   void SetFontColor(TColor c) { FontColor_ = c; }
 

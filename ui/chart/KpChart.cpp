@@ -1,6 +1,6 @@
 // The chart drawing: both views, the bars, the divisions, the now marker, the place's line and
-// the dark hours. Kept in one file past the usual size because every part draws by the same
-// geometry and pixel rules, which are easiest to check side by side.
+// the dark hours, in one file because every part draws by the same geometry and pixel rules,
+// which are easiest to check side by side.
 #include "ui/chart/KpChart.h"
 
 #include <QApplication>
@@ -14,110 +14,7 @@
 
 namespace Main {
 
-namespace {
-
 using DateTime::Trunc;
-
-bool IsKp(int Kp) { return Kp >= 0 && Kp <= 9; }
-
-// A colour scaled toward black.
-TColor Dim(TColor c, double f) {
-  auto Part = [&](int Shift) {
-    return static_cast<TColor>(static_cast<int>(((c >> Shift) & 0xFF) * f + 0.5)) << Shift;
-  };
-  return Part(0) | Part(8) | Part(16);
-}
-
-}  // namespace
-
-TChartGeometry TChartGeometry::For(TView View, int Width, int Height) {
-  TChartGeometry g;
-  g.View = View;
-  g.Width = Width;
-  g.Height = Height;
-  // Whole pixels only, so that bars stay crisp; never below the designed size.
-  g.Slot = std::max(16, (Width - (DesignedWidth - Positions * 16)) / Positions);
-  g.KpStep = std::max(24, (Height - (DesignedHeight - 9 * 24)) / 9 / 3 * 3);
-  return g;
-}
-
-TDateTime TChartGeometry::XToInstant(int X, TDateTime Start) const {
-  const int dx = X - PlotLeft, Ppd = PixelsPerDay();
-  return Start + dx / Ppd + static_cast<double>(dx % Ppd) / Ppd;
-}
-
-int TChartGeometry::InstantToX(TDateTime T, TDateTime Start) const {
-  const double Days = T - Start;
-  return PlotLeft + PixelsPerDay() * static_cast<int>(Trunc(Days)) +
-         static_cast<int>(Trunc((Days - Trunc(Days)) * PixelsPerDay()));
-}
-
-TColor TChartTheme::KpColor(int Kp) const {
-  return IsKp(Kp) ? Class[static_cast<int>(Geomag::KpClassOf(Kp))] : Neutral;
-}
-
-TChartTheme TChartTheme::Light(TColor Background) {
-  TChartTheme t;
-  t.Background = Background;
-  return t;
-}
-
-TChartTheme TChartTheme::System(const QPalette& Palette) {
-  TChartTheme t = Light(FromQColor(Palette.color(QPalette::Window)));
-  t.Text = FromQColor(Palette.color(QPalette::WindowText));
-  // Under a dark palette the plot's grey stays, but the class colours keep their brightness.
-  return t;
-}
-
-TChartTheme TChartTheme::Night() {
-  TChartTheme t;
-  t.IsNight = true;
-  t.Background = 0x0C0C0C;
-  t.Text = 0x7A7A7A;
-  t.FrameDetailed = 0x1E1E1E;
-  t.FrameOutlook = 0x262626;
-  t.Hatch = 0x1E1E1E;
-  t.NowMarker = 0x8C2400;
-  for (int c = 0; c < 3; ++c) t.Class[c] = Dim(t.Class[c], 0.5);
-  t.Neutral = 0x404040;
-  t.PlaceLine = 0xC860C8;
-  return t;
-}
-
-TChartTheme TChartTheme::Red() {
-  TChartTheme t;
-  t.IsNight = true;
-  t.IsRed = true;
-  t.Background = 0x000000;
-  t.Text = 0x3030FF;           // (255, 48, 48)
-  t.FrameDetailed = 0x000024;  // (36, 0, 0)
-  t.FrameOutlook = 0x00002C;
-  t.Hatch = 0x000000;
-  t.NowMarker = 0x4040FF;
-  t.Class[0] = 0x000050;  // QUIET (80, 0, 0)
-  t.Class[1] = 0x0000A0;  // UNSETTLED (160, 0, 0)
-  t.Class[2] = 0x0000FF;  // STORM (255, 0, 0)
-  t.Neutral = 0x000030;
-  t.PlaceLine = 0x4040FF;
-  return t;
-}
-
-TChartTheme TChartTheme::Named(const QString& Name, const QPalette& Palette,
-                               const QString& ClassPalette) {
-  const QString n = Name.trimmed().toLower();
-  TChartTheme t = n == QStringLiteral("night") ? Night()
-                  : n == QStringLiteral("red") ? Red()
-                  : n == QStringLiteral("light")
-                      ? Light(FromQColor(Palette.color(QPalette::Window)))
-                      : System(Palette);
-  // The red theme has its own classes, told apart by brightness alone.
-  if (!t.IsRed && ClassPalette.trimmed().toLower() == QStringLiteral("safe")) {
-    // Told apart by hue and brightness under every common colour-vision deficiency.
-    for (int c = 0; c < 3; ++c)
-      t.Class[c] = t.IsNight ? Dim(SafeClassColorTab[c], 0.5) : SafeClassColorTab[c];
-  }
-  return t;
-}
 
 TKpChart::TKpChart(int Width, int Height, const TChartTheme& Theme)
     : Picture_(std::make_unique<TBitmap>(std::max(Width, 1), std::max(Height, 1))),
@@ -142,9 +39,9 @@ void TKpChart::SetTheme(const TChartTheme& Theme) {
 
 QFont TKpChart::MeasureFont(TView View) const {
   // The Long Outlook measures its week labels at 11 points, the Detailed Forecast its day labels
-  // at 8, whichever view was drawn before.
+  // at 8 (both grown with the picture's text), whichever view was drawn before.
   QFont f = QApplication::font();
-  f.setPointSize(View == TView::Outlook ? 11 : 8);
+  f.setPointSizeF(Geometry(View).Points(View == TView::Outlook ? 11 : TChartGeometry::TextPoints));
   f.setBold(false);
   return f;
 }
@@ -179,7 +76,7 @@ void TKpChart::Clear() {
 void TKpChart::DrawMessage(const QString& Text) {
   Clear();
   TBitmap& b = *Picture_;
-  b.SetFontSize(8);
+  b.SetFontSize(Geometry(TView::Detailed).Points());
   b.SetFontBold(false);
   b.SetBrushClear();
   const QSize Size = b.TextExtent(Text);
@@ -196,9 +93,9 @@ void TKpChart::DrawFrame(const TChartGeometry& g) {
     const int y = g.KpY(k);
     b.MoveTo(g.PlotLeft - 1, y);
     b.LineTo(g.PlotRight(), y);
-    b.TextOut(12, y - 8, QString::number(k));
+    b.TextOut(g.ScaleX(), y - g.ScaleRise(), QString::number(k));
   }
-  b.TextOut(12, g.PlotTop - 4, QStringLiteral("Kp"));
+  b.TextOut(g.ScaleX(), g.KpLabelY(), QStringLiteral("Kp"));
 }
 
 void TKpChart::DrawDivision(const TChartGeometry& g, int X, TDateTime LabelDate, int LabelLimit) {
@@ -244,7 +141,7 @@ TDrawnView TKpChart::Draw(TView View, const Geomag::TDayTable& Table, TDateTime 
   const QString NowText = FormatDateTime(
       View == TView::Detailed ? QStringLiteral("hh:nn") : QStringLiteral("dddd hh:nn"),
       Now + LocalOffset);
-  Picture_->SetFontSize(8);
+  Picture_->SetFontSize(g.Points());
   Picture_->SetFontBold(false);
   const QSize NowSize = Picture_->TextExtent(NowText);
   NowLabel_ = QRect(MarkerX + 1 - NowSize.width() / 2, 0, NowSize.width(), NowSize.height());
@@ -320,20 +217,11 @@ TDrawnView TKpChart::Draw(TView View, const Geomag::TDayTable& Table, TDateTime 
   DrawWatchLabels(g, v.UTCDateStart);
   DrawNowMarker(g, MarkerX, NowText);
   b.SetPenColor(Theme_.Text);
-  b.SetFontSize(8);
+  b.SetFontSize(g.Points());
   b.SetFontBold(false);
   b.TextOut(g.ClockX(), g.ClockY(),
             FormatDateTime(QStringLiteral("\"UTC: \"yyyy-mm-dd   hh\":\"nn"), Now));
   return v;
-}
-
-TColor TChartTheme::DarkShade(bool Astronomical) const {
-  const double f = Astronomical ? 0.62 : 0.8;
-  auto Part = [this, f](int Shift) {
-    return static_cast<TColor>(static_cast<int>(((FrameDetailed >> Shift) & 0xFF) * f + 0.5))
-           << Shift;
-  };
-  return Part(0) | Part(8) | Part(16);
 }
 
 void TKpChart::DrawDarkHours(const TChartGeometry& g, TDateTime Start) {
@@ -414,7 +302,7 @@ void TKpChart::DrawPlaceLine(const TChartGeometry& g, const Geomag::TDayTable& T
   for (int x = g.PlotLeft; x < g.PlotRight() - 1; x += 10)
     b.FillRect(x, Y, std::min(x + 6, g.PlotRight() - 1), Y + 1);
   // The label just above the line's right end, moved left to where no bar reaches its rows.
-  b.SetFontSize(8);
+  b.SetFontSize(g.Points());
   b.SetFontBold(false);
   // A long name ends in an ellipsis rather than run across the chart: a quarter of the plot.
   QString Label = PlaceLabel_;
@@ -457,7 +345,7 @@ void TKpChart::DrawNowMarker(const TChartGeometry& g, int X, const QString& Text
   b.FillRect(X, g.MarkerTop(), X + 2, g.MarkerBottom());
   b.SetBrushColor(Theme_.Background);
   b.SetPenColor(Theme_.Text);
-  b.SetFontSize(8);
+  b.SetFontSize(g.Points());
   b.SetFontBold(false);
   const int W = b.TextExtent(Text).width();
   b.TextOut(X + 1 - W / 2, 0, Text);

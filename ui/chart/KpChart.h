@@ -1,9 +1,9 @@
-// The Kp chart as a part of its own: its geometry, its colours, and TKpChart, which owns the
-// chart picture, the bar patterns and the sign picture and draws a view from the day table.
+// The Kp chart as a part of its own: TKpChart owns the chart picture, the bar patterns and the
+// sign picture and draws a view from the day table by its geometry (chart/ChartGeometry.h) in
+// its theme's colours (chart/ChartTheme.h).
 #pragma once
 
 #include <QFont>
-#include <QPalette>
 #include <QRect>
 #include <QString>
 #include <memory>
@@ -15,97 +15,10 @@
 #include "geomag/SpaceEvents.h"
 #include "support/DateTime.h"
 #include "ui/chart/Bitmap.h"
+#include "ui/chart/ChartGeometry.h"
+#include "ui/chart/ChartTheme.h"
 
 namespace Main {
-
-using Geomag::TView;
-
-// The designed colours of the Kp classes (QUIET, UNSETTLED, STORM; see geomag/Kp.h).
-inline constexpr TColor KpClassColorTab[3] = {0x00FF00, 0x00FFFF, 0x0010E0};
-// The colour-blind-safe classes (Palette=safe): Okabe and Ito's blue, yellow and vermillion.
-inline constexpr TColor SafeClassColorTab[3] = {0xB27200, 0x42E4F0, 0x005ED5};
-inline constexpr TColor KpColorTab[10] = {0x00FF00, 0x00FF00, 0x00FF00, 0x00FF00, 0x00FFFF,
-                                          0x0010E0, 0x0010E0, 0x0010E0, 0x0010E0, 0x0010E0};
-
-constexpr TColor FrameColorDetailed = 0x707070;
-constexpr TColor FrameColorOutlook = 0x808080;
-constexpr TColor HatchColor = 0x707070;
-constexpr TColor NowMarkerColor = 0xF03000;
-constexpr TColor Black = 0x000000;
-
-// The geometry of one view on a picture of a given size. At the designed size (684 x 281) it is
-// the designed one: 40 bar positions of 16 pixels from x 32, Kp 0 at row 250 and 24 rows per Kp.
-// A larger picture widens the positions and raises the Kp step in whole pixels (the step stays
-// a multiple of 3, so that a third of a Kp is a whole number of rows); the margins stay.
-struct TChartGeometry {
-  static constexpr int PlotLeft = 32, PlotTop = 32, Positions = 40, BarGap = 3;
-  static constexpr int DesignedWidth = 684, DesignedHeight = 281;
-
-  TView View = TView::Detailed;                        // five days of eight slots, or forty days
-  int Width = DesignedWidth, Height = DesignedHeight;  // the picture
-  int Slot = 16;                                       // pixels per bar position
-  int KpStep = 24;                                     // rows per Kp
-
-  static TChartGeometry For(TView View, int Width, int Height);
-
-  int PlotRight() const { return PlotLeft + Positions * Slot; }  // first column after the plot
-  int Kp0Row() const { return PlotTop + 9 * KpStep + 2; }
-  int PlotBottom() const { return Kp0Row() + 6; }  // first row after the plot
-  int BarWidth() const { return Slot - BarGap; }
-  int PixelsPerDay() const { return View == TView::Detailed ? 8 * Slot : Slot; }
-  int Days() const { return View == TView::Detailed ? 5 : 40; }
-  // Forward: a bar position to its left column, a value in thirds or whole Kp to its row.
-  int PositionX(int Position) const { return PlotLeft + Slot * Position; }
-  int ThirdsY(int Thirds) const { return Kp0Row() - KpStep / 3 * Thirds; }
-  int KpY(int Kp) const { return Kp0Row() - KpStep * Kp; }
-  // The UTC instant at column X of a view that starts at Start; the column of an instant.
-  TDateTime XToInstant(int X, TDateTime Start) const;
-  int InstantToX(TDateTime T, TDateTime Start) const;
-  bool InPlot(int X, int Y) const {
-    return X >= PlotLeft && X < PlotRight() && Y >= PlotTop && Y < PlotBottom();
-  }
-  // Rows of the texts: the division labels, the now marker, the UTC clock.
-  int LabelRow() const { return PlotTop - 16; }
-  int MarkerTop() const { return PlotTop - 16; }
-  int MarkerBottom() const { return Kp0Row() + 18; }
-  int ClockX() const { return PlotRight() - 124; }
-  int ClockY() const { return Kp0Row() + 16; }
-  // The bar patterns' picture: one column of Slot pixels per class, the whole plot high.
-  int PatternWidth() const { return 3 * Slot; }
-  int PatternHeight() const { return 9 * KpStep + 8; }
-};
-
-// The colours of the chart, its sign and its patterns.
-struct TChartTheme {
-  TColor Background = 0xF0F0F0;
-  TColor Text = Black;  // text, frame outline, scale and division lines
-  TColor FrameDetailed = FrameColorDetailed;
-  TColor FrameOutlook = FrameColorOutlook;  // also the patterns' background
-  TColor Hatch = HatchColor;
-  TColor NowMarker = NowMarkerColor;
-  TColor Class[3] = {KpClassColorTab[0], KpClassColorTab[1], KpClassColorTab[2]};
-  TColor Neutral = 0x808080;    // the tray icon without a value
-  TColor PlaceLine = 0xFF00FF;  // the user's place: the Kp at which aurora can be overhead
-  // The dark hours at the place behind the Detailed Forecast's bars: the frame's fill darkened
-  // (twilight below -12 degrees, more for astronomical night below -18).
-  TColor DarkShade(bool Astronomical) const;
-
-  TColor KpColor(int Kp) const;
-  // The designed colours on the given window colour.
-  static TChartTheme Light(TColor Background);
-  // The designed colours, with the background, text and lines of the window's palette.
-  static TChartTheme System(const QPalette& Palette);
-  // Dark and dim for use outdoors at night: near-black, dim grey text, darkened classes.
-  static TChartTheme Night();
-  // Black and reds only, for eyes kept dark-adapted: the classes told apart by brightness.
-  static TChartTheme Red();
-  // "system" (also anything unknown), "light", "night" or "red"; with the classes of Palette:
-  // "standard" (also anything unknown) or "safe".
-  static TChartTheme Named(const QString& Name, const QPalette& Palette,
-                           const QString& ClassPalette = QString());
-  bool IsNight = false;  // night or red: dark and dim
-  bool IsRed = false;
-};
 
 // What a drawn view gives the read-out: the UTC day at its left edge.
 struct TDrawnView {
@@ -161,7 +74,8 @@ class TKpChart {
   // The sign: the class name (with the storm level) in bold on the value's class colour, or "-"
   // on the background without a value.
   void DrawSign(const Geomag::TKp& Kp);
-  // The font that measures division labels, its size chosen per view here only.
+  // The font that measures division labels, its size chosen per view here only and grown with
+  // the text of the picture's geometry, as the labels are drawn.
   QFont MeasureFont(TView View) const;
   // Where the last Draw put the division labels' texts and the now marker's time (empty before
   // the first Draw).

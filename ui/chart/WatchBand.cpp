@@ -83,7 +83,7 @@ void TKpChart::DrawWatchLabels(const TChartGeometry& g, TDateTime Start) {
   TBitmap& b = *Picture_;
   const TWatchRows Rows = TWatchRows::Of(g);
   const TWatchColors Colors = TWatchColors::Of(Theme_);
-  b.SetFontSize(8);
+  b.SetFontSize(g.Points());
   b.SetFontBold(false);
   for (const auto& r : WatchRuns(Events_, g, Start)) {
     const int Left = g.PlotLeft + r.FirstDay * g.PixelsPerDay() + 3;

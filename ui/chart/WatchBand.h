@@ -9,11 +9,12 @@
 namespace Main {
 
 // The band's and the strip's rows of a view (bottom rows excluded): the band at the top of the
-// plot, the strip just below it.
+// plot, as high as its label's text (14 rows at the designed size), the strip just below it.
 struct TWatchRows {
   int BandTop, BandBottom, StripTop, StripBottom;
   static TWatchRows Of(const TChartGeometry& g) {
-    return {g.PlotTop, g.PlotTop + 14, g.PlotTop + 15, g.PlotTop + 18};
+    const int Band = g.PlotTop + g.Scaled(14);
+    return {g.PlotTop, Band, Band + 1, Band + 1 + g.Scaled(3)};
   }
 };
 

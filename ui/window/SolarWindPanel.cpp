@@ -43,8 +43,11 @@ TSolarWindPanel::TSolarWindPanel(QWidget* Parent) : QLabel(Parent) {
 }
 
 void TSolarWindPanel::Place(const TChartGeometry& g) {
-  // Level with the UTC clock, from the plot's left edge to just before the clock.
-  setGeometry(g.PlotLeft, g.ClockY() - 1, g.ClockX() - g.PlotLeft - 8, 16);
+  // Level with the UTC clock and as large, from the plot's left edge to just before the clock.
+  QFont f = font();
+  f.setPointSizeF(g.Points());
+  setFont(f);
+  setGeometry(g.PlotLeft, g.ClockY() - 1, g.ClockX() - g.PlotLeft - g.Scaled(8), g.Scaled(16));
 }
 
 void TSolarWindPanel::Update(const Geomag::TSolarWind& Wind, TDateTime Now, double LocalOffset,

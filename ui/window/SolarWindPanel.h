@@ -24,7 +24,7 @@ class TSolarWindPanel : public QLabel {
   void Update(const TSnapshot& s, const TChartTheme& Theme) {
     Update(s.Read.Feeds.Wind, s.Now, s.LocalOffset, Theme);
   }
-  // Places the panel in the row below the plot, left of the UTC clock.
+  // Places the panel in the row below the plot, left of the UTC clock, its text as large.
   void Place(const TChartGeometry& g);
   bool Stale() const { return Stale_; }
   bool Highlighted() const { return Highlighted_; }
