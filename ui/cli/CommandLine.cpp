@@ -49,6 +49,22 @@ QJsonValue ValueJson(const Geomag::TKp& Kp) {
   return o;
 }
 
+// ValueJson for the days' many values: an object is built once for each value and kind and
+// shared by every slot that has it (building one costs more than all else the document needs).
+class TValueJsonCache {
+ public:
+  QJsonValue operator()(const Geomag::TKp& Kp) {
+    const int Thirds = Kp.Thirds(), Kind = static_cast<int>(Kp.Kind());
+    if (!Kp.Has() || Thirds < 0 || Thirds > 27 || Kind < 0 || Kind > 2) return ValueJson(Kp);
+    QJsonValue& v = Built_[Thirds][Kind];
+    if (v.isNull()) v = ValueJson(Kp);
+    return v;
+  }
+
+ private:
+  QJsonValue Built_[28][3];  // thirds 0..27 by kind; null until built
+};
+
 QString DateText(TDateTime Day) {
   const auto f = DateTime::DecodeDateTime(Day);
   return QStringLiteral("%1-%2-%3")
@@ -251,15 +267,16 @@ QJsonObject StatusJson(const Main::TSnapshot& Snapshot) {
   }
 
   QJsonArray Days;
+  TValueJsonCache Values;
   for (int32_t i = 0; i < Table.UTCDateCount; ++i) {
     const auto& r = Table.UTCDateTab[i];
     QJsonObject Day;
     Day[QStringLiteral("date")] = DateText(r.UTCDate);
     QJsonArray Slots;
     for (int s = 0; s < 8; ++s)
-      Slots.append(ValueJson(Geomag::TKp::FromTable(r.Segment[s], r.Thirds[s])));
+      Slots.append(Values(Geomag::TKp::FromTable(r.Segment[s], r.Thirds[s])));
     Day[QStringLiteral("slots")] = Slots;
-    Day[QStringLiteral("max")] = ValueJson(Geomag::TKp::FromTable(r.MaxKp, r.MaxThirds));
+    Day[QStringLiteral("max")] = Values(Geomag::TKp::FromTable(r.MaxKp, r.MaxThirds));
     Days.append(Day);
   }
   Root[QStringLiteral("days")] = Days;
