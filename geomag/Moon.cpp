@@ -147,10 +147,25 @@ TMoonNight MoonOverNight(double Latitude, double Longitude, const TNight& Night)
   n.Dark = true;
   n.Illumination = MoonAt(Latitude, Longitude, (From + To) / 2).Illumination;
   auto Height = [&](TDateTime t) { return MoonAt(Latitude, Longitude, t).Altitude; };
-  auto Crossing = [&](TDateTime a, TDateTime b, bool A) {
-    for (int i = 0; i < 16; ++i) {
-      const TDateTime m = (a + b) / 2;
-      ((Height(m) > 0) == A ? a : b) = m;
+  // The instant between a and b (altitudes ha and hb on either side of the horizon) where the
+  // altitude crosses it, by false position with the Illinois step (the altitude is smooth, so a
+  // few rounds pin it to a second), halving the interval where that would not shrink it.
+  auto Crossing = [&](TDateTime a, TDateTime b, double ha, double hb) {
+    constexpr double Second = 1.0 / 86400;
+    int Side = 0;
+    for (int i = 0; i < 40 && b - a > Second; ++i) {
+      TDateTime m = (a * hb - b * ha) / (hb - ha);
+      if (!(m > a && m < b)) m = (a + b) / 2;
+      const double hm = Height(m);
+      if ((hm > 0) == (ha > 0)) {
+        a = m, ha = hm;
+        if (Side == -1) hb /= 2;
+        Side = -1;
+      } else {
+        b = m, hb = hm;
+        if (Side == 1) ha /= 2;
+        Side = 1;
+      }
     }
     return (a + b) / 2;
   };
@@ -163,12 +178,13 @@ TMoonNight MoonOverNight(double Latitude, double Longitude, const TNight& Night)
   bool Prev = n.UpAtStart = h > 0;
   for (TDateTime a = From; a < To;) {
     const TDateTime b = std::min(To, a + std::max(MinStep, std::abs(h) / DegreesPerDay));
+    const double ha = h;
     h = Height(b);
     const bool Now = h > 0;
     if (Now == Prev) {
       if (Now) UpTime += b - a;
     } else {
-      const TDateTime c = Crossing(a, b, Prev);
+      const TDateTime c = Crossing(a, b, ha, h);
       UpTime += Prev ? c - a : b - c;
       if (Now && n.Rise == 0) n.Rise = c;
       if (!Now && n.Set == 0) n.Set = c;

@@ -37,7 +37,7 @@ struct TMoonNight {
   TDateTime Rise = 0, Set = 0;
 };
 // Samples the dark hours from both ends, as often as the moon's altitude could bring it to the
-// horizon and at least every 5 minutes near it; a rise or set is pinned down by halving the step
+// horizon and at least every 5 minutes near it; a rise or set is pinned down by narrowing the step
 // around it, so a moon that grazes the horizon between two samples is missed.
 TMoonNight MoonOverNight(double Latitude, double Longitude, const TNight& Night);
 

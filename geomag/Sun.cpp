@@ -79,10 +79,10 @@ TDarkness TimeBelow(double Latitude, double Longitude, TDateTime From, TDateTime
                     double Altitude) {
   auto Height = [&](TDateTime t) { return SunAltitude(Latitude, Longitude, t); };
   auto Below = [&](TDateTime t) { return Height(t) < Altitude; };
-  // The crossing between an instant on one side and one on the other, to within 0.01 s.
+  // The crossing between an instant on one side and one on the other, to within 0.05 s.
   auto Crossing = [&](TDateTime a, TDateTime b) {
     const bool A = Below(a);
-    for (int i = 0; i < 24; ++i) {
+    for (int i = 0; i < 20; ++i) {
       const TDateTime m = (a + b) / 2;
       (Below(m) == A ? a : b) = m;
     }
@@ -96,7 +96,8 @@ TDarkness TimeBelow(double Latitude, double Longitude, TDateTime From, TDateTime
   TDateTime a = From, b = To;
   TDateTime c = b - Ratio * (b - a), e = a + Ratio * (b - a);
   double Hc = Height(c), He = Height(e);
-  for (int i = 0; i < 40 && b - a > 1e-6; ++i) {
+  // To within a minute: the altitude is then within a hair of its lowest.
+  for (int i = 0; i < 40 && b - a > 1.0 / 1440; ++i) {
     if (Hc < He) {
       b = e, e = c, He = Hc;
       c = b - Ratio * (b - a), Hc = Height(c);
