@@ -33,12 +33,13 @@ struct TMoonNight {
   bool UpAtStart = false;   // above the horizon when the dark hours begin
   bool UpAtEnd = false;     // and when they end
   // The first rise and the first set within the dark hours (UTC; pinned to a second, and as
-  // good as the altitude, usually within a minute); 0 when there is none. "Moon down after 21:40" is a Set with UpAtEnd false.
+  // good as the altitude, usually within a minute); 0 when there is none. "Moon down after
+  // 21:40" is a Set with UpAtEnd false.
   TDateTime Rise = 0, Set = 0;
 };
 // Samples the dark hours from both ends, as often as the moon's altitude could bring it to the
-// horizon and at least every 5 minutes near it; a rise or set is pinned down by narrowing the step
-// around it, so a moon that grazes the horizon between two samples is missed.
+// horizon and at least every 5 minutes near it; a rise or set is pinned down by narrowing the
+// step around it, so a moon that grazes the horizon between two samples is missed.
 TMoonNight MoonOverNight(double Latitude, double Longitude, const TNight& Night);
 
 }  // namespace Geomag

@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QJsonArray>
 #include <QJsonObject>
-
 #include <QSignalSpy>
 #include <QTest>
 
@@ -12,8 +11,8 @@
 #include "tests/geomag/GeomagAccess.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/cli/CommandLine.h"
-#include "ui/words/KpText.h"
 #include "ui/desktop/StormAlert.h"
+#include "ui/words/KpText.h"
 
 using namespace Main;
 

@@ -19,8 +19,9 @@ using TRender = std::function<QString(const Main::TSnapshot&, const AppIni::TSet
 // text printed: after a stored document, product, aurora grid, message list or cloud forecast
 // or the settings file changed (a stat of each every PollMs milliseconds; a changed settings
 // file is read anew, so a place or threshold set in the window shows at once) or the minute
-// turned. Never downloads. Needs a QCoreApplication; runs its event loop. Ends when the reader is gone (EPIPE, or the pipe's far end closed) or on SIGTERM,
-// SIGINT or SIGHUP, and returns 0; returns 1 when the output failed otherwise (told on stderr).
+// turned. Never downloads. Needs a QCoreApplication; runs its event loop. Ends when the reader
+// is gone (EPIPE, or the pipe's far end closed) or on SIGTERM, SIGINT or SIGHUP, and returns 0;
+// returns 1 when the output failed otherwise (told on stderr).
 int RunFollow(const TRender& Render, AppIni::TSettings& Settings,
               const Geomag::TDocumentSet& Documents, const TClock& Clock, int PollMs = 1000);
 

@@ -37,6 +37,11 @@ Geomag::TAuroraChance ChanceNow(const Main::TSnapshot& s) {
   return Geomag::AuroraChanceAt(Read->Grid, s.Place.Latitude, s.Place.Longitude, s.Now);
 }
 
+// "23%", or "daylight" while the sun is up at the place.
+QString ChanceWords(const Geomag::TAuroraChance& c, int Percent) {
+  return Main::ChanceWords(Percent, c.Daylight);
+}
+
 // Text when there is a value, else Without.
 QString Or(bool Has, const QString& Text, const QString& Without = QString()) {
   return Has ? Text : Without;
@@ -60,8 +65,8 @@ constexpr TField Fields[] = {
   {"bt", [](TIn i) { return Or(i.Wind.HasField, LocalNumber(i.Wind.Bt, 1)); }},
   {"speed", [](TIn i) { return Or(i.Wind.HasSpeed, LocalNumber(i.Wind.Speed, 0)); }},
   {"age", [](TIn i) { return ForecastAgeWords(i.Snapshot); }},
-  {"overhead", [](TIn i) { return Or(i.Chance.Valid, Main::ChanceWords(i.Chance.Overhead, i.Chance.Daylight)); }},
-  {"horizon", [](TIn i) { return Or(i.Chance.Valid, Main::ChanceWords(i.Chance.Horizon, i.Chance.Daylight)); }},
+  {"overhead", [](TIn i) { return Or(i.Chance.Valid, ChanceWords(i.Chance, i.Chance.Overhead)); }},
+  {"horizon", [](TIn i) { return Or(i.Chance.Valid, ChanceWords(i.Chance, i.Chance.Horizon)); }},
 };
 // clang-format on
 
