@@ -4,22 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "geomag/Aurora.h"
 #include "geomag/AuroraNight.h"
 #include "tests/geomag/GeomagAccess.h"
+#include "tests/geomag/ReferencePlaces.h"
 
 using namespace Geomag;
 
 namespace {
-
-TDateTime At(const char* Text) {
-  int Y, Mo, D, H = 0, Mi = 0;
-  std::sscanf(Text, "%d/%d/%d %d:%d", &Y, &Mo, &D, &H, &Mi);
-  return DateTime::EncodeDateTime(Y, Mo, D, H, Mi, 0, 0);
-}
 
 // A grid with Value at every point from latitude From to To (either hemisphere), zero elsewhere.
 TAuroraGrid Band(int From, int To, int Value, TDateTime ForecastTime) {

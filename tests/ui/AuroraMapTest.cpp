@@ -256,7 +256,7 @@ TEST(AuroraMap, WordsForTheGridThePlaceAndNoGrid) {
     EXPECT_EQ(MapMessage(n), k.Message);
     EXPECT_EQ(MapDescription(n), "Aurora map of the northern hemisphere. " + k.Message);
     EXPECT_EQ(MapCaption(n), "");
-    EXPECT_EQ(SnapshotGrid(n), nullptr);
+    EXPECT_EQ(n.AuroraGrid(), nullptr);
   }
   EXPECT_EQ(ZoneText(0), "UTC");
   EXPECT_EQ(ZoneText(5.5 / 24), "UTC+5:30");

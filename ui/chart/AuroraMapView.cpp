@@ -33,11 +33,6 @@ QAccessibleInterface* MapAccessibleFactory(const QString& ClassName, QObject* Ob
 
 }  // namespace
 
-const Geomag::TAuroraGrid* SnapshotGrid(const TSnapshot& Snapshot) {
-  const auto& Read = Snapshot.Read.Aurora;
-  return Read != nullptr && Read->Ok() ? &Read->Grid : nullptr;
-}
-
 QString MapMessage(const TSnapshot& Snapshot) {
   const auto& Read = Snapshot.Read.Aurora;
   if (Read != nullptr && Read->Ok()) return {};
@@ -59,7 +54,7 @@ QString ZoneText(double OffsetDays) {
 }
 
 QString MapCaption(const TSnapshot& Snapshot) {
-  const Geomag::TAuroraGrid* Grid = SnapshotGrid(Snapshot);
+  const Geomag::TAuroraGrid* Grid = Snapshot.AuroraGrid();
   if (Grid == nullptr) return {};
   const double Offset = Snapshot.OffsetAt(Grid->ObservationTime);
   const TDateTime Observed = Grid->ObservationTime + Offset;
@@ -75,7 +70,7 @@ QString MapDescription(const TSnapshot& Snapshot) {
   const bool North = ShowsNorth(Snapshot);
   QString Text = North ? TAuroraMapView::tr("Aurora map of the northern hemisphere")
                        : TAuroraMapView::tr("Aurora map of the southern hemisphere");
-  const Geomag::TAuroraGrid* Grid = SnapshotGrid(Snapshot);
+  const Geomag::TAuroraGrid* Grid = Snapshot.AuroraGrid();
   if (Grid == nullptr) {
     //: The map for screen readers without a forecast. %1 its title, as Aurora map of the
     //: northern hemisphere; %2 why there is none, as No aurora forecast stored: press Forecast
@@ -103,18 +98,14 @@ QString MapDescription(const TSnapshot& Snapshot) {
   //: The map for screen readers. %1 its title, as Aurora map of the northern hemisphere; %2 what
   //: it shows, as strongest 60% near 67° N 20° E
   Text = TAuroraMapView::tr("%1: %2.", "the map's title, then what it shows").arg(Text, Shows);
-  const AppIni::TPlace& p = Snapshot.Place;
-  if (p.Set) {
-    const Geomag::TAuroraChance c =
-        Geomag::AuroraChanceAt(*Grid, p.Latitude, p.Longitude, Snapshot.Now);
-    if (c.Valid)
-      //: %1 the chance of aurora overhead at the user's place in percent; %2 on its horizon
-      Text += QLatin1Char(' ') + TAuroraMapView::tr(
-                                     "At your place: %1% overhead, %2% on the "
-                                     "horizon.")
-                                     .arg(c.Overhead)
-                                     .arg(c.Horizon);
-  }
+  const Geomag::TAuroraChance c = Snapshot.AuroraChanceHere();
+  if (c.Valid)
+    //: %1 the chance of aurora overhead at the user's place in percent; %2 on its horizon
+    Text += QLatin1Char(' ') + TAuroraMapView::tr(
+                                   "At your place: %1% overhead, %2% on the "
+                                   "horizon.")
+                                   .arg(c.Overhead)
+                                   .arg(c.Horizon);
   return Text;
 }
 
@@ -151,7 +142,7 @@ const QImage& TAuroraMapView::Picture() {
   if (Drawn_ == Snapshot_.get() && Picture_.size() == size()) return Picture_;
   const TSnapshot& s = *Snapshot_;
   TAuroraMapScene Scene;
-  Scene.Grid = SnapshotGrid(s);
+  Scene.Grid = s.AuroraGrid();
   Scene.Land = Land_.Ok() ? &Land_ : nullptr;
   Scene.Now = s.Now;
   Scene.North = ShowsNorth(s);

@@ -13,8 +13,6 @@
 
 namespace Main {
 
-// The grid of a snapshot when it was read; null when none is stored or it did not read.
-const Geomag::TAuroraGrid* SnapshotGrid(const TSnapshot& Snapshot);
 // Why the map has no aurora, for the centred text: "No aurora forecast stored: press
 // Forecast", or "Aurora forecast unreadable: " and the grid's reason; "" when the grid read.
 QString MapMessage(const TSnapshot& Snapshot);

@@ -12,24 +12,19 @@ namespace AppMain {
 void AddAuroraJson(QJsonObject& Root, const Main::TSnapshot& s,
                    const std::vector<Geomag::TNight>& Judged) {
   const AppIni::TPlace& Place = s.Place;
-  const Geomag::TAuroraGridRead* Read = s.Read.Aurora.get();
-  const Geomag::TAuroraGrid* Grid = Read != nullptr && Read->Ok() ? &Read->Grid : nullptr;
+  const Geomag::TAuroraGrid* Grid = s.AuroraGrid();
   Root[QStringLiteral("aurora")] = QJsonValue::Null;
   if (!Place.Set) return;
-  if (Grid != nullptr) {
-    const Geomag::TAuroraChance c =
-        Geomag::AuroraChanceAt(*Grid, Place.Latitude, Place.Longitude, s.Now);
-    if (c.Valid) {
-      QJsonObject a;
-      a[QStringLiteral("observation_time")] = IsoUtc(Grid->ObservationTime);
-      a[QStringLiteral("forecast_time")] = IsoUtc(Grid->ForecastTime);
-      a[QStringLiteral("overhead_percent")] = c.Overhead;
-      a[QStringLiteral("horizon_percent")] = c.Horizon;
-      a[QStringLiteral("look")] = c.LookNorth ? QStringLiteral("north") : QStringLiteral("south");
-      a[QStringLiteral("bearing")] = c.Bearing;
-      a[QStringLiteral("dark")] = !c.Daylight;
-      Root[QStringLiteral("aurora")] = a;
-    }
+  if (const Geomag::TAuroraChance c = s.AuroraChanceHere(); c.Valid) {
+    QJsonObject a;
+    a[QStringLiteral("observation_time")] = IsoUtc(Grid->ObservationTime);
+    a[QStringLiteral("forecast_time")] = IsoUtc(Grid->ForecastTime);
+    a[QStringLiteral("overhead_percent")] = c.Overhead;
+    a[QStringLiteral("horizon_percent")] = c.Horizon;
+    a[QStringLiteral("look")] = c.LookNorth ? QStringLiteral("north") : QStringLiteral("south");
+    a[QStringLiteral("bearing")] = c.Bearing;
+    a[QStringLiteral("dark")] = !c.Daylight;
+    Root[QStringLiteral("aurora")] = a;
   }
   // The same nights as StatusJson's, in the same order.
   QJsonObject Tonight = Root[QStringLiteral("tonight")].toObject();

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "geomag/AuroraChance.h"
 #include "ui/words/AuroraTonight.h"
 #include "ui/words/KpText.h"
 
@@ -30,15 +29,8 @@ struct TField {
   QString (*Value)(TIn In);
 };
 
-// The stored grid's chance at the place now: not Valid without a place or a readable grid.
-Geomag::TAuroraChance ChanceNow(const Main::TSnapshot& s) {
-  const Geomag::TAuroraGridRead* Read = s.Read.Aurora.get();
-  if (!s.Place.Set || Read == nullptr || !Read->Ok()) return {};
-  return Geomag::AuroraChanceAt(Read->Grid, s.Place.Latitude, s.Place.Longitude, s.Now);
-}
-
 // "23%", or "daylight" while the sun is up at the place.
-QString ChanceWords(const Geomag::TAuroraChance& c, int Percent) {
+QString ChanceText(const Geomag::TAuroraChance& c, int Percent) {
   return Main::ChanceWords(Percent, c.Daylight);
 }
 
@@ -65,8 +57,8 @@ constexpr TField Fields[] = {
   {"bt", [](TIn i) { return Or(i.Wind.HasField, LocalNumber(i.Wind.Bt, 1)); }},
   {"speed", [](TIn i) { return Or(i.Wind.HasSpeed, LocalNumber(i.Wind.Speed, 0)); }},
   {"age", [](TIn i) { return ForecastAgeWords(i.Snapshot); }},
-  {"overhead", [](TIn i) { return Or(i.Chance.Valid, ChanceWords(i.Chance, i.Chance.Overhead)); }},
-  {"horizon", [](TIn i) { return Or(i.Chance.Valid, ChanceWords(i.Chance, i.Chance.Horizon)); }},
+  {"overhead", [](TIn i) { return Or(i.Chance.Valid, ChanceText(i.Chance, i.Chance.Overhead)); }},
+  {"horizon", [](TIn i) { return Or(i.Chance.Valid, ChanceText(i.Chance, i.Chance.Horizon)); }},
 };
 // clang-format on
 
@@ -128,7 +120,7 @@ TFormatTemplate TFormatTemplate::Parse(const QString& Text, QString& Error) {
 
 QString TFormatTemplate::Apply(const Main::TSnapshot& Snapshot, const TPanelSettings& Panel) const {
   const TFieldInput In{Snapshot, Snapshot.Present(), Snapshot.Read.Feeds.Wind, Panel,
-                       ChanceNow(Snapshot)};
+                       Snapshot.AuroraChanceHere()};
   QString Text;
   for (const TPiece& p : Pieces_) Text += p.Field < 0 ? p.Literal : Fields[p.Field].Value(In);
   return Text;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "geomag/AuroraChance.h"
 #include "geomag/CloudForecast.h"
 #include "geomag/DocumentSet.h"
 #include "geomag/Kp.h"
@@ -50,6 +51,16 @@ struct TSnapshot {
   Geomag::TKp Present() const { return Geomag::KpAt(Read.Table, Geomag::TView::Detailed, Now); }
   // True when at least one document was read into the table (the rest may have failed).
   bool HasDays() const { return Read.Table.UTCDateCount > 0; }
+  // The stored aurora grid when it was read whole; null otherwise.
+  const Geomag::TAuroraGrid* AuroraGrid() const {
+    return Read.Aurora != nullptr && Read.Aurora->Ok() ? &Read.Aurora->Grid : nullptr;
+  }
+  // The grid's chance at the user's place at Now: not Valid without a place or a readable grid.
+  Geomag::TAuroraChance AuroraChanceHere() const {
+    const Geomag::TAuroraGrid* Grid = AuroraGrid();
+    if (!Place.Set || Grid == nullptr) return {};
+    return Geomag::AuroraChanceAt(*Grid, Place.Latitude, Place.Longitude, Now);
+  }
   // The G level (1..5) of the watch in force for the UTC day that contains UTC; 0 for none.
   int WatchOn(TDateTime UTC) const { return Geomag::WatchLevelOn(Events, UTC); }
 };
