@@ -1272,12 +1272,6 @@ Tietokansio: %1</translation>
         <translation>%1 km/s</translation>
     </message>
     <message>
-        <source>Solar wind (stale, %1): </source>
-        <comment>%1 is its age</comment>
-        <extracomment>%1 how long ago it was measured, as 40 min ago</extracomment>
-        <translation>Aurinkotuuli (vanhentunut, %1): </translation>
-    </message>
-    <message>
         <source>Solar wind (%1): </source>
         <comment>%1 is its age</comment>
         <extracomment>%1 how long ago it was measured, as 2 min ago</extracomment>
@@ -1286,6 +1280,28 @@ Tietokansio: %1</translation>
     <message>
         <source>Measured %1 local</source>
         <translation>Mitattu %1 paikallista aikaa</translation>
+    </message>
+    <message>
+        <source>Bz %1 nT south</source>
+        <comment>compact; %1 the southward field, as −11.2</comment>
+        <translation>Bz %1 nT etelä</translation>
+    </message>
+    <message>
+        <source>Bz %1 nT north</source>
+        <comment>compact; %1 the northward field, as 3.4</comment>
+        <translation>Bz %1 nT pohjoinen</translation>
+    </message>
+    <message>
+        <source>Solar wind (old, %1): </source>
+        <comment>%1 is its age</comment>
+        <extracomment>%1 how long ago it was measured, as 40 min ago</extracomment>
+        <translation>Aurinkotuuli (vanha, %1): </translation>
+    </message>
+    <message>
+        <source>old (%1)</source>
+        <comment>the solar wind&apos;s age</comment>
+        <extracomment>The solar wind&apos;s age at the end of its compact item; %1 as 40 min ago</extracomment>
+        <translation>vanha (%1)</translation>
     </message>
 </context>
 <context>

@@ -1271,12 +1271,6 @@ Datamapp: %1</translation>
         <translation>%1 km/s</translation>
     </message>
     <message>
-        <source>Solar wind (stale, %1): </source>
-        <comment>%1 is its age</comment>
-        <extracomment>%1 how long ago it was measured, as 40 min ago</extracomment>
-        <translation>Solvind (inaktuell, %1): </translation>
-    </message>
-    <message>
         <source>Solar wind (%1): </source>
         <comment>%1 is its age</comment>
         <extracomment>%1 how long ago it was measured, as 2 min ago</extracomment>
@@ -1285,6 +1279,28 @@ Datamapp: %1</translation>
     <message>
         <source>Measured %1 local</source>
         <translation>Uppmätt %1 lokal tid</translation>
+    </message>
+    <message>
+        <source>Bz %1 nT south</source>
+        <comment>compact; %1 the southward field, as −11.2</comment>
+        <translation>Bz %1 nT syd</translation>
+    </message>
+    <message>
+        <source>Bz %1 nT north</source>
+        <comment>compact; %1 the northward field, as 3.4</comment>
+        <translation>Bz %1 nT nord</translation>
+    </message>
+    <message>
+        <source>Solar wind (old, %1): </source>
+        <comment>%1 is its age</comment>
+        <extracomment>%1 how long ago it was measured, as 40 min ago</extracomment>
+        <translation>Solvind (gammal, %1): </translation>
+    </message>
+    <message>
+        <source>old (%1)</source>
+        <comment>the solar wind&apos;s age</comment>
+        <extracomment>The solar wind&apos;s age at the end of its compact item; %1 as 40 min ago</extracomment>
+        <translation>gammal (%1)</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
+#include <map>
 #include <set>
 
 #include "geomag/CloudRetrieval.h"
@@ -18,6 +19,7 @@
 #include "ui/cli/AuroraJson.h"
 #include "ui/cli/CommandLine.h"
 #include "ui/window/PreferencesDialog.h"
+#include "ui/window/PresentKpSign.h"
 #include "ui/words/Sky.h"
 
 using namespace Main;
@@ -295,4 +297,45 @@ TEST_F(UiTest, PreferencesSwitchTheCloudsOnWithAKeyOfTheirOwn) {
   EXPECT_TRUE(QTest::qWaitFor([Check] { return Check->isChecked(); }, 2000));
   Dialog.accept();
   EXPECT_EQ(Settings->Int(AppIni::TKey::WeatherClouds), 1);
+}
+
+// Every text the chart draws stands out 4.5 : 1 from what is behind it, in every theme and
+// palette, with the place's dark hours and with the clouds on or off: the day and week labels
+// above the plot and the UTC clock below it.
+TEST_F(SkyTest, TheChartsTextsStandOutInEveryState) {
+  const TDateTime Now = Clock.UTCNow();
+  StoreClouds(Forecast(DateTime::Trunc(Now) - 2, 120, 100), Tromso());
+  SetPlace(Tromso());
+  for (const char* Theme : {"light", "system", "night", "red"})
+    for (const char* Palette : {"standard", "safe"})
+      for (const char* Clouds : {"0", "1"})
+        for (const TView View : {TView::Detailed, TView::Outlook}) {
+          const std::string Where = std::string(Theme) + " " + Palette + " clouds " + Clouds +
+                                    (View == TView::Detailed ? " detailed" : " outlook");
+          SetTheme(Theme);
+          Settings->Set(AppIni::TKey::Palette, Palette);
+          Settings->Set(AppIni::TKey::WeatherClouds, Clouds);
+          Cycle(View);
+          const TBitmap& b = Form->Chart().Picture();
+          const TChartGeometry g = Form->Chart().Geometry(View);
+          if (View == TView::Detailed && std::string(Clouds) == "1")
+            ASSERT_TRUE(Form->Chart().CloudsDrawn()) << Where;
+          std::vector<QRect> Texts = Form->Chart().DivisionLabels();
+          ASSERT_FALSE(Texts.empty()) << Where;
+          Texts.emplace_back(g.ClockX(), g.ClockY(), 100, 10);
+          for (const QRect& r : Texts) {
+            // The ground is the rectangle's commonest colour, the ink what stands out most.
+            std::map<TColor, int> Count;
+            for (int y = r.top(); y <= r.bottom() && y < b.Height(); ++y)
+              for (int x = r.left(); x <= r.right() && x < b.Width(); ++x) ++Count[b.Pixel(x, y)];
+            ASSERT_FALSE(Count.empty()) << Where;
+            const TColor Ground =
+                std::max_element(Count.begin(), Count.end(), [](auto& a, auto& c) {
+                  return a.second < c.second;
+                })->first;
+            double Best = 1;
+            for (const auto& [c, n] : Count) Best = std::max(Best, ContrastRatio(c, Ground));
+            EXPECT_GE(Best, 4.5) << Where << " text at " << r.x() << "," << r.y();
+          }
+        }
 }
