@@ -16,6 +16,7 @@
 #include "geomag/Sun.h"
 #include "tests/common/LocalServers.h"
 #include "tests/ui/UiFixture.h"
+#include "ui/chart/AuroraMap.h"
 #include "ui/cli/AuroraJson.h"
 #include "ui/cli/CommandLine.h"
 #include "ui/window/PreferencesDialog.h"
@@ -299,15 +300,31 @@ TEST_F(UiTest, PreferencesSwitchTheCloudsOnWithAKeyOfTheirOwn) {
   EXPECT_EQ(Settings->Int(AppIni::TKey::WeatherClouds), 1);
 }
 
-// Every text the chart draws stands out 4.5 : 1 from what is behind it, in every theme and
-// palette, with the place's dark hours and with the clouds on or off: the day and week labels
-// above the plot and the UTC clock below it.
+// The best contrast between a rectangle's commonest colour (its ground) and any other colour in
+// it (the ink): 1 for a rectangle of one colour.
+template <typename TPixel>
+double InkContrast(const QRect& r, int Width, int Height, TPixel Pixel) {
+  std::map<TColor, int> Count;
+  for (int y = std::max(0, r.top()); y <= r.bottom() && y < Height; ++y)
+    for (int x = std::max(0, r.left()); x <= r.right() && x < Width; ++x) ++Count[Pixel(x, y)];
+  if (Count.empty()) return 1;
+  const TColor Ground = std::max_element(Count.begin(), Count.end(), [](auto& a, auto& c) {
+                          return a.second < c.second;
+                        })->first;
+  double Best = 1;
+  for (const auto& [c, n] : Count) Best = std::max(Best, ContrastRatio(c, Ground));
+  return Best;
+}
+
+// Every text the chart and the map draw stands out 4.5 : 1 from what is behind it, in every
+// theme and palette, with the place's dark hours and with the clouds on or off: the day and
+// week labels above the plot, the UTC clock below it, the map's caption and message.
 TEST_F(SkyTest, TheChartsTextsStandOutInEveryState) {
   const TDateTime Now = Clock.UTCNow();
   StoreClouds(Forecast(DateTime::Trunc(Now) - 2, 120, 100), Tromso());
   SetPlace(Tromso());
   for (const char* Theme : {"light", "system", "night", "red"})
-    for (const char* Palette : {"standard", "safe"})
+    for (const char* Palette : {"standard", "safe"}) {
       for (const char* Clouds : {"0", "1"})
         for (const TView View : {TView::Detailed, TView::Outlook}) {
           const std::string Where = std::string(Theme) + " " + Palette + " clouds " + Clouds +
@@ -323,19 +340,23 @@ TEST_F(SkyTest, TheChartsTextsStandOutInEveryState) {
           std::vector<QRect> Texts = Form->Chart().DivisionLabels();
           ASSERT_FALSE(Texts.empty()) << Where;
           Texts.emplace_back(g.ClockX(), g.ClockY(), 100, 10);
-          for (const QRect& r : Texts) {
-            // The ground is the rectangle's commonest colour, the ink what stands out most.
-            std::map<TColor, int> Count;
-            for (int y = r.top(); y <= r.bottom() && y < b.Height(); ++y)
-              for (int x = r.left(); x <= r.right() && x < b.Width(); ++x) ++Count[b.Pixel(x, y)];
-            ASSERT_FALSE(Count.empty()) << Where;
-            const TColor Ground =
-                std::max_element(Count.begin(), Count.end(), [](auto& a, auto& c) {
-                  return a.second < c.second;
-                })->first;
-            double Best = 1;
-            for (const auto& [c, n] : Count) Best = std::max(Best, ContrastRatio(c, Ground));
-            EXPECT_GE(Best, 4.5) << Where << " text at " << r.x() << "," << r.y();
-          }
+          for (const QRect& r : Texts)
+            EXPECT_GE(InkContrast(r, b.Width(), b.Height(), [&](int x, int y) { return b.Pixel(x, y); }),
+                      4.5)
+                << Where << " text at " << r.x() << "," << r.y();
         }
+      TAuroraMapScene Scene;
+      Scene.Now = Now;
+      Scene.Caption = QStringLiteral("Aurora chance 12:00 UTC");
+      Scene.Message = QStringLiteral("No aurora grid stored");
+      const QSize Size(684, 281);
+      const QImage Map = DrawAuroraMap(
+          Scene, Size, TMapTheme::For(Form->Chart().Theme(), std::string(Palette) == "safe"));
+      auto MapPixel = [&](int x, int y) { return FromQColor(Map.pixelColor(x, y)); };
+      const QRect Caption(200, Size.height() - MapCaptionHeight + 4, 284, 14);
+      const QRect Message(Size.width() / 2 - 60, (Size.height() - MapCaptionHeight) / 2 - 6, 120, 12);
+      for (const QRect& r : {Caption, Message})
+        EXPECT_GE(InkContrast(r, Size.width(), Size.height(), MapPixel), 4.5)
+            << Theme << " " << Palette << " map text at " << r.x() << "," << r.y();
+    }
 }
