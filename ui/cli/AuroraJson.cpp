@@ -35,6 +35,9 @@ void AddAuroraJson(QJsonObject& Root, const Main::TSnapshot& s,
     QJsonObject n = Nights[i].toObject();
     n[QStringLiteral("overhead")] = QString::fromLatin1(Geomag::AuroraVerdictText(a.Overhead));
     n[QStringLiteral("horizon")] = QString::fromLatin1(Geomag::AuroraVerdictText(a.Horizon));
+    // The night's answer in the same words, so that it never disagrees with its levels.
+    n[QStringLiteral("verdict")] =
+        QString::fromLatin1(Geomag::AuroraVerdictText(Main::AnswerVerdict(a)));
     Nights[i] = n;
   }
   Tonight[QStringLiteral("nights")] = Nights;
