@@ -11,8 +11,8 @@
 #include "geomag/Aurora.h"
 #include "geomag/AuroraNight.h"
 #include "tests/common/LocalServers.h"
-#include "tests/geomag/GeomagAccess.h"
 #include "tests/geomag/AuroraGridText.h"
+#include "tests/geomag/GeomagAccess.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/cli/CommandLine.h"
 #include "ui/cli/FormatTemplate.h"
@@ -387,8 +387,8 @@ TEST_F(UiTest, OneWordForTheNightInEveryOutput) {
       auto Parts = Chances.globalMatch(o.Text);
       while (Parts.hasNext()) {
         const auto p = Parts.next();
-        EXPECT_EQ(p.captured(1), Geomag::AuroraVerdictText(
-                                     Geomag::GridVerdict(p.captured(2).toInt())))
+        EXPECT_EQ(p.captured(1),
+                  Geomag::AuroraVerdictText(Geomag::GridVerdict(p.captured(2).toInt())))
             << Set.Name << ", " << o.Output << ": " << o.Text.toStdString();
       }
     }
@@ -412,8 +412,8 @@ TEST(AuroraWords, TwilightAndDaylightAtTheSunsAltitudes) {
   const struct {
     const char* Name;
     TDateTime UTC;
-    const char* Chance;    // ChanceWords, as --format's {horizon} has it
-    const char* Detail;    // in the tonight line; "" for the percentage itself
+    const char* Chance;  // ChanceWords, as --format's {horizon} has it
+    const char* Detail;  // in the tonight line; "" for the percentage itself
   } Cases[] = {
       {"sun up", Sunset - Minute, "daylight", "daylight now"},
       {"sun just down", Sunset + Minute, "twilight", "twilight now"},
@@ -454,7 +454,9 @@ TEST(AuroraWords, TheKpNeededNamesItsLevel) {
   auto Notation = [](int Thirds) {
     return QString::fromStdString(TKp::FromThirds(Thirds, Geomag::TKpKind::Predicted).Notation());
   };
-  auto Horizon = [](const AppIni::TPlace& p) { return Geomag::HorizonKpThirds(p.Latitude, p.Longitude); };
+  auto Horizon = [](const AppIni::TPlace& p) {
+    return Geomag::HorizonKpThirds(p.Latitude, p.Longitude);
+  };
   auto Overhead = [](const AppIni::TPlace& p) {
     return Geomag::AuroraKpThirds(Geomag::GeomagneticLatitude(p.Latitude, p.Longitude));
   };
@@ -484,9 +486,8 @@ TEST(AuroraWords, TheKpNeededNamesItsLevel) {
       r.MaxThirds = static_cast<int8_t>(c.Thirds | Geomag::KpPredicted);
       Table.MergeDateRec(r);
     }
-    const TTonightLine Line =
-        TonightLine(c.Place, Table, nullptr, TKp::FromThirds(7, Geomag::TKpKind::Observed), Now,
-                    TZoneWords{});
+    const TTonightLine Line = TonightLine(
+        c.Place, Table, nullptr, TKp::FromThirds(7, Geomag::TKpKind::Observed), Now, TZoneWords{});
     EXPECT_TRUE(Line.Details.contains("Kp 2+ now, " + c.Want))
         << c.Name << ": " << Line.Text().toStdString();
   }

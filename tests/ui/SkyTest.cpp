@@ -191,7 +191,11 @@ TEST_F(SkyTest, TheSkysVerdictLeadsTheTonightLineOnlyWithClouds) {
   Settings->Set(AppIni::TKey::WeatherClouds, "1");
   Form->Model().Reload();
   const QString Line = Form->Tonight().text();
-  EXPECT_TRUE(QRegularExpression("^(Worth going out|Perhaps|Not tonight): [^\u00B7]+ \u00B7 \u2068Tromso\u2069 tonight: ").match(Line).hasMatch())
+  EXPECT_TRUE(
+      QRegularExpression(
+          "^(Worth going out|Perhaps|Not tonight): [^\u00B7]+ \u00B7 \u2068Tromso\u2069 tonight: ")
+          .match(Line)
+          .hasMatch())
       << Line.toStdString();
   EXPECT_TRUE(Line.contains("overcast") || Line.contains("clouds 95%")) << Line.toStdString();
   EXPECT_EQ(AppMain::TonightPrintLine(*Form->Model().Snapshot()), Line + "\n");

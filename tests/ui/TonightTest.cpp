@@ -125,8 +125,9 @@ TEST_F(UiTest, ThePlacesAlertWaitsForDarkness) {
     // The night is go (clouds unknown, Kp enough): its sky verdict follows on a line of its own.
     EXPECT_TRUE(Sent[0].Body.section(QLatin1Char('\n'), 0, 0).endsWith(" local"))
         << Sent[0].Body.toStdString();
-    EXPECT_TRUE(Sent[0].Body.section(QLatin1Char('\n'), 1).startsWith(
-        "Worth going out: Kp high enough for aurora overhead \u00B7 "))
+    EXPECT_TRUE(Sent[0]
+                    .Body.section(QLatin1Char('\n'), 1)
+                    .startsWith("Worth going out: Kp high enough for aurora overhead \u00B7 "))
         << Sent[0].Body.toStdString();
   }
 }

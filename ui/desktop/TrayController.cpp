@@ -5,8 +5,8 @@
 #include "ui/desktop/MessageNotice.h"
 #include "ui/words/AuroraTonight.h"
 #include "ui/words/KpText.h"
-#include "ui/words/Sky.h"
 #include "ui/words/MessageWords.h"
+#include "ui/words/Sky.h"
 #include "ui/words/Tonight.h"
 #include "ui/words/UserPlace.h"
 

@@ -154,14 +154,17 @@ QString DarkHoursInZone(const Geomag::TDarkness& Dark, const TZoneWords& Zone) {
 QString AuroraVerdictWords(Geomag::TAuroraVerdict Verdict) {
   switch (Verdict) {
     case Geomag::TAuroraVerdict::Likely:
-      return TTr::tr("likely", "aurora level: the forecast or the aurora grid's chance (50% or "
-                               "more) makes aurora at this level likely tonight");
+      return TTr::tr("likely",
+                     "aurora level: the forecast or the aurora grid's chance (50% or "
+                     "more) makes aurora at this level likely tonight");
     case Geomag::TAuroraVerdict::Possible:
-      return TTr::tr("possible", "aurora level: the forecast Kp reaches what this level needs, "
-                                 "or the aurora grid gives 10% or more");
+      return TTr::tr("possible",
+                     "aurora level: the forecast Kp reaches what this level needs, "
+                     "or the aurora grid gives 10% or more");
     case Geomag::TAuroraVerdict::Unlikely:
-      return TTr::tr("unlikely", "aurora level: the forecast Kp stays below what this level "
-                                 "needs, or there are no dark hours");
+      return TTr::tr("unlikely",
+                     "aurora level: the forecast Kp stays below what this level "
+                     "needs, or there are no dark hours");
     case Geomag::TAuroraVerdict::Unknown:
       break;
   }
@@ -208,8 +211,8 @@ TTonightLine NightLine(const AppIni::TPlace& Place, const Geomag::TNight& Night,
                                       ? Geomag::SunLightAt(Place.Latitude, Place.Longitude, UTC)
                                       : Geomag::TSunLight::Dark;
   auto Chance = [&a, Light](TAuroraVerdict Verdict, int Percent) {
-    const bool Agrees = a.GridUsed && Light == Geomag::TSunLight::Dark &&
-                        Geomag::GridVerdict(Percent) == Verdict;
+    const bool Agrees =
+        a.GridUsed && Light == Geomag::TSunLight::Dark && Geomag::GridVerdict(Percent) == Verdict;
     return Agrees ? PercentWords(Percent) : QString();
   };
   auto OrNull = [](const QString& s) { return s.isEmpty() ? nullptr : &s; };
@@ -233,16 +236,19 @@ TTonightLine NightLine(const AppIni::TPlace& Place, const Geomag::TNight& Night,
     Line.Details << (OverheadChance.isEmpty()
                          ? TTr::tr("overhead %1", "%1 the level (likely, possible…)")
                                .arg(AuroraVerdictWords(a.Overhead))
-                         : TTr::tr("overhead %1 (%2)", "%1 the level (likely, possible…), %2 the "
-                                                       "chance, as 23%")
+                         : TTr::tr("overhead %1 (%2)",
+                                   "%1 the level (likely, possible…), %2 the "
+                                   "chance, as 23%")
                                .arg(AuroraVerdictWords(a.Overhead), OverheadChance));
   }
   if (Light == Geomag::TSunLight::Day)
-    Line.Details << TTr::tr("daylight now", "why the aurora grid's chance is not told: the sun "
-                                            "is up at the place");
+    Line.Details << TTr::tr("daylight now",
+                            "why the aurora grid's chance is not told: the sun "
+                            "is up at the place");
   else if (Light == Geomag::TSunLight::Twilight)
-    Line.Details << TTr::tr("twilight now", "why the aurora grid's chance is not told: the sun "
-                                            "is down, but the sky is not yet dark");
+    Line.Details << TTr::tr("twilight now",
+                            "why the aurora grid's chance is not told: the sun "
+                            "is down, but the sky is not yet dark");
   // The Kp of the next level not yet reached: the horizon's, then overhead's.
   const bool Overhead = a.Horizon >= TAuroraVerdict::Possible;
   const QString Need = NeedWords(Overhead ? a.OverheadNeeded : a.HorizonNeeded, Overhead, North);

@@ -10,8 +10,8 @@
 #include "geomag/AuroraGrid.h"
 #include "geomag/AuroraNight.h"
 #include "geomag/DayTable.h"
-#include "geomag/Sun.h"
 #include "geomag/Kp.h"
+#include "geomag/Sun.h"
 #include "support/AppIni.h"
 #include "support/Clock.h"
 

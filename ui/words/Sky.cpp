@@ -132,8 +132,9 @@ QString SkySentence(Geomag::TSky Sky, const QString& Reasons) {
 QString SkyVerdictWords(const Geomag::TSkyVerdict& Verdict, const Geomag::TNight& Night,
                         const Geomag::TMoonNight& Moon, const Geomag::TCloudNight& Clouds,
                         const TOffsetAt& OffsetAt) {
-  return SkySentence(Verdict.Verdict, SkyReasonWords(Verdict, Night, Moon, Clouds, OffsetAt)
-                                          .join(QStringLiteral(" \u00B7 ")));
+  return SkySentence(
+      Verdict.Verdict,
+      SkyReasonWords(Verdict, Night, Moon, Clouds, OffsetAt).join(QStringLiteral(" \u00B7 ")));
 }
 
 QString SkyVerdictWords(const Geomag::TSkyNight& Night, const TOffsetAt& OffsetAt) {
