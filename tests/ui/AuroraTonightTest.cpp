@@ -19,6 +19,7 @@
 #include "ui/cli/PanelOutput.h"
 #include "ui/words/AuroraTonight.h"
 #include "ui/words/DateFormat.h"
+#include "ui/words/Sky.h"
 
 using namespace Main;
 
@@ -46,6 +47,19 @@ std::string GridText(std::vector<TBand> Bands, TDateTime Forecast) {
         return v;
       },
       Tag(Forecast - 0.5 / 24), Tag(Forecast));
+}
+
+// A forecast of Thirds in every slot from 16 to 19 December 2026.
+Geomag::TDayTable FlatForecast(int Thirds) {
+  Geomag::TDayTable Table;
+  for (int Day = 16; Day <= 19; ++Day) {
+    const int k = Thirds / 3 | Geomag::KpPredicted;
+    auto r = Geomag::Rec(2026, 12, Day, {k, k, k, k, k, k, k, k}, k);
+    for (auto& t : r.Thirds) t = static_cast<int8_t>(Thirds | Geomag::KpPredicted);
+    r.MaxThirds = static_cast<int8_t>(Thirds | Geomag::KpPredicted);
+    Table.MergeDateRec(r);
+  }
+  return Table;
 }
 
 }  // namespace
@@ -478,17 +492,38 @@ TEST(AuroraWords, TheKpNeededNamesItsLevel) {
       {"beyond Kp 9", Caracas, 27, "low in the north beyond Kp 9"},
   };
   for (const auto& c : Cases) {
-    Geomag::TDayTable Table;
-    for (int Day = 16; Day <= 19; ++Day) {
-      const int k = c.Thirds / 3 | Geomag::KpPredicted;
-      auto r = Geomag::Rec(2026, 12, Day, {k, k, k, k, k, k, k, k}, k);
-      for (auto& t : r.Thirds) t = static_cast<int8_t>(c.Thirds | Geomag::KpPredicted);
-      r.MaxThirds = static_cast<int8_t>(c.Thirds | Geomag::KpPredicted);
-      Table.MergeDateRec(r);
-    }
-    const TTonightLine Line = TonightLine(
-        c.Place, Table, nullptr, TKp::FromThirds(7, Geomag::TKpKind::Observed), Now, TZoneWords{});
+    const TTonightLine Line =
+        TonightLine(c.Place, FlatForecast(c.Thirds), nullptr,
+                    TKp::FromThirds(7, Geomag::TKpKind::Observed), Now, TZoneWords{});
     EXPECT_TRUE(Line.Details.contains("Kp 2+ now, " + c.Want))
         << c.Name << ": " << Line.Text().toStdString();
+  }
+}
+
+TEST(AuroraWords, NeverWorthGoingOutWhereTheGridSaysUnder10Percent) {
+  // The Kp reaches Edinburgh's horizon need and the clouds are unknown: worth going out, unless
+  // the grid for the night gives less than 10 %.
+  const AppIni::TPlace Edinburgh{true, 55.9533, -3.1883, "Edinburgh"};
+  const TDateTime Now = DateTime::EncodeDateTime(2026, 12, 17, 22, 0, 0, 0);
+  const Geomag::TDayTable Table =
+      FlatForecast(Geomag::HorizonKpThirds(Edinburgh.Latitude, Edinburgh.Longitude));
+  const TOffsetAt Utc = [](TDateTime) { return 0.0; };
+  const struct {
+    const char* Name;
+    int Percent;  // -1: no grid
+    const char* Sentence;
+  } Cases[] = {
+      {"no grid", -1, "Worth going out: "},
+      {"a grid of 60%", 60, "Worth going out: "},
+      {"a grid of 2%", 2, "Perhaps: "},
+  };
+  for (const auto& c : Cases) {
+    const Geomag::TAuroraGridRead Grid =
+        Geomag::ReadAuroraGrid(GridText({{0, 359, 45, 70, std::max(c.Percent, 0)}}, Now));
+    const Geomag::TAuroraGrid* g = c.Percent < 0 ? nullptr : &Grid.Grid;
+    const TTonightSky Sky = TonightSky(Edinburgh, Table, {}, g, Now);
+    const QString Text = TonightSkyText(Sky, Utc);
+    EXPECT_TRUE(Text.startsWith(c.Sentence)) << c.Name << ": " << Text.toStdString();
+    EXPECT_EQ(Text.contains("low aurora chance"), c.Percent == 2) << c.Name;
   }
 }

@@ -102,7 +102,8 @@ void TTrayController::Update(const TSnapshot& s, const QString& ForecastText,
     TrayToolTipText += QStringLiteral(" \u00B7 ") + Watch;
   // Tonight's sky verdict on a line of its own, and in a storm's notification only when it is
   // worth going out.
-  const TTonightSky Sky = TonightSky(s.Place, s.Table(), s.Clouds.Read.Samples, s.Now);
+  const TTonightSky Sky =
+      TonightSky(s.Place, s.Table(), s.Clouds.Read.Samples, s.AuroraGrid(), s.Now);
   const TOffsetAt OffsetAt = [&s](TDateTime UTC) { return s.OffsetAt(UTC); };
   if (Sky.Valid) TrayToolTipText += QLatin1Char('\n') + TonightSkyText(Sky, OffsetAt);
   if (TrayIcon != nullptr) {

@@ -142,13 +142,15 @@ QString SkyVerdictWords(const Geomag::TSkyNight& Night, const TOffsetAt& OffsetA
 }
 
 TTonightSky TonightSky(const AppIni::TPlace& Place, const Geomag::TDayTable& Table,
-                       const std::vector<Geomag::TCloudSample>& Clouds, TDateTime UTC) {
+                       const std::vector<Geomag::TCloudSample>& Clouds,
+                       const Geomag::TAuroraGrid* Grid, TDateTime UTC) {
   TTonightSky t;
   if (!Place.Set) return t;
   const auto Nights = Geomag::NextNights(Place.Latitude, Place.Longitude, UTC, 1);
   if (Nights.empty()) return t;
   t.Valid = true;
-  t.Night = Geomag::JudgeSkyNight(Nights.front(), Table, Place.Latitude, Place.Longitude, Clouds);
+  t.Night = Geomag::JudgeSkyNight(Nights.front(), Table, Place.Latitude, Place.Longitude, Clouds,
+                                  Grid, UTC);
   return t;
 }
 

@@ -36,14 +36,15 @@ QString SkyVerdictWords(const Geomag::TSkyVerdict& Verdict, const Geomag::TNight
                         const TOffsetAt& OffsetAt);
 QString SkyVerdictWords(const Geomag::TSkyNight& Night, const TOffsetAt& OffsetAt);
 
-// Tonight at the place (the first of NextNights at UTC) judged with the table and the cloud
-// samples; Valid false without a place.
+// Tonight at the place (the first of NextNights at UTC) judged with the table, the cloud
+// samples and the aurora grid (null: none); Valid false without a place.
 struct TTonightSky {
   bool Valid = false;
   Geomag::TSkyNight Night;
 };
 TTonightSky TonightSky(const AppIni::TPlace& Place, const Geomag::TDayTable& Table,
-                       const std::vector<Geomag::TCloudSample>& Clouds, TDateTime UTC);
+                       const std::vector<Geomag::TCloudSample>& Clouds,
+                       const Geomag::TAuroraGrid* Grid, TDateTime UTC);
 // SkyVerdictWords of tonight, "Worth going out: clear 19:00–02:00"; "" when Sky is not Valid.
 QString TonightSkyText(const TTonightSky& Sky, const TOffsetAt& OffsetAt);
 
