@@ -185,7 +185,7 @@ TEST_F(SkyTest, TheJsonGivesTheMoonAndEachNightsSky) {
 
 TEST_F(SkyTest, TheSkysVerdictLeadsTheTonightLineOnlyWithClouds) {
   // Without the cloud forecast the line starts with the place; with it stored for the place,
-  // go, maybe or no comes first, in the window and in --print alike.
+  // the sky's sentence comes first with its first reason, in the window and in --print alike.
   SetPlace(Tromso());
   Form->Model().Reload();
   EXPECT_TRUE(Form->Tonight().text().startsWith("\u2068Tromso\u2069 tonight: "))
@@ -194,7 +194,11 @@ TEST_F(SkyTest, TheSkysVerdictLeadsTheTonightLineOnlyWithClouds) {
   Settings->Set(AppIni::TKey::WeatherClouds, "1");
   Form->Model().Reload();
   const QString Line = Form->Tonight().text();
-  EXPECT_TRUE(QRegularExpression("^(go|maybe|no) \u00B7 \u2068Tromso\u2069 tonight: ").match(Line).hasMatch())
+  EXPECT_TRUE(
+      QRegularExpression(
+          "^(Worth going out|Perhaps|Not tonight): [^\u00B7]+ \u00B7 \u2068Tromso\u2069 tonight: ")
+          .match(Line)
+          .hasMatch())
       << Line.toStdString();
   EXPECT_TRUE(Line.contains("overcast") || Line.contains("clouds 95%")) << Line.toStdString();
   EXPECT_EQ(AppMain::TonightPrintLine(*Form->Model().Snapshot()), Line + "\n");
@@ -202,14 +206,16 @@ TEST_F(SkyTest, TheSkysVerdictLeadsTheTonightLineOnlyWithClouds) {
 
 TEST_F(SkyTest, TheTrayTellsTonightsSkyWithAPlace) {
   Cycle(TView::Detailed);
-  EXPECT_FALSE(Form->Tray().TrayToolTipText.contains("Tonight's sky"));
+  EXPECT_FALSE(Form->Tray().TrayToolTipText.contains("\n"));
   SetPlace(Tromso());
   Cycle(TView::Detailed);
-  EXPECT_TRUE(Form->Tray().TrayToolTipText.contains("\nTonight's sky: "))
+  EXPECT_TRUE(QRegularExpression("\n(Worth going out|Perhaps|Not tonight): ")
+                  .match(Form->Tray().TrayToolTipText)
+                  .hasMatch())
       << Form->Tray().TrayToolTipText.toStdString();
 }
 
-TEST(SkyWords, TheVerdictComesFirstWithItsReasonsAtLocalTimes) {
+TEST(SkyWords, TheVerdictIsASentenceWithItsReasonsAtLocalTimes) {
   using namespace Geomag;
   const TDateTime Day = DateTime::EncodeDateTime(2026, 3, 28, 0, 0, 0, 0), H = 1.0 / 24;
   TNight Night;
@@ -248,28 +254,29 @@ TEST(SkyWords, TheVerdictComesFirstWithItsReasonsAtLocalTimes) {
        {TSky::Go, {TSkyReason::KpOverhead, TSkyReason::ClearStretch}},
        Clear,
        Setting,
-       "go \u00B7 clear 19:00\u201303:00 \u00B7 moon 12%, down after 22:40"},
+       "Worth going out: Kp high enough for aurora overhead \u00B7 clear 19:00\u201303:00 \u00B7 "
+       "moon 12%, down after 22:40"},
       {"overcast",
        {TSky::No, {TSkyReason::KpOverhead, TSkyReason::Overcast}},
        Overcast,
        {},
-       "no \u00B7 overcast all night"},
+       "Not tonight: overcast all night"},
       {"bright moon",
        {TSky::Maybe, {TSkyReason::KpHorizon, TSkyReason::Cloudy, TSkyReason::BrightMoon}},
        Cloudy,
        Bright,
-       "maybe \u00B7 aurora low on the horizon at most \u00B7 clouds 60% \u00B7 bright moon up "
+       "Perhaps: aurora low on the horizon at most \u00B7 clouds 60% \u00B7 bright moon up "
        "most of the night"},
       {"clouds unknown",
        {TSky::Maybe, {TSkyReason::KpUnknown, TSkyReason::CloudsUnknown}},
        {},
        {},
-       "maybe \u00B7 no Kp forecast"},
+       "Perhaps: no Kp forecast"},
   };
   for (const auto& c : Cases)
     EXPECT_EQ(SkyVerdictWords(c.Verdict, Night, c.Moon, c.Clouds, OffsetAt), c.Text) << c.Name;
   EXPECT_EQ(SkyVerdictWords({TSky::No, {TSkyReason::NoDarkHours}}, TNight(), {}, {}, OffsetAt),
-            "no \u00B7 no dark hours");
+            "Not tonight: no dark hours");
 }
 
 TEST_F(UiTest, PreferencesSwitchTheCloudsOnWithAKeyOfTheirOwn) {
