@@ -41,7 +41,8 @@ TNightAurora JudgeNightAurora(const TNight& Night, const TDayTable& Table, doubl
   a.Overhead = KpVerdict(a.Outlook, a.OverheadNeeded);
   a.Horizon = KpVerdict(a.Outlook, a.HorizonNeeded);
   // An old grid tells nothing of tonight: it never decides a verdict.
-  if (Grid == nullptr || !AuroraGridFresh(*Grid, UTC) || !GridCoversNight(Grid->ForecastTime, Night))
+  if (Grid == nullptr || !AuroraGridFresh(*Grid, UTC) ||
+      !GridCoversNight(Grid->ForecastTime, Night))
     return a;
   a.Chance = AuroraChanceAt(*Grid, Latitude, Longitude, UTC);
   a.GridUsed = a.Chance.Valid;

@@ -83,8 +83,8 @@ TEST(AuroraNight, VerdictsFromTheKpAndAGridThatSpeaksForTheNight) {
     bool GridUsed;
   } Cases[] = {
       {"Kp 7- reaches both", Flat(2026, 12, 17, 20), nullptr, V::Possible, V::Possible, false},
-      {"Kp 5+ reaches the horizon only", Flat(2026, 12, 17, 16), nullptr, V::Unlikely,
-       V::Possible, false},
+      {"Kp 5+ reaches the horizon only", Flat(2026, 12, 17, 16), nullptr, V::Unlikely, V::Possible,
+       false},
       {"Kp 5o reaches neither", Flat(2026, 12, 17, 15), nullptr, V::Unlikely, V::Unlikely, false},
       {"nor does Kp 1+", Flat(2026, 12, 17, 4), nullptr, V::Unlikely, V::Unlikely, false},
       {"the forecast does not reach the night", None, nullptr, V::Unknown, V::Unknown, false},
@@ -95,8 +95,8 @@ TEST(AuroraNight, VerdictsFromTheKpAndAGridThatSpeaksForTheNight) {
       {"the grid raises a quiet Kp", Flat(2026, 12, 17, 0), &Busy, V::Possible, V::Possible, true},
       {"a quiet grid for the dark hours lowers a storm forecast", Flat(2026, 12, 17, 20), &Quiet,
        V::Unlikely, V::Likely, true},
-      {"as does one observed 90 minutes ago", Flat(2026, 12, 17, 20), &Ripe, V::Unlikely,
-       V::Likely, true},
+      {"as does one observed 90 minutes ago", Flat(2026, 12, 17, 20), &Ripe, V::Unlikely, V::Likely,
+       true},
   };
   for (const auto& c : Cases) {
     const TNightAurora a = JudgeNightAurora(Night, c.Table, Lat, Lon, c.Grid, Now);

@@ -13,7 +13,7 @@ TEST(Aurora, BothLevelsAtRealPlaces) {
   struct {
     const char* Name;
     double Lat, Lon;
-    double WantMlat;  // NAN: not given
+    double WantMlat;        // NAN: not given
     int Horizon, Overhead;  // thirds; -1 beyond Kp 9
   } const Cases[] = {
       {"north geomagnetic pole", 80.79, -72.76, 90.0, 0, 0},

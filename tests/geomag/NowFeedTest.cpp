@@ -326,8 +326,8 @@ TEST_F(FeedRetrieval, AGridDatedFarFromTheClockIsRefusedAndTheStoredOneKept) {
   // The clock reads 16:40 on 17 December 2026. A grid observed more than five minutes ahead of
   // it, or with a time more than a day behind it, would be shown as the present: refused.
   ServeAll();
-  const std::string Stored = AuroraGridText([](int, int) { return 7; }, "2026-12-17T16:30:00Z",
-                                            "2026-12-17T17:10:00Z");
+  const std::string Stored =
+      AuroraGridText([](int, int) { return 7; }, "2026-12-17T16:30:00Z", "2026-12-17T17:10:00Z");
   Servers->Http(AuroraGridUrlPath, "serve", Stored);
   ASSERT_EQ(TRetriever(Net, Docs, Clock).FetchNow(Cancel).Aurora.Outcome, TDocOutcome::New);
   const struct {

@@ -24,6 +24,10 @@ void AddAuroraJson(QJsonObject& Root, const Main::TSnapshot& s,
     a[QStringLiteral("look")] = c.LookNorth ? QStringLiteral("north") : QStringLiteral("south");
     a[QStringLiteral("bearing")] = c.Bearing;
     a[QStringLiteral("dark")] = !c.Daylight;
+    // Minutes since the observation; an old grid decides no verdict below.
+    a[QStringLiteral("age_minutes")] =
+        static_cast<qint64>(Geomag::AuroraGridAgeMinutes(*Grid, s.Now));
+    a[QStringLiteral("stale")] = s.FreshAuroraGrid() == nullptr;
     Root[QStringLiteral("aurora")] = a;
   }
   // The same nights as StatusJson's, in the same order.
@@ -35,6 +39,9 @@ void AddAuroraJson(QJsonObject& Root, const Main::TSnapshot& s,
     QJsonObject n = Nights[i].toObject();
     n[QStringLiteral("overhead")] = QString::fromLatin1(Geomag::AuroraVerdictText(a.Overhead));
     n[QStringLiteral("horizon")] = QString::fromLatin1(Geomag::AuroraVerdictText(a.Horizon));
+    auto Thirds = [](int t) { return t < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(t); };
+    n[QStringLiteral("overhead_needed_thirds")] = Thirds(a.OverheadNeeded);
+    n[QStringLiteral("horizon_needed_thirds")] = Thirds(a.HorizonNeeded);
     Nights[i] = n;
   }
   Tonight[QStringLiteral("nights")] = Nights;
