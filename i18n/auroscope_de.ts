@@ -813,6 +813,11 @@ Alarmschwelle erreicht.
         <comment>no watches or alerts</comment>
         <translation>keine</translation>
     </message>
+    <message>
+        <source>; old, not used for tonight</source>
+        <extracomment>After the aurora grid&apos;s times: observed over 90 minutes ago, so no verdict uses it</extracomment>
+        <translation>; veraltet, für heute Nacht nicht verwendet</translation>
+    </message>
 </context>
 <context>
     <name>Main::TMainForm</name>

@@ -808,6 +808,11 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
         <comment>no watches or alerts</comment>
         <translation>ei yhtään</translation>
     </message>
+    <message>
+        <source>; old, not used for tonight</source>
+        <extracomment>After the aurora grid&apos;s times: observed over 90 minutes ago, so no verdict uses it</extracomment>
+        <translation>; vanhentunut, ei käytetä tälle yölle</translation>
+    </message>
 </context>
 <context>
     <name>Main::TMainForm</name>

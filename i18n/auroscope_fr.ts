@@ -812,6 +812,11 @@ de l’alerte.
         <comment>no watches or alerts</comment>
         <translation>aucune</translation>
     </message>
+    <message>
+        <source>; old, not used for tonight</source>
+        <extracomment>After the aurora grid&apos;s times: observed over 90 minutes ago, so no verdict uses it</extracomment>
+        <translation>&#xa0;; périmée, non utilisée pour cette nuit</translation>
+    </message>
 </context>
 <context>
     <name>Main::TMainForm</name>

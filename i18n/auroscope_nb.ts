@@ -810,6 +810,11 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje;
         <comment>no watches or alerts</comment>
         <translation>ingen</translation>
     </message>
+    <message>
+        <source>; old, not used for tonight</source>
+        <extracomment>After the aurora grid&apos;s times: observed over 90 minutes ago, so no verdict uses it</extracomment>
+        <translation>; utdatert, brukes ikke for natten</translation>
+    </message>
 </context>
 <context>
     <name>Main::TMainForm</name>

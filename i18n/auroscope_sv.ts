@@ -807,6 +807,11 @@ misslyckades (det som är sparat skrivs ändå ut), 2 felaktig kommandorad;
         <comment>no watches or alerts</comment>
         <translation>inga</translation>
     </message>
+    <message>
+        <source>; old, not used for tonight</source>
+        <extracomment>After the aurora grid&apos;s times: observed over 90 minutes ago, so no verdict uses it</extracomment>
+        <translation>; inaktuellt, används inte för i natt</translation>
+    </message>
 </context>
 <context>
     <name>Main::TMainForm</name>

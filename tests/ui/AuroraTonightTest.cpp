@@ -261,6 +261,16 @@ TEST_F(UiTest, TheAuroraGridInTheDataPanelAndABrokenDownload) {
       << Tip.toStdString();
   Form->DisplayData();
   EXPECT_TRUE(Form->Tonight().Line().Answer.endsWith("low in the north (23%)"));
+  // Two hours on, the stored grid is old: the panel says so and the line goes on without it.
+  Clock.Set(Now + 2.0 / 24, 0);
+  Form->DisplayData();
+  EXPECT_TRUE(Form->DataPanel().toolTip().contains(
+      "observation 2 h ago; old, not used for tonight; last download failed"))
+      << Form->DataPanel().toolTip().toStdString();
+  EXPECT_EQ(
+      Form->Tonight().Line().Answer,
+      QString::fromUtf8("\u2068Edinburgh\u2069 tonight: unknown (no forecast for the dark hours)"));
+  Clock.Set(Now, 0);
   // An unreadable stored grid: the line goes on from the Kp alone.
   TestUtil::WriteFile(Docs.AuroraPath(), "<html>gone</html>");
   Form->DisplayData();
