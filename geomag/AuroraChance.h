@@ -2,15 +2,17 @@
 // the geomagnetic pole, with the way to look and whether the sky is too light to see it.
 #pragma once
 
+#include "geomag/Aurora.h"
 #include "geomag/AuroraGrid.h"
 #include "support/DateTime.h"
 
 namespace Geomag {
 
 constexpr double EarthRadiusKm = 6371;
-// Aurora overhead at a point is seen low on the horizon from this far away, within this many
-// degrees either side of the bearing to the geomagnetic pole.
-constexpr double HorizonReachKm = 750;
+// Aurora overhead at a point is seen low on the horizon from this far away (AuroraViewReach
+// degrees of arc, about 556 km), within this many degrees either side of the bearing to the
+// geomagnetic pole.
+constexpr double HorizonReachKm = EarthRadiusKm * AuroraViewReach * 3.14159265358979323846 / 180;
 constexpr double HorizonHalfAngle = 45;
 
 struct TAuroraChance {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 #include "geomag/AuroraGridScan.h"
@@ -57,6 +58,25 @@ int TAuroraGrid::At(int Longitude, int Latitude) const {
   const int Lon = (Longitude % AuroraLongitudes + AuroraLongitudes) % AuroraLongitudes;
   const int Lat = std::clamp(Latitude, -90, 90);
   return Values[static_cast<size_t>(Lon * AuroraLatitudes + Lat + 90)];
+}
+
+long AuroraGridAgeMinutes(const TAuroraGrid& Grid, TDateTime Now) {
+  // Half a second's grace, so that a grid read in the minute of its observation is 0, not -1.
+  return static_cast<long>(std::floor((Now - Grid.ObservationTime) * 1440 + 0.5 / 60));
+}
+
+bool AuroraGridFresh(const TAuroraGrid& Grid, TDateTime Now) {
+  const long Age = AuroraGridAgeMinutes(Grid, Now);
+  return Age >= -AuroraGridClockMinutes && Age <= AuroraGridFreshMinutes;
+}
+
+TReason AuroraGridTimesAt(const TAuroraGrid& Grid, TDateTime Now) {
+  const double Ahead = AuroraGridClockMinutes / 1440.0, Behind = AuroraGridRefusedAfterDays;
+  if (Grid.ObservationTime > Now + Ahead || Grid.ForecastTime > Now + Behind)
+    return {TReasonCode::GridDatedAhead};
+  if (Grid.ObservationTime < Now - Behind || Grid.ForecastTime < Now - Behind)
+    return {TReasonCode::GridTooOld};
+  return {};
 }
 
 TAuroraGridRead ReadAuroraGrid(const std::string& Bytes) {

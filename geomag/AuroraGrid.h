@@ -29,6 +29,15 @@ inline constexpr const char* AuroraGridFileName = "NowAurora.json";
 // stored file larger than this is refused without being read.
 constexpr size_t AuroraGridByteCap = 4u << 20;
 
+// A grid observed at most this many minutes before the present is fresh: it tells of the present
+// and may decide a night's verdicts. An older one is shown as old everywhere and decides nothing.
+constexpr int AuroraGridFreshMinutes = 90;
+// How far the clock may lag behind a grid's observation (SWPC's clock against the user's).
+constexpr int AuroraGridClockMinutes = 5;
+// A download whose observation or forecast time lies further behind the clock than this (days) is
+// refused: SWPC's product is replaced every few minutes, so it is a wrong or stale copy.
+constexpr double AuroraGridRefusedAfterDays = 1;
+
 struct TAuroraGrid {
   TDateTime ObservationTime = 0, ForecastTime = 0;  // UTC
   // Percent 0..100 at (Longitude, Latitude): Values[Longitude * 181 + Latitude + 90].
@@ -38,6 +47,17 @@ struct TAuroraGrid {
   // negative); Latitude is clamped to -90..90.
   int At(int Longitude, int Latitude) const;
 };
+
+// Whole minutes from the grid's observation to Now, rounded down (negative when it lies ahead).
+long AuroraGridAgeMinutes(const TAuroraGrid& Grid, TDateTime Now);
+// True when the grid was observed at most AuroraGridFreshMinutes before Now and at most
+// AuroraGridClockMinutes after it.
+bool AuroraGridFresh(const TAuroraGrid& Grid, TDateTime Now);
+// Whether a downloaded grid's times are plausible at Now: GridDatedAhead when its observation
+// lies more than AuroraGridClockMinutes ahead of Now (or its forecast time more than
+// AuroraGridRefusedAfterDays ahead), GridTooOld when either time lies more than
+// AuroraGridRefusedAfterDays behind; None otherwise.
+TReason AuroraGridTimesAt(const TAuroraGrid& Grid, TDateTime Now);
 
 // One reading of the grid. Reason is "" when it was read; then Grid holds every point.
 struct TAuroraGridRead {

@@ -7,21 +7,9 @@
 
 namespace Geomag {
 
-namespace {
-
-constexpr double Pi = 3.14159265358979323846;
-
-}  // namespace
-
-double HorizonGeomagLatitude(double GeomagLatitude) {
-  const double Reach = HorizonReachKm / EarthRadiusKm * 180 / Pi;  // degrees of arc
-  const double Poleward = std::min(90.0, std::fabs(GeomagLatitude) + Reach);
-  return GeomagLatitude < 0 ? -Poleward : Poleward;
-}
-
 int HorizonKpThirds(double Latitude, double Longitude) {
   if (!std::isfinite(Latitude) || !std::isfinite(Longitude)) return -1;
-  return AuroraKpThirds(HorizonGeomagLatitude(GeomagneticLatitude(Latitude, Longitude)));
+  return HorizonKpThirdsAt(GeomagneticLatitude(Latitude, Longitude));
 }
 
 TAuroraVerdict KpVerdict(const TNightOutlook& Outlook, int NeededThirds) {
@@ -52,14 +40,19 @@ TNightAurora JudgeNightAurora(const TNight& Night, const TDayTable& Table, doubl
   a.Outlook = JudgeNight(Night, Table, a.OverheadNeeded);
   a.Overhead = KpVerdict(a.Outlook, a.OverheadNeeded);
   a.Horizon = KpVerdict(a.Outlook, a.HorizonNeeded);
-  if (Grid == nullptr || !GridCoversNight(Grid->ForecastTime, Night)) return a;
+  // An old grid tells nothing of tonight: it never decides a verdict.
+  if (Grid == nullptr || !AuroraGridFresh(*Grid, UTC) ||
+      !GridCoversNight(Grid->ForecastTime, Night))
+    return a;
   a.Chance = AuroraChanceAt(*Grid, Latitude, Longitude, UTC);
   a.GridUsed = a.Chance.Valid;
   if (!a.GridUsed) return a;
-  // A grid answers for the night where the Kp could not; otherwise the higher of the two,
-  // so that a storm forecast later in the night is not hidden by a quiet nowcast.
-  auto Combined = [](TAuroraVerdict Kp, TAuroraVerdict Grid) {
-    return Kp == TAuroraVerdict::Unknown ? Grid : std::max(Kp, Grid);
+  // A grid for the dark hours themselves is what the sky is doing then: it decides, up or down.
+  // One for the hours just before or after them only raises a level, so that a quiet nowcast in
+  // the evening light does not hide the night's forecast.
+  const bool Decides = Grid->ForecastTime >= Night.Dark.From && Grid->ForecastTime <= Night.Dark.To;
+  auto Combined = [Decides](TAuroraVerdict Kp, TAuroraVerdict Grid) {
+    return Decides || Kp == TAuroraVerdict::Unknown ? Grid : std::max(Kp, Grid);
   };
   a.Overhead = Combined(a.Overhead, GridVerdict(a.Chance.Overhead));
   a.Horizon = Combined(a.Horizon, GridVerdict(a.Chance.Horizon));

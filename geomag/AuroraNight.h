@@ -1,7 +1,7 @@
 // A night's aurora at a place at two levels: overhead, and low on the horizon toward the
 // geomagnetic pole. Each verdict comes from the forecast Kp in the night's dark hours against
-// the Kp the level needs (the dipole rule of geomag/Aurora.h), raised by the aurora grid's
-// chance where a grid for that night is stored.
+// the Kp the level needs (the calibrated rule of geomag/Aurora.h), and the aurora grid's chance
+// where a fresh grid for that night is stored.
 #pragma once
 
 #include "geomag/AuroraChance.h"
@@ -20,12 +20,9 @@ constexpr double GridReachHours = 2;
 
 enum class TAuroraVerdict { Unknown, Unlikely, Possible, Likely };
 
-// The geomagnetic latitude (degrees, its sign kept) of the aurora seen about 5 degrees above
-// the horizon from a place at GeomagLatitude: HorizonReachKm poleward, at most the pole.
-double HorizonGeomagLatitude(double GeomagLatitude);
 // The Kp in thirds (0..27) at which aurora can be seen low on the horizon toward the geomagnetic
-// pole from a place (degrees, north and east positive): AuroraKpThirds at HorizonGeomagLatitude;
-// -1 when even Kp 9 does not bring it that far, or for a coordinate that is not finite.
+// pole from a place (degrees, north and east positive): HorizonKpThirdsAt its geomagnetic
+// latitude; -1 when even Kp 9 does not bring it that far, or for a coordinate that is not finite.
 int HorizonKpThirds(double Latitude, double Longitude);
 
 // A level's verdict from the Kp alone: Unknown when the night has darkness but no forecast value
@@ -49,11 +46,13 @@ struct TNightAurora {
   TAuroraVerdict Horizon = TAuroraVerdict::Unknown;
 };
 
-// Judges Night at a place (degrees) from Table and, when Grid is not null and covers the night
-// (GridCoversNight), from the grid's chance at the place at UTC: each level takes the higher of
-// its Kp verdict and its grid verdict (a grid also answers a night with no forecast value). A
-// night without darkness is Unlikely at both levels whatever the grid says. A coordinate that is
-// not finite or outside -90..90 gives Unknown at both levels.
+// Judges Night at a place (degrees) from Table and, when Grid is not null, fresh at UTC
+// (AuroraGridFresh) and covers the night (GridCoversNight), from the grid's chance at the place
+// at UTC. A grid whose forecast time lies within the dark hours decides each level (its verdict
+// replaces the Kp's, up or down); one within GridReachHours of them only raises a level (the
+// higher of the two). Either answers a night with no forecast value. A night without darkness is
+// Unlikely at both levels whatever the grid says. A coordinate that is not finite or outside
+// -90..90 gives Unknown at both levels.
 TNightAurora JudgeNightAurora(const TNight& Night, const TDayTable& Table, double Latitude,
                               double Longitude, const TAuroraGrid* Grid, TDateTime UTC);
 

@@ -7,9 +7,20 @@ namespace Geomag {
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
-constexpr double EdgeTab[10] = {66.5, 64.5, 62.4, 60.4, 58.3, 56.3, 54.2, 52.2, 50.1, 48.1};
+// HorizonLatitude at Kp 0..9 (see geomag/Aurora.h for the anchors). The steps grow with Kp and
+// never exceed AuroraViewReach per Kp, so overhead always needs at least one Kp more.
+constexpr double HorizonTab[10] = {62.5, 62.0, 61.5, 61.0, 60.0, 58.5, 55.0, 50.0, 45.0, 40.0};
 
 double Radians(double Degrees) { return Degrees * Pi / 180; }
+
+// The smallest thirds whose edge lies at or below Abs; a small tolerance, so that a latitude
+// right on an edge counts as reached.
+int ThirdsReaching(double Abs) {
+  for (int t = 0; t <= 27; ++t) {
+    if (AuroraEdgeLatitude(t / 3.0) <= Abs + 1e-9) return t;
+  }
+  return -1;
+}
 
 }  // namespace
 
@@ -23,20 +34,23 @@ double GeomagneticLatitude(double Latitude, double Longitude) {
   return std::asin(std::fmax(-1.0, std::fmin(1.0, Dot))) * 180 / Pi;
 }
 
-double AuroraEdgeLatitude(double Kp) {
-  if (Kp <= 0) return EdgeTab[0];
-  if (Kp >= 9) return EdgeTab[9];
+double HorizonLatitude(double Kp) {
+  if (!(Kp > 0)) return HorizonTab[0];
+  if (Kp >= 9) return HorizonTab[9];
   const int k = static_cast<int>(Kp);
-  return EdgeTab[k] + (EdgeTab[k + 1] - EdgeTab[k]) * (Kp - k);
+  return HorizonTab[k] + (HorizonTab[k + 1] - HorizonTab[k]) * (Kp - k);
 }
 
+double AuroraEdgeLatitude(double Kp) { return HorizonLatitude(Kp) + AuroraViewReach; }
+
 int AuroraKpThirds(double GeomagLatitude) {
-  const double Abs = std::fabs(GeomagLatitude);
-  // A small tolerance, so that a latitude right on an edge counts as reached.
-  for (int t = 0; t <= 27; ++t) {
-    if (AuroraEdgeLatitude(t / 3.0) <= Abs + 1e-9) return t;
-  }
-  return -1;
+  if (!std::isfinite(GeomagLatitude)) return -1;
+  return ThirdsReaching(std::fabs(GeomagLatitude));
+}
+
+int HorizonKpThirdsAt(double GeomagLatitude) {
+  if (!std::isfinite(GeomagLatitude)) return -1;
+  return ThirdsReaching(std::fabs(GeomagLatitude) + AuroraViewReach);
 }
 
 }  // namespace Geomag

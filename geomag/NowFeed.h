@@ -114,6 +114,16 @@ struct TNowRead {
   void ApplyTo(TDayTable& Table, TDateTime Now) const;
 };
 
+// The solar wind's and the running estimate's samples older than this many minutes are old: every
+// output that shows their age says so.
+constexpr int NowFreshMinutes = 30;
+// Whole minutes from a sample's UTC Time to Now, rounded down; 0 for a time ahead of Now.
+long SampleAgeMinutes(TDateTime Time, TDateTime Now);
+// True when a sample of Time is at most NowFreshMinutes old at Now.
+inline bool SampleFresh(TDateTime Time, TDateTime Now) {
+  return SampleAgeMinutes(Time, Now) <= NowFreshMinutes;
+}
+
 // How many days before the present day a finished slot may add a day the table does not hold.
 constexpr double FeedSlotDays = 7;
 

@@ -111,4 +111,9 @@ TNowRead LoadFeeds(const std::string& DataDir, TDateTime Now) {
   return r;
 }
 
+long SampleAgeMinutes(TDateTime Time, TDateTime Now) {
+  // Half a second's grace, so that a sample read in its own minute is 0 minutes old.
+  return std::max(0L, static_cast<long>(std::floor((Now - Time) * 1440 + 0.5 / 60)));
+}
+
 }  // namespace Geomag

@@ -40,6 +40,9 @@ enum class TReasonCode {
   NotJson,
   UnexpectedShape,
   NoReadableValues,
+  // The aurora grid's times against the clock.
+  GridDatedAhead,
+  GridTooOld,
   // A stored file far larger than any download, left unread.
   StoredFileTooLarge,
   Other,              // Text: the transfer library's own words

@@ -250,7 +250,13 @@ TNowReport TRetriever::FetchNow(const std::atomic<bool>& Cancel) const {
     };
     const TExtra Extras[] = {
         {AuroraGridUrlPath, Documents_.AuroraPath(), AuroraGridFileName, AuroraGridByteCap,
-         [](const std::string& Bytes) { return ReadAuroraGrid(Bytes).Why; }, Report.Aurora},
+         // A grid dated far from the clock would be shown as the present: refused, the stored
+         // copy kept.
+         [this](const std::string& Bytes) {
+           const TAuroraGridRead r = ReadAuroraGrid(Bytes);
+           return r.Why.Ok() ? AuroraGridTimesAt(r.Grid, Clock_.UTCNow()) : r.Why;
+         },
+         Report.Aurora},
         {MessagesUrlPath, Documents_.MessagesPath(), MessagesFileName, MessagesByteCap,
          [](const std::string& Bytes) { return ReadMessages(Bytes).Why; }, Report.Messages}};
     for (const TExtra& e : Extras) {

@@ -151,9 +151,12 @@ TNightOutlook JudgeNight(const TNight& Night, const TDayTable& Table, int Needed
     o.Verdict = TVerdict::NoDarkness;
     return o;
   }
-  // Every three-hour slot that overlaps the dark hours.
+  // Every three-hour slot that covers enough of the dark hours: a slot that only touches them
+  // for a few minutes at dusk or dawn does not tell of the night.
+  const double Least = std::min(NightSlotLeastDays, (Night.Dark.To - Night.Dark.From) / 2) - 1e-9;
   for (TDateTime Slot = DateTime::Trunc(Night.Dark.From * 8 + 1e-9) / 8; Slot < Night.Dark.To;
        Slot += 1.0 / 8) {
+    if (std::min(Slot + 1.0 / 8, Night.Dark.To) - std::max(Slot, Night.Dark.From) < Least) continue;
     const TDateTime Middle = Slot + 1.0 / 16;
     const int t = ThirdsOf(Table.GetKp(Middle), Table.GetKpThirds(Middle));
     if (t > o.MaxThirds) {

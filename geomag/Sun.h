@@ -55,11 +55,17 @@ TDarkness TimeBelow(double Latitude, double Longitude, TDateTime From, TDateTime
 // whose window holds UTC, unless its darkness is over already, then the next one.
 std::vector<TNight> NextNights(double Latitude, double Longitude, TDateTime UTC, int Count);
 
+// A three-hour slot counts for a night's Kp only where it covers at least this much of the
+// night's dark hours (days; one hour), or half of them when they are shorter than two hours.
+constexpr double NightSlotLeastDays = 1.0 / 24;
+
 // What a night brings at a place whose aurora needs NeededThirds (-1: beyond Kp 9).
 enum class TVerdict { Possible, NotExpected, NoDarkness };
 struct TNightOutlook {
   TNight Night;
-  int MaxThirds = -1;     // the highest value in the dark hours (0..27), -1 for none
+  // The highest value (0..27) of the slots that count for the night (NightSlotLeastDays), -1 for
+  // none.
+  int MaxThirds = -1;
   TDateTime MaxSlot = 0;  // the UTC start of its three-hour slot
   TVerdict Verdict = TVerdict::NoDarkness;
 };

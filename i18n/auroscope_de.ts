@@ -605,6 +605,12 @@ Alarmschwelle erreicht.
         <extracomment>The map for screen readers. %1 its title, as Aurora map of the northern hemisphere; %2 what it shows, as strongest 60% near 67° N 20° E</extracomment>
         <translation>%1: %2.</translation>
     </message>
+    <message>
+        <source>%1 old</source>
+        <comment>the aurora forecast&apos;s age</comment>
+        <extracomment>An old aurora forecast: %1 its age, as 4 days</extracomment>
+        <translation>%1 alt</translation>
+    </message>
 </context>
 <context>
     <name>Main::TChartView</name>
@@ -843,6 +849,11 @@ Alarmschwelle erreicht.
         <source>none</source>
         <comment>no watches or alerts</comment>
         <translation>keine</translation>
+    </message>
+    <message>
+        <source>; old, not used for tonight</source>
+        <extracomment>After the aurora grid&apos;s times: observed over 90 minutes ago, so no verdict uses it</extracomment>
+        <translation>; veraltet, für heute Nacht nicht verwendet</translation>
     </message>
 </context>
 <context>
@@ -1594,11 +1605,6 @@ Datenordner: %1</translation>
         <translation>Kp: kein Wert gespeichert für %1</translation>
     </message>
     <message>
-        <source>Solar wind: %1</source>
-        <extracomment>%1 the solar wind&apos;s values, as Bz -11.2 nT · Bt 14.1 nT · 612 km/s</extracomment>
-        <translation>Sonnenwind: %1</translation>
-    </message>
-    <message>
         <source>No forecast stored</source>
         <translation>Keine Vorhersage gespeichert</translation>
     </message>
@@ -1606,6 +1612,30 @@ Datenordner: %1</translation>
         <source>Forecast issued %1 ago</source>
         <comment>its age</comment>
         <translation>Alter der Vorhersage: %1</translation>
+    </message>
+    <message>
+        <source>Running estimate from %1 ago</source>
+        <comment>its age</comment>
+        <extracomment>SWPC&apos;s running Kp estimate: %1 its age, as 3 min</extracomment>
+        <translation>Alter der laufenden Schätzung: %1</translation>
+    </message>
+    <message>
+        <source>Running estimate old: from %1 ago</source>
+        <comment>its age</comment>
+        <extracomment>SWPC&apos;s running Kp estimate, no longer current: %1 its age, as 2 h</extracomment>
+        <translation>Laufende Schätzung veraltet, Alter: %1</translation>
+    </message>
+    <message>
+        <source>Solar wind: %1 (%2 ago)</source>
+        <comment>values, age</comment>
+        <extracomment>%1 the solar wind&apos;s values, as Bz -11.2 nT · Bt 14.1 nT · 612 km/s; %2 their age, as 4 min</extracomment>
+        <translation>Sonnenwind: %1 (Alter: %2)</translation>
+    </message>
+    <message>
+        <source>Solar wind old: %1 (%2 ago)</source>
+        <comment>values, age</comment>
+        <extracomment>The solar wind&apos;s values, no longer current: %1 the values, as Bz -11.2 nT · Bt 14.1 nT · 612 km/s; %2 their age, as 2 h</extracomment>
+        <translation>Sonnenwind veraltet: %1 (Alter: %2)</translation>
     </message>
 </context>
 <context>
@@ -2129,6 +2159,16 @@ Datenordner: %1</translation>
         <source>HTTP: %1</source>
         <comment>a source: why it failed</comment>
         <translation>HTTP: %1</translation>
+    </message>
+    <message>
+        <source>dated ahead of this computer&apos;s clock</source>
+        <comment>a downloaded aurora forecast whose time lies in the future</comment>
+        <translation>später datiert als die Uhr dieses Computers</translation>
+    </message>
+    <message>
+        <source>more than a day old</source>
+        <comment>a downloaded aurora forecast observed over a day ago</comment>
+        <translation>älter als ein Tag</translation>
     </message>
 </context>
 </TS>

@@ -600,6 +600,12 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
         <extracomment>The map for screen readers. %1 its title, as Aurora map of the northern hemisphere; %2 what it shows, as strongest 60% near 67° N 20° E</extracomment>
         <translation>%1: %2.</translation>
     </message>
+    <message>
+        <source>%1 old</source>
+        <comment>the aurora forecast&apos;s age</comment>
+        <extracomment>An old aurora forecast: %1 its age, as 4 days</extracomment>
+        <translation>%1 vanha</translation>
+    </message>
 </context>
 <context>
     <name>Main::TChartView</name>
@@ -838,6 +844,11 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
         <source>none</source>
         <comment>no watches or alerts</comment>
         <translation>ei yhtään</translation>
+    </message>
+    <message>
+        <source>; old, not used for tonight</source>
+        <extracomment>After the aurora grid&apos;s times: observed over 90 minutes ago, so no verdict uses it</extracomment>
+        <translation>; vanhentunut, ei käytetä tälle yölle</translation>
     </message>
 </context>
 <context>
@@ -1589,11 +1600,6 @@ Tietokansio: %1</translation>
         <translation>Kp: ei tallennettua arvoa jaksolle %1</translation>
     </message>
     <message>
-        <source>Solar wind: %1</source>
-        <extracomment>%1 the solar wind&apos;s values, as Bz -11.2 nT · Bt 14.1 nT · 612 km/s</extracomment>
-        <translation>Aurinkotuuli: %1</translation>
-    </message>
-    <message>
         <source>No forecast stored</source>
         <translation>Ei tallennettua ennustetta</translation>
     </message>
@@ -1601,6 +1607,30 @@ Tietokansio: %1</translation>
         <source>Forecast issued %1 ago</source>
         <comment>its age</comment>
         <translation>Ennuste julkaistu %1 sitten</translation>
+    </message>
+    <message>
+        <source>Running estimate from %1 ago</source>
+        <comment>its age</comment>
+        <extracomment>SWPC&apos;s running Kp estimate: %1 its age, as 3 min</extracomment>
+        <translation>Juokseva arvio %1 sitten</translation>
+    </message>
+    <message>
+        <source>Running estimate old: from %1 ago</source>
+        <comment>its age</comment>
+        <extracomment>SWPC&apos;s running Kp estimate, no longer current: %1 its age, as 2 h</extracomment>
+        <translation>Juokseva arvio vanhentunut: %1 sitten</translation>
+    </message>
+    <message>
+        <source>Solar wind: %1 (%2 ago)</source>
+        <comment>values, age</comment>
+        <extracomment>%1 the solar wind&apos;s values, as Bz -11.2 nT · Bt 14.1 nT · 612 km/s; %2 their age, as 4 min</extracomment>
+        <translation>Aurinkotuuli: %1 (%2 sitten)</translation>
+    </message>
+    <message>
+        <source>Solar wind old: %1 (%2 ago)</source>
+        <comment>values, age</comment>
+        <extracomment>The solar wind&apos;s values, no longer current: %1 the values, as Bz -11.2 nT · Bt 14.1 nT · 612 km/s; %2 their age, as 2 h</extracomment>
+        <translation>Aurinkotuuli vanhentunut: %1 (%2 sitten)</translation>
     </message>
 </context>
 <context>
@@ -2124,6 +2154,16 @@ Tietokansio: %1</translation>
         <source>HTTP: %1</source>
         <comment>a source: why it failed</comment>
         <translation>HTTP: %1</translation>
+    </message>
+    <message>
+        <source>dated ahead of this computer&apos;s clock</source>
+        <comment>a downloaded aurora forecast whose time lies in the future</comment>
+        <translation>päivätty tämän tietokoneen kellon edelle</translation>
+    </message>
+    <message>
+        <source>more than a day old</source>
+        <comment>a downloaded aurora forecast observed over a day ago</comment>
+        <translation>yli vuorokauden vanha</translation>
     </message>
 </context>
 </TS>

@@ -604,6 +604,12 @@ de l’alerte.
         <extracomment>The map for screen readers. %1 its title, as Aurora map of the northern hemisphere; %2 what it shows, as strongest 60% near 67° N 20° E</extracomment>
         <translation>%1&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>%1 old</source>
+        <comment>the aurora forecast&apos;s age</comment>
+        <extracomment>An old aurora forecast: %1 its age, as 4 days</extracomment>
+        <translation>vieille de %1</translation>
+    </message>
 </context>
 <context>
     <name>Main::TChartView</name>
@@ -842,6 +848,11 @@ de l’alerte.
         <source>none</source>
         <comment>no watches or alerts</comment>
         <translation>aucune</translation>
+    </message>
+    <message>
+        <source>; old, not used for tonight</source>
+        <extracomment>After the aurora grid&apos;s times: observed over 90 minutes ago, so no verdict uses it</extracomment>
+        <translation>&#xa0;; périmée, non utilisée pour cette nuit</translation>
     </message>
 </context>
 <context>
@@ -1593,11 +1604,6 @@ Dossier des données&#xa0;: %1</translation>
         <translation>Kp&#xa0;: aucune valeur enregistrée pour %1</translation>
     </message>
     <message>
-        <source>Solar wind: %1</source>
-        <extracomment>%1 the solar wind&apos;s values, as Bz -11.2 nT · Bt 14.1 nT · 612 km/s</extracomment>
-        <translation>Vent solaire&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>No forecast stored</source>
         <translation>Aucune prévision enregistrée</translation>
     </message>
@@ -1605,6 +1611,30 @@ Dossier des données&#xa0;: %1</translation>
         <source>Forecast issued %1 ago</source>
         <comment>its age</comment>
         <translation>Prévision émise il y a %1</translation>
+    </message>
+    <message>
+        <source>Running estimate from %1 ago</source>
+        <comment>its age</comment>
+        <extracomment>SWPC&apos;s running Kp estimate: %1 its age, as 3 min</extracomment>
+        <translation>Estimation en cours datant de %1</translation>
+    </message>
+    <message>
+        <source>Running estimate old: from %1 ago</source>
+        <comment>its age</comment>
+        <extracomment>SWPC&apos;s running Kp estimate, no longer current: %1 its age, as 2 h</extracomment>
+        <translation>Estimation en cours périmée&#xa0;: datant de %1</translation>
+    </message>
+    <message>
+        <source>Solar wind: %1 (%2 ago)</source>
+        <comment>values, age</comment>
+        <extracomment>%1 the solar wind&apos;s values, as Bz -11.2 nT · Bt 14.1 nT · 612 km/s; %2 their age, as 4 min</extracomment>
+        <translation>Vent solaire&#xa0;: %1 (il y a %2)</translation>
+    </message>
+    <message>
+        <source>Solar wind old: %1 (%2 ago)</source>
+        <comment>values, age</comment>
+        <extracomment>The solar wind&apos;s values, no longer current: %1 the values, as Bz -11.2 nT · Bt 14.1 nT · 612 km/s; %2 their age, as 2 h</extracomment>
+        <translation>Vent solaire périmé&#xa0;: %1 (il y a %2)</translation>
     </message>
 </context>
 <context>
@@ -2128,6 +2158,16 @@ Dossier des données&#xa0;: %1</translation>
         <source>HTTP: %1</source>
         <comment>a source: why it failed</comment>
         <translation>HTTP&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>dated ahead of this computer&apos;s clock</source>
+        <comment>a downloaded aurora forecast whose time lies in the future</comment>
+        <translation>datée en avance sur l’horloge de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>more than a day old</source>
+        <comment>a downloaded aurora forecast observed over a day ago</comment>
+        <translation>datée de plus d’un jour</translation>
     </message>
 </context>
 </TS>

@@ -602,6 +602,12 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje;
         <extracomment>The map for screen readers. %1 its title, as Aurora map of the northern hemisphere; %2 what it shows, as strongest 60% near 67° N 20° E</extracomment>
         <translation>%1: %2.</translation>
     </message>
+    <message>
+        <source>%1 old</source>
+        <comment>the aurora forecast&apos;s age</comment>
+        <extracomment>An old aurora forecast: %1 its age, as 4 days</extracomment>
+        <translation>%1 gammel</translation>
+    </message>
 </context>
 <context>
     <name>Main::TChartView</name>
@@ -840,6 +846,11 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje;
         <source>none</source>
         <comment>no watches or alerts</comment>
         <translation>ingen</translation>
+    </message>
+    <message>
+        <source>; old, not used for tonight</source>
+        <extracomment>After the aurora grid&apos;s times: observed over 90 minutes ago, so no verdict uses it</extracomment>
+        <translation>; utdatert, brukes ikke for natten</translation>
     </message>
 </context>
 <context>
@@ -1591,11 +1602,6 @@ Datamappe: %1</translation>
         <translation>Kp: ingen verdi lagret for %1</translation>
     </message>
     <message>
-        <source>Solar wind: %1</source>
-        <extracomment>%1 the solar wind&apos;s values, as Bz -11.2 nT · Bt 14.1 nT · 612 km/s</extracomment>
-        <translation>Solvind: %1</translation>
-    </message>
-    <message>
         <source>No forecast stored</source>
         <translation>Ingen prognose lagret</translation>
     </message>
@@ -1603,6 +1609,30 @@ Datamappe: %1</translation>
         <source>Forecast issued %1 ago</source>
         <comment>its age</comment>
         <translation>Prognose utstedt for %1 siden</translation>
+    </message>
+    <message>
+        <source>Running estimate from %1 ago</source>
+        <comment>its age</comment>
+        <extracomment>SWPC&apos;s running Kp estimate: %1 its age, as 3 min</extracomment>
+        <translation>Løpende estimert Kp, målt for %1 siden</translation>
+    </message>
+    <message>
+        <source>Running estimate old: from %1 ago</source>
+        <comment>its age</comment>
+        <extracomment>SWPC&apos;s running Kp estimate, no longer current: %1 its age, as 2 h</extracomment>
+        <translation>Løpende estimert Kp utdatert: målt for %1 siden</translation>
+    </message>
+    <message>
+        <source>Solar wind: %1 (%2 ago)</source>
+        <comment>values, age</comment>
+        <extracomment>%1 the solar wind&apos;s values, as Bz -11.2 nT · Bt 14.1 nT · 612 km/s; %2 their age, as 4 min</extracomment>
+        <translation>Solvind: %1 (for %2 siden)</translation>
+    </message>
+    <message>
+        <source>Solar wind old: %1 (%2 ago)</source>
+        <comment>values, age</comment>
+        <extracomment>The solar wind&apos;s values, no longer current: %1 the values, as Bz -11.2 nT · Bt 14.1 nT · 612 km/s; %2 their age, as 2 h</extracomment>
+        <translation>Solvind utdatert: %1 (for %2 siden)</translation>
     </message>
 </context>
 <context>
@@ -2126,6 +2156,16 @@ Datamappe: %1</translation>
         <source>HTTP: %1</source>
         <comment>a source: why it failed</comment>
         <translation>HTTP: %1</translation>
+    </message>
+    <message>
+        <source>dated ahead of this computer&apos;s clock</source>
+        <comment>a downloaded aurora forecast whose time lies in the future</comment>
+        <translation>datert senere enn klokken på denne datamaskinen</translation>
+    </message>
+    <message>
+        <source>more than a day old</source>
+        <comment>a downloaded aurora forecast observed over a day ago</comment>
+        <translation>mer enn et døgn gammel</translation>
     </message>
 </context>
 </TS>

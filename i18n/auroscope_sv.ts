@@ -599,6 +599,12 @@ misslyckades (det som är sparat skrivs ändå ut), 2 felaktig kommandorad;
         <extracomment>The map for screen readers. %1 its title, as Aurora map of the northern hemisphere; %2 what it shows, as strongest 60% near 67° N 20° E</extracomment>
         <translation>%1: %2.</translation>
     </message>
+    <message>
+        <source>%1 old</source>
+        <comment>the aurora forecast&apos;s age</comment>
+        <extracomment>An old aurora forecast: %1 its age, as 4 days</extracomment>
+        <translation>%1 gammal</translation>
+    </message>
 </context>
 <context>
     <name>Main::TChartView</name>
@@ -837,6 +843,11 @@ misslyckades (det som är sparat skrivs ändå ut), 2 felaktig kommandorad;
         <source>none</source>
         <comment>no watches or alerts</comment>
         <translation>inga</translation>
+    </message>
+    <message>
+        <source>; old, not used for tonight</source>
+        <extracomment>After the aurora grid&apos;s times: observed over 90 minutes ago, so no verdict uses it</extracomment>
+        <translation>; inaktuellt, används inte för i natt</translation>
     </message>
 </context>
 <context>
@@ -1588,11 +1599,6 @@ Datamapp: %1</translation>
         <translation>Kp: inget värde sparat för %1</translation>
     </message>
     <message>
-        <source>Solar wind: %1</source>
-        <extracomment>%1 the solar wind&apos;s values, as Bz -11.2 nT · Bt 14.1 nT · 612 km/s</extracomment>
-        <translation>Solvind: %1</translation>
-    </message>
-    <message>
         <source>No forecast stored</source>
         <translation>Ingen prognos sparad</translation>
     </message>
@@ -1600,6 +1606,30 @@ Datamapp: %1</translation>
         <source>Forecast issued %1 ago</source>
         <comment>its age</comment>
         <translation>Prognosen utfärdades för %1 sedan</translation>
+    </message>
+    <message>
+        <source>Running estimate from %1 ago</source>
+        <comment>its age</comment>
+        <extracomment>SWPC&apos;s running Kp estimate: %1 its age, as 3 min</extracomment>
+        <translation>Löpande uppskattat Kp, gjort för %1 sedan</translation>
+    </message>
+    <message>
+        <source>Running estimate old: from %1 ago</source>
+        <comment>its age</comment>
+        <extracomment>SWPC&apos;s running Kp estimate, no longer current: %1 its age, as 2 h</extracomment>
+        <translation>Löpande uppskattat Kp inaktuellt: gjort för %1 sedan</translation>
+    </message>
+    <message>
+        <source>Solar wind: %1 (%2 ago)</source>
+        <comment>values, age</comment>
+        <extracomment>%1 the solar wind&apos;s values, as Bz -11.2 nT · Bt 14.1 nT · 612 km/s; %2 their age, as 4 min</extracomment>
+        <translation>Solvind: %1 (för %2 sedan)</translation>
+    </message>
+    <message>
+        <source>Solar wind old: %1 (%2 ago)</source>
+        <comment>values, age</comment>
+        <extracomment>The solar wind&apos;s values, no longer current: %1 the values, as Bz -11.2 nT · Bt 14.1 nT · 612 km/s; %2 their age, as 2 h</extracomment>
+        <translation>Solvind inaktuell: %1 (för %2 sedan)</translation>
     </message>
 </context>
 <context>
@@ -2123,6 +2153,16 @@ Datamapp: %1</translation>
         <source>HTTP: %1</source>
         <comment>a source: why it failed</comment>
         <translation>HTTP: %1</translation>
+    </message>
+    <message>
+        <source>dated ahead of this computer&apos;s clock</source>
+        <comment>a downloaded aurora forecast whose time lies in the future</comment>
+        <translation>daterad senare än datorns klocka</translation>
+    </message>
+    <message>
+        <source>more than a day old</source>
+        <comment>a downloaded aurora forecast observed over a day ago</comment>
+        <translation>mer än ett dygn gammal</translation>
     </message>
 </context>
 </TS>

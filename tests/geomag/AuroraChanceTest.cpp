@@ -1,6 +1,6 @@
 // The chance of aurora at a place on a small made-up grid: overhead between four points, across
 // the 0/359 seam and at western longitudes; on the horizon only toward the geomagnetic pole and
-// within 750 km, in both hemispheres; and whether the sky is too light.
+// within 5 degrees of arc (556 km), in both hemispheres; and whether the sky is too light.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -50,9 +50,11 @@ TEST(AuroraChance, OverheadAndOnTheHorizon) {
        -0.5,
        {{359, 60, 40},
         {0, 60, 80},    // overhead: half-way, 60
-        {0, 65, 85},    // 557 km, 21 degrees off the pole's bearing
-        {350, 62, 88},  // 558 km, 43.8 degrees off: in
-        {353, 66, 87},  // 743 km: in
+        {0, 64, 86},    // 446 km, 22 degrees off the pole's bearing: in
+        {356, 63, 84},  // 382 km, 8.6 degrees off: in
+        {0, 65, 87},    // 557 km, 21 degrees off: just out
+        {350, 62, 88},  // 558 km, 43.4 degrees off: out
+        {353, 66, 89},  // 743 km: out
         {349, 62, 97},
         {355, 61, 96},  // 45.3 and 45.1 degrees off: out
         {352, 66, 98},  // 766 km: out
@@ -60,7 +62,7 @@ TEST(AuroraChance, OverheadAndOnTheHorizon) {
         {0, 68, 99},
         {10, 62, 97}},  // south; 890 km; 83 degrees off
        60,
-       88,
+       86,
        true,
        341},
       {"the same place east of Greenwich given as 359.5",
@@ -78,28 +80,31 @@ TEST(AuroraChance, OverheadAndOnTheHorizon) {
         {213, 64, 40},
         {212, 65, 60},
         {213, 65, 80},   // overhead 59.18
-        {210, 70, 90},   // 582 km, 31 degrees off
+        {211, 69, 89},   // 466 km, 28 degrees off: in
+        {210, 70, 90},   // 582 km: out
         {205, 66, 95},   // 88 degrees off
         {212, 58, 99}},  // 760 km, behind
        59,
-       90,
+       89,
        true,
        22},
       {"Hobart, aurora australis to the south",
        -42.8821,
        147.3272,
-       {{147, -48, 55},
-        {145, -49, 66},  // 570 and 704 km southward: in
+       {{147, -47, 61},  // 459 km southward: in
+        {146, -47, 58},
+        {147, -48, 55},  // 570 and 704 km southward: out
+        {145, -49, 66},
         {147, -38, 99},
         {140, -43, 77}},  // north and west: out
        0,
-       66,
+       61,
        false,
        189},
       {"Borneo: north of the equator, south of the geomagnetic one",
        5,
        110,
-       {{110, 0, 50}, {110, 10, 60}},
+       {{110, 1, 50}, {110, 10, 60}},
        0,
        50,
        false,
@@ -107,7 +112,7 @@ TEST(AuroraChance, OverheadAndOnTheHorizon) {
       {"Quito: south of the equator, north of the geomagnetic one",
        -0.1807,
        -78.4678,
-       {{281, -5, 50}, {281, 5, 60}},
+       {{281, -5, 50}, {281, 4, 60}},
        0,
        60,
        true,

@@ -169,3 +169,40 @@ TEST(AuroraGrid, LoadsTheStoredFileWithinItsCap) {
   std::filesystem::resize_file(Path, AuroraGridByteCap + 1);
   EXPECT_EQ(LoadAuroraGrid(Path).Reason, "larger than 4096 KiB");
 }
+
+TEST(AuroraGrid, ItsAgeFreshnessAndTimesAgainstTheClock) {
+  const TDateTime Now = DateTime::EncodeDateTime(2026, 12, 17, 21, 0, 0, 0);
+  const double Minute = 1.0 / 1440;
+  auto Observed = [&](double Minutes, double ForecastMinutes = 40) {
+    TAuroraGrid g;
+    g.ObservationTime = Now - Minutes * Minute;
+    g.ForecastTime = g.ObservationTime + ForecastMinutes * Minute;
+    return g;
+  };
+  const struct {
+    double Minutes;  // before Now
+    long Age;
+    bool Fresh;
+    TReasonCode Download;
+  } Cases[] = {
+      {0, 0, true, TReasonCode::None},
+      {90, 90, true, TReasonCode::None},
+      {90.5, 90, true, TReasonCode::None},
+      {91, 91, false, TReasonCode::None},
+      {4 * 1440, 4 * 1440, false, TReasonCode::GridTooOld},
+      {1440 + 1, 1441, false, TReasonCode::GridTooOld},
+      {-5, -5, true, TReasonCode::None},
+      {-6, -6, false, TReasonCode::GridDatedAhead},
+      {-50 * 365.0 * 1440, -50 * 365L * 1440, false, TReasonCode::GridDatedAhead},
+  };
+  for (const auto& c : Cases) {
+    const TAuroraGrid g = Observed(c.Minutes);
+    EXPECT_EQ(AuroraGridAgeMinutes(g, Now), c.Age) << c.Minutes;
+    EXPECT_EQ(AuroraGridFresh(g, Now), c.Fresh) << c.Minutes;
+    EXPECT_EQ(AuroraGridTimesAt(g, Now).Code, c.Download) << c.Minutes;
+  }
+  // A forecast time far from the observation is refused either way, too.
+  EXPECT_EQ(AuroraGridTimesAt(Observed(10, 2 * 1440), Now).Code, TReasonCode::GridDatedAhead);
+  EXPECT_EQ(AuroraGridTimesAt(Observed(10, -2 * 1440), Now).Code, TReasonCode::GridTooOld);
+  EXPECT_EQ(ReasonText({TReasonCode::GridTooOld}), "more than a day old");
+}

@@ -1,6 +1,6 @@
-// A night's aurora at two levels: the Kp each level needs from the dipole (the horizon's from
-// 750 km poleward), the verdicts from the forecast in the dark hours, raised by a grid that
-// speaks for the night, and "unknown" where the forecast does not reach the night.
+// A night's aurora at two levels: the Kp each level needs at a place, the verdicts from the
+// forecast in the dark hours, decided by a fresh grid for the dark hours (raised by one just
+// outside them), never by an old grid, and "unknown" where the forecast does not reach the night.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,10 +15,12 @@ using namespace Geomag;
 
 namespace {
 
-// A grid with Value at every point from latitude From to To (either hemisphere), zero elsewhere.
+// A grid with Value at every point from latitude From to To (either hemisphere), zero elsewhere,
+// observed half an hour before its forecast time.
 TAuroraGrid Band(int From, int To, int Value, TDateTime ForecastTime) {
   TAuroraGrid g;
   g.ForecastTime = ForecastTime;
+  g.ObservationTime = ForecastTime - 0.5 / 24;
   for (int Lon = 0; Lon < AuroraLongitudes; ++Lon)
     for (int Lat = From; Lat <= To; ++Lat)
       g.Values[static_cast<size_t>(Lon * AuroraLatitudes + Lat + 90)] =
@@ -42,42 +44,19 @@ TDayTable Flat(int Y, int M, int D, int Thirds) {
 
 }  // namespace
 
-TEST(AuroraNight, TheHorizonNeedsTheKpOf750KmPoleward) {
-  const struct {
-    const char* Name;
-    double Latitude, Longitude;
-  } Places[] = {{"Edinburgh", 55.9533, -3.1883},
-                {"Hobart", -42.8821, 147.3272},
-                {"Fairbanks", 64.8378, -147.7164},
-                {"Madrid", 40.4168, -3.7038},
-                {"Oslo", 59.9139, 10.7522}};
-  const double Reach = 750.0 / 6371 * 180 / 3.14159265358979323846;  // 6.745 degrees
-  for (const auto& p : Places) {
-    const double Gm = GeomagneticLatitude(p.Latitude, p.Longitude);
-    EXPECT_NEAR(std::fabs(HorizonGeomagLatitude(Gm)), std::min(90.0, std::fabs(Gm) + Reach), 1e-9)
-        << p.Name;
-    EXPECT_EQ(HorizonGeomagLatitude(Gm) < 0, Gm < 0) << p.Name;
-    const int Overhead = AuroraKpThirds(Gm), Horizon = HorizonKpThirds(p.Latitude, p.Longitude);
-    EXPECT_EQ(Horizon, AuroraKpThirds(std::fabs(Gm) + Reach)) << p.Name;
-    // Low on the horizon needs less than overhead, and by about two whole Kp at these latitudes.
-    if (Overhead >= 0) {
-      EXPECT_LT(Horizon, Overhead) << p.Name;
-    }
-  }
-  // Edinburgh (geomagnetic 58.1): overhead at 4+, on the horizon at Kp 1.
-  EXPECT_EQ(AuroraKpThirds(GeomagneticLatitude(55.9533, -3.1883)), 13);
-  EXPECT_EQ(HorizonKpThirds(55.9533, -3.1883), 3);
-  // Madrid is beyond Kp 9 overhead but not on the horizon; the equator is beyond both.
-  EXPECT_EQ(AuroraKpThirds(GeomagneticLatitude(40.4168, -3.7038)), -1);
-  EXPECT_GE(HorizonKpThirds(40.4168, -3.7038), 0);
+TEST(AuroraNight, ThePlacesNeedsFromItsCoordinates) {
+  // Edinburgh (geomagnetic 58.1): low in the north at 5+, overhead at 7-.
+  EXPECT_EQ(HorizonKpThirds(55.9533, -3.1883), 16);
+  EXPECT_EQ(HorizonKpThirds(-42.8821, 147.3272), 22);  // Hobart
   EXPECT_EQ(HorizonKpThirds(0, 0), -1);
   EXPECT_EQ(HorizonKpThirds(80.79, -72.76), 0);  // at the pole itself
   EXPECT_EQ(HorizonKpThirds(std::numeric_limits<double>::quiet_NaN(), 0), -1);
+  EXPECT_EQ(HorizonKpThirds(0, std::numeric_limits<double>::infinity()), -1);
 }
 
 TEST(AuroraNight, VerdictsFromTheKpAndAGridThatSpeaksForTheNight) {
   using V = TAuroraVerdict;
-  const double Lat = 55.9533, Lon = -3.1883;  // Edinburgh: overhead 4+, horizon 1
+  const double Lat = 55.9533, Lon = -3.1883;  // Edinburgh: overhead 7-, horizon 5+
   const TDateTime Now = At("2026/12/17 21:00");
   const TNight Night = NextNights(Lat, Lon, Now, 1)[0];
   ASSERT_TRUE(Night.Dark.Any());
@@ -90,8 +69,12 @@ TEST(AuroraNight, VerdictsFromTheKpAndAGridThatSpeaksForTheNight) {
   }();
   const TAuroraGrid Busy = Band(45, 63, 40, Now + 0.5 / 24);
   TAuroraGrid Old = Busy;
-  Old.ForecastTime = Now - 4;  // four days old
-  const TDayTable None;        // no forecast at all
+  Old.ObservationTime = Now - 4;  // four days old, though its forecast time is tonight's
+  TAuroraGrid Aged = Busy;        // just past the fresh limit
+  Aged.ObservationTime = Now - (AuroraGridFreshMinutes + 1) / 1440.0;
+  TAuroraGrid Ripe = Quiet;  // at the fresh limit
+  Ripe.ObservationTime = Now - AuroraGridFreshMinutes / 1440.0;
+  const TDayTable None;  // no forecast at all
   const struct {
     const char* Name;
     TDayTable Table;
@@ -99,25 +82,40 @@ TEST(AuroraNight, VerdictsFromTheKpAndAGridThatSpeaksForTheNight) {
     V Overhead, Horizon;
     bool GridUsed;
   } Cases[] = {
-      {"Kp 5- reaches both", Flat(2026, 12, 17, 14), nullptr, V::Possible, V::Possible, false},
-      {"Kp 2 reaches the horizon only", Flat(2026, 12, 17, 6), nullptr, V::Unlikely, V::Possible,
+      {"Kp 7- reaches both", Flat(2026, 12, 17, 20), nullptr, V::Possible, V::Possible, false},
+      {"Kp 5+ reaches the horizon only", Flat(2026, 12, 17, 16), nullptr, V::Unlikely, V::Possible,
        false},
-      {"Kp 0 reaches neither", Flat(2026, 12, 17, 0), nullptr, V::Unlikely, V::Unlikely, false},
+      {"Kp 5o reaches neither", Flat(2026, 12, 17, 15), nullptr, V::Unlikely, V::Unlikely, false},
+      {"nor does Kp 1+", Flat(2026, 12, 17, 4), nullptr, V::Unlikely, V::Unlikely, false},
       {"the forecast does not reach the night", None, nullptr, V::Unknown, V::Unknown, false},
-      {"nor does a grid four days old", None, &Old, V::Unknown, V::Unknown, false},
+      {"nor does a grid observed four days ago", None, &Old, V::Unknown, V::Unknown, false},
+      {"an old grid leaves the Kp's verdicts", Flat(2026, 12, 17, 0), &Aged, V::Unlikely,
+       V::Unlikely, false},
       {"a fresh grid answers where the Kp cannot", None, &Quiet, V::Unlikely, V::Likely, true},
       {"the grid raises a quiet Kp", Flat(2026, 12, 17, 0), &Busy, V::Possible, V::Possible, true},
-      {"a quiet grid leaves a storm forecast", Flat(2026, 12, 17, 18), &Quiet, V::Possible,
-       V::Likely, true},
+      {"a quiet grid for the dark hours lowers a storm forecast", Flat(2026, 12, 17, 20), &Quiet,
+       V::Unlikely, V::Likely, true},
+      {"as does one observed 90 minutes ago", Flat(2026, 12, 17, 20), &Ripe, V::Unlikely, V::Likely,
+       true},
   };
   for (const auto& c : Cases) {
     const TNightAurora a = JudgeNightAurora(Night, c.Table, Lat, Lon, c.Grid, Now);
     EXPECT_EQ(a.Overhead, c.Overhead) << c.Name;
     EXPECT_EQ(a.Horizon, c.Horizon) << c.Name;
     EXPECT_EQ(a.GridUsed, c.GridUsed) << c.Name;
-    EXPECT_EQ(a.OverheadNeeded, 13) << c.Name;
-    EXPECT_EQ(a.HorizonNeeded, 3) << c.Name;
+    EXPECT_EQ(a.OverheadNeeded, 20) << c.Name;
+    EXPECT_EQ(a.HorizonNeeded, 16) << c.Name;
   }
+  // A fresh grid for the hour before the dark hours only raises: the night's storm forecast
+  // stands overhead.
+  TAuroraGrid Dusk = Quiet;
+  Dusk.ForecastTime = Night.Dark.From - 1.0 / 24;
+  Dusk.ObservationTime = Dusk.ForecastTime - 0.5 / 24;
+  const TNightAurora d =
+      JudgeNightAurora(Night, Flat(2026, 12, 17, 20), Lat, Lon, &Dusk, Dusk.ObservationTime);
+  EXPECT_TRUE(d.GridUsed);
+  EXPECT_EQ(d.Overhead, V::Possible);
+  EXPECT_EQ(d.Horizon, V::Likely);
   const TNightAurora q = JudgeNightAurora(Night, None, Lat, Lon, &Quiet, Now);
   EXPECT_EQ(q.Chance.Overhead, 5);
   EXPECT_EQ(q.Chance.Horizon, 60);

@@ -322,6 +322,38 @@ TEST_F(FeedRetrieval, TheAuroraGridAndTheMessagesComeWithTheProducts) {
   EXPECT_EQ(ReadFile(Docs.MessagesPath()), Messages);
 }
 
+TEST_F(FeedRetrieval, AGridDatedFarFromTheClockIsRefusedAndTheStoredOneKept) {
+  // The clock reads 16:40 on 17 December 2026. A grid observed more than five minutes ahead of
+  // it, or with a time more than a day behind it, would be shown as the present: refused.
+  ServeAll();
+  const std::string Stored =
+      AuroraGridText([](int, int) { return 7; }, "2026-12-17T16:30:00Z", "2026-12-17T17:10:00Z");
+  Servers->Http(AuroraGridUrlPath, "serve", Stored);
+  ASSERT_EQ(TRetriever(Net, Docs, Clock).FetchNow(Cancel).Aurora.Outcome, TDocOutcome::New);
+  const struct {
+    const char* Observation;
+    const char* Forecast;
+    const char* Reason;  // "" when taken
+  } Cases[] = {
+      {"2099-01-01T00:00:00Z", "2099-01-01T00:40:00Z", "dated ahead of this computer's clock"},
+      {"2026-12-17T16:46:00Z", "2026-12-17T17:30:00Z", "dated ahead of this computer's clock"},
+      {"1999-01-01T00:00:00Z", "1999-01-01T00:40:00Z", "more than a day old"},
+      {"2026-12-16T16:39:00Z", "2026-12-16T17:20:00Z", "more than a day old"},
+      {"2026-12-17T16:45:00Z", "2026-12-17T17:25:00Z", ""},
+  };
+  std::string Kept = Stored;
+  for (const auto& c : Cases) {
+    const std::string Body = AuroraGridText([](int, int) { return 90; }, c.Observation, c.Forecast);
+    // A server time no clock takes, so that every request asks for the whole file.
+    Servers->Http(AuroraGridUrlPath, "serve", Body, "&modified=2030000000");
+    const TDocReport r = TRetriever(Net, Docs, Clock).FetchNow(Cancel).Aurora;
+    EXPECT_EQ(r.Reason, c.Reason) << c.Observation;
+    EXPECT_EQ(r.Outcome, *c.Reason ? TDocOutcome::Failed : TDocOutcome::New) << c.Observation;
+    if (!*c.Reason) Kept = Body;
+    EXPECT_TRUE(ReadFile(Docs.AuroraPath()) == Kept) << c.Observation;
+  }
+}
+
 TEST_F(FeedRetrieval, StoredFeedsDoNotTouchTheDocumentsOrTheirResult) {
   // The documents' retrieval fails as before whatever the feeds do, and reading the feeds
   // never makes a document unreadable.

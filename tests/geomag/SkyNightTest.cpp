@@ -20,10 +20,10 @@ TEST(Horizon, NeedsLessThanOverheadByTheReachPoleward) {
     double Latitude, Longitude;
     int Horizon;
   } const Cases[] = {
-      // Worked out apart: the geomagnetic latitude (67.49, 58.12, -49.59, 43.12, 2.72) plus
-      // 6.745 degrees against the edge table.
-      {"Tromso", 69.65, 18.96, 0},    {"Edinburgh", 55.95, -3.19, 3},
-      {"Hobart", -42.88, 147.33, 15}, {"Madrid", 40.42, -3.70, 25},
+      // Worked out apart: the geomagnetic latitude (67.49, 58.12, -49.59, 43.12, 2.72) against
+      // the calibrated horizon line.
+      {"Tromso", 69.65, 18.96, 0},    {"Edinburgh", 55.95, -3.19, 16},
+      {"Hobart", -42.88, 147.33, 22}, {"Madrid", 40.42, -3.70, 26},
       {"Equator", 0, 0, -1},          {"NotFinite", std::nan(""), 0, -1},
   };
   for (const auto& c : Cases) {
@@ -67,7 +67,7 @@ TEST(SkyNight, AWinterNightGathersMoonCloudsAndNeedsForItsVerdict) {
   EXPECT_TRUE(Cloudy.Clouds.Known);
   EXPECT_EQ(Cloudy.Clouds.MeanPercent, 100);
   EXPECT_TRUE(Cloudy.Moon.Dark);
-  EXPECT_EQ(Cloudy.Kp.OverheadThirds, 0);
+  EXPECT_EQ(Cloudy.Kp.OverheadThirds, 1);
   EXPECT_EQ(Cloudy.Kp.HorizonThirds, 0);
   EXPECT_EQ(Cloudy.Kp.ForecastThirds, -1);
 

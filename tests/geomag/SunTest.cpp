@@ -199,3 +199,34 @@ TEST(Sun, VerdictsFromTheForecastInTheDarkHours) {
   EXPECT_EQ(JudgeNight(Summer[0], Table, 0).Verdict, TVerdict::NoDarkness);
   EXPECT_STREQ(VerdictText(TVerdict::NoDarkness), "no darkness");
 }
+
+TEST(Sun, ASlotCountsForTheNightOnlyWithAnHourOfItsDarkHours) {
+  // Edinburgh on 5 November: the dark hours begin after 17 UTC and end after 06 UTC, so the
+  // slots 15-18 and 06-09 cover less than an hour of them. Kp 6 in those, Kp 1 in the rest.
+  TDayTable Table;
+  Table.MergeDateRec(Rec(2026, 11, 5, {65, 65, 65, 65, 65, 70, 65, 65}, 70));
+  Table.MergeDateRec(Rec(2026, 11, 6, {65, 65, 70, 65, 65, 65, 65, 65}, 70));
+  const TNight Night =
+      NextNights(Edinburgh.Latitude, Edinburgh.Longitude, At("2026/11/05 12:00:00"), 1)[0];
+  ASSERT_GT(Night.Dark.From, At("2026/11/05 17:00:00"));
+  ASSERT_LT(Night.Dark.To, At("2026/11/06 07:00:00"));
+  ASSERT_GT(Night.Dark.To, At("2026/11/06 06:00:00"));
+  TNightOutlook o = JudgeNight(Night, Table, 18);
+  EXPECT_EQ(o.MaxThirds, 3);
+  EXPECT_EQ(o.Verdict, TVerdict::NotExpected);
+  // Dark hours shorter than an hour (Edinburgh near midsummer) count the slot that covers most.
+  for (TDateTime Day = At("2026/05/15 12:00:00"); Day < At("2026/06/15 12:00:00"); Day += 1) {
+    const TNight Short = NextNights(Edinburgh.Latitude, Edinburgh.Longitude, Day, 1)[0];
+    if (!Short.Dark.Any() || Short.Dark.To - Short.Dark.From >= 1.0 / 24) continue;
+    TDayTable Summer;  // Kp 2 on both UTC days the dark hours may touch
+    for (TDateTime t : {Short.Dark.From, Short.Dark.To}) {
+      const DateTime::TDateTimeFields f = DateTime::DecodeDateTime(t);
+      Summer.MergeDateRec(Rec(f.Year, f.Month, f.Day, {66, 66, 66, 66, 66, 66, 66, 66}, 66));
+    }
+    o = JudgeNight(Short, Summer, 6);
+    EXPECT_EQ(o.MaxThirds, 6) << DateTime::DecodeDateTime(Day).Day;
+    EXPECT_EQ(o.Verdict, TVerdict::Possible);
+    return;
+  }
+  ADD_FAILURE() << "no night with less than an hour of darkness";
+}

@@ -176,6 +176,43 @@ TEST(AuroraMap, TheRampTheSunAndThePlaceAtTheirProjectedPoints) {
   EXPECT_TRUE(DrawAuroraMap(South, QSize(0, 10), Theme).isNull());
 }
 
+TEST(AuroraMap, AnOldGridIsGreyAndSaysItsAge) {
+  const auto Read = GridOf(Spots);
+  const TMapTheme Theme = TMapTheme::For(TChartTheme::Light(0xF0F0F0), false);
+  const TPolarProjection p = TPolarProjection::For(true, Noon, MapSize, MapCaptionHeight);
+  TAuroraMapScene Old = SceneOf(&Read->Grid);
+  Old.Old = true;
+  // The 62 % spot in grey (all three channels alike), not in the ramp's colour.
+  const TColor Grey = PixelAt(DrawAuroraMap(Old, MapSize, Theme), p.Forward(65, -100));
+  EXPECT_EQ(Grey & 0xFF, (Grey >> 8) & 0xFF);
+  EXPECT_EQ(Grey & 0xFF, (Grey >> 16) & 0xFF);
+  EXPECT_NE(Grey,
+            PixelAt(DrawAuroraMap(SceneOf(&Read->Grid), MapSize, Theme), p.Forward(65, -100)));
+  // The words follow the snapshot's instant: fresh up to 90 minutes after the observation.
+  TSnapshot s = MapSnapshot(Read);
+  const TDateTime Observed = Read->Grid.ObservationTime, Minute = 1.0 / 1440;
+  const struct {
+    TDateTime Now;
+    QString Age;
+  } Cases[] = {{Observed + 90 * Minute, ""},
+               {Observed + 91 * Minute, "1 h old"},
+               {Observed + 4 + 3.0 / 24, "4 days old"},
+               {Observed - 10 * Minute, "dated ahead of this computer's clock"}};
+  for (const auto& c : Cases) {
+    s.Now = c.Now;
+    EXPECT_EQ(MapAgeWords(s), c.Age);
+    if (c.Age.isEmpty()) {
+      EXPECT_TRUE(MapCaption(s).startsWith("Observed 17 Dec 12:40")) << MapCaption(s).toStdString();
+      EXPECT_TRUE(MapDescription(s).contains("At your place")) << MapDescription(s).toStdString();
+    } else {
+      EXPECT_TRUE(MapCaption(s).startsWith(c.Age + " \u00B7 Observed 17 Dec 12:40"))
+          << MapCaption(s).toStdString();
+      // The place's chance is not told from an old grid; its age is.
+      EXPECT_TRUE(MapDescription(s).endsWith(" " + c.Age + ".")) << MapDescription(s).toStdString();
+    }
+  }
+}
+
 TEST(AuroraMap, EachThemeHasItsOwnRamp) {
   const auto Read = GridOf(Spots);
   const TPolarProjection p = TPolarProjection::For(true, Noon, MapSize, MapCaptionHeight);
@@ -287,7 +324,8 @@ TEST_F(UiTest, TheMapTabTakesTheChartsPlaceAndLeavesTheRest) {
   CopySet("today");
   SetPlace(Tromso);
   SetClock(2023, 10, 9, 19, 30, 0, 0);
-  TestUtil::WriteFile(Docs.AuroraPath(), AuroraGridText(Spots));
+  TestUtil::WriteFile(Docs.AuroraPath(),
+                      AuroraGridText(Spots, "2023-10-09T19:25:00Z", "2023-10-09T20:05:00Z"));
   Form->show();
   QApplication::setActiveWindow(Form.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));

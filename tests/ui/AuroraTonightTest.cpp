@@ -38,7 +38,8 @@ struct TBand {
   }
 };
 
-std::string GridText(std::vector<TBand> Bands, TDateTime Forecast) {
+// A grid observed half an hour before its forecast time, or at Observed when given.
+std::string GridText(std::vector<TBand> Bands, TDateTime Forecast, TDateTime Observed = 0) {
   return AuroraGridText(
       [&Bands](int Lon, int Lat) {
         int v = 0;
@@ -46,7 +47,7 @@ std::string GridText(std::vector<TBand> Bands, TDateTime Forecast) {
           if (b.Holds(Lon, Lat)) v = b.Value;
         return v;
       },
-      Tag(Forecast - 0.5 / 24), Tag(Forecast));
+      Tag(Observed != 0 ? Observed : Forecast - 0.5 / 24), Tag(Forecast));
 }
 
 // A forecast of Thirds in every slot from 16 to 19 December 2026.
@@ -91,7 +92,7 @@ TEST_F(UiTest, TonightsLineAtPlacesAroundTheWorld) {
        {{0, 359, 58, 63, 23}, {0, 359, 50, 57, 4}},
        true,
        "\u2068Edinburgh\u2069 tonight: possible low in the north (23%)",
-       "overhead unlikely (4%) \u00B7 Kp 3o now, Kp 4+ needed overhead \u00B7 dark "},
+       "overhead unlikely (4%) \u00B7 Kp 3o now, Kp 5+ needed low in the north \u00B7 dark "},
       {"Hobart: aurora australis, a zone without an abbreviation",
        {true, -42.8821, 147.3272, "Hobart"},
        Jun21,
@@ -151,10 +152,12 @@ TEST_F(UiTest, TonightsLineAtPlacesAroundTheWorld) {
     for (const char* f : Geomag::DocumentFileNames) std::filesystem::remove(Dir.File(f));
     if (c.Documents) CopySet("today");
     const auto Night = Geomag::NextNights(c.Place.Latitude, c.Place.Longitude, c.Now, 1)[0];
-    // The grid's forecast half an hour on, or at the night's start when that is later.
+    // The grid's forecast half an hour on, or an hour before the night's start when that is
+    // later; observed now at the latest.
     const TDateTime Forecast =
         Night.Dark.Any() ? std::max(c.Now + 0.5 / 24, Night.Dark.From - 1.0 / 24) : c.Now;
-    TestUtil::WriteFile(Docs.AuroraPath(), GridText(c.Bands, Forecast));
+    TestUtil::WriteFile(Docs.AuroraPath(),
+                        GridText(c.Bands, Forecast, std::min(c.Now, Forecast - 0.5 / 24)));
     Clock.Set(c.Now, c.OffsetHours);
     Clock.SetAbbreviations(c.Zone);
     SetPlace(c.Place);
@@ -193,12 +196,13 @@ TEST_F(UiTest, TonightsLineKeepsTheAnswerWhenNarrowAndUnderThePointer) {
   SetPlace(Edinburgh);
   Cycle(0);
   const TTonightLabel& Label = Form->Tonight();
-  // 9 Oct: 4.67 in the dark reaches Edinburgh's 4.33 overhead; no grid stored.
+  // 9 Oct: 4.67 in the dark reaches neither Edinburgh's 5+ low in the north nor its 7-
+  // overhead; no grid stored.
   const auto Night =
       Geomag::NextNights(Edinburgh.Latitude, Edinburgh.Longitude, Clock.UTCNow(), 1)[0];
   const QString Want = QString::fromUtf8(
-                           "\u2068Edinburgh\u2069 tonight: possible overhead \u00B7 "
-                           "Kp 4o now, Kp 4+ needed overhead \u00B7 dark ") +
+                           "\u2068Edinburgh\u2069 tonight: unlikely low in the north \u00B7 "
+                           "overhead unlikely \u00B7 Kp 4o now, Kp 5+ needed low in the north \u00B7 dark ") +
                        FormatDateTime("hh:nn", Night.Dark.From + 1.0 / 24) + QChar(0x2013) +
                        FormatDateTime("hh:nn", Night.Dark.To + 1.0 / 24) + " BST";
   EXPECT_EQ(Label.text(), Want);
@@ -275,6 +279,16 @@ TEST_F(UiTest, TheAuroraGridInTheDataPanelAndABrokenDownload) {
       << Tip.toStdString();
   Form->DisplayData();
   EXPECT_TRUE(Form->Tonight().Line().Answer.endsWith("low in the north (23%)"));
+  // Two hours on, the stored grid is old: the panel says so and the line goes on without it.
+  Clock.Set(Now + 2.0 / 24, 0);
+  Form->DisplayData();
+  EXPECT_TRUE(Form->DataPanel().toolTip().contains(
+      "observation 2 h ago; old, not used for tonight; last download failed"))
+      << Form->DataPanel().toolTip().toStdString();
+  EXPECT_EQ(
+      Form->Tonight().Line().Answer,
+      QString::fromUtf8("\u2068Edinburgh\u2069 tonight: unknown (no forecast for the dark hours)"));
+  Clock.Set(Now, 0);
   // An unreadable stored grid: the line goes on from the Kp alone.
   TestUtil::WriteFile(Docs.AuroraPath(), "<html>gone</html>");
   Form->DisplayData();
@@ -307,8 +321,11 @@ TEST_F(UiTest, TheAuroraInTheJsonAndThePrintedLine) {
   EXPECT_FALSE(AppMain::StatusText(Snap(AppIni::TPlace())).contains("tonight"));
   j = AppMain::StatusJson(Snap(Hobart));
   const QJsonObject a = j["aurora"].toObject();
-  EXPECT_EQ(a.keys(), QStringList({"bearing", "dark", "forecast_time", "horizon_percent", "look",
-                                   "observation_time", "overhead_percent"}));
+  EXPECT_EQ(a.keys(),
+            QStringList({"age_minutes", "bearing", "dark", "forecast_time", "horizon_percent",
+                         "look", "observation_time", "overhead_percent", "stale"}));
+  EXPECT_EQ(a["age_minutes"].toInt(), 0);
+  EXPECT_EQ(a["stale"], QJsonValue(false));
   EXPECT_EQ(a["observation_time"].toString(), "2023-10-09T12:00:00Z");
   EXPECT_EQ(a["forecast_time"].toString(), "2023-10-09T12:30:00Z");
   EXPECT_EQ(a["overhead_percent"].toInt(), 35);
@@ -325,6 +342,19 @@ TEST_F(UiTest, TheAuroraInTheJsonAndThePrintedLine) {
   EXPECT_EQ(Nights[0]["horizon"].toString(), "possible");
   EXPECT_EQ(Nights[2]["overhead"].toString(), "unknown");
   EXPECT_EQ(Nights[2]["horizon"].toString(), "unknown");
+  // Each night names the Kp each level needs at Hobart: 8+ overhead, 7+ low in the south.
+  for (const auto& n : Nights) {
+    EXPECT_EQ(n.toObject()["overhead_needed_thirds"].toInt(), 25);
+    EXPECT_EQ(n.toObject()["horizon_needed_thirds"].toInt(), 22);
+  }
+  // The same grid observed 91 minutes before: stale, and the verdicts from the Kp alone.
+  TestUtil::WriteFile(Docs.AuroraPath(), GridText({{140, 155, -52, -40, 35}}, Now - 61.0 / 1440));
+  const QJsonObject Old = AppMain::StatusJson(Snap(Hobart));
+  EXPECT_EQ(Old["aurora"]["age_minutes"].toInt(), 91);
+  EXPECT_EQ(Old["aurora"]["stale"], QJsonValue(true));
+  EXPECT_EQ(Old["tonight"]["nights"][0]["overhead"].toString(), "unlikely");
+  EXPECT_EQ(Old["tonight"]["nights"][0]["horizon"].toString(), "unlikely");
+  TestUtil::WriteFile(Docs.AuroraPath(), GridText({{140, 155, -52, -40, 35}}, Now + 0.5 / 24));
   // --print ends with the tonight line; Hobart needs about Kp 8 overhead.
   const int Needed =
       Geomag::AuroraKpThirds(Geomag::GeomagneticLatitude(Hobart.Latitude, Hobart.Longitude));

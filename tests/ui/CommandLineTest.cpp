@@ -184,7 +184,7 @@ TEST_F(UiTest, TheJsonOfTheStoredDocuments) {
   EXPECT_EQ(Slot0.keys(), QStringList({"kind", "kp", "thirds"}));
   const QJsonObject Place = j["place"].toObject();
   EXPECT_EQ(Place["name"].toString(), "Edinburgh");
-  EXPECT_EQ(Place["needed_thirds"].toInt(), 13);
+  EXPECT_EQ(Place["needed_thirds"].toInt(), 20);
   // Far from the documents: no present value.
   j = AppMain::StatusJson(::SnapshotOf(Docs, AppIni::TPlace(), Now + 400));
   EXPECT_TRUE(j["present"].isNull());

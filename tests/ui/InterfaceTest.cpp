@@ -110,7 +110,7 @@ TEST_F(UiTest, PreferencesByKeyboard) {
             "Name=Edinburgh\n");
   // Applied at once.
   EXPECT_TRUE(Form->Chart().Theme().IsNight);
-  EXPECT_EQ(Form->Place().Thirds(), 13);
+  EXPECT_EQ(Form->Place().Thirds(), 20);
   EXPECT_EQ(Form->Downloads().RefreshMinutes, 30);
   EXPECT_EQ(Form->NowDownloads().NowMinutes, 7);
   EXPECT_EQ(Retriever->Settings().FtpHost, "");

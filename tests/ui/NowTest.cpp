@@ -82,6 +82,17 @@ TEST_F(NowTest, TheRunningEstimateIsThePresentValue) {
   EXPECT_DOUBLE_EQ(w["bz"].toDouble(), -11.2);
   EXPECT_DOUBLE_EQ(w["bt"].toDouble(), 14.1);
   EXPECT_DOUBLE_EQ(w["speed"].toDouble(), 612);
+  // Their ages, and past 30 minutes both old.
+  EXPECT_EQ(p["estimate_age_minutes"].toInt(), 1);
+  EXPECT_EQ(p["estimate_stale"], QJsonValue(false));
+  EXPECT_EQ(w["age_minutes"].toInt(), 2);
+  EXPECT_EQ(w["stale"], QJsonValue(false));
+  const QJsonObject Later =
+      AppMain::StatusJson(::SnapshotOf(Docs, AppIni::TPlace(), Clock.UTCNow() + 30.0 / 1440));
+  EXPECT_EQ(Later["present"]["estimate_age_minutes"].toInt(), 31);
+  EXPECT_EQ(Later["present"]["estimate_stale"], QJsonValue(true));
+  EXPECT_EQ(Later["solar_wind"]["age_minutes"].toInt(), 32);
+  EXPECT_EQ(Later["solar_wind"]["stale"], QJsonValue(true));
 }
 
 TEST_F(NowTest, AnEstimatedBarIsToldApartInEveryThemeAndPalette) {
@@ -264,7 +275,8 @@ TEST_F(NowTest, TheWindowFetchesTheProductsOnTheirOwnPeriod) {
   // From a real server: the window shows the estimate once the products have arrived.
   TestUtil::TLocalServers Servers;
   const char* Bodies[] = {MinuteFeed, SlotFeed, FieldFeed, SpeedFeed};
-  for (int k = 0; k < Geomag::FeedCount; ++k) Servers.Http(Geomag::FeedUrlPaths[k], "serve", Bodies[k]);
+  for (int k = 0; k < Geomag::FeedCount; ++k)
+    Servers.Http(Geomag::FeedUrlPaths[k], "serve", Bodies[k]);
   SetHosts(Servers.HttpHost(), "");
   Cycle(TView::Detailed);
   EXPECT_TRUE(Label().endsWith(QStringLiteral("Kp: 4.00 (4o)"))) << Label().toStdString();

@@ -1,6 +1,7 @@
 // The present Kp for panels: waybar's line, i3blocks' lines and urgent state, --format's
 // fields, the snippets the README and the man page show, --follow, and the front that prints
 // without the window's libraries.
+#include <QDateTime>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <array>
+#include <tuple>
 
 #include "geomag/AuroraGrid.h"
 #include "tests/geomag/AuroraGridText.h"
@@ -69,12 +71,25 @@ TEST_F(PanelTest, WaybarLineOfOneSnapshot) {
   EXPECT_EQ(j["class"].toArray(), QJsonArray({"kp", "storm", "g2", "estimated"}));
   EXPECT_EQ(j["percentage"].toInt(), 19 * 100 / 27);
   const QStringList Tip = j["tooltip"].toString().split('\n');
-  ASSERT_EQ(Tip.size(), 4) << j["tooltip"].toString().toStdString();
+  ASSERT_EQ(Tip.size(), 5) << j["tooltip"].toString().toStdString();
   EXPECT_EQ(Tip[0], "Kp 6.33 (6+) STORM G2, estimated, 12-15 UTC");
   // The place's name stays text under Pango markup.
   EXPECT_TRUE(Tip[1].contains("Loch &amp; &lt;Glen&gt;")) << Tip[1].toStdString();
-  EXPECT_EQ(Tip[2], "Solar wind: Bz -11.2 nT \u00B7 Bt 14.1 nT \u00B7 612 km/s");
-  EXPECT_EQ(Tip[3], "Forecast issued 24 h ago");
+  EXPECT_EQ(Tip[2], "Running estimate from 1 min ago");
+  EXPECT_EQ(Tip[3], "Solar wind: Bz -11.2 nT \u00B7 Bt 14.1 nT \u00B7 612 km/s (2 min ago)");
+  EXPECT_EQ(Tip[4], "Forecast issued 24 h ago");
+  // Past 30 minutes the estimate (12:39) and the solar wind (12:38) are old, each on its own.
+  for (const auto& [Minutes, Estimate, Wind] :
+       {std::tuple{29, "Running estimate from 30 min ago",
+                   "Solar wind old: Bz -11.2 nT \u00B7 Bt 14.1 nT \u00B7 612 km/s (31 min ago)"},
+        std::tuple{100, "Running estimate old: from 1 h ago",
+                   "Solar wind old: Bz -11.2 nT \u00B7 Bt 14.1 nT \u00B7 612 km/s (1 h ago)"}}) {
+    const QStringList Later =
+        AppMain::PanelTooltipLines(::SnapshotOf(Docs, {}, s.Now + Minutes / 1440.0));
+    ASSERT_EQ(Later.size(), 4) << Later.join('\n').toStdString();
+    EXPECT_EQ(Later[1], QString::fromUtf8(Estimate)) << Minutes;
+    EXPECT_EQ(Later[2], QString::fromUtf8(Wind)) << Minutes;
+  }
   // Nothing stored for the present: a line that still reads, without a level or a kind.
   const Main::TSnapshot Far = ::SnapshotOf(Docs, {}, s.Now + 400);
   const QJsonObject n = QJsonDocument::fromJson(AppMain::WaybarLine(Far)).object();
@@ -131,6 +146,15 @@ TEST_F(PanelTest, FormatFields) {
     const auto t = AppMain::TFormatTemplate::Parse(c.Template, Error);
     EXPECT_EQ(Error, "") << c.Template;
     EXPECT_EQ(t.Apply(s, Panel), c.Want) << c.Template;
+  }
+  // The aurora chance at the place (Hobart, 23:40 there) from a fresh grid; none from an old one.
+  QString ChanceError;
+  const auto Chance = AppMain::TFormatTemplate::Parse("<{overhead}|{horizon}>", ChanceError);
+  for (const auto& [Observed, Want] :
+       {std::pair{"2023-10-09T11:10:00Z", "<7%|7%>"}, std::pair{"2023-10-09T11:09:00Z", "<|>"}}) {
+    TestUtil::WriteFile(Docs.AuroraPath(), AuroraGridText([](int, int) { return 7; }, Observed,
+                                                          "2023-10-09T13:00:00Z"));
+    EXPECT_EQ(Chance.Apply(At({true, -42.88, 147.33, "Hobart"}), Panel), Want) << Observed;
   }
   // Every field reads, and the README names each one.
   const std::string Readme = TestUtil::ReadFile(std::string(AUROSCOPE_SOURCE_DIR) + "/README.md");
@@ -312,10 +336,15 @@ TEST_F(PanelProgramTest, FollowPrintsWhatChangesAndEndsWithItsReader) {
   std::filesystem::remove(Folder + "GMForecast.txt");
   EXPECT_EQ(NextLine(), "- [] <>\n");
   // An aurora grid arrives: the chance at the place (a grid of 7% everywhere)...
-  TestUtil::WriteFile(Folder + Geomag::AuroraGridFileName,
-                      AuroraGridText([](int, int) { return 7; }));
-  EXPECT_TRUE(
-      QRegularExpression(R"(\A- \[\] <(7%|daylight|twilight)>\n\z)").match(NextLine()).hasMatch());
+  // (observed a minute ago by the real clock: an older grid's chance is not shown)
+  const QDateTime Utc = QDateTime::currentDateTimeUtc();
+  auto Tag = [](const QDateTime& t) {
+    return t.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'")).toStdString();
+  };
+  TestUtil::WriteFile(
+      Folder + Geomag::AuroraGridFileName,
+      AuroraGridText([](int, int) { return 7; }, Tag(Utc.addSecs(-60)), Tag(Utc.addSecs(1800))));
+  EXPECT_TRUE(QRegularExpression(R"(\A- \[\] <(7%|daylight|twilight)>\n\z)").match(NextLine()).hasMatch());
   // ...and the place taken away in the window's settings file takes it away at once.
   TestUtil::WriteFile(Folder + "auroscope.ini", "[Alert]\nKp=5\n");
   EXPECT_EQ(NextLine(), "- [] <>\n");

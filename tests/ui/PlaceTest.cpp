@@ -82,23 +82,23 @@ TEST_F(UiTest, PlaceDialogChecksAndWritesTheSettings) {
 TEST_F(UiTest, ThePlacesLineOnBothViews) {
   CopySet("today");
   Cycle(0);
-  EXPECT_TRUE(LineColumns(Form->Chart().Picture(), 146, 32, 671).empty());  // no place, no line
-  SetPlace(PlaceAt(55.95, -3.19, "Edinburgh"));  // 13 thirds: row 250 - 8 x 13
-  ASSERT_EQ(Form->Place().Thirds(), 13);
+  EXPECT_TRUE(LineColumns(Form->Chart().Picture(), 90, 32, 671).empty());  // no place, no line
+  SetPlace(PlaceAt(55.95, -3.19, "Edinburgh"));  // 20 thirds: row 250 - 8 x 20
+  ASSERT_EQ(Form->Place().Thirds(), 20);
   for (int View : {0, 1}) {
     Cycle(View);
     const TBitmap& b = Form->Chart().Picture();
-    const auto Cols = LineColumns(b, 146, 32, 671);
+    const auto Cols = LineColumns(b, 90, 32, 671);
     ASSERT_FALSE(Cols.empty()) << View;
     EXPECT_EQ(Cols.front(), 32);
     // Dashes: 6 on, 4 off.
-    for (int x : {32, 37, 42, 662}) EXPECT_EQ(b.Pixel(x, 146), Magenta) << View << " " << x;
-    for (int x : {38, 41, 48}) EXPECT_NE(b.Pixel(x, 146), Magenta) << View << " " << x;
-    EXPECT_TRUE(LineColumns(b, 145, 32, 100).empty());
-    EXPECT_TRUE(LineColumns(b, 147, 32, 100).empty());
+    for (int x : {32, 37, 42, 662}) EXPECT_EQ(b.Pixel(x, 90), Magenta) << View << " " << x;
+    for (int x : {38, 41, 48}) EXPECT_NE(b.Pixel(x, 90), Magenta) << View << " " << x;
+    EXPECT_TRUE(LineColumns(b, 89, 32, 100).empty());
+    EXPECT_TRUE(LineColumns(b, 91, 32, 100).empty());
     // The name above the line, on a box framed in the line's colour.
     int Ink = 0;
-    for (int y = 130; y < 146; ++y)
+    for (int y = 74; y < 90; ++y)
       for (int x = 32; x < 671; ++x) {
         const QColor c = ToQColor(b.Pixel(x, y));
         Ink += c.red() > 150 && c.blue() > 150 && c.green() < 100;
@@ -106,8 +106,8 @@ TEST_F(UiTest, ThePlacesLineOnBothViews) {
     EXPECT_GT(Ink, 20) << View;
   }
   // Everything else is as without a place: the frame and a bar's own pixels.
-  EXPECT_EQ(Px(31, 146), Black);
-  EXPECT_EQ(Px(671, 146), Black);
+  EXPECT_EQ(Px(31, 90), Black);
+  EXPECT_EQ(Px(671, 90), Black);
   // Beyond Kp 9 (Madrid): no line.
   SetPlace(PlaceAt(40.42, -3.70));
   Cycle(0);
@@ -124,8 +124,8 @@ TEST_F(UiTest, ThePlacesLineOnALargerChart) {
       << Form->Chart().Picture().Width();
   Cycle(0);
   const auto g = Form->Chart().Geometry(TView::Detailed);
-  const int Row = g.ThirdsY(13);  // 15 rows a third at this size
-  EXPECT_EQ(Row, g.Kp0Row() - 15 * 13);
+  const int Row = g.ThirdsY(20);  // 15 rows a third at this size
+  EXPECT_EQ(Row, g.Kp0Row() - 15 * 20);
   EXPECT_EQ(Px(g.PlotLeft, Row), Magenta);
   EXPECT_EQ(Px(g.PlotRight() - 10, Row), Magenta);
   EXPECT_NE(Px(g.PlotLeft, Row - 1), Magenta);
@@ -136,14 +136,16 @@ TEST_F(UiTest, ThePlaceInWords) {
   SetClock(2023, 10, 9, 19, 0, 0, 0);  // present: 9 Oct 18-21 UTC, predicted 4.67
   SetPlace(PlaceAt(55.95, -3.19, "Edinburgh"));
   Cycle(0);
-  Form->ChartView().PointerAt(32 + 256 + 96, 100);  // 9 Oct 18-21 UTC, 4.67 >= 4.33
+  Form->ChartView().PointerAt(32 + 256 + 96, 100);  // 9 Oct 18-21 UTC, 4.67 < 6.67
   EXPECT_EQ(Status(),
-            "Local: Monday, 9 October 2023  18:00\u201321:00  Kp: 4.67 (5-), STORM G1, predicted, 18-21 UTC; "
-            "aurora overhead possible here from Kp 4.33 (4+), at this Kp");
+            "Local: Monday, 9 October 2023  18:00\u201321:00  Kp: 4.67 (5-), STORM G1, predicted, "
+            "18-21 UTC; "
+            "aurora overhead possible here from Kp 6.67 (7-)");
   Form->ChartView().PointerAt(48, 100);  // 7 Oct 03-06 UTC, 1.00
   EXPECT_EQ(Status(),
-            "Local: Saturday, 7 October 2023  03:00\u201306:00  Kp: 1.00 (1o), QUIET, observed, 03-06 UTC; "
-            "aurora overhead possible here from Kp 4.33 (4+)");
+            "Local: Saturday, 7 October 2023  03:00\u201306:00  Kp: 1.00 (1o), QUIET, observed, "
+            "03-06 UTC; "
+            "aurora overhead possible here from Kp 6.67 (7-)");
   // The tray's first line ends with the tonight line's answer; tonight's sky follows on a line
   // of its own.
   EXPECT_TRUE(Form->Tray()
@@ -159,7 +161,8 @@ TEST_F(UiTest, ThePlaceInWords) {
   Cycle(0);
   Form->ChartView().PointerAt(48, 101);
   EXPECT_EQ(Status(),
-            "Local: Saturday, 7 October 2023  03:00\u201306:00  Kp: 1.00 (1o), QUIET, observed, 03-06 UTC");
+            "Local: Saturday, 7 October 2023  03:00\u201306:00  Kp: 1.00 (1o), QUIET, observed, "
+            "03-06 UTC");
 }
 
 TEST_F(UiTest, TheAlertThresholdFollowsThePlace) {
@@ -168,10 +171,10 @@ TEST_F(UiTest, TheAlertThresholdFollowsThePlace) {
     double Lat, Lon;
     int Want;
     bool ForPlace;
-  } const Cases[] = {{"Edinburgh, 13 thirds", 55.95, -3.19, 5, true},
-                     {"Oslo, 11 thirds", 59.91, 10.75, 4, true},
-                     {"Minneapolis, 20 thirds", 44.98, -93.27, 7, true},
-                     {"Tromsø, 0 thirds", 69.65, 18.96, 1, true},
+  } const Cases[] = {{"Edinburgh, 20 thirds", 55.95, -3.19, 7, true},
+                     {"Oslo, 19 thirds", 59.91, 10.75, 7, true},
+                     {"Minneapolis, 22 thirds", 44.98, -93.27, 8, true},
+                     {"Tromsø, 1 third", 69.65, 18.96, 1, true},
                      {"Madrid, beyond Kp 9", 40.42, -3.70, 5, false}};
   for (const auto& c : Cases) {
     SetPlace(PlaceAt(c.Lat, c.Lon, "Here"));
@@ -190,7 +193,7 @@ TEST_F(UiTest, TheAlertThresholdFollowsThePlace) {
   // An "Alert" section with its own Kp keeps it.
   TestUtil::WriteFile(IniFile, "[Alert]\nKp=6\n[Location]\nLatitude=55.95\nLongitude=-3.19\n");
   MakeForm();
-  EXPECT_EQ(Form->Place().Thirds(), 13);
+  EXPECT_EQ(Form->Place().Thirds(), 20);
   EXPECT_EQ(Form->Tray().Rule.ThresholdKp, 6);
   EXPECT_FALSE(Form->Tray().Rule.ForPlace);
 }
@@ -204,9 +207,9 @@ TEST_F(UiTest, ALongPlaceNameIsCutAndDrawnElided) {
   EXPECT_EQ(Form->Place().Place().Name, std::string(64, 'N'));
   SetClock(2023, 12, 1, 12, 0, 0, 0);  // no bars: the label stands at the line's right end
   Cycle(0);
-  // The label's box (rows just above the line at 146) takes at most a quarter of the plot.
+  // The label's box (rows just above the line at 90) takes at most a quarter of the plot.
   int Ink = 0, Beyond = 0;
-  for (int y = 128; y < 146; ++y)
+  for (int y = 72; y < 90; ++y)
     for (int x = 32; x < 672; ++x) {
       const QColor c = ToQColor(Px(x, y));
       if (c.red() > 128 && c.blue() > 128 && c.green() < 100) (x < 672 - 165 ? Beyond : Ink)++;

@@ -86,12 +86,12 @@ TEST_F(UiTest, TonightInWords) {
 }
 
 TEST_F(UiTest, ThePlacesAlertWaitsForDarkness) {
-  // Edinburgh needs 4.33: the alert watches for Kp 5. A storm at noon and one at midnight.
+  // Edinburgh needs 6.67: the alert watches for Kp 7. A storm at noon and one at midnight.
   auto Write = [this](int Slot) {
     Geomag::TDayTable Table;
     auto r = Geomag::Rec(2023, 10, 9, {66, 66, 66, 66, 66, 66, 66, 66}, 66);
-    r.Segment[Slot] = 6 | Geomag::KpPredicted;
-    r.Thirds[Slot] = 18 | Geomag::KpPredicted;
+    r.Segment[Slot] = 7 | Geomag::KpPredicted;
+    r.Thirds[Slot] = 21 | Geomag::KpPredicted;
     Table.MergeDateRec(r);
     return Table;
   };
@@ -106,10 +106,10 @@ TEST_F(UiTest, ThePlacesAlertWaitsForDarkness) {
     std::vector<TNotification> Sent;
     Tray.Notifier->Fallback = [&Sent](const TNotification& n) { Sent.push_back(n); };
     Tray.Update(SnapshotOf(Write(4)), QString(), TChartTheme());  // 12-15 UTC: daylight
-    EXPECT_EQ(Tray.Episode.Record().Level, DarkOnly ? -1 : 6) << DarkOnly;
+    EXPECT_EQ(Tray.Episode.Record().Level, DarkOnly ? -1 : 7) << DarkOnly;
     if (DarkOnly) {
       Tray.Update(SnapshotOf(Write(7)), QString(), TChartTheme());  // 21-24 UTC: dark
-      EXPECT_EQ(Tray.Episode.Record().Level, 6);
+      EXPECT_EQ(Tray.Episode.Record().Level, 7);
     }
   }
   // The notification names the dark hours (checked where no session bus takes it).
@@ -143,17 +143,21 @@ TEST_F(UiTest, TheNightsInTheJson) {
   EXPECT_EQ(Nights[0].toObject().keys(),
             QStringList({"astronomical_from", "astronomical_to", "clear_from", "clear_to",
                          "clouds_percent", "dark_from", "dark_to", "date", "go", "horizon",
-                         "max_thirds", "moon_illumination_percent", "moon_up_percent",
-                         "needed_thirds", "overhead", "reasons", "verdict"}));
+                         "horizon_needed_thirds", "max_thirds", "moon_illumination_percent",
+                         "moon_up_percent", "needed_thirds", "overhead", "overhead_needed_thirds",
+                         "reasons", "verdict"}));
   EXPECT_EQ(Nights[0]["date"].toString(), "2023-10-09");
   EXPECT_EQ(Nights[1]["date"].toString(), "2023-10-10");
   EXPECT_TRUE(Nights[0]["dark_from"].toString().startsWith("2023-10-09T18:"));
   EXPECT_TRUE(Nights[0]["astronomical_to"].toString().startsWith("2023-10-10T0"));
   EXPECT_EQ(Nights[0]["max_thirds"].toInt(), 14);
-  EXPECT_EQ(Nights[0]["needed_thirds"].toInt(), 13);
-  EXPECT_EQ(Nights[0]["verdict"].toString(), "possible");
-  EXPECT_EQ(Nights[0]["overhead"].toString(), "possible");
-  EXPECT_EQ(Nights[0]["horizon"].toString(), "possible");
+  // 4.67 reaches neither Edinburgh's 7- overhead nor its 5+ low in the north.
+  EXPECT_EQ(Nights[0]["needed_thirds"].toInt(), 20);
+  EXPECT_EQ(Nights[0]["overhead_needed_thirds"].toInt(), 20);
+  EXPECT_EQ(Nights[0]["horizon_needed_thirds"].toInt(), 16);
+  EXPECT_EQ(Nights[0]["verdict"].toString(), "not expected");
+  EXPECT_EQ(Nights[0]["overhead"].toString(), "unlikely");
+  EXPECT_EQ(Nights[0]["horizon"].toString(), "unlikely");
   // The third night lies beyond the forecast.
   EXPECT_TRUE(Nights[2]["max_thirds"].isNull());
   EXPECT_EQ(Nights[2]["verdict"].toString(), "unknown");
@@ -161,7 +165,8 @@ TEST_F(UiTest, TheNightsInTheJson) {
   EXPECT_EQ(Nights[2]["horizon"].toString(), "unknown");
   // A light summer night has no dark hours.
   j = AppMain::StatusJson(::SnapshotOf(Docs, AppIni::TPlace{true, 69.6492, 18.9553, "T"},
-                          DateTime::EncodeDateTime(2023, 6, 21, 12, 0, 0, 0), 2.0 / 24));
+                                       DateTime::EncodeDateTime(2023, 6, 21, 12, 0, 0, 0),
+                                       2.0 / 24));
   const QJsonObject Summer = j["tonight"].toObject()["nights"].toArray()[0].toObject();
   EXPECT_TRUE(Summer["dark_from"].isNull());
   EXPECT_EQ(Summer["verdict"].toString(), "unlikely");

@@ -51,6 +51,13 @@ void Destination(double Latitude, double Longitude, double Bearing, double Dista
   OutLongitude = Normalised(l2 / Rad);
 }
 
+// A colour's grey of the same lightness (Rec. 601 weights), for an old grid's aurora.
+TColor Grey(TColor c) {
+  const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+  const int y = (299 * r + 587 * g + 114 * b + 500) / 1000;
+  return static_cast<TColor>(y | (y << 8) | (y << 16));
+}
+
 // The disc: ground by the sun, and the aurora over it.
 void FillDisc(QImage& Image, const TAuroraMapScene& Scene, const TPolarProjection& P,
               const TMapTheme& Theme) {
@@ -92,7 +99,7 @@ void FillDisc(QImage& Image, const TAuroraMapScene& Scene, const TPolarProjectio
         const double Longitude = std::atan2(Side * dx, dy) / Rad + P.MidnightLongitude;
         const double v = Geomag::AuroraOverhead(*Scene.Grid, Latitude, Longitude);
         const double Cover = TMapTheme::RampCover(v);
-        if (Cover > 0) c = Mix(c, Theme.RampColor(v), Cover);
+        if (Cover > 0) c = Mix(c, Scene.Old ? Grey(Theme.RampColor(v)) : Theme.RampColor(v), Cover);
       }
       Line[x] = ToRgb(c);
     }

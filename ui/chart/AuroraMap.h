@@ -77,8 +77,9 @@ struct TAuroraMapScene {
   bool North = true;
   bool HasPlace = false;
   double PlaceLatitude = 0, PlaceLongitude = 0;
-  QString Caption;  // one line under the disc
-  QString Message;  // centred over the disc in a box when not empty
+  bool Old = false;  // the grid is old: its aurora is drawn in grey, never in the ramp's colours
+  QString Caption;   // one line under the disc
+  QString Message;   // centred over the disc in a box when not empty
 };
 
 // The height kept free for the caption at the bottom of the picture.

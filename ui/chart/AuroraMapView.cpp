@@ -53,17 +53,31 @@ QString ZoneText(double OffsetDays) {
   return Text;
 }
 
+QString MapAgeWords(const TSnapshot& Snapshot) {
+  const Geomag::TAuroraGrid* Grid = Snapshot.AuroraGrid();
+  if (Grid == nullptr || Snapshot.FreshAuroraGrid() != nullptr) return {};
+  const long Minutes = Geomag::AuroraGridAgeMinutes(*Grid, Snapshot.Now);
+  if (Minutes < 0) return ReasonWords(Geomag::TReason(Geomag::TReasonCode::GridDatedAhead));
+  //: An old aurora forecast: %1 its age, as 4 days
+  return TAuroraMapView::tr("%1 old", "the aurora forecast's age").arg(AgeWords(Minutes));
+}
+
 QString MapCaption(const TSnapshot& Snapshot) {
   const Geomag::TAuroraGrid* Grid = Snapshot.AuroraGrid();
   if (Grid == nullptr) return {};
+  // An old grid says so first, where eliding never cuts it.
+  const QString Age = MapAgeWords(Snapshot);
+  const QString Before = Age.isEmpty() ? QString() : Age + QStringLiteral(" \u00B7 ");
   const double Offset = Snapshot.OffsetAt(Grid->ObservationTime);
   const TDateTime Observed = Grid->ObservationTime + Offset;
   const TDateTime Forecast = Grid->ForecastTime + Snapshot.OffsetAt(Grid->ForecastTime);
   const QString Long = DateTimePattern();
   const bool SameDay = std::floor(Observed) == std::floor(Forecast);
-  return TAuroraMapView::tr("Observed %1, forecast for %2 (%3)", "the aurora grid's times; zone")
-      .arg(FormatDateTime(Long, Observed),
-           FormatDateTime(SameDay ? QStringLiteral("hh:nn") : Long, Forecast), ZoneText(Offset));
+  return Before +
+         TAuroraMapView::tr("Observed %1, forecast for %2 (%3)", "the aurora grid's times; zone")
+             .arg(FormatDateTime(Long, Observed),
+                  FormatDateTime(SameDay ? QStringLiteral("hh:nn") : Long, Forecast),
+                  ZoneText(Offset));
 }
 
 QString MapDescription(const TSnapshot& Snapshot) {
@@ -98,6 +112,9 @@ QString MapDescription(const TSnapshot& Snapshot) {
   //: The map for screen readers. %1 its title, as Aurora map of the northern hemisphere; %2 what
   //: it shows, as strongest 60% near 67° N 20° E
   Text = TAuroraMapView::tr("%1: %2.", "the map's title, then what it shows").arg(Text, Shows);
+  // An old grid's chance at the place is not tonight's: its age instead.
+  if (const QString Age = MapAgeWords(Snapshot); !Age.isEmpty())
+    return Text + QLatin1Char(' ') + Age + QLatin1Char('.');
   const Geomag::TAuroraChance c = Snapshot.AuroraChanceHere();
   if (c.Valid)
     //: %1 the chance of aurora overhead at the user's place in percent; %2 on its horizon
@@ -149,6 +166,7 @@ const QImage& TAuroraMapView::Picture() {
   Scene.HasPlace = s.Place.Set;
   Scene.PlaceLatitude = s.Place.Latitude;
   Scene.PlaceLongitude = s.Place.Longitude;
+  Scene.Old = Scene.Grid != nullptr && s.FreshAuroraGrid() == nullptr;
   Scene.Caption = MapCaption(s);
   Scene.Message = MapMessage(s);
   Picture_ = DrawAuroraMap(Scene, size(), Theme_);

@@ -18,13 +18,17 @@ namespace Main {
 QString MapMessage(const TSnapshot& Snapshot);
 // "UTC", "UTC+2", "UTC+5:30", "UTC−3" for a local offset in days (rounded to the minute).
 QString ZoneText(double OffsetDays);
+// An old grid's age ("4 days old"), or "dated ahead of this computer's clock" for one observed
+// too far ahead; "" for a fresh grid or none (Geomag::AuroraGridFresh at the snapshot's instant).
+QString MapAgeWords(const TSnapshot& Snapshot);
 // The caption: the grid's observation and forecast times in local time with the zone
-// ("Observed 9 Oct 14:05, forecast for 14:35 (UTC+2)"); "" without a readable grid.
+// ("Observed 9 Oct 14:05, forecast for 14:35 (UTC+2)"), after MapAgeWords and " · " for an old
+// grid; "" without a readable grid.
 QString MapCaption(const TSnapshot& Snapshot);
 // What the map shows in words: the hemisphere, the strongest value of the grid in it and where
 // ("strongest 62% near 65° N 100° W", to whole degrees, the first of equal values), or that
-// it holds none; then the chance at the place overhead and on its horizon. Without a grid, the
-// message of MapMessage instead of the values.
+// it holds none; then the chance at the place overhead and on its horizon, or for an old grid
+// its age (MapAgeWords) instead. Without a grid, the message of MapMessage instead of the values.
 QString MapDescription(const TSnapshot& Snapshot);
 
 class TAuroraMapView : public QWidget {

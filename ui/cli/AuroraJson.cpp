@@ -24,6 +24,10 @@ void AddAuroraJson(QJsonObject& Root, const Main::TSnapshot& s,
     a[QStringLiteral("look")] = c.LookNorth ? QStringLiteral("north") : QStringLiteral("south");
     a[QStringLiteral("bearing")] = c.Bearing;
     a[QStringLiteral("dark")] = !c.Daylight;
+    // Minutes since the observation; an old grid decides no verdict below.
+    a[QStringLiteral("age_minutes")] =
+        static_cast<qint64>(Geomag::AuroraGridAgeMinutes(*Grid, s.Now));
+    a[QStringLiteral("stale")] = s.FreshAuroraGrid() == nullptr;
     Root[QStringLiteral("aurora")] = a;
   }
   // The same nights as StatusJson's, in the same order.
@@ -38,6 +42,9 @@ void AddAuroraJson(QJsonObject& Root, const Main::TSnapshot& s,
     // The night's answer in the same words, so that it never disagrees with its levels.
     n[QStringLiteral("verdict")] =
         QString::fromLatin1(Geomag::AuroraVerdictText(Main::AnswerVerdict(a)));
+    auto Thirds = [](int t) { return t < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(t); };
+    n[QStringLiteral("overhead_needed_thirds")] = Thirds(a.OverheadNeeded);
+    n[QStringLiteral("horizon_needed_thirds")] = Thirds(a.HorizonNeeded);
     Nights[i] = n;
   }
   Tonight[QStringLiteral("nights")] = Nights;

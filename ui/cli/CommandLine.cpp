@@ -236,6 +236,9 @@ QJsonObject StatusJson(const Main::TSnapshot& Snapshot) {
     QJsonObject w;
     auto Value = [](bool Has, double v) { return Has ? QJsonValue(v) : QJsonValue(); };
     w[QStringLiteral("time")] = IsoUtc(Wind.Time());
+    w[QStringLiteral("age_minutes")] =
+        static_cast<qint64>(Geomag::SampleAgeMinutes(Wind.Time(), Snapshot.Now));
+    w[QStringLiteral("stale")] = !Geomag::SampleFresh(Wind.Time(), Snapshot.Now);
     w[QStringLiteral("bz")] = Value(Wind.HasField, Wind.Bz);
     w[QStringLiteral("bt")] = Value(Wind.HasField, Wind.Bt);
     w[QStringLiteral("speed")] = Value(Wind.HasSpeed, Wind.Speed);
@@ -261,6 +264,13 @@ QJsonObject StatusJson(const Main::TSnapshot& Snapshot) {
     // The minute of SWPC's running estimate, when the present value is one.
     p[QStringLiteral("estimated_at")] =
         Read.HasEstimate ? QJsonValue(IsoUtc(Read.Estimate.Time)) : QJsonValue(QJsonValue::Null);
+    // Its age, and whether it is old (Geomag::NowFreshMinutes).
+    const qint64 EstimateAge = Geomag::SampleAgeMinutes(Read.Estimate.Time, Snapshot.Now);
+    p[QStringLiteral("estimate_age_minutes")] =
+        Read.HasEstimate ? QJsonValue(EstimateAge) : QJsonValue(QJsonValue::Null);
+    p[QStringLiteral("estimate_stale")] =
+        Read.HasEstimate ? QJsonValue(!Geomag::SampleFresh(Read.Estimate.Time, Snapshot.Now))
+                         : QJsonValue(QJsonValue::Null);
     Root[QStringLiteral("present")] = p;
   } else {
     Root[QStringLiteral("present")] = QJsonValue::Null;

@@ -21,7 +21,8 @@ struct TFieldInput {
   const Geomag::TKp Kp;
   const Geomag::TSolarWind& Wind;
   const TPanelSettings& Panel;
-  const Geomag::TAuroraChance Chance;  // at the place now; not Valid without a place or grid
+  const Geomag::TAuroraChance
+      Chance;  // at the place now; not Valid without a place or a fresh grid
 };
 using TIn = const TFieldInput&;
 
@@ -121,8 +122,10 @@ TFormatTemplate TFormatTemplate::Parse(const QString& Text, QString& Error) {
 }
 
 QString TFormatTemplate::Apply(const Main::TSnapshot& Snapshot, const TPanelSettings& Panel) const {
+  // An old grid's chance is not the present's: its fields stay empty.
   const TFieldInput In{Snapshot, Snapshot.Present(), Snapshot.Read.Feeds.Wind, Panel,
-                       Snapshot.AuroraChanceHere()};
+                       Snapshot.FreshAuroraGrid() != nullptr ? Snapshot.AuroraChanceHere()
+                                                             : Geomag::TAuroraChance{}};
   QString Text;
   for (const TPiece& p : Pieces_) Text += p.Field < 0 ? p.Literal : Fields[p.Field].Value(In);
   return Text;

@@ -9,8 +9,10 @@
 #include <cmath>
 
 #include "geomag/Aurora.h"
+#include "geomag/NowFeed.h"
 #include "geomag/Sun.h"
 #include "ui/cli/AuroraJson.h"
+#include "ui/words/DateFormat.h"
 #include "ui/words/KpText.h"
 #include "ui/words/Tonight.h"
 #include "ui/words/UserPlace.h"
@@ -34,6 +36,23 @@ Main::TUserPlace UserPlaceOf(const AppIni::TPlace& Place) {
   Main::TUserPlace p;
   p.Set(Place);
   return p;
+}
+
+// The running estimate's line (Values empty) or the solar wind's, with the sample's age; "old"
+// beyond Geomag::NowFreshMinutes.
+QString SampleAgeLine(TDateTime Time, TDateTime Now, const QString& Values) {
+  const QString Age = AgeWords(Geomag::SampleAgeMinutes(Time, Now));
+  const bool Fresh = Geomag::SampleFresh(Time, Now);
+  if (Values.isEmpty())
+    //: SWPC's running Kp estimate: %1 its age, as 3 min
+    return Fresh ? TTr::tr("Running estimate from %1 ago", "its age").arg(Age)
+                 //: SWPC's running Kp estimate, no longer current: %1 its age, as 2 h
+                 : TTr::tr("Running estimate old: from %1 ago", "its age").arg(Age);
+  //: %1 the solar wind's values, as Bz -11.2 nT · Bt 14.1 nT · 612 km/s; %2 their age, as 4 min
+  return Fresh ? TTr::tr("Solar wind: %1 (%2 ago)", "values, age").arg(Values, Age)
+               //: The solar wind's values, no longer current: %1 the values, as Bz -11.2 nT ·
+               //: Bt 14.1 nT · 612 km/s; %2 their age, as 2 h
+               : TTr::tr("Solar wind old: %1 (%2 ago)", "values, age").arg(Values, Age);
 }
 
 }  // namespace
@@ -79,13 +98,7 @@ QString ForecastAgeWords(const Main::TSnapshot& Snapshot) {
   const TDateTime Issued = Snapshot.Read.ForecastIssued();
   if (Issued == 0) return {};
   // Whole minutes first, so that 25 hours in days-and-fractions is not 24.99.
-  const long Minutes = std::max(0L, std::lround((Snapshot.Now - Issued) * 1440));
-  //: An age in minutes, as 20 min, in Forecast issued 20 min ago and in --format's {age}
-  if (Minutes < 60) return TTr::tr("%n min", "age", static_cast<int>(Minutes));
-  //: An age in hours, as 23 h
-  if (Minutes < 48 * 60) return TTr::tr("%n h", "age", static_cast<int>(Minutes / 60));
-  //: An age in days, as 4 days
-  return TTr::tr("%n days", "age", static_cast<int>(Minutes / (24 * 60)));
+  return AgeWords(std::lround((Snapshot.Now - Issued) * 1440));
 }
 
 QString SolarWindWords(const Geomag::TSolarWind& Wind) {
@@ -119,9 +132,10 @@ QStringList PanelTooltipLines(const Main::TSnapshot& Snapshot) {
                     : TTr::tr("Kp: no value stored for %1", "slot").arg(Slot));
   const QString Tonight = TonightWords(Snapshot);
   if (!Tonight.isEmpty()) Lines << Tonight;
-  const QString Wind = SolarWindWords(Snapshot.Read.Feeds.Wind);
-  //: %1 the solar wind's values, as Bz -11.2 nT · Bt 14.1 nT · 612 km/s
-  if (!Wind.isEmpty()) Lines << TTr::tr("Solar wind: %1").arg(Wind);
+  const Geomag::TDocumentsRead& Read = Snapshot.Read;
+  if (Read.HasEstimate) Lines << SampleAgeLine(Read.Estimate.Time, Snapshot.Now, QString());
+  const QString Wind = SolarWindWords(Read.Feeds.Wind);
+  if (!Wind.isEmpty()) Lines << SampleAgeLine(Read.Feeds.Wind.Time(), Snapshot.Now, Wind);
   const QString Age = ForecastAgeWords(Snapshot);
   Lines << (Age.isEmpty() ? TTr::tr("No forecast stored")
                           //: %1 its age, as 23 h

@@ -40,7 +40,9 @@ QString SolarWindWords(const Geomag::TSolarWind& Wind);
 QString TonightWords(const Main::TSnapshot& Snapshot);
 
 // The lines of a panel's tooltip, in the program's language: the present value with its kind
-// and slot, tonight at the place (with one), the solar wind (when stored), the forecast's age.
+// and slot, tonight at the place (with one), the running estimate's age (when the present value
+// is one), the solar wind with its age (when stored), the forecast's age. An estimate or a
+// solar wind older than Geomag::NowFreshMinutes is said to be old.
 QStringList PanelTooltipLines(const Main::TSnapshot& Snapshot);
 
 // One line of JSON (no line end) for waybar's custom module with "return-type": "json": text

@@ -55,6 +55,11 @@ struct TSnapshot {
   const Geomag::TAuroraGrid* AuroraGrid() const {
     return Read.Aurora != nullptr && Read.Aurora->Ok() ? &Read.Aurora->Grid : nullptr;
   }
+  // The stored grid when it is fresh at Now (Geomag::AuroraGridFresh); null when old or none.
+  const Geomag::TAuroraGrid* FreshAuroraGrid() const {
+    const Geomag::TAuroraGrid* Grid = AuroraGrid();
+    return Grid != nullptr && Geomag::AuroraGridFresh(*Grid, Now) ? Grid : nullptr;
+  }
   // The grid's chance at the user's place at Now: not Valid without a place or a readable grid.
   Geomag::TAuroraChance AuroraChanceHere() const {
     const Geomag::TAuroraGrid* Grid = AuroraGrid();

@@ -28,6 +28,8 @@ void TDataPanel::AddAurora(const TSnapshot& s) {
                "%1 the grid's forecast time, %2 the observation's age (\"20 min old\")")
                 .arg(FormatDateTime(Pattern, Grid->Grid.ForecastTime + s.LocalOffset),
                      AgeWords(std::max(0.0, (s.Now - Grid->Grid.ObservationTime) * 24)));
+    //: After the aurora grid's times: observed over 90 minutes ago, so no verdict uses it
+    if (s.FreshAuroraGrid() == nullptr) State += tr("; old, not used for tonight");
   }
   if (s.HaveNowReport && s.NowReport.Aurora.Outcome == Geomag::TDocOutcome::Failed)
     //: %1 why, as HTTP 404

@@ -52,7 +52,7 @@ void TSolarWindPanel::Update(const Geomag::TSolarWind& Wind, TDateTime Now, doub
   // Judged by the value as shown: -0.04 reads 0.0 and is not southward.
   const double Bz = Tenths(Wind.Bz);
   const bool WasHighlighted = Highlighted_;
-  Stale_ = AgeMinutes > StaleMinutes;
+  Stale_ = !Geomag::SampleFresh(Wind.Time(), Now);
   Highlighted_ = Wind.HasField && Bz <= StormBz && !Stale_;
   const QString Sep = QStringLiteral(" \u00B7 ");
   QStringList Parts, Short, Rich;

@@ -37,8 +37,8 @@ class TSolarWindPanel : public QLabel {
   // turn; 0 before any).
   int Announcements() const { return Announcements_; }
 
-  // Older than this many minutes the values are shown as old.
-  static constexpr int StaleMinutes = 30;
+  // Older than this many minutes the values are shown as old (the same limit everywhere).
+  static constexpr int StaleMinutes = Geomag::NowFreshMinutes;
   // At or below this Bz (nT) the value is highlighted.
   static constexpr double StormBz = -10.0;
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <algorithm>
 
 QString TimeSeparator(const QLocale& Locale) {
   const QString f = Locale.timeFormat(QLocale::ShortFormat);
@@ -103,4 +104,21 @@ QString DateTimePattern() {
   //: month name, hh hour (24 h), nn minute, ":" the language's time separator; text in
   //: "double quotes" is copied.
   return TTr::tr("d mmm hh:nn", "date and time pattern");
+}
+
+namespace {
+// The ages' words were first the panels' ("Panel"), and keep their translations there.
+struct TAgeTr {
+  Q_DECLARE_TR_FUNCTIONS(Panel)
+};
+}  // namespace
+
+QString AgeWords(long Minutes) {
+  Minutes = std::max(0L, Minutes);
+  //: An age in minutes, as 20 min, in Forecast issued 20 min ago and in --format's {age}
+  if (Minutes < 60) return TAgeTr::tr("%n min", "age", static_cast<int>(Minutes));
+  //: An age in hours, as 23 h
+  if (Minutes < 48 * 60) return TAgeTr::tr("%n h", "age", static_cast<int>(Minutes / 60));
+  //: An age in days, as 4 days
+  return TAgeTr::tr("%n days", "age", static_cast<int>(Minutes / (24 * 60)));
 }

@@ -24,3 +24,8 @@ QString WeekdayDatePattern();
 QString WeekdayDateTimePattern();
 // A date and a time: issue times and samples in the data panel.
 QString DateTimePattern();
+
+// An age in whole minutes as the program's language says it, with its plural: "40 min" below an
+// hour, "31 h" below two days, else "4 days" (a negative age counts as 0). It agrees with no
+// noun, so it stands in "… ago" and "… old" alike.
+QString AgeWords(long Minutes);
