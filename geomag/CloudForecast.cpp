@@ -50,6 +50,14 @@ TCloudRead ReadParsed(const json& Doc) {
                   [](const TCloudSample& a, const TCloudSample& b) { return a.Time == b.Time; }),
       r.Samples.end());
   if (r.Samples.empty()) r.Why = {TReasonCode::NoReadableValues};
+  // GeoJSON's order: longitude, latitude, then the height.
+  const json* Point = Member(Member(&Doc, "geometry"), "coordinates");
+  if (Point != nullptr && Point->is_array() && Point->size() >= 2 && (*Point)[0].is_number() &&
+      (*Point)[1].is_number()) {
+    r.Longitude = (*Point)[0].get<double>();
+    r.Latitude = (*Point)[1].get<double>();
+    r.HasPoint = std::isfinite(r.Latitude) && std::isfinite(r.Longitude);
+  }
   return r;
 }
 
@@ -70,6 +78,17 @@ TCloudRead ReadClouds(const std::string& Bytes) {
 }
 
 TReason CheckClouds(const std::string& Bytes) { return ReadClouds(Bytes).Why; }
+
+TReason CheckCloudsAt(const std::string& Bytes, double Latitude, double Longitude) {
+  const TCloudRead r = ReadClouds(Bytes);
+  if (!r.Why.Ok()) return r.Why;
+  const double East = std::remainder(r.Longitude - Longitude, 360.0);
+  const bool Pole = std::fabs(Latitude) >= 90 - CloudsPointTolerance;
+  if (!r.HasPoint || !(std::fabs(r.Latitude - Latitude) <= CloudsPointTolerance) ||
+      (!Pole && !(std::fabs(East) <= CloudsPointTolerance)))
+    return {TReasonCode::OtherPlace};
+  return {};
+}
 
 TStoredClouds LoadClouds(const std::string& Path) {
   TStoredClouds s;

@@ -33,6 +33,9 @@ struct TCloudSample {
 struct TCloudRead {
   TReason Why;
   std::vector<TCloudSample> Samples;
+  // The point the forecast is for (geometry.coordinates, degrees), when it names one.
+  bool HasPoint = false;
+  double Latitude = 0, Longitude = 0;
 };
 
 // Reads the forecast's bytes: every entry of properties.timeseries with a time and a
@@ -41,8 +44,15 @@ struct TCloudRead {
 // object with a timeseries array, or nested deeper than CloudsMaxDepth), NoReadableValues.
 // Never throws.
 TCloudRead ReadClouds(const std::string& Bytes);
-// None when Bytes read as the forecast, else the reason (the check before storing).
+// None when Bytes read as the forecast, else the reason.
 TReason CheckClouds(const std::string& Bytes);
+// How far the forecast's point may lie from the place asked for (degrees, in latitude and in
+// longitude): the service rounds to a few decimals; anything further answers another question.
+constexpr double CloudsPointTolerance = 0.1;
+// The check before storing: as CheckClouds, and OtherPlace when the forecast names no point or
+// one further than CloudsPointTolerance from Latitude, Longitude (longitudes compared across
+// ±180, and not at all at a pole).
+TReason CheckCloudsAt(const std::string& Bytes, double Latitude, double Longitude);
 
 // The stored copy at Path: Stored false when there is no file (Why None); a file above
 // StoredCloudsCap gives StoredFileTooLarge without being read; else as ReadClouds.

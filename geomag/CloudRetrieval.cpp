@@ -21,9 +21,21 @@ namespace {
 
 constexpr double UnixEpoch = 25569;  // 1970-01-01 as a TDateTime
 
-// "Key=Value" lines; false unless every line is one of the three keys with a readable value.
+// Epoch seconds as a TDateTime; false for anything but a whole number.
+bool EpochValue(const std::string& Value, TDateTime& Out) {
+  long long Seconds = 0;
+  const auto r = std::from_chars(Value.data(), Value.data() + Value.size(), Seconds);
+  if (r.ec != std::errc() || r.ptr != Value.data() + Value.size()) return false;
+  Out = UnixEpoch + static_cast<double>(Seconds) / 86400;
+  return true;
+}
+
+std::string EpochText(TDateTime t) { return std::to_string(std::llround((t - UnixEpoch) * 86400)); }
+
+// "Key=Value" lines; false unless every line is one of the four keys with a readable value, and
+// the place's three are all there or none of them (beside a NotBefore).
 bool ParseStamp(const std::string& Text, TCloudsStamp& s) {
-  bool HasExpires = false;
+  bool HasExpires = false, HasNotBefore = false;
   size_t At = 0;
   while (At < Text.size()) {
     size_t End = Text.find('\n', At);
@@ -34,11 +46,11 @@ bool ParseStamp(const std::string& Text, TCloudsStamp& s) {
     if (Eq == std::string::npos) return false;
     const std::string Key = Line.substr(0, Eq), Value = Line.substr(Eq + 1);
     if (Key == "Expires") {
-      long long Seconds = 0;
-      const auto r = std::from_chars(Value.data(), Value.data() + Value.size(), Seconds);
-      if (r.ec != std::errc() || r.ptr != Value.data() + Value.size()) return false;
-      s.Expires = UnixEpoch + static_cast<double>(Seconds) / 86400;
+      if (!EpochValue(Value, s.Expires)) return false;
       HasExpires = true;
+    } else if (Key == "NotBefore") {
+      if (!EpochValue(Value, s.NotBefore)) return false;
+      HasNotBefore = true;
     } else if (Key == "Latitude") {
       s.Latitude = Value;
     } else if (Key == "Longitude") {
@@ -47,7 +59,9 @@ bool ParseStamp(const std::string& Text, TCloudsStamp& s) {
       return false;
     }
   }
-  return HasExpires && !s.Latitude.empty() && !s.Longitude.empty();
+  const bool Place = HasExpires && !s.Latitude.empty() && !s.Longitude.empty();
+  const bool NoPlace = !HasExpires && s.Latitude.empty() && s.Longitude.empty();
+  return Place || (NoPlace && HasNotBefore);
 }
 
 }  // namespace
@@ -89,9 +103,12 @@ TCloudsStamp ReadCloudsStamp(const std::string& Path) {
 }
 
 bool WriteCloudsStamp(const std::string& Path, const TCloudsStamp& s) {
-  const long long Seconds = std::llround((s.Expires - UnixEpoch) * 86400);
-  return TextFile::WriteFileAtomic(Path, "Expires=" + std::to_string(Seconds) + "\nLatitude=" +
-                                             s.Latitude + "\nLongitude=" + s.Longitude + "\n");
+  std::string Text;
+  if (!s.Latitude.empty())
+    Text = "Expires=" + EpochText(s.Expires) + "\nLatitude=" + s.Latitude +
+           "\nLongitude=" + s.Longitude + "\n";
+  if (s.NotBefore != 0) Text += "NotBefore=" + EpochText(s.NotBefore) + "\n";
+  return TextFile::WriteFileAtomic(Path, Text);
 }
 
 bool SameCloudsPlace(const TCloudsStamp& Stamp, double Latitude, double Longitude) {
@@ -105,10 +122,15 @@ TDateTime CloudsExpiry(time_t Expires, TDateTime Now) {
   return std::clamp(t, Now, Now + CloudsLongestWait);
 }
 
+TDateTime CloudsNotBefore(long long Seconds, TDateTime Now) {
+  if (Seconds < 0) return Now;
+  return Now + std::min(static_cast<double>(Seconds) / 86400, CloudsLongestRetryAfter);
+}
+
 bool CloudsDue(const AppIni::TSettings& Settings, const AppIni::TPlace& Place, TDateTime Now,
                const TCloudsStamp& Stamp) {
   if (Settings.Int(AppIni::TKey::WeatherClouds) != 1 || !Place.Set ||
-      !CloudsPlaceValid(Place.Latitude, Place.Longitude))
+      !CloudsPlaceValid(Place.Latitude, Place.Longitude) || (Stamp.Read && Now < Stamp.NotBefore))
     return false;
   return !SameCloudsPlace(Stamp, Place.Latitude, Place.Longitude) || Now >= Stamp.Expires;
 }

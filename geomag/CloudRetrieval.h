@@ -37,13 +37,20 @@ bool CloudsPlaceValid(double Latitude, double Longitude);
 // "?lat=69.65&lon=18.96" for the place (as CoordinateText gives them); "" for an invalid place.
 std::string CloudsQuery(double Latitude, double Longitude);
 
+// The longest the service's Retry-After is honoured (days): a wrong one cannot stop the clouds.
+constexpr double CloudsLongestRetryAfter = 1.0;
+
 // The stamp beside the stored copy.
 struct TCloudsStamp {
   bool Read = false;                // a stamp was there and read whole
   TDateTime Expires = 0;            // UTC: no request for the same place before this
-  std::string Latitude, Longitude;  // the place asked for, as CoordinateText gave it
+  std::string Latitude, Longitude;  // the place asked for, as CoordinateText gave it; "" for none
+  // UTC: no request at all before this, for any place (the service's Retry-After on 429 or
+  // 503); 0 for none.
+  TDateTime NotBefore = 0;
 };
-// The stamp at Path; Read false when it is missing or any line is not as written.
+// The stamp at Path; Read false when it is missing or any line is not as written. A stamp with
+// only NotBefore (a refused first request) reads, for no place.
 TCloudsStamp ReadCloudsStamp(const std::string& Path);
 // Writes the stamp atomically; false (the previous one intact) when it cannot.
 bool WriteCloudsStamp(const std::string& Path, const TCloudsStamp& Stamp);
@@ -54,9 +61,13 @@ bool SameCloudsPlace(const TCloudsStamp& Stamp, double Latitude, double Longitud
 // CloudsDefaultWait without one.
 TDateTime CloudsExpiry(time_t Expires, TDateTime Now);
 
-// True when a cloud download is due: [Weather] Clouds is 1, the place is set and valid, and the
-// stamp is not for this place or has expired at Now (UTC). The caller asks this before
-// FetchClouds, which refuses on the same grounds.
+// The stamp's NotBefore after a 429 or 503 at Now (UTC) with a Retry-After of Seconds (-1 for
+// none): Now + Seconds, at most CloudsLongestRetryAfter ahead; Now without one.
+TDateTime CloudsNotBefore(long long Seconds, TDateTime Now);
+
+// True when a cloud download is due: [Weather] Clouds is 1, the place is set and valid, Now (UTC)
+// is not before the stamp's NotBefore, and the stamp is not for this place or has expired at
+// Now. The caller asks this before FetchClouds, which refuses on the same grounds.
 bool CloudsDue(const AppIni::TSettings& Settings, const AppIni::TPlace& Place, TDateTime Now,
                const TCloudsStamp& Stamp);
 

@@ -2,8 +2,11 @@
 // often enough to notice a stall or a cancel at once, with the reason of a failure in words.
 #include "geomag/Fetch.h"
 
+#include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <ctime>
+#include <string_view>
 
 #include "geomag/CurlEasy.h"
 #include "geomag/Geomag.h"
@@ -37,6 +40,12 @@ struct TTransfer {
   bool Stalled = false;
   bool WasCancelled = false;
   bool HeaderSeen = false;  // an answer's header line has arrived
+  // HTTP redirects: the URL asked for first, the policy, and whether one was refused.
+  std::string FirstUrl;
+  TRedirects Redirects = TRedirects::AnyHost;
+  bool RedirectRefused = false;
+  std::string CurrentUrl;  // the URL of the answer whose headers arrive
+  long Status = 0;         // that answer's status
 
   long SilenceLimitMs() const { return Ftp && !RetrSent ? DialogueMs : StallMs; }
 };
@@ -49,6 +58,74 @@ size_t AppendBody(char* Data, size_t Size, size_t Count, void* p) {
     return 0;
   }
   t->Body.append(Data, n);
+  return n;
+}
+
+// The scheme, host and port of an absolute URL, each lower case; false when it is none.
+struct TOrigin {
+  std::string Scheme, Host, Port;
+};
+bool OriginOf(const std::string& Url, TOrigin& Out) {
+  CURLU* u = curl_url();
+  if (u == nullptr) return false;
+  bool Ok = curl_url_set(u, CURLUPART_URL, Url.c_str(), 0) == CURLUE_OK;
+  const auto Part = [u, &Ok](CURLUPart What, std::string& Into, unsigned Flags) {
+    char* Text = nullptr;
+    if (Ok && curl_url_get(u, What, &Text, Flags) == CURLUE_OK && Text != nullptr) {
+      Into = Text;
+      for (char& c : Into) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    } else {
+      Ok = false;
+    }
+    curl_free(Text);
+  };
+  Part(CURLUPART_SCHEME, Out.Scheme, 0);
+  Part(CURLUPART_HOST, Out.Host, 0);
+  Part(CURLUPART_PORT, Out.Port, CURLU_DEFAULT_PORT);
+  curl_url_cleanup(u);
+  return Ok;
+}
+
+// Location resolved against Base, as curl will follow it; "" when it cannot be.
+std::string Resolved(const std::string& Base, const std::string& Location) {
+  CURLU* u = curl_url();
+  if (u == nullptr) return {};
+  std::string Out;
+  char* Text = nullptr;
+  if (curl_url_set(u, CURLUPART_URL, Base.c_str(), 0) == CURLUE_OK &&
+      curl_url_set(u, CURLUPART_URL, Location.c_str(), 0) == CURLUE_OK &&
+      curl_url_get(u, CURLUPART_URL, &Text, 0) == CURLUE_OK && Text != nullptr)
+    Out = Text;
+  curl_free(Text);
+  curl_url_cleanup(u);
+  return Out;
+}
+
+// Sees each header line as it arrives: a redirect whose target the policy does not allow ends
+// the transfer before curl follows it, so nothing of the request reaches that host.
+size_t HeaderLine(char* Data, size_t Size, size_t Count, void* p) {
+  auto* t = static_cast<TTransfer*>(p);
+  const size_t n = Size * Count;
+  const std::string_view Line(Data, n);
+  if (Line.starts_with("HTTP/")) {
+    const size_t Space = Line.find(' ');
+    t->Status = Space == std::string_view::npos
+                    ? 0
+                    : std::atol(std::string(Line.substr(Space + 1, 3)).c_str());
+  } else if (t->Status >= 300 && t->Status < 400 && Line.size() > 9 &&
+             curl_strnequal(Data, "Location:", 9)) {
+    std::string Target(Line.substr(9));
+    while (!Target.empty() && std::isspace(static_cast<unsigned char>(Target.front())))
+      Target.erase(0, 1);
+    while (!Target.empty() && std::isspace(static_cast<unsigned char>(Target.back())))
+      Target.pop_back();
+    const std::string Next = Resolved(t->CurrentUrl, Target);
+    if (!RedirectAllowed(t->FirstUrl, Next, t->Redirects)) {
+      t->RedirectRefused = true;
+      return 0;
+    }
+    t->CurrentUrl = Next;
+  }
   return n;
 }
 
@@ -111,6 +188,7 @@ CURLcode Perform(CURL* h, TTransfer& t) {
 
 TReason ReasonFor(CURLcode Code, CURL* h, const TTransfer& t) {
   if (t.WasCancelled) return {TReasonCode::Cancelled};
+  if (t.RedirectRefused) return {TReasonCode::RedirectRefused};
   if (t.Stalled && t.Ftp && !t.RetrSent) {
     curl_off_t Connect = 0;
     curl_easy_getinfo(h, CURLINFO_CONNECT_TIME_T, &Connect);
@@ -167,7 +245,7 @@ TReason ReasonFor(CURLcode Code, CURL* h, const TTransfer& t) {
     case CURLE_OUT_OF_MEMORY:
       // curl refuses a header line beyond its limit this way, once the answer has begun.
       return {t.HeaderSeen && t.Body.empty() ? TReasonCode::HeadersTooLarge
-                                            : TReasonCode::OutOfMemory};
+                                             : TReasonCode::OutOfMemory};
     default:
       return {TReasonCode::Other, 0, TNotDocument::Plain, curl_easy_strerror(Code)};
   }
@@ -225,6 +303,11 @@ TFetch Finish(CURL* h, CURLcode Code, TTransfer& t) {
   if (Code != CURLE_OK) {
     f.Why = ReasonFor(Code, h, t);
     f.Reason = ReasonText(f.Why);
+    curl_off_t RetryAfter = 0;
+    // curl gives 0 when the answer had none; a date is made seconds from now.
+    if (f.Why.Code == TReasonCode::HttpStatus &&
+        curl_easy_getinfo(h, CURLINFO_RETRY_AFTER, &RetryAfter) == CURLE_OK && RetryAfter > 0)
+      f.RetryAfterSeconds = RetryAfter;
     return f;
   }
   long Unmet = 0, Status = 0;
@@ -245,7 +328,17 @@ TFetch Finish(CURL* h, CURLcode Code, TTransfer& t) {
 
 }  // namespace
 
-TFetch HttpFetch(const TFetchContext& c, const std::string& Url, time_t IfModifiedSince) {
+bool RedirectAllowed(const std::string& From, const std::string& To, TRedirects Policy) {
+  TOrigin a, b;
+  if (!OriginOf(From, a) || !OriginOf(To, b)) return false;
+  if (a.Scheme == "https" && b.Scheme != "https") return false;
+  if (Policy == TRedirects::AnyHost) return true;
+  // The same host; its port too unless the redirect goes from http to https.
+  return a.Host == b.Host && (a.Scheme == b.Scheme ? a.Port == b.Port : b.Scheme == "https");
+}
+
+TFetch HttpFetch(const TFetchContext& c, const std::string& Url, time_t IfModifiedSince,
+                 TRedirects Policy) {
   try {
     TTransfer t(c.Cancel);
     t.MaxBytes = c.Settings.MaxDocumentBytes;
@@ -267,7 +360,14 @@ TFetch HttpFetch(const TFetchContext& c, const std::string& Url, time_t IfModifi
     }
     curl_easy_setopt(h, CURLOPT_URL, Url.c_str());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A secure request is never followed to plain http, whatever a header says.
+    TOrigin First;
+    const bool Secure = OriginOf(Url, First) && First.Scheme == "https";
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, Secure ? "https" : "http,https");
+    t.FirstUrl = t.CurrentUrl = Url;
+    t.Redirects = Policy;
+    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, HeaderLine);
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, &t);
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, 15L);
     curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);

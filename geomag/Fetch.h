@@ -20,7 +20,9 @@ struct TFetch {
   // Why it failed: "HTTP 404", "no data for 5 s", ...; "not complete within" the document's
   // TransferTimeLimitMs, or "time limit reached" when what was left of the Deadline ran out.
   std::string Reason;
-  TReason Why;             // the same as a code
+  TReason Why;  // the same as a code
+  // An error answer's Retry-After in seconds from now (a date made so), -1 when it gave none.
+  long long RetryAfterSeconds = -1;
 };
 
 using TDeadline = std::chrono::steady_clock::time_point;
@@ -32,8 +34,16 @@ struct TFetchContext {
   const std::atomic<bool>& Cancel;
 };
 
-// GET of Url, following redirects. With IfModifiedSince > 0 the request is conditional.
-TFetch HttpFetch(const TFetchContext& Context, const std::string& Url, time_t IfModifiedSince);
+// Which redirects a GET follows: any host (a mirror), or only the host, port and scheme of the
+// first URL (the scheme may go from http to https there). Never from https to http.
+enum class TRedirects { AnyHost, SameHost };
+// True when a GET of From may follow a redirect to To (an absolute URL) under Policy.
+bool RedirectAllowed(const std::string& From, const std::string& To, TRedirects Policy);
+
+// GET of Url, following redirects as Policy allows (RedirectRefused for one it does not). With
+// IfModifiedSince > 0 the request is conditional.
+TFetch HttpFetch(const TFetchContext& Context, const std::string& Url, time_t IfModifiedSince,
+                 TRedirects Policy = TRedirects::AnyHost);
 // Anonymous FTP download of RemotePath ("/pub/weekly/27DO.txt") from Settings.FtpHost in ASCII
 // mode; with IfModifiedSince > 0 the server's MDTM decides whether the file is transferred.
 TFetch FtpFetch(const TFetchContext& Context, const std::string& RemotePath,

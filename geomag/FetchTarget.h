@@ -29,6 +29,10 @@ struct TFetchTarget {
   bool Unconditional = false;
   // When set: the answer's Expires (-1 for none) of a new or unchanged file.
   time_t* Expires = nullptr;
+  // HTTP redirects only within the first URL's host (a request that names the user's place).
+  bool SameHostOnly = false;
+  // When set: the Retry-After (seconds, -1 for none) of a failure's 429 or 503.
+  long long* RetryAfter = nullptr;
 };
 
 }  // namespace Geomag

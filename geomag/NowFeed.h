@@ -74,6 +74,10 @@ bool WindAt(const std::vector<TWindSample>& Rows, TDateTime Now, TWindSample& Ou
 bool NestedDeeperThan(const std::string& Bytes, int Max);
 // "" when Bytes read as that product, else the reason.
 std::string CheckFeed(TFeedKind Kind, const std::string& Bytes);
+// As ReadFeed, read at the UTC instant Now: a product whose every row lies ahead of Now by more
+// than five minutes of clock difference is refused with DatedAhead ("every row dated ahead of
+// the clock"), so that a product from the future never replaces a good stored copy.
+TFeedRead ReadFeedAt(TFeedKind Kind, const std::string& Bytes, TDateTime Now);
 // An SWPC time tag ("2026-12-17T08:39:00", "2026-12-17 08:39:00.000", with or without "Z" or
 // a "+hh:mm" zone of at most 14 hours with minutes below 60) as a UTC instant; false when it is
 // not one.

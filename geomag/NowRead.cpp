@@ -28,6 +28,19 @@ TDateTime Latest(TDateTime Now) { return Now + 5.0 / 1440 + 0.5 / 86400; }
 
 }  // namespace
 
+TFeedRead ReadFeedAt(TFeedKind Kind, const std::string& Bytes, TDateTime Now) {
+  TFeedRead r = ReadFeed(Kind, Bytes);
+  if (!r.Why.Ok()) return r;
+  const TDateTime Last = Latest(Now);
+  const bool Ahead = r.Kp.empty() ? r.Wind.front().Time > Last : r.Kp.front().Time > Last;
+  if (Ahead) {
+    r = TFeedRead{};
+    r.Why = {TReasonCode::DatedAhead};
+    r.Reason = ReasonText(r.Why);
+  }
+  return r;
+}
+
 bool WindAt(const std::vector<TWindSample>& Rows, TDateTime Now, TWindSample& Out) {
   const TDateTime Last = Latest(Now);
   for (auto it = Rows.rbegin(); it != Rows.rend(); ++it) {

@@ -66,6 +66,15 @@ constexpr TReasonWords ReasonTab[] = {
                         "a downloaded aurora forecast observed over a day ago"),
      F::None},
     {C::StoredFileTooLarge, QT_TRANSLATE_NOOP("Words", "stored file too large"), "", F::None},
+    {C::DatedAhead, QT_TRANSLATE_NOOP("Words", "every row dated ahead of the clock"), "", F::None},
+    {C::OtherPlace,
+     QT_TRANSLATE_NOOP3("Words", "forecast for another place",
+                        "the weather service answered for a place other than the one asked for"),
+     F::None},
+    {C::RedirectRefused,
+     QT_TRANSLATE_NOOP3("Words", "redirected to another host",
+                        "the server sent the request to another host, or from https to http"),
+     F::None},
     {C::Other, "%1", "", F::Text},
 };
 

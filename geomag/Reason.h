@@ -12,9 +12,9 @@ enum class TReasonCode {
   Cancelled,
   ConnectionTimedOut,
   NoAnswer,
-  NoDataFor,          // Value: milliseconds of silence
-  LargerThan,         // Value: the cap in KiB
-  HttpStatus,         // Value: the status code
+  NoDataFor,   // Value: milliseconds of silence
+  LargerThan,  // Value: the cap in KiB
+  HttpStatus,  // Value: the status code
   ConnectionRefused,
   CannotConnect,
   HostNotFound,
@@ -32,8 +32,8 @@ enum class TReasonCode {
   OutOfMemory,
   TimeLimitReached,
   UnchangedWithoutCopy,
-  CannotStore,        // Text: the file's name
-  NotADocument,       // Value: the document kind (0 history, 1 forecast, 2 outlook); Detail
+  CannotStore,   // Text: the file's name
+  NotADocument,  // Value: the document kind (0 history, 1 forecast, 2 outlook); Detail
   Empty,
   HtmlPage,
   TruncatedJson,
@@ -45,7 +45,13 @@ enum class TReasonCode {
   GridTooOld,
   // A stored file far larger than any download, left unread.
   StoredFileTooLarge,
-  Other,              // Text: the transfer library's own words
+  // A product whose every row lies ahead of the clock.
+  DatedAhead,
+  // A forecast for a place other than the one asked for.
+  OtherPlace,
+  // A redirect to another host, or from https to http.
+  RedirectRefused,
+  Other,  // Text: the transfer library's own words
 };
 
 // What made a text not its document (Detail of NotADocument).

@@ -155,16 +155,21 @@ TDocReport TRetriever::FetchFile(const TRetrievalSettings& Net, const TFetchTarg
   Report.AttemptTime = Clock_.UTCNow();
   const time_t Since =
       Target.Unconditional ? 0 : ConditionalTime(Target.Check, FileName, Target.StoredCap);
-  auto Fail = [&Report](bool Ftp, TReason Why) {
-    Report.Why.push_back({Ftp, std::move(Why)});
-  };
+  auto Fail = [&Report](bool Ftp, TReason Why) { Report.Why.push_back({Ftp, std::move(Why)}); };
   for (const auto& Src : Target.Sources) {
     if (Cancel.load()) {
       Report.Why.clear();
       Fail(false, {TReasonCode::Cancelled});
       break;
     }
-    TFetch f = Src.Ftp ? FtpFetch(Context, Src.Where, Since) : HttpFetch(Context, Src.Where, Since);
+    TFetch f = Src.Ftp
+                   ? FtpFetch(Context, Src.Where, Since)
+                   : HttpFetch(Context, Src.Where, Since,
+                               Target.SameHostOnly ? TRedirects::SameHost : TRedirects::AnyHost);
+    // A busy server's wish to be left alone for a while (too many requests, unavailable).
+    if (Target.RetryAfter != nullptr && f.Why.Code == TReasonCode::HttpStatus &&
+        (f.Why.Value == 429 || f.Why.Value == 503))
+      *Target.RetryAfter = f.RetryAfterSeconds;
     if (f.Ok && !f.Unchanged) f.Why = Target.Check(f.Body);
     if (f.Ok && f.Unchanged) {
       // "Unchanged" only means something while the stored copy is there and still reads.
@@ -222,6 +227,8 @@ TNowReport TRetriever::FetchNow(const std::atomic<bool>& Cancel) const {
   try {
     const TRetrievalSettings Now = Settings();
     const TDeadline Deadline = Clock::now() + std::chrono::milliseconds(Now.RetrievalTimeLimitMs);
+    // The present the products are checked against: one refused as dated ahead keeps the copy.
+    const TDateTime At = Clock_.UTCNow();
     for (TFeedKind Kind : FeedKinds) {
       if (Cancel.load()) break;
       const int k = static_cast<int>(Kind);
@@ -230,7 +237,7 @@ TNowReport TRetriever::FetchNow(const std::atomic<bool>& Cancel) const {
       Net.MaxDocumentBytes = FeedByteCaps[k];
       TFetchTarget t;
       t.Sources.push_back({false, Net.HttpBase() + FeedUrlPaths[k]});
-      t.Check = [Kind](const std::string& Bytes) { return ReadFeed(Kind, Bytes).Why; };
+      t.Check = [Kind, At](const std::string& Bytes) { return ReadFeedAt(Kind, Bytes, At).Why; };
       t.FileName = Documents_.FeedPath(Kind);
       t.StoredCap = StoredFeedCap(Kind);
       t.Name = FeedFileNames[k];
@@ -277,20 +284,6 @@ TNowReport TRetriever::FetchNow(const std::atomic<bool>& Cancel) const {
   } catch (...) {
   }
   return Report;
-}
-
-const char* OutcomeText(TDocOutcome o) {
-  switch (o) {
-    case TDocOutcome::New:
-      return "new";
-    case TDocOutcome::Unchanged:
-      return "unchanged";
-    case TDocOutcome::Failed:
-      return "failed";
-    case TDocOutcome::NotTried:
-      break;
-  }
-  return "not tried";
 }
 
 TRetrievalReport TRetriever::Fetch(const std::atomic<bool>& Cancel) const {

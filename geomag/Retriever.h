@@ -62,9 +62,9 @@ struct TSourceReason {
 };
 struct TDocReport {
   TDocOutcome Outcome = TDocOutcome::NotTried;
-  std::string Reason;         // "" for New and Unchanged, else short: "HTTP 403", "file not found"
+  std::string Reason;  // "" for New and Unchanged, else short: "HTTP 403", "file not found"
   std::vector<TSourceReason> Why;  // the same as codes, one per source tried, in order
-  TDateTime AttemptTime = 0;  // UTC instant of the last attempt
+  TDateTime AttemptTime = 0;       // UTC instant of the last attempt
 };
 struct TRetrievalReport {
   // 0 when all three are new or unchanged, 9999 when one is still missing after the third
@@ -87,8 +87,20 @@ struct TNowReport {
     return New;
   }
 };
-// "new", "unchanged", "failed" or "not tried".
-const char* OutcomeText(TDocOutcome Outcome);
+// "new", "unchanged", "failed" or "not tried". Inline, as AnyNew is.
+inline const char* OutcomeText(TDocOutcome Outcome) {
+  switch (Outcome) {
+    case TDocOutcome::New:
+      return "new";
+    case TDocOutcome::Unchanged:
+      return "unchanged";
+    case TDocOutcome::Failed:
+      return "failed";
+    case TDocOutcome::NotTried:
+      break;
+  }
+  return "not tried";
+}
 
 struct TFetchTarget;
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <new>
 #include <nlohmann/json.hpp>
 #include <string_view>
@@ -297,6 +298,12 @@ TSpaceMessage ReadMessage(const std::string& Text, const std::string& ProductId,
     m.Days.erase(std::unique(m.Days.begin(), m.Days.end(),
                              [](const TWatchDay& a, const TWatchDay& b) { return a.Day == b.Day; }),
                  m.Days.end());
+    // SWPC's watches name the days up to three after the issue day; a day beyond (or before the
+    // issue day) is no watch's, and would keep a storm in force for months.
+    const TDateTime IssueDay = std::floor(*m.IssueTime);
+    std::erase_if(m.Days, [IssueDay](const TWatchDay& d) {
+      return d.Day < IssueDay - 1e-6 || d.Day > IssueDay + WatchDaysAfterIssue + 1e-6;
+    });
     for (const auto& d : m.Days) m.Level = std::max(m.Level, d.G);
   }
 

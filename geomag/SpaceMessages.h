@@ -23,6 +23,9 @@ inline constexpr const char* MessagesUrlPath = "/products/alerts.json";
 inline constexpr const char* MessagesFileName = "NowMessages.json";
 inline constexpr size_t MessagesByteCap = 1024u << 10;
 
+// The most days after its issue day that a watch names.
+inline constexpr int WatchDaysAfterIssue = 3;
+
 // What a message's code makes it.
 enum class TMessageFamily { Other, Watch, Warning, Alert };
 
@@ -74,8 +77,9 @@ struct TSpaceMessage {
   TScale Scale = TScale::None;
   int Level = 0;
   // Watches: the "Highest Storm Level Predicted by Day:" block in date order; the year comes
-  // from the issue time (a December watch runs into January). A cancellation's "Cancelled
-  // Level Predicted:" block is never read.
+  // from the issue time (a December watch runs into January). Only the issue day and the
+  // WatchDaysAfterIssue days after it count; a watch with no day left is not in the lifecycle.
+  // A cancellation's "Cancelled Level Predicted:" block is never read.
   std::vector<TWatchDay> Days;
   std::optional<TDateTime> ValidFrom;      // "Valid From:"
   std::optional<TDateTime> ValidTo;        // "Valid To:", or an extension's "Now Valid Until:"

@@ -7,6 +7,13 @@
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
+    <message>
+        <source>auroscope: a window of this user on this display is running but did not answer within %1 s; no second window was opened
+</source>
+        <extracomment>%1 how long it waited in seconds, as 20</extracomment>
+        <translation>auroscope: ein Fenster dieses Benutzers läuft auf diesem Bildschirm, hat aber nicht innerhalb von %1 s geantwortet; es wurde kein zweites Fenster geöffnet
+</translation>
+    </message>
 </context>
 <context>
     <name>AuroraTonight</name>
@@ -466,6 +473,13 @@ Alarmschwelle erreicht.
         <source>auroscope: --download is not available here
 </source>
         <translation>auroscope: --download ist hier nicht verfügbar
+</translation>
+    </message>
+    <message>
+        <source>auroscope: no display to show the window on; without one, use --print, --json or --download
+</source>
+        <extracomment>One line on the terminal; the options are not translated</extracomment>
+        <translation>auroscope: kein Bildschirm, auf dem das Fenster erscheinen kann; ohne einen verwenden Sie --print, --json oder --download
 </translation>
     </message>
 </context>
@@ -2169,6 +2183,20 @@ Datenordner: %1</translation>
         <source>more than a day old</source>
         <comment>a downloaded aurora forecast observed over a day ago</comment>
         <translation>älter als ein Tag</translation>
+    </message>
+    <message>
+        <source>every row dated ahead of the clock</source>
+        <translation>alle Zeilen sind in die Zukunft datiert</translation>
+    </message>
+    <message>
+        <source>forecast for another place</source>
+        <comment>the weather service answered for a place other than the one asked for</comment>
+        <translation>Vorhersage für einen anderen Ort</translation>
+    </message>
+    <message>
+        <source>redirected to another host</source>
+        <comment>the server sent the request to another host, or from https to http</comment>
+        <translation>auf einen anderen Server umgeleitet</translation>
     </message>
 </context>
 </TS>

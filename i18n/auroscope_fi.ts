@@ -7,6 +7,13 @@
         <source>Unknown error</source>
         <translation>Tuntematon virhe</translation>
     </message>
+    <message>
+        <source>auroscope: a window of this user on this display is running but did not answer within %1 s; no second window was opened
+</source>
+        <extracomment>%1 how long it waited in seconds, as 20</extracomment>
+        <translation>auroscope: tämän käyttäjän ikkuna on käynnissä tällä näytöllä mutta ei vastannut %1 sekunnissa; toista ikkunaa ei avattu
+</translation>
+    </message>
 </context>
 <context>
     <name>AuroraTonight</name>
@@ -461,6 +468,13 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
         <source>auroscope: --download is not available here
 </source>
         <translation>auroscope: --download ei ole käytettävissä tässä
+</translation>
+    </message>
+    <message>
+        <source>auroscope: no display to show the window on; without one, use --print, --json or --download
+</source>
+        <extracomment>One line on the terminal; the options are not translated</extracomment>
+        <translation>auroscope: ei näyttöä, jolla ikkunan voisi näyttää; käytä ilman näyttöä valitsimia --print, --json tai --download
 </translation>
     </message>
 </context>
@@ -2164,6 +2178,20 @@ Tietokansio: %1</translation>
         <source>more than a day old</source>
         <comment>a downloaded aurora forecast observed over a day ago</comment>
         <translation>yli vuorokauden vanha</translation>
+    </message>
+    <message>
+        <source>every row dated ahead of the clock</source>
+        <translation>kaikki rivit on päivätty tulevaisuuteen</translation>
+    </message>
+    <message>
+        <source>forecast for another place</source>
+        <comment>the weather service answered for a place other than the one asked for</comment>
+        <translation>ennuste toiselle paikalle</translation>
+    </message>
+    <message>
+        <source>redirected to another host</source>
+        <comment>the server sent the request to another host, or from https to http</comment>
+        <translation>ohjattu toiselle palvelimelle</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,13 @@
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
     </message>
+    <message>
+        <source>auroscope: a window of this user on this display is running but did not answer within %1 s; no second window was opened
+</source>
+        <extracomment>%1 how long it waited in seconds, as 20</extracomment>
+        <translation>auroscope&#xa0;: une fenêtre de cet utilisateur est ouverte sur cet écran mais n’a pas répondu en %1 s&#xa0;; aucune seconde fenêtre n’a été ouverte
+</translation>
+    </message>
 </context>
 <context>
     <name>AuroraTonight</name>
@@ -465,6 +472,13 @@ de l’alerte.
         <source>auroscope: --download is not available here
 </source>
         <translation>auroscope&#xa0;: --download n’est pas disponible ici
+</translation>
+    </message>
+    <message>
+        <source>auroscope: no display to show the window on; without one, use --print, --json or --download
+</source>
+        <extracomment>One line on the terminal; the options are not translated</extracomment>
+        <translation>auroscope&#xa0;: aucun écran pour afficher la fenêtre&#xa0;; sans écran, utilisez --print, --json ou --download
 </translation>
     </message>
 </context>
@@ -2168,6 +2182,20 @@ Dossier des données&#xa0;: %1</translation>
         <source>more than a day old</source>
         <comment>a downloaded aurora forecast observed over a day ago</comment>
         <translation>datée de plus d’un jour</translation>
+    </message>
+    <message>
+        <source>every row dated ahead of the clock</source>
+        <translation>toutes les lignes sont datées dans le futur</translation>
+    </message>
+    <message>
+        <source>forecast for another place</source>
+        <comment>the weather service answered for a place other than the one asked for</comment>
+        <translation>prévision pour un autre lieu</translation>
+    </message>
+    <message>
+        <source>redirected to another host</source>
+        <comment>the server sent the request to another host, or from https to http</comment>
+        <translation>redirigé vers un autre hôte</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,13 @@
         <source>Unknown error</source>
         <translation>Ukjent feil</translation>
     </message>
+    <message>
+        <source>auroscope: a window of this user on this display is running but did not answer within %1 s; no second window was opened
+</source>
+        <extracomment>%1 how long it waited in seconds, as 20</extracomment>
+        <translation>auroscope: et vindu for denne brukeren på denne skjermen kjører, men svarte ikke innen %1 s; det ble ikke åpnet et nytt vindu
+</translation>
+    </message>
 </context>
 <context>
     <name>AuroraTonight</name>
@@ -463,6 +470,13 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje;
         <source>auroscope: --download is not available here
 </source>
         <translation>auroscope: --download er ikke tilgjengelig her
+</translation>
+    </message>
+    <message>
+        <source>auroscope: no display to show the window on; without one, use --print, --json or --download
+</source>
+        <extracomment>One line on the terminal; the options are not translated</extracomment>
+        <translation>auroscope: ingen skjerm å vise vinduet på; uten skjerm, bruk --print, --json eller --download
 </translation>
     </message>
 </context>
@@ -2166,6 +2180,20 @@ Datamappe: %1</translation>
         <source>more than a day old</source>
         <comment>a downloaded aurora forecast observed over a day ago</comment>
         <translation>mer enn et døgn gammel</translation>
+    </message>
+    <message>
+        <source>every row dated ahead of the clock</source>
+        <translation>alle rader er datert fram i tid</translation>
+    </message>
+    <message>
+        <source>forecast for another place</source>
+        <comment>the weather service answered for a place other than the one asked for</comment>
+        <translation>prognose for et annet sted</translation>
+    </message>
+    <message>
+        <source>redirected to another host</source>
+        <comment>the server sent the request to another host, or from https to http</comment>
+        <translation>omdirigert til en annen vert</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,13 @@
         <source>Unknown error</source>
         <translation>Okänt fel</translation>
     </message>
+    <message>
+        <source>auroscope: a window of this user on this display is running but did not answer within %1 s; no second window was opened
+</source>
+        <extracomment>%1 how long it waited in seconds, as 20</extracomment>
+        <translation>auroscope: ett fönster för den här användaren på den här skärmen körs men svarade inte inom %1 s; inget andra fönster öppnades
+</translation>
+    </message>
 </context>
 <context>
     <name>AuroraTonight</name>
@@ -460,6 +467,13 @@ misslyckades (det som är sparat skrivs ändå ut), 2 felaktig kommandorad;
         <source>auroscope: --download is not available here
 </source>
         <translation>auroscope: --download är inte tillgängligt här
+</translation>
+    </message>
+    <message>
+        <source>auroscope: no display to show the window on; without one, use --print, --json or --download
+</source>
+        <extracomment>One line on the terminal; the options are not translated</extracomment>
+        <translation>auroscope: ingen skärm att visa fönstret på; utan skärm, använd --print, --json eller --download
 </translation>
     </message>
 </context>
@@ -2163,6 +2177,20 @@ Datamapp: %1</translation>
         <source>more than a day old</source>
         <comment>a downloaded aurora forecast observed over a day ago</comment>
         <translation>mer än ett dygn gammal</translation>
+    </message>
+    <message>
+        <source>every row dated ahead of the clock</source>
+        <translation>alla rader är daterade framåt i tiden</translation>
+    </message>
+    <message>
+        <source>forecast for another place</source>
+        <comment>the weather service answered for a place other than the one asked for</comment>
+        <translation>prognos för en annan plats</translation>
+    </message>
+    <message>
+        <source>redirected to another host</source>
+        <comment>the server sent the request to another host, or from https to http</comment>
+        <translation>omdirigerad till en annan värd</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@ The first line printed is "http=PORT http2=PORT ftp=PORT". The servers are steer
 the control paths of the first HTTP server:
 
   POST /_ctl/http?path=P&mode=M[&code=N][&location=URL][&interval=S][&modified=T][&expires=E]
+       [&retry=R]
        body = the document (serve: with Expires: E, epoch seconds, on its 200 and 304 answers)
        modes: serve (with Last-Modified: T as epoch seconds or as the header's text, by default
        2023-10-09 01:51 UTC; If-Modified-Since answered with 304), numbered ("{n}"
@@ -12,7 +13,7 @@ the control paths of the first HTTP server:
        (headers and half the body, then silence), silent (read the request, never answer),
        gzip (the body gzip-compressed, unasked), slow (headers after 1 s, then lines every
        0.5 s, in six pieces), trickle (one byte every S seconds, endlessly), unchanged (304
-       whatever was asked), bigheaders (a 300 KiB header line)
+       whatever was asked), bigheaders (a 300 KiB header line); status with R: a Retry-After: R
   POST /_ctl/ftp?path=P&mode=M[&modified=T]     body = the file to serve (MDTM: T, epoch s)
        modes: serve, cut (half the file, then the data connection drops), missing,
        fail_once (the first RETR is refused, later ones served), endless (data without end)
@@ -84,7 +85,8 @@ class Handler(BaseHTTPRequestHandler):
                                             location=q.get("location", ""),
                                             interval=q.get("interval", "1"),
                                             modified=q.get("modified", ""),
-                                            expires=q.get("expires", ""))
+                                            expires=q.get("expires", ""),
+                                            retry=q.get("retry", ""))
             elif what == "ftp":
                 FTP_FILES[q["path"]] = dict(mode=q.get("mode", "serve"), body=body,
                                             modified=int(q.get("modified", MODIFIED)))
@@ -179,8 +181,9 @@ class Handler(BaseHTTPRequestHandler):
             with LOCK:
                 n = COUNTS["GET " + url.path]
             return self.reply(200, doc["body"].replace(b"{n}", str(n).encode()))
-        if mode == "status":
-            return self.reply(doc["code"], b"error page")
+        if mode == "status":  # with "retry": a Retry-After of that text
+            retry = [("Retry-After", doc["retry"])] if doc["retry"] else []
+            return self.reply(doc["code"], b"error page", retry)
         if mode == "redirect":
             return self.reply(302, b"", [("Location", doc["location"])])
         if mode == "stall":

@@ -100,9 +100,19 @@ bool TIniFile::Load(const std::string& Path) {
 
 void TIniFile::SetText(const std::string& Input) {
   Lines_.clear();
-  // An editor's UTF-8 byte-order mark would hide the first section header.
-  const std::string_view Text =
-      std::string_view(Input).substr(Input.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0);
+  // A UTF-8 byte-order mark would hide the header or key it stands before: an editor writes one
+  // at the start, and files joined together carry more (twice at the start, before a later
+  // section). Every one is dropped; it is no part of any name or value.
+  std::string Stripped;
+  Stripped.reserve(Input.size());
+  constexpr std::string_view Bom = "\xEF\xBB\xBF";
+  for (size_t From = 0;;) {
+    const size_t At = Input.find(Bom, From);
+    Stripped.append(Input, From, At == std::string::npos ? std::string::npos : At - From);
+    if (At == std::string::npos) break;
+    From = At + Bom.size();
+  }
+  const std::string_view Text = Stripped;
   LineEnd_ = Text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
   size_t Start = 0, i = 0;
   while (i < Text.size()) {

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QThread>
 #include <QTimer>
+#include <cstdio>
 #include <exception>
 
 #include "geomag/Geomag.h"
@@ -13,11 +13,11 @@
 #include "support/Debug.h"
 #include "support/Settings.h"
 #include "support/Version.h"
+#include "ui/SingleInstance.h"
 #include "ui/cli/CommandLine.h"
 #include "ui/cli/DownloadStep.h"
-#include "ui/words/Language.h"
 #include "ui/window/Main.h"
-#include "ui/SingleInstance.h"
+#include "ui/words/Language.h"
 
 namespace AppMain {
 
@@ -50,12 +50,8 @@ QString ApplicationTitle() {
 
 namespace {
 
-// True when a window can be shown: a display is named, or Qt is told which platform to use.
-bool WindowPossible() {
-  return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-         !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-}
+// How long a second start waits for the running instance to take its wish.
+constexpr int HandOverSeconds = 20;
 
 // The window: brought up once per user and display, downloading at once when asked.
 int RunWindow(int& argc, char** argv, const TCommandLine& Line, AppIni::TSettings& Settings,
@@ -66,13 +62,25 @@ int RunWindow(int& argc, char** argv, const TCommandLine& Line, AppIni::TSetting
   Main::InstallLanguage(QString::fromStdString(Settings.Text(AppIni::TKey::Language)));
   TSingleInstance Instance(TSingleInstance::DefaultName());
   // A running instance takes the wish and comes to the front; this start ends. One that is
-  // still starting (it holds the lock, its socket is not there yet) gets a few seconds.
-  if (!Instance.Claim()) {
-    const QString Wish = Line.Download ? QStringLiteral("download") : QStringLiteral("raise");
-    for (int Try = 0; Try < 10; ++Try) {
-      if (Instance.SendToRunning(Wish)) return 0;
-      QThread::msleep(300);
+  // still starting or busy gets HandOverSeconds to answer; one that never does is told of, and
+  // this start ends all the same: never a second window.
+  const QString Wish = Line.Download ? QStringLiteral("download") : QStringLiteral("raise");
+  switch (Instance.ClaimOrHandOver(Wish, HandOverSeconds * 1000)) {
+    case TSingleInstance::THandOver::Handed:
+      return 0;
+    case TSingleInstance::THandOver::NoAnswer: {
+      //: %1 how long it waited in seconds, as 20
+      const QByteArray Text =
+          TTr::tr(
+              "auroscope: a window of this user on this display is running but did not answer "
+              "within %1 s; no second window was opened\n")
+              .arg(HandOverSeconds)
+              .toUtf8();
+      std::fwrite(Text.constData(), 1, static_cast<size_t>(Text.size()), stderr);
+      return 1;
     }
+    case TSingleInstance::THandOver::Mine:
+      break;
   }
   Instance.Listen();
   Geomag::TRetriever Retriever(Geomag::TRetrievalSettings::From(Settings), Documents, Clock);
@@ -116,6 +124,11 @@ int Run(int argc, char** argv) {
       QCoreApplication App(argc, argv);
       Main::InstallLanguage(QString::fromStdString(Settings.Text(AppIni::TKey::Language)));
       Code = RunPrinting(ParseCommandLine(Args), Settings, Documents, Clock, DownloadFirst);
+    } else if (!WindowPossible()) {
+      // Qt would abort without a display: the one line, in the user's language.
+      QCoreApplication App(argc, argv);
+      Main::InstallLanguage(QString::fromStdString(Settings.Text(AppIni::TKey::Language)));
+      Code = TellNoDisplay();
     } else {
       Code = RunWindow(argc, argv, Line, Settings, Clock, Documents);
     }

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
+#include <filesystem>
 #include <string>
 
 #include "geomag/CloudRetrieval.h"
+#include "geomag/Fetch.h"
 #include "geomag/Retriever.h"
 #include "support/Settings.h"
 #include "tests/common/LocalServers.h"
@@ -28,6 +31,13 @@ const std::string Forecast =
     R"("properties":{"meta":{"updated_at":"2026-12-17T14:51:07Z"},"timeseries":[)"
     R"({"time":"2026-12-17T16:00:00Z","data":{"instant":{"details":{"cloud_area_fraction":12.5}}}},)"
     R"({"time":"2026-12-17T17:00:00Z","data":{"instant":{"details":{"cloud_area_fraction":80}}}}]}})";
+
+// The forecast for another point ("lon,lat" as GeoJSON writes it).
+std::string ForecastAt(const std::string& Point) {
+  std::string f = Forecast;
+  f.replace(f.find("18.96,69.65"), 11, Point);
+  return f;
+}
 
 }  // namespace
 
@@ -124,6 +134,7 @@ TEST_F(CloudRetrieval, AnotherPlaceIsAskedForWholeAtOnce) {
   Serve("serve", Forecast, 30);
   ASSERT_EQ(Fetch().Outcome, TDocOutcome::New);
   // Before the first place's expiry, and without If-Modified-Since: the copy is not its own.
+  Serve("serve", ForecastAt("147.33,-42.88"), 30);
   EXPECT_EQ(Fetch(-42.8821, 147.3272).Outcome, TDocOutcome::New);
   EXPECT_EQ(Last(), "query=lat=-42.88&lon=147.33\nagent=" + CloudsUserAgent() + "\nsince=");
   EXPECT_EQ(Stamp().Latitude, "-42.88");
@@ -206,4 +217,135 @@ TEST(CloudRequest, ExpiryAndWhenAFetchIsDue) {
   EXPECT_TRUE(SameCloudsPlace(Back, 69.6492, 18.9553));
   TestUtil::WriteFile(Dir.File(CloudsStampName), "Expires=soon\nLatitude=69.65\nLongitude=18.96\n");
   EXPECT_FALSE(ReadCloudsStamp(Dir.File(CloudsStampName)).Read);
+}
+
+TEST_F(CloudRetrieval, AnAnswerForAnotherPlaceIsRefused) {
+  Serve("serve", Forecast, 30);
+  ASSERT_EQ(Fetch().Outcome, TDocOutcome::New);
+  const TCloudsStamp Before = Stamp();
+  const long long Newer = 1696816260 + 3600;
+  // The place asked for is 69.65, 18.96 (rounded from 69.6492, 18.9553).
+  for (const char* Point : {"0,0", "18.96,69.8", "19.1,69.65"}) {
+    Clock.Step(31 * 60);
+    Serve("serve", ForecastAt(Point), 30, Newer);
+    const TDocReport r = Fetch();
+    EXPECT_EQ(r.Reason, "forecast for another place") << Point;
+    EXPECT_EQ(Stored(), Forecast) << Point;
+    EXPECT_EQ(Stamp().Expires, Before.Expires) << Point;
+  }
+  // The service's own rounding of the point is within its terms.
+  Clock.Step(31 * 60);
+  Serve("serve", ForecastAt("18.9553,69.6492"), 30, Newer);
+  EXPECT_EQ(Fetch().Outcome, TDocOutcome::New);
+  // Where and how the point is compared.
+  const struct {
+    const char* Point;
+    double Latitude, Longitude;
+    bool Ok;
+  } Cases[] = {
+      {"18.96,69.65", 69.6, 19.05, true},
+      {"18.96,69.65", 69.5, 18.96, false},
+      {"-179.97,-16.5", -16.5, 179.98, true},  // across the date line
+      {"179.97,-16.5", -16.5, -179.95, true},
+      {"0,90", 90, 120, true},    // a pole has no longitude
+      {"", 69.65, 18.96, false},  // no point at all
+  };
+  for (const auto& c : Cases) {
+    std::string Body = Forecast;
+    if (*c.Point == '\0') {
+      const size_t From = Body.find(R"("geometry")");
+      Body.erase(From, Body.find("]},", From) + 3 - From);
+    } else {
+      Body = ForecastAt(c.Point);
+    }
+    EXPECT_EQ(CheckCloudsAt(Body, c.Latitude, c.Longitude).Ok(), c.Ok)
+        << c.Point << " " << c.Latitude << " " << c.Longitude;
+  }
+}
+
+TEST_F(CloudRetrieval, RetryAfterOn429And503IsHonouredUpToADay) {
+  const struct {
+    int Code;
+    std::string RetryAfter;
+    double Minutes;  // how long nothing is asked
+  } Cases[] = {
+      {503, "600", 10}, {429, "7200", 120}, {429, "86400000", 24 * 60},  // bounded to a day
+      {503, "", 0},     // none: asked again at the next look
+      {500, "600", 0},  // another status says nothing of when to come back
+  };
+  for (const auto& c : Cases) {
+    Servers->Reset();
+    std::filesystem::remove(Dir.File(CloudsStampName));
+    Servers->Http(
+        CloudsUrlPath, "status", "",
+        "&code=" + std::to_string(c.Code) + (c.RetryAfter.empty() ? "" : "&retry=" + c.RetryAfter));
+    const std::string Name = std::to_string(c.Code) + " " + c.RetryAfter;
+    EXPECT_EQ(Fetch().Reason, "HTTP " + std::to_string(c.Code)) << Name;
+    AppIni::TSettings Settings(Dir.File("none.ini"));
+    Settings.Set(AppIni::TKey::WeatherClouds, 1);
+    AppIni::TPlace Place;
+    Place.Set = true;
+    Place.Latitude = 69.6492;
+    Place.Longitude = 18.9553;
+    if (c.Minutes > 0) {
+      EXPECT_NEAR(Stamp().NotBefore, Clock.UTCNow() + c.Minutes / 1440, 2.0 / 86400) << Name;
+      Clock.Step(c.Minutes * 60 - 60);
+      EXPECT_FALSE(CloudsDue(Settings, Place, Clock.UTCNow(), Stamp())) << Name;
+      EXPECT_EQ(Fetch().Outcome, TDocOutcome::NotTried) << Name;
+      EXPECT_EQ(Requests(), 1) << Name;
+      Clock.Step(120);
+    }
+    EXPECT_TRUE(CloudsDue(Settings, Place, Clock.UTCNow(), Stamp())) << Name;
+    EXPECT_EQ(Fetch().Outcome, TDocOutcome::Failed) << Name;
+    EXPECT_EQ(Requests(), 2) << Name;
+  }
+  // A date is read too, and the stored copy's place and expiry stay beside it.
+  Servers->Reset();
+  Serve("serve", Forecast, 30);
+  ASSERT_EQ(Fetch().Outcome, TDocOutcome::New);
+  const TCloudsStamp Before = Stamp();
+  Clock.Step(31 * 60);
+  const std::time_t Later = std::time(nullptr) + 3600;
+  char Date[64];
+  std::strftime(Date, sizeof Date, "%a, %d %b %Y %H:%M:%S GMT", std::gmtime(&Later));
+  Servers->Http(CloudsUrlPath, "status", "", "&code=503&retry=" + TestUtil::UrlEncode(Date));
+  EXPECT_EQ(Fetch().Reason, "HTTP 503");
+  EXPECT_NEAR(Stamp().NotBefore, Clock.UTCNow() + 1.0 / 24, 5.0 / 86400);
+  EXPECT_EQ(Stamp().Latitude, Before.Latitude);
+  EXPECT_EQ(Stamp().Expires, Before.Expires);
+  EXPECT_TRUE(LoadCloudsFor(Dir.Dir(), 69.6492, 18.9553).Stored);
+}
+
+TEST_F(CloudRetrieval, RedirectsStayOnTheConfiguredHost) {
+  Servers->Http("/elsewhere", "serve", Forecast);
+  Servers->Http(
+      CloudsUrlPath, "redirect", "",
+      "&location=" + TestUtil::UrlEncode("http://" + Servers->Http2Host() + "/elsewhere"));
+  const TDocReport Away = Fetch();
+  EXPECT_EQ(Away.Reason, "redirected to another host");
+  EXPECT_EQ(Servers->Count("GET /elsewhere"), 0);  // the place never went there
+  EXPECT_FALSE(TestUtil::Exists(Dir.File(CloudsFileName)));
+  // Within the host (a relative location too) the redirect is followed.
+  Servers->Http(CloudsUrlPath, "redirect", "", "&location=" + TestUtil::UrlEncode("/elsewhere"));
+  EXPECT_EQ(Fetch().Outcome, TDocOutcome::New);
+  EXPECT_EQ(Servers->Count("GET /elsewhere"), 1);
+  const struct {
+    const char* From;
+    const char* To;
+    TRedirects Policy;
+    bool Allowed;
+  } Cases[] = {
+      {"https://api.met.no/a", "https://api.met.no/b", TRedirects::SameHost, true},
+      {"https://api.met.no/a", "http://api.met.no/b", TRedirects::SameHost, false},
+      {"https://api.met.no/a", "http://api.met.no/b", TRedirects::AnyHost, false},
+      {"http://api.met.no/a", "https://api.met.no/b", TRedirects::SameHost, true},
+      {"https://api.met.no/a", "https://evil.example/b", TRedirects::SameHost, false},
+      {"https://api.met.no/a", "https://evil.example/b", TRedirects::AnyHost, true},
+      {"https://API.met.no/a", "https://api.met.no:443/b", TRedirects::SameHost, true},
+      {"http://127.0.0.1:8080/a", "http://127.0.0.1:8081/b", TRedirects::SameHost, false},
+      {"https://api.met.no/a", "https://api.met.no.evil.example/b", TRedirects::SameHost, false},
+      {"https://api.met.no/a", "ftp://api.met.no/b", TRedirects::AnyHost, false},
+  };
+  for (const auto& c : Cases)
+    EXPECT_EQ(RedirectAllowed(c.From, c.To, c.Policy), c.Allowed) << c.From << " -> " << c.To;
 }

@@ -286,6 +286,33 @@ TEST_F(FeedRetrieval, ABrokenFeedCostsOnlyItself) {
   EXPECT_EQ(ReadFile(Docs.FeedPath(TFeedKind::WindSpeed)), SpeedNow);
 }
 
+TEST_F(FeedRetrieval, AProductFromTheFutureIsRefusedAndTheStoredCopyKept) {
+  ServeAll();
+  ASSERT_EQ(FetchNow(), (Strings{"new", "new", "new", "new"}));
+  // The clock reads 16:40. Every row in 2099, or six minutes ahead: refused. A row ahead beside
+  // one of the present reads (the present one is shown).
+  const std::string FutureMinute = R"([{"time_tag": "2099-01-01T00:00:00", "estimated_kp": 9}])";
+  const struct {
+    std::string Body;
+    std::string Want;
+  } Cases[] = {
+      {FutureMinute, "every row dated ahead of the clock"},
+      {R"([{"time_tag": "2026-12-17T16:46:00", "Kp": 9}])", "every row dated ahead of the clock"},
+      {R"([{"bt": 40, "bz_gsm": -30, "time_tag": "2099-12-17T16:38:00Z"}])",
+       "every row dated ahead of the clock"},
+      {R"([{"proton_speed": "700", "time_tag": "2026-12-17T16:44:00"},
+           {"proton_speed": "900", "time_tag": "2099-12-17T16:38:00"}])",
+       "new"},
+  };
+  for (int k = 0; k < FeedCount; ++k)
+    Servers->Http(FeedUrlPaths[k], "serve", Cases[k].Body, "&modified=2030000000");
+  EXPECT_EQ(FetchNow(), (Strings{Cases[0].Want, Cases[1].Want, Cases[2].Want, Cases[3].Want}));
+  EXPECT_EQ(ReadFile(Docs.FeedPath(TFeedKind::KpMinute)), KpMinuteObjects);
+  EXPECT_EQ(ReadFile(Docs.FeedPath(TFeedKind::KpSlots)), KpSlotsArrays);
+  EXPECT_EQ(ReadFile(Docs.FeedPath(TFeedKind::WindField)), FieldOld);
+  EXPECT_DOUBLE_EQ(LoadFeeds(Dir.Dir(), Clock.UTCNow()).Wind.Speed, 700);
+}
+
 TEST_F(FeedRetrieval, TheAuroraGridAndTheMessagesComeWithTheProducts) {
   // The grid (gzip-encoded by the server when asked) and the messages are fetched with the
   // products, checked, stored, and read with them; broken bodies keep the stored copies.

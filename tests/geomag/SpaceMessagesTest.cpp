@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "geomag/SpaceEvents.h"
 #include "geomag/SpaceMessages.h"
 #include "tests/common/TestUtil.h"
 
@@ -103,6 +104,45 @@ TEST(SpaceMessages, AWatchIssuedInDecemberRunsIntoJanuary) {
   EXPECT_EQ(Days[1].Day, At(2027, 1, 1));
   EXPECT_EQ(Days[1].G, 2);
   EXPECT_EQ(Days[2].Day, At(2027, 1, 2));
+}
+
+TEST(SpaceMessages, AWatchCountsAtMostThreeDaysAfterItsIssueDay) {
+  const std::string Head =
+      "Space Weather Message Code: WATA20\r\nSerial Number: 1061\r\n"
+      "Issue Time: 2026 Oct 07 1204 UTC\r\n\r\nWATCH: Geomagnetic Storm Category G1 "
+      "Predicted\r\n\r\n"
+      "Highest Storm Level Predicted by Day:\r\n";
+  const struct {
+    const char* Name;
+    std::string Days;
+    size_t Kept;
+    int Level;
+    double LastStormDay;  // the watch's end: its last storm day kept, and one day
+  } Cases[] = {
+      {"SWPC's three days",
+       "Oct 07:  None (Below G1)   Oct 08:  G1 (Minor)   Oct 09:  None (Below G1)", 3, 1,
+       At(2026, 10, 9)},
+      {"the third day after the issue", "Oct 08:  None (Below G1)   Oct 10:  G2 (Moderate)", 2, 2,
+       At(2026, 10, 11)},
+      // A watch that names half a year would stand until April.
+      {"days far ahead are cut",
+       "Oct 08:  G1 (Minor)   Nov 30:  G3 (Strong)   Mar 25:  G1 (Minor)   Apr 01:  G1 (Minor)", 1,
+       1, At(2026, 10, 9)},
+      {"a day before the issue", "Oct 06:  G4 (Severe)   Oct 07:  G1 (Minor)", 1, 1,
+       At(2026, 10, 8)},
+      {"only days beyond: no watch", "Oct 11:  G1 (Minor)   Dec 24:  G2 (Moderate)", 0, 0, 0},
+  };
+  for (const auto& c : Cases) {
+    const TSpaceMessage m = ReadMessage(Head + c.Days + "\r\n");
+    EXPECT_EQ(m.Days.size(), c.Kept) << c.Name;
+    EXPECT_EQ(m.InLifecycle, c.Kept > 0) << c.Name;
+    const auto Events = SpaceEvents({m}, At(2026, 10, 7, 13));
+    ASSERT_EQ(Events.size(), c.Kept > 0 ? 1u : 0u) << c.Name;
+    if (c.Kept > 0) {
+      EXPECT_EQ(m.Level, c.Level) << c.Name;
+      EXPECT_EQ(Events[0].ValidTo, c.LastStormDay) << c.Name;
+    }
+  }
 }
 
 TEST(SpaceMessages, AnyLineEndsReadAlike) {

@@ -110,6 +110,10 @@ TEST_F(Settings, ReadTable) {
       {"garbage lines", "\x01\xff garbage\n=5\n[MainUI\nLeft=9\n[MainUI]\nTop\n", -1, -1, -1, -1},
       {"empty value", "[MainUI]\nLeft=\nTop= \n", -1, -1, -1, -1},
       {"byte-order mark", "\xEF\xBB\xBF[MainUI]\nLeft=4\n", 4, -1, -1, -1},
+      // Files joined together carry more of them: each is dropped as the first is.
+      {"two byte-order marks", "\xEF\xBB\xBF\xEF\xBB\xBF[MainUI]\nLeft=5\n", 5, -1, -1, -1},
+      {"a mark before a later section and a key",
+       "\xEF\xBB\xBF[MainUI]\nLeft=6\n\xEF\xBB\xBF[HelpUI]\n\xEF\xBB\xBFTop=7\n", 6, -1, -1, 7},
   };
   for (const auto& c : Cases) {
     std::filesystem::remove(IniFile);

@@ -4,6 +4,10 @@
 #include <QJsonDocument>
 #include <QProcess>
 
+#include "geomag/AuroraGrid.h"
+#include "geomag/CloudRetrieval.h"
+#include "geomag/Retriever.h"
+#include "geomag/SpaceMessages.h"
 #include "support/Version.h"
 #include "tests/common/LocalServers.h"
 #include "tests/ui/ProgramRun.h"
@@ -52,8 +56,10 @@ TEST_F(UiTest, OutputThatIsLostIsAFailure) {
     const char* Redirect;
     const char* Args;
     int Want;
-  } const Cases[] = {{">/dev/full", "--json", 1},     {">&-", "--print", 1},
-                     {">/dev/full", "--version", 1},  {">/dev/null", "--json", 0},
+  } const Cases[] = {{">/dev/full", "--json", 1},
+                     {">&-", "--print", 1},
+                     {">/dev/full", "--version", 1},
+                     {">/dev/null", "--json", 0},
                      {">/dev/full", "--bogus", 2}};
   for (const auto& c : Cases) {
     QProcess p;
@@ -84,13 +90,43 @@ TEST_F(UiTest, DownloadsExitCodeIsTheDocumentsAlone) {
   Servers.Http(Geomag::FeedUrlPaths[2], "serve", R"([{"bt": 5, "bz_gsm": -2, "time)");
   Servers.Http(Geomag::FeedUrlPaths[3], "serve",
                R"([{"proton_speed": 512.3, "time_tag": "2026-12-17T08:00:00"}])");
+  // The grid and the messages refused; the clouds (on, with a place) asked for and stored.
+  Servers.Http(Geomag::AuroraGridUrlPath, "serve", "<html><body>Bad gateway</body></html>");
+  Servers.Http(Geomag::MessagesUrlPath, "serve", R"({"not": "a list"})");
+  Servers.Http(Geomag::CloudsUrlPath, "serve",
+               R"({"type":"Feature","geometry":{"type":"Point","coordinates":[18.96,69.65,10]},)"
+               R"("properties":{"timeseries":[{"time":"2026-12-17T16:00:00Z","data":)"
+               R"({"instant":{"details":{"cloud_area_fraction":12.5}}}}]}})");
   const QString Home = QString::fromStdString(Dir.File("dl"));
   const std::string Folder = ProgramFolder(Home, "");
   TestUtil::WriteFile(Folder + "auroscope.ini",
-                      "[Network]\nHttpHost=" + Servers.HttpHost() + "\nFtpHost=\n");
-  QString Out;
-  EXPECT_EQ(RunProgram({"--download", "--json"}, Home, &Out), 0);
+                      "[Network]\nHttpHost=" + Servers.HttpHost() +
+                          "\nFtpHost=\n[Weather]\nClouds=1\n"
+                          "Host=" +
+                          Servers.HttpHost() + "\n[Location]\nLatitude=69.65\nLongitude=18.96\n");
+  QString Out, Err;
+  EXPECT_EQ(RunProgram({"--download", "--json"}, Home, &Out, {}, &Err), 0);
   const QJsonObject j = QJsonDocument::fromJson(Out.toUtf8()).object();
+  // Every source asked, in the order asked, with its outcome and reason; the failures on stderr.
+  QStringList Download;
+  for (const QJsonValue& v : j["download"].toArray()) {
+    const QJsonObject o = v.toObject();
+    Download << o["file"].toString() + " " + o["outcome"].toString() + " " + o["reason"].toString();
+  }
+  EXPECT_EQ(
+      Download,
+      QStringList({"GMHistory.txt new ", "GMForecast.txt new ", "GMOutlook.txt new ",
+                   "NowKpMinute.json failed an HTML page, not JSON",
+                   "NowKpSlots.json failed HTTP 404", "NowWindField.json failed truncated JSON",
+                   "NowWindSpeed.json new ", "NowAurora.json failed an HTML page, not JSON",
+                   "NowMessages.json failed unexpected shape", "NowClouds.json new "}))
+      << Download.join("\n").toStdString();
+  for (const char* Told : {"NowKpMinute.json: ", "NowAurora.json: ", "NowMessages.json: "})
+    EXPECT_TRUE(Err.contains(Told)) << Told << Err.toStdString();
+  EXPECT_TRUE(TestUtil::Exists(Folder + Geomag::CloudsFileName));
+  // Printing alone reports no download.
+  EXPECT_EQ(RunProgram({"--json"}, Home, &Out), 0);
+  EXPECT_FALSE(QJsonDocument::fromJson(Out.toUtf8()).object().contains("download"));
   const QJsonArray Feeds = j["feeds"].toArray();
   ASSERT_EQ(Feeds.size(), 4);
   EXPECT_EQ(Feeds[0].toObject()["result"].toString(), "missing");
@@ -117,8 +153,7 @@ TEST_F(UiTest, ADownloadWithoutADisplayRunsWithoutAWindow) {
     int Want;
   } const Cases[] = {{Servers.HttpHost(), 0}, {Refused, 1}};
   for (const auto& c : Cases) {
-    TestUtil::WriteFile(Folder + "auroscope.ini",
-                        "[Network]\nHttpHost=" + c.Host + "\nFtpHost=\n");
+    TestUtil::WriteFile(Folder + "auroscope.ini", "[Network]\nHttpHost=" + c.Host + "\nFtpHost=\n");
     QString Out = "unset";
     EXPECT_EQ(RunProgram({"--download"}, Home, &Out), c.Want) << c.Host;
     EXPECT_EQ(Out, "") << c.Host;
@@ -152,8 +187,8 @@ TEST_F(UiTest, TheJsonOfTheStoredDocuments) {
   TestUtil::WriteFile(Dir.File("GMForecast.txt"), "garbage\n");
   const TDateTime Now = DateTime::EncodeDateTime(2023, 10, 8, 13, 40, 0, 0);
   QJsonObject j = AppMain::StatusJson(::SnapshotOf(Docs, AppIni::TPlace(), Now));
-  EXPECT_EQ(j.keys(), QStringList({"aurora", "days", "documents", "feeds", "messages", "moon", "now", "place",
-                                   "present", "solar_wind", "tonight", "version"}));
+  EXPECT_EQ(j.keys(), QStringList({"aurora", "days", "documents", "feeds", "messages", "moon",
+                                   "now", "place", "present", "solar_wind", "tonight", "version"}));
   EXPECT_EQ(j["version"].toString(), QString::fromStdString(Version::VersionText(".")));
   EXPECT_TRUE(j["place"].isNull());
   const QJsonArray d = j["documents"].toArray();
@@ -174,7 +209,8 @@ TEST_F(UiTest, TheJsonOfTheStoredDocuments) {
   EXPECT_EQ(p["thirds"].toInt(), static_cast<int>(std::lround(p["value"].toDouble() * 3)));
   EXPECT_EQ(p["notation"].toString(), Main::KpThirdsText(p["thirds"].toInt()).mid(6, 2));
   EXPECT_EQ(p["class"].toString(),
-            QString::fromLatin1(Geomag::KpClassNames[static_cast<int>(Geomag::KpClassOf(p["kp"].toInt()))]));
+            QString::fromLatin1(
+                Geomag::KpClassNames[static_cast<int>(Geomag::KpClassOf(p["kp"].toInt()))]));
   // Every day in date order, eight slots each, nulls where there is no value.
   const QJsonArray Days = j["days"].toArray();
   EXPECT_EQ(Days.first().toObject()["date"].toString(), "2023-09-09");

@@ -5,17 +5,21 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <atomic>
+#include <functional>
+#include <thread>
 
 #include "tests/ui/ProgramRun.h"
 #include "tests/ui/UiFixture.h"
-#include "ui/window/PreferencesDialog.h"
 #include "ui/SingleInstance.h"
+#include "ui/cli/CommandLine.h"
+#include "ui/window/PreferencesDialog.h"
 
 using namespace Main;
 using TestUtil::ProgramFolder;
@@ -28,12 +32,12 @@ TEST_F(UiTest, TheMenuHoldsEveryCommand) {
   for (QAction* a : Form->Menu()->actions()) {
     if (!a->isSeparator()) Texts << a->text();
   }
-  EXPECT_EQ(
-      Texts,
-      QStringList({"Download now\tAlt+F", "Load stored data\tAlt+L", "Detailed Forecast\tAlt+D",
-                   "Long Outlook\tAlt+O", "Aurora map\tAlt+R",
-                   "Watches, warnings and alerts\u2026\tAlt+W", "Preferences\u2026\tCtrl+,", "My place\u2026",
-                   "Night theme\tCtrl+Shift+N", "Help\tF1", "About Auroscope", "Quit\tAlt+X"}));
+  EXPECT_EQ(Texts,
+            QStringList({"Download now\tAlt+F", "Load stored data\tAlt+L",
+                         "Detailed Forecast\tAlt+D", "Long Outlook\tAlt+O", "Aurora map\tAlt+R",
+                         "Watches, warnings and alerts\u2026\tAlt+W", "Preferences\u2026\tCtrl+,",
+                         "My place\u2026", "Night theme\tCtrl+Shift+N", "Help\tF1",
+                         "About Auroscope", "Quit\tAlt+X"}));
   // The menu's commands act; its night theme is the key's, kept in the settings file.
   CopySet("today");
   Cycle(0);
@@ -211,6 +215,8 @@ TEST_F(UiTest, OneInstancePerUserAndDisplay) {
 TEST_F(UiTest, ASecondStartHandsOverAndEnds) {
   const QString Home = QString::fromStdString(Dir.File("home"));
   ProgramFolder(Home, "today");
+  // The runtime folder is this user's alone, as a session's is.
+  ASSERT_EQ(chmod(Home.toLocal8Bit().constData(), 0700), 0);
   QProcess First;
   QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
   Env.insert("HOME", Home);
@@ -265,29 +271,161 @@ TEST_F(UiTest, OnlyTheFirstStartOwnsTheInstanceAndOnlyThisUserIsHeard) {
   EXPECT_EQ(Heard.count(), 1);
 }
 
-TEST(SingleInstance, WithoutARuntimeFolderOnlyAPrivateFolderIsUsed) {
+namespace {
+
+// Sets an environment variable for a scope, and puts the old value back.
+class TEnvSet {
+ public:
+  TEnvSet(const char* Name, const QByteArray& Value)
+      : Name_(Name), Had_(qEnvironmentVariableIsSet(Name)) {
+    Old_ = qgetenv(Name);
+    if (Value.isNull()) {
+      qunsetenv(Name);
+    } else {
+      qputenv(Name, Value);
+    }
+  }
+  ~TEnvSet() {
+    if (Had_) {
+      qputenv(Name_, Old_);
+    } else {
+      qunsetenv(Name_);
+    }
+  }
+
+ private:
+  const char* Name_;
+  bool Had_;
+  QByteArray Old_;
+};
+
+}  // namespace
+
+TEST(SingleInstance, AnotherUserCannotTakeTheNameFirst) {
   TestUtil::TTempDir Tmp;
-  const QByteArray OldTmp = qgetenv("TMPDIR"), OldRuntime = qgetenv("XDG_RUNTIME_DIR");
-  qputenv("TMPDIR", QByteArray::fromStdString(Tmp.Dir()));
-  qunsetenv("XDG_RUNTIME_DIR");
-  const QString Own = QString::fromStdString(Tmp.File("auroscope-" + std::to_string(getuid())));
-  // Made for this user alone.
-  const QString Name = AppMain::TSingleInstance::DefaultName();
-  EXPECT_TRUE(Name.startsWith(Own + QLatin1Char('/'))) << Name.toStdString();
-  EXPECT_EQ(QFileInfo(Own).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther |
-                                            QFile::ReadGroup | QFile::WriteGroup),
-            QFileDevice::Permissions());
-  // A folder of that name that others may enter is not trusted: no single instance.
-  ASSERT_EQ(chmod(Own.toLocal8Bit().constData(), 0777), 0);
+  const QString Uid = QString::number(getuid());
+  const QString Home = QString::fromStdString(Tmp.File("home"));
+  const QString Cache = Home + "/.cache/auroscope";
+  const QString Shared = QString::fromStdString(Tmp.File("tmp"));
+  const QString Open = QString::fromStdString(Tmp.File("open"));
+  ASSERT_TRUE(QDir().mkpath(Shared));
+  ASSERT_TRUE(QDir().mkpath(Open));
+  ASSERT_EQ(chmod(Open.toLocal8Bit().constData(), 0777), 0);
+  const TEnvSet SetTmp("TMPDIR", Shared.toLocal8Bit()), SetHome("HOME", Home.toLocal8Bit());
+  const TEnvSet NoCache("XDG_CACHE_HOME", QByteArray());
+  // What someone else may have put at the shared temporary folder's name for this user, and
+  // runtime folders that are not this user's private one: none of them decides anything.
+  const struct {
+    const char* Name;
+    std::function<void()> Prepare;
+    QByteArray Runtime;
+  } Cases[] = {
+      {"a file",
+       [&] { TestUtil::WriteFile(Shared.toStdString() + "/auroscope-" + Uid.toStdString(), ""); },
+       QByteArray()},
+      {"an open folder", [&] { QDir().mkdir(Shared + "/auroscope-" + Uid + "x"); }, QByteArray()},
+      {"a link", [&] { QFile::link(Open, Shared + "/auroscope-" + Uid + "y"); }, QByteArray()},
+      {"a runtime folder others may enter", [] {}, Open.toLocal8Bit()},
+      {"a runtime folder that is missing", [] {}, (Home + "/none").toLocal8Bit()},
+  };
+  for (const auto& c : Cases) {
+    c.Prepare();
+    const TEnvSet Runtime("XDG_RUNTIME_DIR", c.Runtime);
+    const QString Name = AppMain::TSingleInstance::DefaultName();
+    EXPECT_TRUE(Name.startsWith(Cache + "/auroscope-" + Uid + "-"))
+        << c.Name << ": " << Name.toStdString();
+    struct stat st;
+    ASSERT_EQ(lstat(Cache.toLocal8Bit().constData(), &st), 0) << c.Name;
+    EXPECT_TRUE(S_ISDIR(st.st_mode) && (st.st_mode & 077) == 0) << c.Name;
+  }
+  // This user's private runtime folder is used as it is.
+  ASSERT_EQ(chmod(Shared.toLocal8Bit().constData(), 0700), 0);
+  {
+    const TEnvSet Runtime("XDG_RUNTIME_DIR", Shared.toLocal8Bit());
+    EXPECT_TRUE(AppMain::TSingleInstance::DefaultName().startsWith(Shared + "/auroscope-" + Uid))
+        << AppMain::TSingleInstance::DefaultName().toStdString();
+  }
+  // The user's own folder opened up to others is not trusted: no single instance.
+  const TEnvSet NoRuntime("XDG_RUNTIME_DIR", QByteArray());
+  ASSERT_EQ(chmod(Cache.toLocal8Bit().constData(), 0755), 0);
   EXPECT_TRUE(AppMain::TSingleInstance::DefaultName().isEmpty());
   AppMain::TSingleInstance Alone{QString()};
   EXPECT_TRUE(Alone.Claim());
   EXPECT_FALSE(Alone.SendToRunning("raise", 100));
   EXPECT_FALSE(Alone.Listen());
-  if (OldTmp.isEmpty()) {
-    qunsetenv("TMPDIR");
-  } else {
-    qputenv("TMPDIR", OldTmp);
+}
+
+TEST_F(UiTest, ASecondStartWaitsForASlowFirstAndNeverMakesASecondInstance) {
+  const QString Name = QString::fromStdString(Dir.File("slow"));
+  AppMain::TSingleInstance First(Name), Second(Name), Third(Name);
+  // The first holds the lock but does not listen yet (its window is still being built).
+  ASSERT_TRUE(First.Claim());
+  std::atomic<int> Outcome{-1};
+  std::thread Later([&] { Outcome = static_cast<int>(Second.ClaimOrHandOver("download", 60000)); });
+  QTest::qWait(1500);
+  EXPECT_EQ(Outcome.load(), -1);  // still waiting: no second instance
+  QSignalSpy Heard(&First, &AppMain::TSingleInstance::MessageReceived);
+  ASSERT_TRUE(First.Listen());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Heard.count() == 1; }, 30000));
+  Later.join();
+  EXPECT_EQ(Outcome.load(), static_cast<int>(AppMain::TSingleInstance::THandOver::Handed));
+  EXPECT_EQ(Heard.first().first().toString(), "download");
+  // An instance that never answers: the wait ends with NoAnswer, not with the instance.
+  AppMain::TSingleInstance Deaf(QString::fromStdString(Dir.File("deaf")));
+  ASSERT_TRUE(Deaf.Claim());
+  AppMain::TSingleInstance Waiting(QString::fromStdString(Dir.File("deaf")));
+  EXPECT_EQ(Waiting.ClaimOrHandOver("raise", 300), AppMain::TSingleInstance::THandOver::NoAnswer);
+  EXPECT_FALSE(Waiting.Listen());
+  // Nobody runs: the start is the instance.
+  AppMain::TSingleInstance Fresh(QString::fromStdString(Dir.File("fresh")));
+  EXPECT_EQ(Fresh.ClaimOrHandOver("raise", 300), AppMain::TSingleInstance::THandOver::Mine);
+  // The running instance's socket and lock removed (a cleaner of temporary files): both are
+  // made anew, and a later start still hands over.
+  ASSERT_TRUE(QFile::remove(Name));
+  ASSERT_TRUE(QFile::remove(Name + ".lock"));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return QFileInfo::exists(Name) && QFileInfo::exists(Name + ".lock"); }, 30000));
+  EXPECT_FALSE(Third.Claim());
+  std::thread Again([&] { Outcome = static_cast<int>(Third.ClaimOrHandOver("raise", 30000)); });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Heard.count() == 2; }, 30000));
+  Again.join();
+  EXPECT_EQ(Outcome.load(), static_cast<int>(AppMain::TSingleInstance::THandOver::Handed));
+}
+
+TEST(CommandLine, WithoutADisplayTheWindowIsRefusedInOneLine) {
+  TestUtil::TTempDir Tmp;
+  const QString Home = QString::fromStdString(Tmp.File("home"));
+  TestUtil::ProgramFolder(Home, "today");
+  QString Out, Err;
+  // RunProgram's environment names no display and no platform.
+  EXPECT_EQ(TestUtil::RunProgram({}, Home, &Out, {}, &Err), 2) << Err.toStdString();
+  EXPECT_EQ(Err.count('\n'), 1) << Err.toStdString();
+  for (const char* Word : {"no display", "--print", "--json", "--download"})
+    EXPECT_TRUE(Err.contains(Word)) << Word << ": " << Err.toStdString();
+  // Which environments can show a window.
+  const struct {
+    const char* Display;
+    const char* Wayland;
+    const char* Platform;
+    bool Possible;
+  } Cases[] = {
+      {nullptr, nullptr, nullptr, false},
+      {":0", nullptr, nullptr, true},
+      {nullptr, "wayland-0", nullptr, true},
+      {nullptr, nullptr, "offscreen", true},
+      {nullptr, nullptr, "xcb", false},
+      {":0", nullptr, "xcb", true},
+      {nullptr, nullptr, "wayland", false},
+      {nullptr, nullptr, "wayland;xcb", false},
+      {":1", nullptr, "wayland;xcb", true},
+      {nullptr, nullptr, "xcb:display=:2", true},
+      {nullptr, nullptr, "vnc:size=800x600", true},
+  };
+  for (const auto& c : Cases) {
+    const TEnvSet D("DISPLAY", c.Display), W("WAYLAND_DISPLAY", c.Wayland),
+        P("QT_QPA_PLATFORM", c.Platform);
+    EXPECT_EQ(AppMain::WindowPossible(), c.Possible)
+        << (c.Display ? c.Display : "-") << " " << (c.Wayland ? c.Wayland : "-") << " "
+        << (c.Platform ? c.Platform : "-");
   }
-  if (!OldRuntime.isEmpty()) qputenv("XDG_RUNTIME_DIR", OldRuntime);
 }

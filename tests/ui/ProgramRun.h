@@ -13,9 +13,9 @@
 namespace TestUtil {
 
 // Runs the built program with Args in an environment of its own: no display at all, the data
-// folder under Home. Returns the exit code; the output goes to Out.
+// folder under Home. Returns the exit code; the output goes to Out, the errors to Err.
 inline int RunProgram(const QStringList& Args, const QString& Home, QString* Out = nullptr,
-                      const QStringList& More = {}) {
+                      const QStringList& More = {}, QString* Err = nullptr) {
   QProcess p;
   QProcessEnvironment Env;
   Env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
@@ -34,6 +34,7 @@ inline int RunProgram(const QStringList& Args, const QString& Home, QString* Out
     return -1;
   }
   if (Out != nullptr) *Out = QString::fromUtf8(p.readAllStandardOutput());
+  if (Err != nullptr) *Err = QString::fromUtf8(p.readAllStandardError());
   return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
@@ -48,6 +49,5 @@ inline std::string ProgramFolder(const QString& Home, const std::string& Set) {
   }
   return Folder;
 }
-
 
 }  // namespace TestUtil

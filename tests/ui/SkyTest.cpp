@@ -29,7 +29,8 @@ namespace {
 
 AppIni::TPlace Tromso() { return {true, 69.6492, 18.9553, "Tromso"}; }
 
-// An hourly forecast of Percent cover from From for Hours hours, as the weather host sends it.
+// An hourly forecast of Percent cover from From for Hours hours, as the weather host sends it
+// for Tromsø (its point rounded as the service rounds it).
 std::string Forecast(TDateTime From, int Hours, int Percent) {
   std::string Series;
   for (int h = 0; h < Hours; ++h) {
@@ -38,7 +39,9 @@ std::string Forecast(TDateTime From, int Hours, int Percent) {
               R"(","data":{"instant":{"details":{"cloud_area_fraction":)" +
               std::to_string(Percent) + "}}}}";
   }
-  return R"({"type":"Feature","properties":{"timeseries":[)" + Series + "]}}";
+  return R"({"type":"Feature","geometry":{"type":"Point","coordinates":[18.9553,69.6492,10]},)"
+         R"("properties":{"timeseries":[)" +
+         Series + "]}}";
 }
 
 class SkyTest : public TestUtil::TSuiteServers<SkyTest, UiTest> {

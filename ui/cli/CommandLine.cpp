@@ -13,6 +13,9 @@
 #include <cstring>
 
 #include "geomag/Aurora.h"
+#include "geomag/AuroraGrid.h"
+#include "geomag/CloudForecast.h"
+#include "geomag/SpaceMessages.h"
 #include "geomag/StormEpisode.h"
 #include "geomag/Sun.h"
 #include "support/Version.h"
@@ -177,6 +180,58 @@ TCommandLine ParseCommandLine(const QStringList& Args) {
   return Line;
 }
 
+namespace {
+
+// Every source a download asked, with its outcome and reason, in the order asked.
+QJsonArray DownloadJson(const Main::TSnapshot& s) {
+  QJsonArray List;
+  const auto Add = [&List](const char* File, const Geomag::TDocReport& r) {
+    if (r.Outcome == Geomag::TDocOutcome::NotTried) return;
+    QJsonObject o;
+    o[QStringLiteral("file")] = QString::fromLatin1(File);
+    o[QStringLiteral("outcome")] = QString::fromLatin1(Geomag::OutcomeText(r.Outcome));
+    o[QStringLiteral("reason")] = QString::fromStdString(r.Reason);
+    List.append(o);
+  };
+  for (int d = 0; d < 3; ++d) Add(Geomag::DocumentFileNames[d], s.Report.Doc[d]);
+  if (s.HaveNowReport) {
+    for (int k = 0; k < Geomag::FeedCount; ++k) Add(Geomag::FeedFileNames[k], s.NowReport.Feed[k]);
+    Add(Geomag::AuroraGridFileName, s.NowReport.Aurora);
+    Add(Geomag::MessagesFileName, s.NowReport.Messages);
+  }
+  if (s.HaveCloudsReport) Add(Geomag::CloudsFileName, s.CloudsReport);
+  return List;
+}
+
+}  // namespace
+
+bool WindowPossible() {
+  const bool X11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+  const bool Wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+  const QString Platforms = qEnvironmentVariable("QT_QPA_PLATFORM");
+  if (Platforms.trimmed().isEmpty()) return X11 || Wayland;
+  for (const QString& Entry : Platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    // "xcb:display=..." names its own display; "wayland-egl" is Wayland too.
+    const QString Name = Entry.section(QLatin1Char(':'), 0, 0).trimmed().toLower();
+    if (Name == QStringLiteral("xcb")) {
+      if (X11 || Entry.contains(QStringLiteral("display="))) return true;
+    } else if (Name.startsWith(QStringLiteral("wayland"))) {
+      if (Wayland) return true;
+    } else if (!Name.isEmpty()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+int TellNoDisplay() {
+  //: One line on the terminal; the options are not translated
+  Out(stderr,
+      TTr::tr("auroscope: no display to show the window on; without one, use --print, --json "
+              "or --download\n"));
+  return 2;
+}
+
 QString IsoUtc(TDateTime UTC) {
   const auto f = DateTime::DecodeDateTime(UTC);
   return QStringLiteral("%1T%2:%3:%4Z")
@@ -231,6 +286,7 @@ QJsonObject StatusJson(const Main::TSnapshot& Snapshot) {
     Feeds.append(o);
   }
   Root[QStringLiteral("feeds")] = Feeds;
+  if (Snapshot.HaveReport) Root[QStringLiteral("download")] = DownloadJson(Snapshot);
   const Geomag::TSolarWind& Wind = Read.Feeds.Wind;
   if (Wind.Any()) {
     QJsonObject w;
@@ -403,12 +459,14 @@ int PrintAndCode(const TCommandLine& Line, AppIni::TSettings& Settings,
     return 0;
   }
   int Code = 0;
+  TDownloadReports Reports;
   if (Line.Download) {
     if (!Download) {
       Out(stderr, TTr::tr("auroscope: --download is not available here\n"));
       return 2;
     }
-    Code = Download(Settings, Documents, Clock);
+    Reports = Download(Settings, Documents, Clock);
+    Code = Reports.Code;
   }
   // A template read once; the command line was checked already.
   QString Unused;
@@ -433,7 +491,14 @@ int PrintAndCode(const TCommandLine& Line, AppIni::TSettings& Settings,
   // One reading of the files and the clock; the outputs are functions of it.
   Main::TForecastModel Model(nullptr, Settings, Clock, Documents);
   Model.Reload();
-  const Main::TSnapshot& Snapshot = *Model.Snapshot();
+  Main::TSnapshot Snapshot = *Model.Snapshot();
+  // What the download did, beside what the files hold now.
+  Snapshot.HaveReport = Line.Download;
+  Snapshot.Report = Reports.Documents;
+  Snapshot.HaveNowReport = Reports.HaveNow;
+  Snapshot.NowReport = Reports.Now;
+  Snapshot.HaveCloudsReport = Reports.HaveClouds;
+  Snapshot.CloudsReport = Reports.Clouds;
   if (Snapshot.Read.Result != 0) Code = 1;
   Out(stdout, Render(Snapshot, Settings));
   // i3blocks' urgent state: the storm matters more than a document that failed.

@@ -6,13 +6,15 @@
 #include "geomag/DocumentSet.h"
 #include "support/Clock.h"
 #include "support/Settings.h"
+#include "ui/cli/CommandLine.h"
 
 namespace AppMain {
 
-// Downloads the three documents, then (unless NowMinutes is 0) the real-time products, telling
-// each failure on stderr. Returns 0 when every document arrived or was unchanged, 1 when one
-// failed; the products' failures never change it.
-int DownloadFirst(AppIni::TSettings& Settings, const Geomag::TDocumentSet& Documents,
-                  const TClock& Clock);
+// Downloads the three documents, then (unless NowMinutes is 0) the real-time products, the
+// aurora grid and the messages, then the cloud forecast when it is due (CloudsDue, as the
+// window asks), telling each failure on stderr. Code is 0 when every document arrived or was
+// unchanged, 1 when one failed; the other sources' failures never change it.
+TDownloadReports DownloadFirst(AppIni::TSettings& Settings, const Geomag::TDocumentSet& Documents,
+                               const TClock& Clock);
 
 }  // namespace AppMain

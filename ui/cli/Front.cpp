@@ -41,8 +41,9 @@ std::string WindowProgramPath(const std::string& FrontPath, const std::string& L
 
 namespace {
 
-// The printing that the front does itself: everything that prints without downloading.
-int Print(int argc, char** argv, const QStringList& Args) {
+// The printing that the front does itself: everything that prints without downloading, and
+// the line that says there is no display for a window.
+int Print(int argc, char** argv, const QStringList& Args, bool NoDisplay) {
   Debug::Startup();
   Version::Startup();
   const AppIni::TAppFolder Folder = AppIni::Startup();
@@ -53,8 +54,12 @@ int Print(int argc, char** argv, const QStringList& Args) {
     const Geomag::TDocumentSet Documents(Folder.DataDir);
     QCoreApplication App(argc, argv);
     Main::InstallLanguage(QString::fromStdString(Settings.Text(AppIni::TKey::Language)));
-    // Parsed again in the language, for its messages.
-    Code = RunPrinting(ParseCommandLine(Args), Settings, Documents, Clock, {});
+    if (NoDisplay) {
+      Code = TellNoDisplay();
+    } else {
+      // Parsed again in the language, for its messages.
+      Code = RunPrinting(ParseCommandLine(Args), Settings, Documents, Clock, {});
+    }
   }
   Version::Shutdown();
   Debug::Shutdown();
@@ -67,7 +72,10 @@ int RunFront(int argc, char** argv) {
   QStringList Args;
   for (int i = 0; i < argc; ++i) Args << QString::fromLocal8Bit(argv[i]);
   const TCommandLine Line = ParseCommandLine(Args);
-  if (Line.PrintsOnly() && !Line.Download) return Print(argc, argv, Args);
+  if (Line.PrintsOnly() && !Line.Download) return Print(argc, argv, Args, false);
+  // Qt would abort the window program without a display; a download needs none.
+  if (!Line.PrintsOnly() && !Line.Download && !WindowPossible())
+    return Print(argc, argv, Args, true);
   // The window, and --download with or without printing: the window program, in this process,
   // with the same arguments (its name included, so it is known by the same name).
   const std::string Window =
