@@ -5,10 +5,11 @@
 #pragma once
 
 #include <QImage>
-#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QStringList>
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 #include "geomag/Kp.h"
@@ -45,17 +46,16 @@ class TNotifier : public QObject {
   Q_OBJECT
  public:
   using QObject::QObject;
-  // With a Key, the service's id for the notification is kept, so that Close can take it back.
-  void Send(const TNotification& Note, const QString& Key = QString());
-  // Closes the notification sent under Key, when the service gave it an id (none after a
-  // restart or through the fallback); the key is counted in Closed in any case.
-  void Close(const QString& Key);
+  // Sends Note in place of the notification ReplacesId (0: a new one); Sent hears the id the
+  // service gave it (never through the fallback).
+  void Send(const TNotification& Note, uint32_t ReplacesId = 0,
+            std::function<void(uint32_t)> Sent = {});
+  // Closes the notification of that id (also one sent before a restart).
+  void Close(uint32_t Id);
   std::function<void(const TNotification&)> Fallback;
-  int SentCount = 0;  // the notifications sent so far
-  QStringList Closed;  // the keys closed so far
-
- private:
-  QHash<QString, uint> Ids_;
+  int SentCount = 0;       // the notifications sent so far, new or in place of another
+  int ReplacedCount = 0;   // of them, those sent in place of another
+  QList<uint32_t> Closed;  // the ids closed so far
 };
 
 }  // namespace Main
