@@ -17,8 +17,8 @@ std::string TimeTag(TDateTime t) {
   // Rounded to the second, so that a time read back is the time written.
   const auto f = DateTime::DecodeDateTime(t + 0.5 / 86400);
   char Text[32];
-  std::snprintf(Text, sizeof Text, "%04d-%02d-%02dT%02d:%02d:%02dZ", f.Year, f.Month, f.Day,
-                f.Hour, f.Min, f.Sec);
+  std::snprintf(Text, sizeof Text, "%04d-%02d-%02dT%02d:%02d:%02dZ", f.Year, f.Month, f.Day, f.Hour,
+                f.Min, f.Sec);
   return Text;
 }
 
@@ -90,7 +90,8 @@ std::string EpisodeRecordText(const TEpisodeRecord& r) {
     if (r.NoticeId != 0) Text += "Notice=" + std::to_string(r.NoticeId) + "\n";
   }
   if (r.LastPopup > 0) Text += "Popup=" + TimeTag(r.LastPopup) + "\n";
-  for (const auto& [Id, Seen] : r.Messages) Text += "Told=" + Id.Text() + " " + TimeTag(Seen) + "\n";
+  for (const auto& [Id, Seen] : r.Messages)
+    Text += "Told=" + Id.Text() + " " + TimeTag(Seen) + "\n";
   return Text;
 }
 
@@ -113,10 +114,10 @@ TEpisodeRecord ParseEpisodeRecord(const std::string& Text) {
     } else if (Key == "Storm") {
       if (const auto v = Whole(Value, -1, 9)) r.Told.Storm = static_cast<int>(*v);
     } else if (Key == "Watch" || Key == "Warning" || Key == "Alert") {
-      if (const auto v = Whole(Value, 0, 9)) {
-        (Key == "Watch" ? r.Told.Watch : Key == "Warning" ? r.Told.Warning : r.Told.Alert) =
-            static_cast<int>(*v);
-      }
+      int* Level = Key == "Watch"     ? &r.Told.Watch
+                   : Key == "Warning" ? &r.Told.Warning
+                                      : &r.Told.Alert;
+      if (const auto v = Whole(Value, 0, 9)) *Level = static_cast<int>(*v);
     } else if (Key == "Told") {
       const size_t Blank = Value.find(' ');
       TMessageId Id;
@@ -175,8 +176,7 @@ TNoticeStep TAlertEpisode::Check(const TAlertRule& Rule, const TDayTable& Table,
       It->second = Now;
     }
   }
-  std::erase_if(r.Messages,
-                [Now](const auto& m) { return m.second + MessageMemoryDays < Now; });
+  std::erase_if(r.Messages, [Now](const auto& m) { return m.second + MessageMemoryDays < Now; });
 
   // An episode whose known end has passed is over (also when it passed while nobody watched).
   if (r.Until > 0 && Now >= r.Until) {

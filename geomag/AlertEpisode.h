@@ -43,10 +43,10 @@ TEpisodeLevels Highest(const TEpisodeLevels& A, const TEpisodeLevels& B);
 
 // The episode's memory.
 struct TEpisodeRecord {
-  TEpisodeLevels Told;     // the levels told in the episode under way
-  TDateTime Until = 0;     // the end of the last thing told or counting; 0 outside an episode
-  uint32_t NoticeId = 0;   // the notification service's id for the notice; 0 when none known
-  TDateTime LastPopup = 0; // when a new notice last popped up (0: never)
+  TEpisodeLevels Told;      // the levels told in the episode under way
+  TDateTime Until = 0;      // the end of the last thing told or counting; 0 outside an episode
+  uint32_t NoticeId = 0;    // the notification service's id for the notice; 0 when none known
+  TDateTime LastPopup = 0;  // when a new notice last popped up (0: never)
   // The messages told, with the last instant a list held them: kept while listed and for
   // MessageMemoryDays after, so that a list that briefly lacks one tells it not again, and a
   // cancellation after a restart still finds it.

@@ -36,10 +36,10 @@ struct TAlertKinds {
 
 // Which slots and messages count and from what level.
 struct TAlertRule {
-  int ThresholdKp = 5;     // whole Kp; 0 means never
-  int AheadHours = 24;     // the look ahead after the present slot
-  bool ForPlace = false;   // the threshold is the Kp at which aurora can be over the place
-  bool DarkOnly = false;   // only the slots in the place's dark hours count
+  int ThresholdKp = 5;    // whole Kp; 0 means never
+  int AheadHours = 24;    // the look ahead after the present slot
+  bool ForPlace = false;  // the threshold is the Kp at which aurora can be over the place
+  bool DarkOnly = false;  // only the slots in the place's dark hours count
   double Latitude = 0, Longitude = 0;  // the place, for DarkOnly
   TAlertKinds Kinds;
 
@@ -53,7 +53,7 @@ struct TAlertRule {
 // The storm part of an episode at an instant: the highest whole Kp that reaches the threshold
 // among the counted slots, its first slot at that level, and how long the storm is known to last.
 struct TStormVerdict {
-  int Level = 0;   // whole Kp
+  int Level = 0;  // whole Kp
   TAlertSlot Peak;
   // With DarkOnly: the dark hours of the night in which the first slot at the threshold lies.
   std::optional<TDarkness> Dark;

@@ -47,18 +47,26 @@ struct TStep {
   TStep(const char* Name, TDateTime Now, TDayTable Table, std::vector<TSpaceEvent> Events = {},
         TAlertRule Rule = Threshold(5), bool Restart = false, TNoticeAction Want = None,
         uint32_t WantId = 0, uint32_t Sent = 0, bool Quiet = false)
-      : Name(Name), Now(Now), Table(std::move(Table)), Events(std::move(Events)), Rule(Rule),
-        Restart(Restart), Want(Want), WantId(WantId), Sent(Sent), Quiet(Quiet) {}
+      : Name(Name),
+        Now(Now),
+        Table(std::move(Table)),
+        Events(std::move(Events)),
+        Rule(Rule),
+        Restart(Restart),
+        Want(Want),
+        WantId(WantId),
+        Sent(Sent),
+        Quiet(Quiet) {}
   const char* Name;
   TDateTime Now;
   TDayTable Table;
   std::vector<TSpaceEvent> Events;
   TAlertRule Rule;
-  bool Restart;         // the program starts again before this check
-  TNoticeAction Want;   // what the notifier is to do
-  uint32_t WantId;      // the notice replaced or closed
-  uint32_t Sent;        // the id the service gives what is sent
-  bool Quiet;           // a night theme without popups
+  bool Restart;        // the program starts again before this check
+  TNoticeAction Want;  // what the notifier is to do
+  uint32_t WantId;     // the notice replaced or closed
+  uint32_t Sent;       // the id the service gives what is sent
+  bool Quiet;          // a night theme without popups
 };
 
 // Runs the steps over one record file, restarting where a step says so.
@@ -84,7 +92,8 @@ TEST(AlertEpisode, TheStormGrowsOneNoticeAndTellsNothingTwice) {
   const TDayTable G3 = StormDay(Day, {{5, 18}, {6, 21}});
   const TDayTable Quiet = StormDay(Day, {});
   const TDayTable Later = StormDay(Day + 3, {{5, 15}});
-  RunSteps({{"quiet", H(9), Quiet},
+  RunSteps(
+      {{"quiet", H(9), Quiet},
        {"G2 ahead: a new notice", H(10), G2, {}, Threshold(5), false, Popup, 0, 7},
        {"the same a minute later", H(10.02), G2},
        {"a restart within the episode", H(11), G2, {}, Threshold(5), true},
@@ -110,22 +119,22 @@ TEST(AlertEpisode, NewPopupsAreSpacedAndTheNightThemesShowNone) {
   const TDayTable G3 = StormDay(Day, {{5, 20}});
   const TDayTable Quiet = StormDay(Day, {});
   const TDayTable Next = StormDay(Day, {{7, 14}});  // 21-24 UTC
-  RunSteps({// No id from the service (no service, or the tray's message): every growth is a popup.
+  RunSteps(
+      {// No id from the service (no service, or the tray's message): every growth is a popup.
        {"G1", M(0), G1, {}, Threshold(5), false, Popup},
        {"G2 four minutes later waits", M(4), G2},
-       {"and comes once ten minutes have passed", M(11), G2, {}, Threshold(5), false, Popup, 0,
-        5},
+       {"and comes once ten minutes have passed", M(11), G2, {}, Threshold(5), false, Popup, 0, 5},
        {"G3 replaces it at once", M(12), G3, {}, Threshold(5), false, Replace, 5},
        // 18:00: the slots known have passed; a new episode at 21:00 pops up anew.
        {"a new episode", Day + 18.5 / 24, Next, {}, Threshold(5), false, Popup}},
       Dir.File("Spaced.txt"));
   // With the night theme nothing pops up, and what the tray showed is not told again.
   RunSteps({{"night", M(0), G1, {}, Threshold(5), false, None, 0, 0, true},
-       {"day again", M(30), G1},
-       {"higher at night", M(40), G2, {}, Threshold(5), false, None, 0, 0, true},
-       {"higher by day", M(50), G3, {}, Threshold(5), false, Popup},
-       {"quiet", M(60), Quiet}},
-      Dir.File("Night.txt"));
+            {"day again", M(30), G1},
+            {"higher at night", M(40), G2, {}, Threshold(5), false, None, 0, 0, true},
+            {"higher by day", M(50), G3, {}, Threshold(5), false, Popup},
+            {"quiet", M(60), Quiet}},
+           Dir.File("Night.txt"));
 }
 
 TEST(AlertEpisode, MessagesJoinTheNoticeAndACancellationClosesItAfterARestart) {
@@ -137,7 +146,8 @@ TEST(AlertEpisode, MessagesJoinTheNoticeAndACancellationClosesItAfterARestart) {
   Quiet.Kinds.Warnings = Quiet.Kinds.Alerts = false;
   const TDateTime Watch = At(2026, 4, 25, 6), Extension = At(2026, 4, 26, 3),
                   Alert = At(2026, 4, 26, 4, 15), Cancel = At(2026, 4, 26, 17);
-  RunSteps({// The K4 warning is below G1; the G2 watch reaches it.
+  RunSteps(
+      {// The K4 warning is below G1; the G2 watch reaches it.
        {"the watch", Watch, Empty, Events(Watch), Threshold(5), false, Popup, 0, 41},
        {"a list that lacks it", Watch + 0.01, Empty, {}},
        {"the watch listed again", Watch + 0.02, Empty, Events(Watch)},
@@ -146,8 +156,7 @@ TEST(AlertEpisode, MessagesJoinTheNoticeAndACancellationClosesItAfterARestart) {
        {"warnings and alerts off", Extension, Empty, Events(Extension), Quiet},
        // The warning 2210 came and went between two checks; its extension grows the notice.
        {"the extension", Extension, Empty, Events(Extension), Threshold(5), false, Replace, 41},
-       {"the alert, after a restart", Alert, Empty, Events(Alert), Threshold(5), true, Replace,
-        41},
+       {"the alert, after a restart", Alert, Empty, Events(Alert), Threshold(5), true, Replace, 41},
        // "None (Bellow G1)": the watch taken back; the warning and the alert have ended.
        {"the cancellation, after a restart", Cancel, Empty, Events(Cancel), Threshold(5), true,
         Close, 41},
@@ -157,8 +166,8 @@ TEST(AlertEpisode, MessagesJoinTheNoticeAndACancellationClosesItAfterARestart) {
   const TAlertRule G1 = Threshold(5);
   const TDayTable Storm = StormDay(At(2026, 4, 26), {{6, 16}, {7, 16}});
   RunSteps({{"watch and storm", Watch, Storm, Events(Watch), G1, false, Popup, 0, 3},
-       {"the watch cancelled", Cancel, Storm, Events(Cancel), G1, false, Replace, 3}},
-      Dir.File("Storm.txt"));
+            {"the watch cancelled", Cancel, Storm, Events(Cancel), G1, false, Replace, 3}},
+           Dir.File("Storm.txt"));
 }
 
 TEST(AlertEpisode, ThousandsOfWarningsMakeOneNoticeAndABoundedRecord) {
@@ -179,9 +188,9 @@ TEST(AlertEpisode, ThousandsOfWarningsMakeOneNoticeAndABoundedRecord) {
   }
   const TDayTable Empty;
   RunSteps({{"2900 warnings", Now, Empty, Events, Threshold(5), false, Popup, 0, 9},
-       {"again", Now + 0.01, Empty, Events},
-       {"after a restart", Now + 0.02, Empty, Events, Threshold(5), true}},
-      File);
+            {"again", Now + 0.01, Empty, Events},
+            {"after a restart", Now + 0.02, Empty, Events, Threshold(5), true}},
+           File);
   std::string Text;
   ASSERT_TRUE(TextFile::ReadFileBytes(File, Text));
   EXPECT_LE(Text.size(), RecordByteCap);

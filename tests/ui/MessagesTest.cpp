@@ -314,7 +314,8 @@ TEST_F(UiTest, OneNoticePerEpisodeAndNoneOverTheNightThemes) {
   EXPECT_EQ(Form->Tray().Notifier->SentCount, 1);
   ASSERT_EQ(Sent.size(), 2u);
   EXPECT_EQ(Sent[1].Summary, "G2 watch, K5 warning");
-  EXPECT_TRUE(Sent[1].Body.endsWith("\nK-index 5 expected Sat 25 Apr 18:30 \u2013 Sun 26 Apr 15:00 local"))
+  EXPECT_TRUE(
+      Sent[1].Body.endsWith("\nK-index 5 expected Sat 25 Apr 18:30 \u2013 Sun 26 Apr 15:00 local"))
       << Sent[1].Body.toStdString();
   EXPECT_NE(TestUtil::ReadFile(Record).find("Told=WATA30/290 "), std::string::npos);
   // The cancellation leaves nothing: the episode ends (its notice closed where it has an id).
@@ -328,8 +329,10 @@ TEST_F(UiTest, OneNoticePerEpisodeAndNoneOverTheNightThemes) {
     const char* Name;
     const char* Theme;
     int NightPopups, Watches, Sent;
-  } Cases[] = {{"night", "night", 0, 1, 0}, {"red", "red", 0, 1, 0},
-               {"night, popups asked for", "night", 1, 1, 1}, {"light", "light", 0, 1, 1},
+  } Cases[] = {{"night", "night", 0, 1, 0},
+               {"red", "red", 0, 1, 0},
+               {"night, popups asked for", "night", 1, 1, 1},
+               {"light", "light", 0, 1, 1},
                {"watches left out", "light", 0, 0, 0}};
   for (const auto& c : Cases) {
     Settings->Set(AppIni::TKey::AlertNightPopups, c.NightPopups);

@@ -128,8 +128,8 @@ TEST_F(UiTest, ThePlacesAlertWaitsForDarkness) {
                                        Storm.Now, TZoneWords{nullptr, Storm.LocalOffset})
                                .Answer;
     EXPECT_TRUE(Answer.startsWith("\u2068Edinburgh\u2069 tonight: ")) << Answer.toStdString();
-    EXPECT_EQ(Sent[0].Summary, Answer + " \u00B7 Kp " +
-                                   QString::fromStdString(Storm.Present().Notation()) + " now");
+    EXPECT_EQ(Sent[0].Summary,
+              Answer + " \u00B7 Kp " + QString::fromStdString(Storm.Present().Notation()) + " now");
     EXPECT_TRUE(Sent[0].Body.contains("; dark 19:")) << Sent[0].Body.toStdString();
     // The night is go (clouds unknown, Kp enough): its sky verdict follows on a line of its own.
     EXPECT_TRUE(Sent[0].Body.section(QLatin1Char('\n'), 0, 0).endsWith(" local"))
@@ -168,7 +168,8 @@ TEST_F(UiTest, TheNightsInTheJson) {
   EXPECT_EQ(Nights[2]["horizon"].toString(), "unknown");
   // A light summer night has no dark hours.
   j = AppMain::StatusJson(::SnapshotOf(Docs, AppIni::TPlace{true, 69.6492, 18.9553, "T"},
-                          DateTime::EncodeDateTime(2023, 6, 21, 12, 0, 0, 0), 2.0 / 24));
+                                       DateTime::EncodeDateTime(2023, 6, 21, 12, 0, 0, 0),
+                                       2.0 / 24));
   const QJsonObject Summer = j["tonight"].toObject()["nights"].toArray()[0].toObject();
   EXPECT_TRUE(Summer["dark_from"].isNull());
   EXPECT_EQ(Summer["verdict"].toString(), "no darkness");

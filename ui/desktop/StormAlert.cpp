@@ -9,8 +9,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "ui/words/DateFormat.h"
 #include "ui/chart/KpChart.h"
+#include "ui/words/DateFormat.h"
 #include "ui/words/KpText.h"
 #include "ui/words/Tonight.h"
 
@@ -41,7 +41,7 @@ QImage TrayIconImage(const Geomag::TKp& Kp, int Size, const TChartTheme& Theme) 
   if (Theme.IsRed) {
     // Reds only: black on the bright classes, the theme's red on the dark ones.
     p.setPen(Kp.Has() && Class != Geomag::TKpClass::Quiet ? QColor(Qt::black)
-                                                         : ToQColor(Theme.Text));
+                                                          : ToQColor(Theme.Text));
   } else {
     p.setPen(Kp.Has() && Class != Geomag::TKpClass::Storm ? Qt::black : Qt::white);
   }
@@ -122,8 +122,9 @@ void TNotifier::Send(const TNotification& Note, uint32_t ReplacesId,
       QStringLiteral("org.freedesktop.Notifications"),
       QStringLiteral("/org/freedesktop/Notifications"),
       QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-  Call << QStringLiteral("Auroscope") << static_cast<uint>(ReplacesId) << QStringLiteral("auroscope")
-       << Note.Summary << Note.Body << QStringList() << QVariantMap() << -1;
+  Call << QStringLiteral("Auroscope") << static_cast<uint>(ReplacesId)
+       << QStringLiteral("auroscope") << Note.Summary << Note.Body << QStringList() << QVariantMap()
+       << -1;
   // Asynchronous, so that a slow or missing service never holds the window.
   auto* Watcher = new QDBusPendingCallWatcher(Bus.asyncCall(Call), this);
   connect(Watcher, &QDBusPendingCallWatcher::finished, this,

@@ -7,8 +7,8 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 
@@ -21,7 +21,8 @@ namespace Main {
 
 // The tray icon's picture: the present whole Kp drawn large on its class colour, or "-" on
 // grey without a value; in the theme's colours (dimmed at night).
-QImage TrayIconImage(const Geomag::TKp& Kp, int Size = 64, const TChartTheme& Theme = TChartTheme());
+QImage TrayIconImage(const Geomag::TKp& Kp, int Size = 64,
+                     const TChartTheme& Theme = TChartTheme());
 // "Kp 4.67 (5-) STORM G1 · next 24 h up to 6.00 (6o) · Forecast 4 Nov 13:30"; a missing value
 // reads "Kp -", a missing look ahead "next 24 h: no forecast", and an empty ForecastText is
 // left out.
@@ -36,8 +37,8 @@ struct TNotification {
 // the level, now or expected, the value, its kind and its slot in local time (LocalOffset in
 // days), and the dark hours when only they counted.
 TNotification StormNotification(const Geomag::TStormVerdict& Verdict,
-                                 const Geomag::TAlertRule& Rule, const QString& PlaceName,
-                                 double LocalOffset);
+                                const Geomag::TAlertRule& Rule, const QString& PlaceName,
+                                double LocalOffset);
 
 // Sends a notification to the freedesktop notification service on the session bus. Without a
 // bus or a service nothing fails: Fallback (the tray's message, where there is a tray) is

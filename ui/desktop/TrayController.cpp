@@ -4,8 +4,8 @@
 
 #include "ui/desktop/EpisodeNotice.h"
 #include "ui/words/KpText.h"
-#include "ui/words/Sky.h"
 #include "ui/words/MessageWords.h"
+#include "ui/words/Sky.h"
 #include "ui/words/Tonight.h"
 #include "ui/words/UserPlace.h"
 
@@ -91,8 +91,7 @@ void TTrayController::Update(const TSnapshot& s, const QString& ForecastText,
   std::vector<Geomag::TAlertSlot> Ahead = Geomag::AlertSlots(s.Table(), s.Now, Rule.AheadHours);
   std::erase_if(Ahead, [](const Geomag::TAlertSlot& a) { return a.Present; });
   TrayToolTipText = TrayToolTip(Present, Geomag::HighestOf(Ahead), Rule.AheadHours, ForecastText);
-  if (Place_.IsSet())
-    TrayToolTipText += QStringLiteral(" \u00B7 ") + Place_.Text(Present.Thirds());
+  if (Place_.IsSet()) TrayToolTipText += QStringLiteral(" \u00B7 ") + Place_.Text(Present.Thirds());
   // SWPC's storm watch, for today or its first coming day.
   if (const QString Watch = WatchAheadText(s.Events, s.Now); !Watch.isEmpty())
     TrayToolTipText += QStringLiteral(" \u00B7 ") + Watch;
@@ -114,7 +113,8 @@ void TTrayController::Update(const TSnapshot& s, const QString& ForecastText,
     TrayToolTipText += QLatin1Char('\n') + Note.Summary;
     if (TrayIcon != nullptr) TrayIcon->setToolTip(TrayToolTipText);
   }
-  if (Step.Action == Geomag::TNoticeAction::Popup || Step.Action == Geomag::TNoticeAction::Replace) {
+  if (Step.Action == Geomag::TNoticeAction::Popup ||
+      Step.Action == Geomag::TNoticeAction::Replace) {
     // "go" for tonight's sky only when it is.
     if (Sky.Valid && Sky.Night.Sky.Verdict == Geomag::TSky::Go)
       Note.Body += QLatin1Char('\n') + TonightSkyText(Sky, OffsetAt);

@@ -13,8 +13,8 @@
 #include "support/Settings.h"
 #include "ui/chart/KpChart.h"
 #include "ui/desktop/StormAlert.h"
-#include "ui/words/UserPlace.h"
 #include "ui/model/Snapshot.h"
+#include "ui/words/UserPlace.h"
 
 namespace Main {
 

@@ -137,8 +137,8 @@ TPreferencesDialog::TPreferencesDialog(QWidget* Parent, AppIni::TSettings& Setti
   Kinds->addWidget(WatchesCheck, 0, 1);
   Kinds->addWidget(WarningsCheck, 1, 0);
   Kinds->addWidget(AlertsCheck, 1, 1);
-  NightPopupsCheck = KindCheck(TKey::AlertNightPopups,
-                               tr("Pop-ups with the night and red themes"), "NightPopupsCheck");
+  NightPopupsCheck = KindCheck(TKey::AlertNightPopups, tr("Pop-ups with the night and red themes"),
+                               "NightPopupsCheck");
   auto* AlertGroup = new QGroupBox(tr("Alerts"), this);
   auto* AlertForm = new QFormLayout(AlertGroup);
   AlertForm->addRow(TrayCheck);
