@@ -127,16 +127,21 @@ TPreferencesDialog::TPreferencesDialog(QWidget* Parent, AppIni::TSettings& Setti
     Check->setChecked(Settings.Int(Key) != 0);
     return Check;
   };
+  //: A box under "Notify of:": the Kp forecast and the present Kp reaching the threshold
   StormCheck = KindCheck(TKey::AlertStorm, tr("Kp forecast", "notify of"), "StormCheck");
+  //: A box under "Notify of:": SWPC's geomagnetic storm watches
   WatchesCheck = KindCheck(TKey::AlertWatches, tr("Watches", "notify of SWPC's"), "WatchesCheck");
+  //: A box under "Notify of:": SWPC's K-index warnings
   WarningsCheck =
       KindCheck(TKey::AlertWarnings, tr("Warnings", "notify of SWPC's"), "WarningsCheck");
+  //: A box under "Notify of:": SWPC's K-index alerts (the K-index reached)
   AlertsCheck = KindCheck(TKey::AlertAlerts, tr("Alerts", "notify of SWPC's"), "AlertsCheck");
   auto* Kinds = new QGridLayout;
   Kinds->addWidget(StormCheck, 0, 0);
   Kinds->addWidget(WatchesCheck, 0, 1);
   Kinds->addWidget(WarningsCheck, 1, 0);
   Kinds->addWidget(AlertsCheck, 1, 1);
+  //: A box: notifications pop up on the screen also while the Night or Red theme is on
   NightPopupsCheck = KindCheck(TKey::AlertNightPopups, tr("Pop-ups with the night and red themes"),
                                "NightPopupsCheck");
   auto* AlertGroup = new QGroupBox(tr("Alerts"), this);
@@ -145,6 +150,7 @@ TPreferencesDialog::TPreferencesDialog(QWidget* Parent, AppIni::TSettings& Setti
   AlertForm->addRow(tr("&Notify:"), AlertBox);
   AlertForm->addRow(tr("Look &ahead:"), AheadSpin);
   AlertForm->addRow(DarkOnlyCheck);
+  //: The label before the kinds of news that notify (Kp forecast, watches, warnings, alerts)
   AlertForm->addRow(tr("Notify of:"), Kinds);
   AlertForm->addRow(NightPopupsCheck);
 

@@ -28,6 +28,7 @@ QString WarningWords(int K) {
 
 QString AlertWords(int K) {
   if (K < 0 || K > 9) return {};
+  //: %1 the K-index reached, 4 to 9: SWPC's alert, as K6 alert
   return TTr::tr("K%1 alert", "a K-index alert of that level").arg(K);
 }
 
