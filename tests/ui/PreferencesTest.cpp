@@ -125,8 +125,9 @@ TEST_F(UiTest, PreferencesListsTheTablesChoicesAndWritesOnlyWhatChanged) {
     d.WarningsCheck->setChecked(false);
     d.NightPopupsCheck->setChecked(true);
   }));
-  EXPECT_EQ(TestUtil::ReadFile(IniFile), "[Display]\nTheme=red\nPalette=SAFE\nLanguage=system\n"
-                                         "[Alert]\nWarnings=0\nNightPopups=1\n");
+  EXPECT_EQ(TestUtil::ReadFile(IniFile),
+            "[Display]\nTheme=red\nPalette=SAFE\nLanguage=system\n"
+            "[Alert]\nWarnings=0\nNightPopups=1\n");
   EXPECT_FALSE(Form->Tray().Rule.Kinds.Warnings);
   EXPECT_TRUE(Form->Tray().Rule.Kinds.Watches);
   EXPECT_TRUE(Form->Tray().NightPopups);
