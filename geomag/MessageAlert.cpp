@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "geomag/Aurora.h"
 #include "geomag/Sun.h"
-#include "support/TextFile.h"
 
 namespace Geomag {
 
@@ -14,7 +12,6 @@ namespace {
 
 // A notification for an event is worth little after the few days SWPC's product holds.
 constexpr int NightsAhead = 5;
-constexpr size_t StateByteCap = 16u << 10;
 
 // True when [From, To) meets the dark hours of one of the place's coming nights.
 bool MeetsDark(const std::vector<TNight>& Nights, TDateTime From, TDateTime To) {
@@ -23,12 +20,26 @@ bool MeetsDark(const std::vector<TNight>& Nights, TDateTime From, TDateTime To) 
   });
 }
 
-}  // namespace
+// True when the rule's kinds take in the event's.
+bool KindCounts(const TSpaceEvent& e, const TAlertKinds& Kinds) {
+  switch (e.Kind) {
+    case TMessageKind::Watch:
+      return Kinds.Watches;
+    case TMessageKind::Warning:
+    case TMessageKind::ExtendedWarning:
+      return Kinds.Warnings;
+    case TMessageKind::Alert:
+    case TMessageKind::ContinuedAlert:
+      return Kinds.Alerts;
+    default:
+      return false;
+  }
+}
 
-bool MessageCounts(const TSpaceEvent& e, const TAlertRule& Rule, TDateTime Now) {
-  if (Rule.ThresholdKp <= 0 || !e.InForce()) return false;
-  std::vector<TNight> Nights;
-  if (Rule.DarkOnly) Nights = NextNights(Rule.Latitude, Rule.Longitude, Now, NightsAhead);
+// MessageCounts with the place's coming nights (needed with DarkOnly) given.
+bool MessageCounts(const TSpaceEvent& e, const TAlertRule& Rule, TDateTime Now,
+                   const std::vector<TNight>& Nights) {
+  if (Rule.ThresholdKp <= 0 || !e.InForce() || !KindCounts(e, Rule.Kinds)) return false;
   if (e.Scale == TScale::G) {
     const bool Inside =
         Rule.ForPlace && e.ImpactLatitude &&
@@ -43,61 +54,24 @@ bool MessageCounts(const TSpaceEvent& e, const TAlertRule& Rule, TDateTime Now) 
   return !Rule.DarkOnly || MeetsDark(Nights, std::max(e.ValidFrom, Now), e.ValidTo);
 }
 
-std::string NotifiedText(const std::set<TMessageId>& Ids) {
-  std::string Text;
-  for (const auto& Id : Ids) Text += Id.Text() + "\n";
-  return Text;
+}  // namespace
+
+bool MessageCounts(const TSpaceEvent& e, const TAlertRule& Rule, TDateTime Now) {
+  std::vector<TNight> Nights;
+  if (Rule.DarkOnly) Nights = NextNights(Rule.Latitude, Rule.Longitude, Now, NightsAhead);
+  return MessageCounts(e, Rule, Now, Nights);
 }
 
-std::set<TMessageId> ParseNotified(const std::string& Text) {
-  std::set<TMessageId> Ids;
-  std::istringstream In(Text);
-  std::string Line;
-  while (std::getline(In, Line)) {
-    if (!Line.empty() && Line.back() == '\r') Line.pop_back();
-    TMessageId Id;
-    if (ParseMessageId(Line, Id)) Ids.insert(Id);
-  }
-  return Ids;
-}
-
-TMessageAlert::TMessageAlert(std::string StateFile) : StateFile_(std::move(StateFile)) {
-  std::string Text;
-  if (!StateFile_.empty() && TextFile::ReadFileBytes(StateFile_, Text) &&
-      Text.size() <= StateByteCap)
-    Notified_ = ParseNotified(Text);
-}
-
-TMessageNotices TMessageAlert::Check(const std::vector<TSpaceEvent>& Events, const TAlertRule& Rule,
-                                     TDateTime Now) {
-  // Those in force that do not count are left out, so that they are neither told nor kept;
-  // the rest (cancelled ones among them) decide what is withdrawn.
-  std::vector<TSpaceEvent> Considered;
+std::vector<TSpaceEvent> CountingMessages(const std::vector<TSpaceEvent>& Events,
+                                          const TAlertRule& Rule, TDateTime Now) {
+  std::vector<TSpaceEvent> Counting;
+  // The place's nights are worked out once for all the events; a list can be long.
+  std::vector<TNight> Nights;
+  if (Rule.DarkOnly) Nights = NextNights(Rule.Latitude, Rule.Longitude, Now, NightsAhead);
   for (const auto& e : Events) {
-    if (!e.InForce() || MessageCounts(e, Rule, Now)) Considered.push_back(e);
+    if (MessageCounts(e, Rule, Now, Nights)) Counting.push_back(e);
   }
-  const TNotifyChanges c = NotifyChanges(Considered, Notified_);
-  TMessageNotices n;
-  for (const auto& Id : c.NewlyInForce) {
-    const auto It = std::find_if(Considered.begin(), Considered.end(),
-                                 [&Id](const TSpaceEvent& e) { return e.Id == Id; });
-    if (It != Considered.end()) n.Notify.push_back(*It);
-  }
-  n.Withdraw = c.Withdrawn;
-  std::set<TMessageId> Keep = c.Notified;
-  // The product holds a few days: ids it no longer lists are done with.
-  if (!Events.empty()) {
-    std::erase_if(Keep, [&Events](const TMessageId& Id) {
-      return std::none_of(Events.begin(), Events.end(),
-                          [&Id](const TSpaceEvent& e) { return e.Id == Id; });
-    });
-  }
-  if (Keep != Notified_) {
-    Notified_ = std::move(Keep);
-    // A list that cannot be written costs at most one repeated notification after a restart.
-    if (!StateFile_.empty()) TextFile::WriteFileAtomic(StateFile_, NotifiedText(Notified_));
-  }
-  return n;
+  return Counting;
 }
 
 }  // namespace Geomag

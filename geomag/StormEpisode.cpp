@@ -2,11 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <sstream>
-
-#include "geomag/NowFeed.h"
-#include "support/TextFile.h"
 
 namespace Geomag {
 
@@ -46,52 +41,9 @@ TAlertRule TAlertRule::From(int AlertKp, int PlaceThirds, int AheadHours, bool D
   return r;
 }
 
-std::string EpisodeText(const TEpisodeRecord& Record) {
-  if (Record.Level < 0) return "Level=-1\n";
-  const auto f = DateTime::DecodeDateTime(Record.Until + 1e-7);
-  char Text[64];
-  std::snprintf(Text, sizeof Text, "Level=%d\nUntil=%04d-%02d-%02dT%02d:%02d:00Z\n", Record.Level,
-                f.Year, f.Month, f.Day, f.Hour, f.Min);
-  return Text;
-}
-
-TEpisodeRecord ParseEpisode(const std::string& Text) {
-  TEpisodeRecord r;
-  std::istringstream In(Text);
-  std::string Line;
-  int Level = -1;
-  TDateTime Until = 0;
-  bool HaveUntil = false;
-  while (std::getline(In, Line)) {
-    if (!Line.empty() && Line.back() == '\r') Line.pop_back();
-    if (Line.rfind("Level=", 0) == 0) {
-      char* End = nullptr;
-      const long v = std::strtol(Line.c_str() + 6, &End, 10);
-      if (End != Line.c_str() + 6 && *End == '\0' && v >= 0 && v <= 9) Level = static_cast<int>(v);
-    } else if (Line.rfind("Until=", 0) == 0) {
-      HaveUntil = ParseTimeTag(Line.substr(6), Until);
-    }
-  }
-  if (Level >= 0 && HaveUntil) r = {Level, Until};
-  return r;
-}
-
-TStormEpisode::TStormEpisode(std::string StateFile) : StateFile_(std::move(StateFile)) {
-  std::string Text;
-  if (!StateFile_.empty() && TextFile::ReadFileBytes(StateFile_, Text) && Text.size() < 4096)
-    Record_ = ParseEpisode(Text);
-}
-
-void TStormEpisode::Keep(const TEpisodeRecord& Record) {
-  if (Record == Record_) return;
-  Record_ = Record;
-  // A record that cannot be written costs at most one repeated notification after a restart.
-  if (!StateFile_.empty()) TextFile::WriteFileAtomic(StateFile_, EpisodeText(Record_));
-}
-
-std::optional<TStormVerdict> TStormEpisode::Check(const TAlertRule& Rule, const TDayTable& Table,
-                                                  TDateTime Now) {
-  if (Rule.ThresholdKp <= 0) return std::nullopt;
+std::optional<TStormVerdict> StormVerdictOf(const TAlertRule& Rule, const TDayTable& Table,
+                                            TDateTime Now) {
+  if (Rule.ThresholdKp <= 0 || !Rule.Kinds.Storm) return std::nullopt;
   std::vector<TAlertSlot> Slots = AlertSlots(Table, Now, Rule.AheadHours);
   std::vector<TNight> Nights;
   auto NightOf = [&Nights](const TAlertSlot& s) -> const TNight* {
@@ -116,22 +68,11 @@ std::optional<TStormVerdict> TStormEpisode::Check(const TAlertRule& Rule, const 
     if (Peak == nullptr || s.Kp.Whole() > Peak->Kp.Whole()) Peak = &s;
     Until = std::max(Until, s.Slot.End());
   }
-  if (Peak == nullptr) {
-    Keep({});  // below the threshold: the episode is over
-    return std::nullopt;
-  }
-  TEpisodeRecord r = Record_;
-  // An episode whose known slots all passed before the present ended while nobody watched.
-  if (r.Level >= 0 && r.Until <= TSlot::Of(Now).Start() + 1e-7) r = {};
-  const int Level = Peak->Kp.Whole();
-  if (Level <= r.Level) {
-    Keep({r.Level, std::max(r.Until, Until)});
-    return std::nullopt;
-  }
-  Keep({Level, std::max(r.Until, Until)});
+  if (Peak == nullptr) return std::nullopt;
   TStormVerdict v;
-  v.Level = Level;
+  v.Level = Peak->Kp.Whole();
   v.Peak = *Peak;
+  v.Until = Until;
   if (Rule.DarkOnly) v.Dark = NightOf(*First)->Dark;
   return v;
 }

@@ -1,7 +1,7 @@
 // When a storm is worth a notification: the look-ahead slots from the day table, the rule that
-// picks the slots that count (all, or only those in the dark hours at the user's place), and the
-// episode that notifies once per storm and once more only for a higher level. The episode is
-// kept in a small file, so that a restart during the same storm notifies nothing.
+// picks the slots that count (all, or only those in the dark hours at the user's place) and the
+// kinds that notify, and the storm those slots make. The episode that tells it, with SWPC's
+// messages, once is geomag/AlertEpisode.h.
 #pragma once
 
 #include <optional>
@@ -26,13 +26,22 @@ std::vector<TAlertSlot> AlertSlots(const TDayTable& Table, TDateTime Now, int Ah
 // The highest value among the slots (by thirds; the first of equal ones); none when empty.
 TKp HighestOf(const std::vector<TAlertSlot>& Slots);
 
-// Which slots count and from what level.
+// The kinds that take part in a notification (section "Alert": Storm, Watches, Warnings, Alerts).
+struct TAlertKinds {
+  bool Storm = true;     // the Kp forecast and the present Kp
+  bool Watches = true;   // SWPC's geomagnetic storm watches
+  bool Warnings = true;  // SWPC's K-index warnings (and their extensions)
+  bool Alerts = true;    // SWPC's K-index alerts
+};
+
+// Which slots and messages count and from what level.
 struct TAlertRule {
-  int ThresholdKp = 5;     // whole Kp; 0 means never
-  int AheadHours = 24;     // the look ahead after the present slot
-  bool ForPlace = false;   // the threshold is the Kp at which aurora can be over the place
-  bool DarkOnly = false;   // only the slots in the place's dark hours count
+  int ThresholdKp = 5;    // whole Kp; 0 means never
+  int AheadHours = 24;    // the look ahead after the present slot
+  bool ForPlace = false;  // the threshold is the Kp at which aurora can be over the place
+  bool DarkOnly = false;  // only the slots in the place's dark hours count
   double Latitude = 0, Longitude = 0;  // the place, for DarkOnly
+  TAlertKinds Kinds;
 
   // The rule from the settings: AlertKp (-1: the place decides, or 5 without a place; 0 never),
   // the place's needed Kp in thirds (-1: no place or beyond Kp 9), AheadHours (clamped to
@@ -41,45 +50,18 @@ struct TAlertRule {
                          double Latitude, double Longitude);
 };
 
-// A notification that is due: the level reached and its first slot at that level.
+// The storm part of an episode at an instant: the highest whole Kp that reaches the threshold
+// among the counted slots, its first slot at that level, and how long the storm is known to last.
 struct TStormVerdict {
-  int Level = 0;   // whole Kp
+  int Level = 0;  // whole Kp
   TAlertSlot Peak;
   // With DarkOnly: the dark hours of the night in which the first slot at the threshold lies.
   std::optional<TDarkness> Dark;
+  TDateTime Until = 0;  // the end of the last counted slot at the threshold
 };
-
-// The episode's memory: the level notified in the episode under way (-1 outside one), and the
-// end of the last slot known to reach the threshold.
-struct TEpisodeRecord {
-  int Level = -1;
-  TDateTime Until = 0;
-  friend bool operator==(const TEpisodeRecord&, const TEpisodeRecord&) = default;
-};
-// The record's text: "Level=6\nUntil=2026-11-04T18:00:00Z\n", and back; a text that does not
-// read gives no episode.
-std::string EpisodeText(const TEpisodeRecord& Record);
-TEpisodeRecord ParseEpisode(const std::string& Text);
-
-// An episode starts when a counted slot reaches the threshold and ends when none does (or when
-// the slots known to reach it have all passed, as after a restart much later); within an
-// episode only a higher level notifies again.
-class TStormEpisode {
- public:
-  // StateFile keeps the record between runs (replaced atomically; a missing or unreadable file
-  // is no episode); "" keeps it in memory only.
-  explicit TStormEpisode(std::string StateFile = {});
-  // The notification due for the table at the instant Now, if any; the record is updated (and
-  // written when it changed).
-  std::optional<TStormVerdict> Check(const TAlertRule& Rule, const TDayTable& Table,
-                                     TDateTime Now);
-  const TEpisodeRecord& Record() const { return Record_; }
-
- private:
-  void Keep(const TEpisodeRecord& Record);
-
-  std::string StateFile_;
-  TEpisodeRecord Record_;
-};
+// The storm under Rule in the table at the instant Now; none below the threshold, with a
+// threshold of 0, or with the storm's kind turned off.
+std::optional<TStormVerdict> StormVerdictOf(const TAlertRule& Rule, const TDayTable& Table,
+                                            TDateTime Now);
 
 }  // namespace Geomag

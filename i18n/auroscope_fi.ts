@@ -500,6 +500,21 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
     </message>
 </context>
 <context>
+    <name>EpisodeNotice</name>
+    <message>
+        <source>Kp %1 now</source>
+        <comment>the present Kp</comment>
+        <extracomment>%1 the present Kp in SWPC&apos;s notation, as 6+</extracomment>
+        <translation>Kp %1 nyt</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a watch and its days</comment>
+        <extracomment>%1 the watch, as G2 watch; %2 its days, as Sat 25 Apr G2, Sun 26 Apr G1 (UTC days)</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpUI::THelpUIForm</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
@@ -1279,6 +1294,40 @@ Tietokansio: %1</translation>
         <source>L&amp;ongitude:</source>
         <translation>Pit&amp;uusaste:</translation>
     </message>
+    <message>
+        <source>Kp forecast</source>
+        <comment>notify of</comment>
+        <extracomment>A box under &quot;Notify of:&quot;: the Kp forecast and the present Kp reaching the threshold</extracomment>
+        <translation>Kp-ennuste</translation>
+    </message>
+    <message>
+        <source>Watches</source>
+        <comment>notify of SWPC&apos;s</comment>
+        <extracomment>A box under &quot;Notify of:&quot;: SWPC&apos;s geomagnetic storm watches</extracomment>
+        <translation>Ennakkovaroitukset</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <comment>notify of SWPC&apos;s</comment>
+        <extracomment>A box under &quot;Notify of:&quot;: SWPC&apos;s K-index warnings</extracomment>
+        <translation>Varoitukset</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <comment>notify of SWPC&apos;s</comment>
+        <extracomment>A box under &quot;Notify of:&quot;: SWPC&apos;s K-index alerts (the K-index reached)</extracomment>
+        <translation>Hälytykset</translation>
+    </message>
+    <message>
+        <source>Pop-ups with the night and red themes</source>
+        <extracomment>A box: notifications pop up on the screen also while the Night or Red theme is on</extracomment>
+        <translation>Ponnahdusilmoitukset myös Yö- ja Punainen-teemoilla</translation>
+    </message>
+    <message>
+        <source>Notify of:</source>
+        <extracomment>The label before the kinds of news that notify (Kp forecast, watches, warnings, alerts)</extracomment>
+        <translation>Ilmoitettavat:</translation>
+    </message>
 </context>
 <context>
     <name>Main::TPresentKp</name>
@@ -1543,6 +1592,12 @@ Tietokansio: %1</translation>
         <source>%1 from %2</source>
         <comment>a watch, its first day</comment>
         <translation>%1 %2 alkaen</translation>
+    </message>
+    <message>
+        <source>K%1 alert</source>
+        <comment>a K-index alert of that level</comment>
+        <extracomment>%1 the K-index reached, 4 to 9: SWPC&apos;s alert, as K6 alert</extracomment>
+        <translation>K%1-hälytys</translation>
     </message>
 </context>
 <context>

@@ -504,6 +504,21 @@ de l’alerte.
     </message>
 </context>
 <context>
+    <name>EpisodeNotice</name>
+    <message>
+        <source>Kp %1 now</source>
+        <comment>the present Kp</comment>
+        <extracomment>%1 the present Kp in SWPC&apos;s notation, as 6+</extracomment>
+        <translation>Kp %1 en ce moment</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a watch and its days</comment>
+        <extracomment>%1 the watch, as G2 watch; %2 its days, as Sat 25 Apr G2, Sun 26 Apr G1 (UTC days)</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpUI::THelpUIForm</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
@@ -1283,6 +1298,40 @@ Dossier des données&#xa0;: %1</translation>
         <source>L&amp;ongitude:</source>
         <translation>L&amp;ongitude&#xa0;:</translation>
     </message>
+    <message>
+        <source>Kp forecast</source>
+        <comment>notify of</comment>
+        <extracomment>A box under &quot;Notify of:&quot;: the Kp forecast and the present Kp reaching the threshold</extracomment>
+        <translation>Prévision du Kp</translation>
+    </message>
+    <message>
+        <source>Watches</source>
+        <comment>notify of SWPC&apos;s</comment>
+        <extracomment>A box under &quot;Notify of:&quot;: SWPC&apos;s geomagnetic storm watches</extracomment>
+        <translation>Veilles</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <comment>notify of SWPC&apos;s</comment>
+        <extracomment>A box under &quot;Notify of:&quot;: SWPC&apos;s K-index warnings</extracomment>
+        <translation>Avertissements</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <comment>notify of SWPC&apos;s</comment>
+        <extracomment>A box under &quot;Notify of:&quot;: SWPC&apos;s K-index alerts (the K-index reached)</extracomment>
+        <translation>Alertes</translation>
+    </message>
+    <message>
+        <source>Pop-ups with the night and red themes</source>
+        <extracomment>A box: notifications pop up on the screen also while the Night or Red theme is on</extracomment>
+        <translation>Fenêtres surgissantes aussi avec les thèmes Nuit et Rouge</translation>
+    </message>
+    <message>
+        <source>Notify of:</source>
+        <extracomment>The label before the kinds of news that notify (Kp forecast, watches, warnings, alerts)</extracomment>
+        <translation>Notifier pour&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>Main::TPresentKp</name>
@@ -1547,6 +1596,12 @@ Dossier des données&#xa0;: %1</translation>
         <source>%1 from %2</source>
         <comment>a watch, its first day</comment>
         <translation>%1 à partir de %2</translation>
+    </message>
+    <message>
+        <source>K%1 alert</source>
+        <comment>a K-index alert of that level</comment>
+        <extracomment>%1 the K-index reached, 4 to 9: SWPC&apos;s alert, as K6 alert</extracomment>
+        <translation>alerte K%1</translation>
     </message>
 </context>
 <context>

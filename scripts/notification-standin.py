@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """A stand-in for the desktop's notification service, for the tests: it owns the name
 org.freedesktop.Notifications on the session bus and prints each Notify call as one line,
-"NOTIFY <app>|<summary>|<body>". The first line printed is "ready". It ends when its standard
-input closes, or after a while at most.
+"NOTIFY <id> <replaces_id> <app>|<summary>|<body>" (a line break written as \\n), and each
+CloseNotification as "CLOSE <id>".
+A Notify that names a replaces_id it gave keeps that id, as desktop services do. The first line
+printed is "ready". It ends when its standard input closes, or after a while at most.
 """
 import sys
 import threading
@@ -22,9 +24,14 @@ class Notifications(dbus.service.Object):
 
     @dbus.service.method(IFACE, in_signature="susssasa{sv}i", out_signature="u")
     def Notify(self, app, replaces, icon, summary, body, actions, hints, timeout):
-        print("NOTIFY %s|%s|%s" % (app, summary, body), flush=True)
-        self.next_id += 1
-        return self.next_id - 1
+        if 0 < replaces < self.next_id:
+            nid = replaces
+        else:
+            nid = self.next_id
+            self.next_id += 1
+        text = "%s|%s|%s" % (app, summary, body)
+        print("NOTIFY %d %d %s" % (nid, replaces, text.replace("\n", "\\n")), flush=True)
+        return nid
 
     @dbus.service.method(IFACE, out_signature="as")
     def GetCapabilities(self):
@@ -36,7 +43,7 @@ class Notifications(dbus.service.Object):
 
     @dbus.service.method(IFACE, in_signature="u")
     def CloseNotification(self, nid):
-        pass
+        print("CLOSE %d" % nid, flush=True)
 
 
 def main():

@@ -35,6 +35,11 @@ enum class TKey {
   AlertKp,
   AlertAheadHours,
   AlertDarkOnly,
+  AlertStorm,
+  AlertWatches,
+  AlertWarnings,
+  AlertAlerts,
+  AlertNightPopups,
   Latitude,
   Longitude,
   PlaceName,
@@ -149,6 +154,15 @@ inline constexpr TKeyInfo KeyTab[] = {
     IntegerKey(TKey::AlertAheadHours, "Alert", "AheadHours", 24),
     // 1: an alert for the place only when the needed Kp falls in its dark hours.
     IntegerKey(TKey::AlertDarkOnly, "Alert", "DarkOnly", 1, 0, 1),
+    // The kinds that take part in the notification: the Kp forecast and the present Kp, and
+    // SWPC's watches, warnings and alerts.
+    IntegerKey(TKey::AlertStorm, "Alert", "Storm", 1, 0, 1),
+    IntegerKey(TKey::AlertWatches, "Alert", "Watches", 1, 0, 1),
+    IntegerKey(TKey::AlertWarnings, "Alert", "Warnings", 1, 0, 1),
+    IntegerKey(TKey::AlertAlerts, "Alert", "Alerts", 1, 0, 1),
+    // 1: notifications pop up with the night and red themes too; 0, the default, keeps them in
+    // the tray, so that a popup never breaks the eyes' adaptation to the dark.
+    IntegerKey(TKey::AlertNightPopups, "Alert", "NightPopups", 0, 0, 1),
     TextKey(TKey::Latitude, "Location", "Latitude", ""),
     TextKey(TKey::Longitude, "Location", "Longitude", ""),
     TextKey(TKey::PlaceName, "Location", "Name", ""),

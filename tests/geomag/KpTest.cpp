@@ -4,8 +4,6 @@
 
 #include "geomag/Kp.h"
 #include "geomag/StormEpisode.h"
-#include "support/TextFile.h"
-#include "tests/common/TestUtil.h"
 
 using namespace Geomag;
 
@@ -53,61 +51,6 @@ TEST(Kp, SlotsOfInstantsAndSteps) {
   EXPECT_EQ((TSlot{Day, 2}).Next(-19), (TSlot{Day - 3, 7}));
   EXPECT_DOUBLE_EQ((TSlot{Day, 7}).End(), Day + 1);
   EXPECT_EQ((TSlot{Day, 7}).HoursText(), "21-00");
-}
-
-namespace {
-
-// A table of one day with predicted values in thirds at the given slots.
-TDayTable StormDay(TDateTime Day, std::initializer_list<std::pair<int, int>> Slots) {
-  TGeomagUTCDateRec r{};
-  r.UTCDate = Day;
-  for (int i = 0; i < 8; ++i) r.Segment[i] = r.Thirds[i] = 1 | KpPredicted;
-  for (const auto& [Slot, Thirds] : Slots) {
-    r.Segment[Slot] = static_cast<int8_t>(((Thirds + 1) / 3) | KpPredicted);
-    r.Thirds[Slot] = static_cast<int8_t>(Thirds | KpPredicted);
-  }
-  TDayTable t;
-  t.MergeDateRec(r);
-  return t;
-}
-
-}  // namespace
-
-TEST(StormEpisode, ARestartDuringTheSameEpisodeNotifiesNothing) {
-  TestUtil::TTempDir Dir;
-  const std::string State = Dir.File("StormEpisode.txt");
-  const TDateTime Day = DateTime::EncodeDateTime(2026, 11, 4, 0, 0, 0, 0);
-  const TAlertRule G1;
-  const TDayTable G2 = StormDay(Day, {{5, 18}, {6, 16}});  // 15-21 UTC
-  {
-    TStormEpisode First(State);
-    const auto v = First.Check(G1, G2, Day + 10.0 / 24);
-    ASSERT_TRUE(v.has_value());
-    EXPECT_EQ(v->Level, 6);
-    EXPECT_EQ(v->Peak.Slot, (TSlot{Day, 5}));
-  }
-  std::string Text;
-  ASSERT_TRUE(TextFile::ReadFileBytes(State, Text));
-  EXPECT_EQ(Text, "Level=6\nUntil=2026-11-04T21:00:00Z\n");
-  // The program starts again within the episode: nothing, and nothing at the next minute.
-  TStormEpisode Second(State);
-  EXPECT_FALSE(Second.Check(G1, G2, Day + 11.0 / 24).has_value());
-  EXPECT_FALSE(Second.Check(G1, G2, Day + 11.1 / 24).has_value());
-  // A higher level in the same episode notifies once.
-  const TDayTable G3 = StormDay(Day, {{5, 18}, {6, 21}});
-  EXPECT_EQ(Second.Check(G1, G3, Day + 12.0 / 24)->Level, 7);
-  EXPECT_FALSE(TStormEpisode(State).Check(G1, G3, Day + 12.5 / 24).has_value());
-  // A start days later, when the known slots have passed, is a new episode.
-  const TDayTable Later = StormDay(Day + 3, {{5, 15}});
-  const auto v = TStormEpisode(State).Check(G1, Later, Day + 3 + 1.0 / 24);
-  ASSERT_TRUE(v.has_value());
-  EXPECT_EQ(v->Level, 5);
-  // A damaged record is no episode; an episode that ends leaves none.
-  TestUtil::WriteFile(State, "Level=x\n");
-  EXPECT_TRUE(TStormEpisode(State).Check(G1, G2, Day + 10.0 / 24).has_value());
-  TStormEpisode Ends(State);
-  Ends.Check(G1, StormDay(Day, {}), Day + 10.0 / 24);
-  EXPECT_EQ(Ends.Record().Level, -1);
 }
 
 TEST(StormEpisode, TheRuleFromTheSettings) {

@@ -1,9 +1,8 @@
-// Which watches, warnings and alerts notify: the threshold, the impact latitude, the dark hours
-// at the place, once per message across restarts, and a cancellation's withdrawal.
+// Which watches, warnings and alerts notify: the threshold, the kinds chosen, the impact
+// latitude and the dark hours at the place.
 #include <gtest/gtest.h>
 
 #include "geomag/MessageAlert.h"
-#include "tests/common/TestUtil.h"
 
 using namespace Geomag;
 
@@ -18,11 +17,6 @@ TDateTime At(int Y, int Mo, int D, int H = 0, int Mi = 0) {
 std::vector<std::string> Ids(const std::vector<TSpaceEvent>& Events) {
   std::vector<std::string> Out;
   for (const auto& e : Events) Out.push_back(e.Id.Text());
-  return Out;
-}
-std::vector<std::string> Ids(const std::vector<TMessageId>& List) {
-  std::vector<std::string> Out;
-  for (const auto& Id : List) Out.push_back(Id.Text());
   return Out;
 }
 
@@ -47,40 +41,43 @@ using Strings = std::vector<std::string>;
 
 }  // namespace
 
-TEST(MessageAlert, EachMessageThatReachesTheThresholdOnceAndCancellationsWithdrawn) {
+TEST(MessageAlert, TheMessagesThatCountByThresholdAndKind) {
   const auto Messages = LoadMessages(Fx + "storm.json").Messages;
+  const auto Only = [](int Kp, bool Watches, bool Warnings, bool Alerts) {
+    TAlertRule r = Threshold(Kp);
+    r.Kinds = {true, Watches, Warnings, Alerts};
+    return r;
+  };
   const struct {
     const char* Name;
     TAlertRule Rule;
     TDateTime Now;
-    Strings Notify, Withdraw;
-  } Steps[] = {
+    Strings Counting;
+  } Cases[] = {
       // The K4 warning is below G1; the G2 watch reaches it.
-      {"the watch", Threshold(5), At(2026, 4, 25, 6), {"WATA30/290"}, {}},
-      {"nothing new", Threshold(5), At(2026, 4, 25, 7), {}, {}},
-      // The warning 2210 came and went between two checks; its extension is told.
-      {"the extension", Threshold(5), At(2026, 4, 26, 3), {"WARK05/2211"}, {}},
-      {"the alert", Threshold(5), At(2026, 4, 26, 4, 15), {"ALTK05/1500"}, {}},
-      // "None (Bellow G1)": the watch's notification is taken back; ended ones are not.
-      {"the cancellation", Threshold(5), At(2026, 4, 26, 17), {}, {"WATA30/290"}},
+      {"the watch", Threshold(5), At(2026, 4, 25, 6), {"WATA30/290"}},
+      {"K4 and up", Threshold(4), At(2026, 4, 25, 6), {"WARK04/4100", "WATA30/290"}},
+      {"warnings only", Only(4, false, true, false), At(2026, 4, 25, 6), {"WARK04/4100"}},
+      {"the extension and the watch's G1 day",
+       Threshold(5),
+       At(2026, 4, 26, 3),
+       {"WARK05/2211", "WATA30/290"}},
+      {"the alert",
+       Threshold(5),
+       At(2026, 4, 26, 4, 15),
+       {"ALTK05/1500", "WARK05/2211", "WATA30/290"}},
+      {"alerts off",
+       Only(5, true, true, false),
+       At(2026, 4, 26, 4, 15),
+       {"WARK05/2211", "WATA30/290"}},
+      // "None (Bellow G1)": the watch is cancelled, the rest has ended.
+      {"the cancellation", Threshold(5), At(2026, 4, 26, 17), {}},
+      {"a higher threshold", Threshold(7), At(2026, 4, 25, 6), {}},
+      {"never", Threshold(0), At(2026, 4, 25, 6), {}},
   };
-  TMessageAlert Alert;
-  for (const auto& s : Steps) {
-    SCOPED_TRACE(s.Name);
-    const TMessageNotices n = Alert.Check(SpaceEvents(Messages, s.Now), s.Rule, s.Now);
-    EXPECT_EQ(Ids(n.Notify), s.Notify);
-    EXPECT_EQ(Ids(n.Withdraw), s.Withdraw);
-  }
-  // A higher threshold, or none: nothing is told, so nothing is withdrawn.
-  for (int Kp : {7, 0}) {
-    TMessageAlert Quiet;
-    EXPECT_TRUE(
-        Quiet.Check(SpaceEvents(Messages, At(2026, 4, 25, 6)), Threshold(Kp), At(2026, 4, 25, 6))
-            .Notify.empty());
-    EXPECT_TRUE(
-        Quiet.Check(SpaceEvents(Messages, At(2026, 4, 26, 17)), Threshold(Kp), At(2026, 4, 26, 17))
-            .Withdraw.empty());
-  }
+  for (const auto& c : Cases)
+    EXPECT_EQ(Ids(CountingMessages(SpaceEvents(Messages, c.Now), c.Rule, c.Now)), c.Counting)
+        << c.Name;
 }
 
 TEST(MessageAlert, TheImpactLatitudeAndTheDarkHoursAtThePlace) {
@@ -118,27 +115,4 @@ TEST(MessageAlert, TheImpactLatitudeAndTheDarkHoursAtThePlace) {
       {"a watch whose days have passed", Watch, Threshold(5), At(2026, 4, 27, 1), false},
   };
   for (const auto& c : Cases) EXPECT_EQ(MessageCounts(c.Event, c.Rule, c.Now), c.Counts) << c.Name;
-}
-
-TEST(MessageAlert, TheNotifiedAreRememberedAcrossRestarts) {
-  TestUtil::TTempDir Dir;
-  const std::string File = Dir.File("MessagesNotified.txt");
-  const auto Messages = LoadMessages(Fx + "storm.json").Messages;
-  const TDateTime Now = At(2026, 4, 25, 6);
-  {
-    TMessageAlert First(File);
-    EXPECT_EQ(Ids(First.Check(SpaceEvents(Messages, Now), Threshold(5), Now).Notify),
-              Strings{"WATA30/290"});
-  }
-  EXPECT_EQ(TestUtil::ReadFile(File), "WATA30/290\n");
-  TMessageAlert Again(File);
-  EXPECT_TRUE(Again.Check(SpaceEvents(Messages, Now), Threshold(5), Now).Notify.empty());
-  // After the restart the cancellation still withdraws it; the list is then empty.
-  const TDateTime Later = At(2026, 4, 26, 17);
-  EXPECT_EQ(Ids(Again.Check(SpaceEvents(Messages, Later), Threshold(5), Later).Withdraw),
-            Strings{"WATA30/290"});
-  EXPECT_EQ(TestUtil::ReadFile(File), "");
-  // A damaged file is read for what reads in it.
-  TestUtil::WriteFile(File, "garbage\r\nWARK05/2211\r\n/3\n");
-  EXPECT_EQ(TMessageAlert(File).Notified(), (std::set<TMessageId>{{"WARK05", 2211}}));
 }

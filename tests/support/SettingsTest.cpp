@@ -197,6 +197,10 @@ TEST_F(Settings, EachKindReadsItsValue) {
       {"clouds beyond on", TKey::WeatherClouds, "2", "0"},
       {"weather host", TKey::WeatherHost, " http://127.0.0.1:8081 ", "http://127.0.0.1:8081"},
       {"weather host missing", TKey::WeatherHost, nullptr, "https://api.met.no"},
+      {"every kind notifies unless left out", TKey::AlertWarnings, nullptr, "1"},
+      {"a kind left out", TKey::AlertWatches, "0", "0"},
+      {"no popups over the night themes unless asked for", TKey::AlertNightPopups, nullptr, "0"},
+      {"popups beyond on", TKey::AlertNightPopups, "7", "0"},
   };
   for (const auto& c : Cases) {
     const AppIni::TKeyInfo& k = AppIni::KeyInfo(c.Key);

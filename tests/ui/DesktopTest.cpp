@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QElapsedTimer>
 #include <QTest>
+#include <filesystem>
 
 #include "tests/common/ServerProcess.h"
 #include "tests/ui/UiFixture.h"
@@ -32,13 +33,13 @@ Geomag::TDayTable TableOf(std::initializer_list<TValueAt> Values) {
   return t;
 }
 
-// The notification an episode gives for a table at an instant, in words.
-std::optional<TNotification> Check(Geomag::TStormEpisode& Episode, const Geomag::TAlertRule& Rule,
+// The storm's words of the notice an episode sends for a table at an instant.
+std::optional<TNotification> Check(Geomag::TAlertEpisode& Episode, const Geomag::TAlertRule& Rule,
                                    const Geomag::TDayTable& Table, TDateTime Now,
                                    double LocalOffset = 0) {
-  const auto v = Episode.Check(Rule, Table, Now);
-  if (!v) return std::nullopt;
-  return StormNotification(*v, Rule, QString(), LocalOffset);
+  const auto Step = Episode.Check(Rule, Table, {}, Now);
+  if (Step.Action == Geomag::TNoticeAction::None) return std::nullopt;
+  return StormNotification(*Step.Content.Storm, Rule, QString(), LocalOffset);
 }
 
 }  // namespace
@@ -90,7 +91,7 @@ TEST(Desktop, TrayToolTipTable) {
 }
 
 TEST(Desktop, OneNotificationPerEpisode) {
-  Geomag::TStormEpisode Episode;
+  Geomag::TAlertEpisode Episode;
   const Geomag::TAlertRule G1;  // threshold 5 (G1)
   struct {
     const char* Name;
@@ -106,7 +107,8 @@ TEST(Desktop, OneNotificationPerEpisode) {
       {"lower within the episode", TableOf({{12, 9}, {15, 14}}), 12, "", ""},
       {"rises to G3", TableOf({{15, 14}, {18, 21}}), 15, "Geomagnetic storm G3 expected",
        "Kp 7.00 (7o) predicted Sun 5 Nov 18:00\u201321:00 local"},
-      {"falls below: the episode ends", TableOf({{15, 12}, {18, 12}}), 15, "", ""},
+      {"falls below", TableOf({{15, 12}, {18, 12}}), 15, "", ""},
+      // 21:00: the slots known to reach G1 have passed, and the episode with them.
       {"a new episode at G1, observed now", TableOf({{21, 16, false}}), 21,
        "Geomagnetic storm G1 now", "Kp 5.33 (5+) observed Sun 5 Nov 21:00\u201300:00 local"},
   };
@@ -119,14 +121,14 @@ TEST(Desktop, OneNotificationPerEpisode) {
     }
   }
   // A lower threshold names the Kp; 0 is off.
-  Geomag::TStormEpisode Four;
+  Geomag::TAlertEpisode Four;
   Geomag::TAlertRule Rule;
   Rule.ThresholdKp = 4;
   const auto Note = Check(Four, Rule, TableOf({{12, 11}}), At(5, 12), 2 / 24.0);
   ASSERT_TRUE(Note.has_value());
   EXPECT_EQ(Note->Summary, "Kp 4 expected");
   EXPECT_EQ(Note->Body, "Kp 3.67 (4-) predicted Sun 5 Nov 14:00\u201317:00 local");
-  Geomag::TStormEpisode Off;
+  Geomag::TAlertEpisode Off;
   Rule.ThresholdKp = 0;
   EXPECT_FALSE(Check(Off, Rule, TableOf({{12, 27}}), At(5, 12)).has_value());
 }
@@ -145,13 +147,13 @@ TEST_F(UiTest, TheLookAheadFollowsTheTable) {
   EXPECT_EQ(Slots.front().Slot.Start(), DateTime::EncodeDateTime(2023, 10, 9, 12, 0, 0, 0));
   EXPECT_EQ(Slots.back().Slot.Start(), DateTime::EncodeDateTime(2023, 10, 10, 9, 0, 0, 0));
   // The default threshold (G1) is reached by the 4.67 of 18-21 UTC: one notification so far.
-  EXPECT_EQ(Form->Tray().Episode.Record().Level, 5);
+  EXPECT_EQ(Form->Tray().Episode.Record().Told.Storm, 5);
   // Far from the documents: no present value.
   SetClock(2023, 12, 1, 0, 0, 0, 0);
   Cycle(0);
   EXPECT_EQ(Form->Tray().TrayToolTipText,
             "Kp - \u00B7 next 24 h: no forecast \u00B7 Forecast issued 8 Oct 12:30");
-  EXPECT_EQ(Form->Tray().Episode.Record().Level, -1);
+  EXPECT_EQ(Form->Tray().Episode.Record().Told.Storm, -1);
 }
 
 TEST_F(UiTest, AlertSettings) {
@@ -176,13 +178,7 @@ TEST_F(UiTest, StormNotificationOverTheSessionBus) {
   TestUtil::TServerProcess StandIn(
       {"/usr/bin/python3", std::string(AUROSCOPE_SOURCE_DIR) + "/scripts/notification-standin.py"});
   ASSERT_EQ(StandIn.FirstLine(10000), "ready");
-  CopySet("today");  // 9 Oct 18-21 UTC: predicted 4.67, Kp 5 (G1)
-  SetClock(2023, 10, 9, 12, 0, 0, 0);
-  for (int i = 0; i < 4; ++i) {
-    Cycle(i % 2);
-    QTest::qWait(100);
-  }
-  // Exactly one, with the level in its text; none more after further cycles.
+  // The next line the service prints, while the window's events run ("" when none comes).
   const auto Read = [&StandIn](int Ms) {
     std::string Line;
     QElapsedTimer t;
@@ -193,11 +189,52 @@ TEST_F(UiTest, StormNotificationOverTheSessionBus) {
     }
     return Line;
   };
+  // The service's answer (the notice's id) reaches the episode.
+  const auto Settle = [] {
+    for (int i = 0; i < 10; ++i) {
+      QCoreApplication::processEvents();
+      QTest::qWait(20);
+    }
+  };
+  CopySet("today");  // 9 Oct 18-21 UTC: predicted 4.67, Kp 5 (G1)
+  SetClock(2023, 10, 9, 12, 0, 0, 0);
+  for (int i = 0; i < 4; ++i) {
+    Cycle(i % 2);
+    QTest::qWait(100);
+  }
+  // Exactly one, with the level in its text; none more after further cycles.
   EXPECT_EQ(Read(5000),
-            "NOTIFY Auroscope|Geomagnetic storm G1 expected|Kp 4.67 (5-) predicted Mon 9 Oct "
-            "18:00\u201321:00 local");
+            "NOTIFY 1 0 Auroscope|Geomagnetic storm G1 expected \u00B7 Kp 4o now|Kp 4.67 (5-) "
+            "predicted Mon 9 Oct 18:00\u201321:00 local");
   Cycle(0);
   SetClock(2023, 10, 9, 12, 1, 0, 0);
+  Cycle(0);
+  EXPECT_EQ(Read(1000), "");
+
+  // SWPC's messages of another storm: the watch, then the extended warning in the same notice.
+  EndForm();
+  std::filesystem::copy_file(std::string(AUROSCOPE_FIXTURES) + "/messages/storm.json",
+                             Dir.File(Geomag::MessagesFileName));
+  MakeForm();
+  SetClock(2026, 4, 25, 6, 0, 0, 0);
+  Cycle(0);
+  EXPECT_EQ(Read(5000),
+            "NOTIFY 2 0 Auroscope|G2 watch|G2 watch: Sat 25 Apr G2, Sun 26 Apr G1, Mon 27 Apr none "
+            "(UTC days)");
+  Settle();
+  SetClock(2026, 4, 26, 3, 0, 0, 0);
+  Cycle(0);
+  EXPECT_EQ(Read(5000),
+            "NOTIFY 2 2 Auroscope|G2 watch, K5 warning|G2 watch: Sat 25 Apr G2, Sun 26 Apr G1, "
+            "Mon 27 Apr none (UTC days)\\nK-index 5 expected Sat 25 Apr 18:30 \u2013 Sun 26 Apr "
+            "15:00 local");
+  Settle();
+  // After a restart the watch's cancellation, which leaves nothing, closes the notice.
+  EndForm();
+  MakeForm();
+  SetClock(2026, 4, 26, 17, 0, 0, 0);
+  Cycle(0);
+  EXPECT_EQ(Read(5000), "CLOSE 2");
   Cycle(0);
   EXPECT_EQ(Read(1000), "");
 }
@@ -223,7 +260,7 @@ TEST_F(UiTest, SettingsAndRestartsDuringAStormSendNothingMore) {
   MakeForm();
   Cycle(0);
   EXPECT_EQ(Form->Tray().Notifier->SentCount, 0);
-  EXPECT_EQ(Form->Tray().Episode.Record().Level, 5);
+  EXPECT_EQ(Form->Tray().Episode.Record().Told.Storm, 5);
 }
 
 TEST_F(UiTest, TheNightKeyGoesBackToTheThemeTheUserHad) {

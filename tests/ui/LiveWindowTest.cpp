@@ -35,7 +35,7 @@ class LiveWindow : public TestUtil::TSuiteServers<LiveWindow, UiTest> {
   long FilesInDataFolder() const {
     long n = 0;
     for (const auto& e : std::filesystem::directory_iterator(Dir.Dir()))
-      n += e.path().filename() != "StormEpisode.txt";
+      n += e.path().filename() != "AlertEpisode.txt";
     return n;
   }
 };

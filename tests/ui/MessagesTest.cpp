@@ -286,47 +286,68 @@ TEST_F(UiTest, TheListOfMessagesShowsEachOnesTextAsPlainText) {
   d.close();
 }
 
-TEST_F(UiTest, EachMessageNotifiesOnceAndACancellationTakesItBack) {
-  CopySet("today");
+TEST_F(UiTest, OneNoticePerEpisodeAndNoneOverTheNightThemes) {
+  // Messages alone: the window's first cycle, at the fixture's clock, has no storm to tell.
   std::filesystem::copy_file(Fx + "storm.json", Dir.File(Geomag::MessagesFileName));
+  const std::string Record = Dir.File("AlertEpisode.txt");
   std::vector<TNotification> Sent;
-  auto Listen = [&] {
+  // A new window over the settings as they are, told nothing yet unless Keep.
+  auto Start = [&](bool Keep = false) {
+    EndForm();
+    if (!Keep) std::filesystem::remove(Record);
+    MakeForm();
     Form->Tray().Notifier->Fallback = [&Sent](const TNotification& n) { Sent.push_back(n); };
   };
-  Listen();
   // Without a place the threshold is G1: the G2 watch notifies, the K4 warning does not.
+  Start();
   SetClock(2026, 4, 25, 6, 0, 0, 0);
   Cycle(0);
   Cycle(1);
   EXPECT_EQ(Form->Tray().Notifier->SentCount, 1);
-  if (!Sent.empty()) {
-    EXPECT_EQ(Sent[0].Summary, "Geomagnetic storm watch: G2 watch");
-    EXPECT_EQ(Sent[0].Body, "Sat 25 Apr G2, Sun 26 Apr G1, Mon 27 Apr none (UTC days)");
-  }
-  // A restart tells nothing again; the extended warning is new.
-  EndForm();
-  MakeForm();
-  Listen();
+  ASSERT_EQ(Sent.size(), 1u);
+  EXPECT_EQ(Sent[0].Summary, "G2 watch");
+  EXPECT_EQ(Sent[0].Body, "G2 watch: Sat 25 Apr G2, Sun 26 Apr G1, Mon 27 Apr none (UTC days)");
+  // A restart tells nothing again; the extended warning grows the episode's notice.
+  Start(true);
   SetClock(2026, 4, 26, 3, 0, 0, 0);
   Cycle(0);
   EXPECT_EQ(Form->Tray().Notifier->SentCount, 1);
-  if (Sent.size() == 2) {
-    EXPECT_EQ(Sent[1].Summary, "Geomagnetic K5 (G1) warning extended");
-    EXPECT_EQ(Sent[1].Body, "K-index 5 expected Sat 25 Apr 18:30 \u2013 Sun 26 Apr 15:00 local");
-  }
-  EXPECT_NE(TestUtil::ReadFile(Dir.File("MessagesNotified.txt")).find("WATA30/290\n"),
-            std::string::npos);
-  // The cancellation closes the watch's notification through the notifier.
+  ASSERT_EQ(Sent.size(), 2u);
+  EXPECT_EQ(Sent[1].Summary, "G2 watch, K5 warning");
+  EXPECT_TRUE(
+      Sent[1].Body.endsWith("\nK-index 5 expected Sat 25 Apr 18:30 \u2013 Sun 26 Apr 15:00 local"))
+      << Sent[1].Body.toStdString();
+  EXPECT_NE(TestUtil::ReadFile(Record).find("Told=WATA30/290 "), std::string::npos);
+  // The cancellation leaves nothing: the episode ends (its notice closed where it has an id).
   SetClock(2026, 4, 26, 17, 0, 0, 0);
   Cycle(0);
-  EXPECT_EQ(Form->Tray().Notifier->Closed, QStringList{"WATA30/290"});
-  EXPECT_EQ(Form->Tray().Notifier->SentCount, 1);  // the alert of 04:12 ended unseen
+  EXPECT_EQ(Form->Tray().Episode.Record().Until, 0);
+  EXPECT_EQ(Form->Tray().Notifier->SentCount, 1);
+  // The night and red themes pop nothing up: the tray's tooltip carries the headline. The
+  // user may ask for popups; and may leave a kind out.
+  const struct {
+    const char* Name;
+    const char* Theme;
+    int NightPopups, Watches, Sent;
+  } Cases[] = {{"night", "night", 0, 1, 0},
+               {"red", "red", 0, 1, 0},
+               {"night, popups asked for", "night", 1, 1, 1},
+               {"light", "light", 0, 1, 1},
+               {"watches left out", "light", 0, 0, 0}};
+  for (const auto& c : Cases) {
+    Settings->Set(AppIni::TKey::AlertNightPopups, c.NightPopups);
+    Settings->Set(AppIni::TKey::AlertWatches, c.Watches);
+    SetTheme(c.Theme);
+    Start();
+    SetClock(2026, 4, 25, 6, 0, 0, 0);
+    Cycle(0);
+    EXPECT_EQ(Form->Tray().Notifier->SentCount, c.Sent) << c.Name;
+    EXPECT_EQ(Form->Tray().TrayToolTipText.endsWith("\nG2 watch"), c.Sent == 0 && c.Watches == 1)
+        << c.Name << ": " << Form->Tray().TrayToolTipText.toStdString();
+  }
   // With the alert off, nothing.
   Settings->Set(AppIni::TKey::AlertKp, 0);
-  EndForm();
-  std::filesystem::remove(Dir.File("MessagesNotified.txt"));
-  MakeForm();
-  SetClock(2026, 4, 25, 6, 0, 0, 0);
+  Start();
   Cycle(0);
   EXPECT_EQ(Form->Tray().Notifier->SentCount, 0);
 }

@@ -301,13 +301,14 @@ TEST(StormAlertNow, TheEstimateAlertsOncePerEpisode) {
     return Table;
   };
   const TDateTime Now = DateTime::EncodeDateTime(2023, 10, 9, 13, 0, 0, 0);
-  Geomag::TStormEpisode Episode;
+  Geomag::TAlertEpisode Episode;
   const Geomag::TAlertRule Rule;
-  const auto v = Episode.Check(Rule, TableWith(19), Now);
-  ASSERT_TRUE(v.has_value());
-  const TNotification Note = StormNotification(*v, Rule, QString(), 0);
+  const auto Step = Episode.Check(Rule, TableWith(19), {}, Now);
+  ASSERT_EQ(Step.Action, Geomag::TNoticeAction::Popup);
+  const TNotification Note = StormNotification(*Step.Content.Storm, Rule, QString(), 0);
   EXPECT_EQ(Note.Summary, "Geomagnetic storm G2 now");
   EXPECT_EQ(Note.Body, "Kp 6.33 (6+) estimated now: STORM G2");
   // The same level a minute later: nothing more.
-  EXPECT_FALSE(Episode.Check(Rule, TableWith(18), Now + 1.0 / 1440).has_value());
+  EXPECT_EQ(Episode.Check(Rule, TableWith(18), {}, Now + 1.0 / 1440).Action,
+            Geomag::TNoticeAction::None);
 }

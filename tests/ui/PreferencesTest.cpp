@@ -117,4 +117,18 @@ TEST_F(UiTest, PreferencesListsTheTablesChoicesAndWritesOnlyWhatChanged) {
     d.LanguageBox->setCurrentIndex(d.LanguageBox->findData(QStringLiteral("system")));
   }));
   EXPECT_EQ(TestUtil::ReadFile(IniFile), "[Display]\nTheme=red\nPalette=SAFE\nLanguage=system\n");
+  // The kinds that notify and the popups over the night themes, each its own key; the tray
+  // follows them at once.
+  EXPECT_TRUE(PreferencesThenOk(*Form, [](TPreferencesDialog& d) {
+    EXPECT_TRUE(d.WarningsCheck->isChecked());
+    EXPECT_FALSE(d.NightPopupsCheck->isChecked());
+    d.WarningsCheck->setChecked(false);
+    d.NightPopupsCheck->setChecked(true);
+  }));
+  EXPECT_EQ(TestUtil::ReadFile(IniFile),
+            "[Display]\nTheme=red\nPalette=SAFE\nLanguage=system\n"
+            "[Alert]\nWarnings=0\nNightPopups=1\n");
+  EXPECT_FALSE(Form->Tray().Rule.Kinds.Warnings);
+  EXPECT_TRUE(Form->Tray().Rule.Kinds.Watches);
+  EXPECT_TRUE(Form->Tray().NightPopups);
 }

@@ -6,6 +6,7 @@
 #include "tests/geomag/GeomagAccess.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/cli/CommandLine.h"
+#include "ui/words/AuroraTonight.h"
 #include "ui/words/DateFormat.h"
 #include "ui/words/Tonight.h"
 
@@ -106,21 +107,29 @@ TEST_F(UiTest, ThePlacesAlertWaitsForDarkness) {
     std::vector<TNotification> Sent;
     Tray.Notifier->Fallback = [&Sent](const TNotification& n) { Sent.push_back(n); };
     Tray.Update(SnapshotOf(Write(4)), QString(), TChartTheme());  // 12-15 UTC: daylight
-    EXPECT_EQ(Tray.Episode.Record().Level, DarkOnly ? -1 : 7) << DarkOnly;
+    EXPECT_EQ(Tray.Episode.Record().Told.Storm, DarkOnly ? -1 : 7) << DarkOnly;
     if (DarkOnly) {
       Tray.Update(SnapshotOf(Write(7)), QString(), TChartTheme());  // 21-24 UTC: dark
-      EXPECT_EQ(Tray.Episode.Record().Level, 7);
+      EXPECT_EQ(Tray.Episode.Record().Told.Storm, 7);
     }
   }
-  // The notification names the dark hours (checked where no session bus takes it).
+  // The notification names the dark hours (checked where no session bus takes it), told afresh.
+  std::filesystem::remove(Dir.File("AlertEpisode.txt"));
   TestUtil::WriteFile(IniFile, "[Location]\nLatitude=55.9533\nLongitude=-3.1883\nName=Edinburgh\n");
   MakeForm();
   std::vector<TNotification> Sent;
   Form->Tray().Notifier->Fallback = [&Sent](const TNotification& n) { Sent.push_back(n); };
-  Form->Tray().Update(SnapshotOf(Write(7)), QString(), TChartTheme());
+  const TSnapshot Storm = SnapshotOf(Write(7));
+  Form->Tray().Update(Storm, QString(), TChartTheme());
   if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
     ASSERT_EQ(Sent.size(), 1u);
-    EXPECT_EQ(Sent[0].Summary, "Aurora possible overhead at \u2068Edinburgh\u2069");
+    // The headline is the window's answer for tonight, then the present Kp.
+    const QString Answer = TonightLine(Storm.Place, Storm.Table(), nullptr, Storm.Present(),
+                                       Storm.Now, TZoneWords{nullptr, Storm.LocalOffset})
+                               .Answer;
+    EXPECT_TRUE(Answer.startsWith("\u2068Edinburgh\u2069 tonight: ")) << Answer.toStdString();
+    EXPECT_EQ(Sent[0].Summary,
+              Answer + " \u00B7 Kp " + QString::fromStdString(Storm.Present().Notation()) + " now");
     EXPECT_TRUE(Sent[0].Body.contains("; dark 19:")) << Sent[0].Body.toStdString();
     // The night is go (clouds unknown, Kp enough): its sky verdict follows on a line of its own.
     EXPECT_TRUE(Sent[0].Body.section(QLatin1Char('\n'), 0, 0).endsWith(" local"))

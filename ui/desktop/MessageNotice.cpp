@@ -64,6 +64,4 @@ TNotification MessageNotification(const Geomag::TSpaceEvent& e, double LocalOffs
   return n;
 }
 
-QString MessageKey(const Geomag::TMessageId& Id) { return QString::fromStdString(Id.Text()); }
-
 }  // namespace Main

@@ -9,8 +9,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "ui/words/DateFormat.h"
 #include "ui/chart/KpChart.h"
+#include "ui/words/DateFormat.h"
 #include "ui/words/KpText.h"
 #include "ui/words/Tonight.h"
 
@@ -41,7 +41,7 @@ QImage TrayIconImage(const Geomag::TKp& Kp, int Size, const TChartTheme& Theme) 
   if (Theme.IsRed) {
     // Reds only: black on the bright classes, the theme's red on the dark ones.
     p.setPen(Kp.Has() && Class != Geomag::TKpClass::Quiet ? QColor(Qt::black)
-                                                         : ToQColor(Theme.Text));
+                                                          : ToQColor(Theme.Text));
   } else {
     p.setPen(Kp.Has() && Class != Geomag::TKpClass::Storm ? Qt::black : Qt::white);
   }
@@ -109,8 +109,10 @@ TNotification StormNotification(const Geomag::TStormVerdict& v, const Geomag::TA
   return n;
 }
 
-void TNotifier::Send(const TNotification& Note, const QString& Key) {
+void TNotifier::Send(const TNotification& Note, uint32_t ReplacesId,
+                     std::function<void(uint32_t)> Sent) {
   ++SentCount;
+  if (ReplacesId != 0) ++ReplacedCount;
   QDBusConnection Bus = QDBusConnection::sessionBus();
   if (!Bus.isConnected()) {
     if (Fallback) Fallback(Note);
@@ -120,29 +122,28 @@ void TNotifier::Send(const TNotification& Note, const QString& Key) {
       QStringLiteral("org.freedesktop.Notifications"),
       QStringLiteral("/org/freedesktop/Notifications"),
       QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-  Call << QStringLiteral("Auroscope") << 0u << QStringLiteral("auroscope") << Note.Summary
-       << Note.Body << QStringList() << QVariantMap() << -1;
+  Call << QStringLiteral("Auroscope") << static_cast<uint>(ReplacesId)
+       << QStringLiteral("auroscope") << Note.Summary << Note.Body << QStringList() << QVariantMap()
+       << -1;
   // Asynchronous, so that a slow or missing service never holds the window.
   auto* Watcher = new QDBusPendingCallWatcher(Bus.asyncCall(Call), this);
   connect(Watcher, &QDBusPendingCallWatcher::finished, this,
-          [this, Note, Key](QDBusPendingCallWatcher* w) {
+          [this, Note, Sent = std::move(Sent)](QDBusPendingCallWatcher* w) {
             if (w->isError() && Fallback) Fallback(Note);
             const QDBusPendingReply<uint> Reply = *w;
-            if (!w->isError() && !Key.isEmpty() && Reply.isValid()) Ids_[Key] = Reply.value();
+            if (!w->isError() && Sent && Reply.isValid()) Sent(Reply.value());
             w->deleteLater();
           });
 }
 
-void TNotifier::Close(const QString& Key) {
-  Closed << Key;
-  const auto It = Ids_.find(Key);
-  if (It == Ids_.end()) return;
+void TNotifier::Close(uint32_t Id) {
+  Closed << Id;
+  if (Id == 0) return;
   QDBusMessage Call = QDBusMessage::createMethodCall(
       QStringLiteral("org.freedesktop.Notifications"),
       QStringLiteral("/org/freedesktop/Notifications"),
       QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("CloseNotification"));
-  Call << It.value();
-  Ids_.erase(It);
+  Call << static_cast<uint>(Id);
   QDBusConnection::sessionBus().asyncCall(Call);
 }
 

@@ -5,10 +5,11 @@
 #pragma once
 
 #include <QImage>
-#include <QHash>
+#include <QList>
 #include <QObject>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
+#include <cstdint>
 #include <functional>
 
 #include "geomag/Kp.h"
@@ -20,7 +21,8 @@ namespace Main {
 
 // The tray icon's picture: the present whole Kp drawn large on its class colour, or "-" on
 // grey without a value; in the theme's colours (dimmed at night).
-QImage TrayIconImage(const Geomag::TKp& Kp, int Size = 64, const TChartTheme& Theme = TChartTheme());
+QImage TrayIconImage(const Geomag::TKp& Kp, int Size = 64,
+                     const TChartTheme& Theme = TChartTheme());
 // "Kp 4.67 (5-) STORM G1 · next 24 h up to 6.00 (6o) · Forecast 4 Nov 13:30"; a missing value
 // reads "Kp -", a missing look ahead "next 24 h: no forecast", and an empty ForecastText is
 // left out.
@@ -35,8 +37,8 @@ struct TNotification {
 // the level, now or expected, the value, its kind and its slot in local time (LocalOffset in
 // days), and the dark hours when only they counted.
 TNotification StormNotification(const Geomag::TStormVerdict& Verdict,
-                                 const Geomag::TAlertRule& Rule, const QString& PlaceName,
-                                 double LocalOffset);
+                                const Geomag::TAlertRule& Rule, const QString& PlaceName,
+                                double LocalOffset);
 
 // Sends a notification to the freedesktop notification service on the session bus. Without a
 // bus or a service nothing fails: Fallback (the tray's message, where there is a tray) is
@@ -45,17 +47,16 @@ class TNotifier : public QObject {
   Q_OBJECT
  public:
   using QObject::QObject;
-  // With a Key, the service's id for the notification is kept, so that Close can take it back.
-  void Send(const TNotification& Note, const QString& Key = QString());
-  // Closes the notification sent under Key, when the service gave it an id (none after a
-  // restart or through the fallback); the key is counted in Closed in any case.
-  void Close(const QString& Key);
+  // Sends Note in place of the notification ReplacesId (0: a new one); Sent hears the id the
+  // service gave it (never through the fallback).
+  void Send(const TNotification& Note, uint32_t ReplacesId = 0,
+            std::function<void(uint32_t)> Sent = {});
+  // Closes the notification of that id (also one sent before a restart).
+  void Close(uint32_t Id);
   std::function<void(const TNotification&)> Fallback;
-  int SentCount = 0;  // the notifications sent so far
-  QStringList Closed;  // the keys closed so far
-
- private:
-  QHash<QString, uint> Ids_;
+  int SentCount = 0;       // the notifications sent so far, new or in place of another
+  int ReplacedCount = 0;   // of them, those sent in place of another
+  QList<uint32_t> Closed;  // the ids closed so far
 };
 
 }  // namespace Main

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/desktop/EpisodeNotice.h"
 #include "ui/desktop/MessageNotice.h"
 #include "ui/words/AuroraTonight.h"
 #include "ui/words/KpText.h"
@@ -15,8 +16,7 @@ namespace Main {
 TTrayController::TTrayController(QObject* Parent, AppIni::TSettings& Settings,
                                  const std::string& DataDir, TCommands Commands)
     : QObject(Parent),
-      Episode(DataDir.empty() ? std::string() : DataDir + "StormEpisode.txt"),
-      MessageAlert(DataDir.empty() ? std::string() : DataDir + "MessagesNotified.txt"),
+      Episode(DataDir.empty() ? std::string() : DataDir + "AlertEpisode.txt"),
       Settings_(Settings),
       Commands_(std::move(Commands)) {
   Notifier = new TNotifier(this);
@@ -24,9 +24,7 @@ TTrayController::TTrayController(QObject* Parent, AppIni::TSettings& Settings,
   TakeSettings();
   Listener_ = Settings_.OnChange([this](AppIni::TKey Key) {
     using AppIni::TKey;
-    if (Key == TKey::AlertTray || Key == TKey::AlertKp || Key == TKey::AlertAheadHours ||
-        Key == TKey::AlertDarkOnly)
-      TakeSettings();
+    if (AppIni::KeyInfo(Key).Section == std::string_view("Alert")) TakeSettings();
   });
 }
 
@@ -43,6 +41,9 @@ void TTrayController::TakeSettings() {
   Rule = Geomag::TAlertRule::From(Settings_.Int(TKey::AlertKp), Place_.Thirds(),
                                   Settings_.Int(TKey::AlertAheadHours),
                                   Settings_.Int(TKey::AlertDarkOnly) != 0, p.Latitude, p.Longitude);
+  Rule.Kinds = {Settings_.Int(TKey::AlertStorm) != 0, Settings_.Int(TKey::AlertWatches) != 0,
+                Settings_.Int(TKey::AlertWarnings) != 0, Settings_.Int(TKey::AlertAlerts) != 0};
+  NightPopups = Settings_.Int(TKey::AlertNightPopups) != 0;
   // The icon comes and goes with its setting; the episode stays, so nothing is sent again.
   if (AlertTray && TrayIcon == nullptr && QSystemTrayIcon::isSystemTrayAvailable()) {
     CreateTrayIcon();
@@ -110,18 +111,23 @@ void TTrayController::Update(const TSnapshot& s, const QString& ForecastText,
     TrayIcon->setIcon(QIcon(QPixmap::fromImage(TrayIconImage(Present, 64, Theme))));
     TrayIcon->setToolTip(TrayToolTipText);
   }
-  if (const auto Verdict = Episode.Check(Rule, s.Table(), s.Now)) {
-    TNotification Note = StormNotification(*Verdict, Rule, Place_.NameInText(), s.LocalOffset);
+  // One notification for the storm and SWPC's messages of the episode, replaced as it grows.
+  const bool Quiet = (Theme.IsNight || Theme.IsRed) && !NightPopups;
+  const Geomag::TNoticeStep Step = Episode.Check(Rule, s.Table(), s.Events, s.Now, Quiet);
+  if (Step.Action == Geomag::TNoticeAction::Close) Notifier->Close(Step.NoticeId);
+  if (Step.Content.Empty()) return;
+  TNotification Note = EpisodeNotification(Step.Content, s, Rule, Place_.NameInText());
+  if (Quiet) {
+    TrayToolTipText += QLatin1Char('\n') + Note.Summary;
+    if (TrayIcon != nullptr) TrayIcon->setToolTip(TrayToolTipText);
+  }
+  if (Step.Action == Geomag::TNoticeAction::Popup ||
+      Step.Action == Geomag::TNoticeAction::Replace) {
+    // "go" for tonight's sky only when it is.
     if (Sky.Valid && Sky.Night.Sky.Verdict == Geomag::TSky::Go)
       Note.Body += QLatin1Char('\n') + TonightSkyText(Sky, OffsetAt);
-    Notifier->Send(Note);
+    Notifier->Send(Note, Step.NoticeId, [this](uint32_t Id) { Episode.NoticeSent(Id); });
   }
-  // SWPC's watches, warnings and alerts by the same rule, each once; a cancellation takes its
-  // notification back.
-  const Geomag::TMessageNotices Notices = MessageAlert.Check(s.Events, Rule, s.Now);
-  for (const auto& e : Notices.Notify)
-    Notifier->Send(MessageNotification(e, s.LocalOffset), MessageKey(e.Id));
-  for (const auto& Id : Notices.Withdraw) Notifier->Close(MessageKey(Id));
 }
 
 }  // namespace Main

@@ -1,6 +1,6 @@
-// The tray and alert controller: the tray icon with the present Kp and its menu, and the storm
-// notification, from the snapshot of each cycle. It follows section "Alert" of the settings
-// itself; the storm episode it notifies for is remembered in the data folder.
+// The tray and alert controller: the tray icon with the present Kp and its menu, and the one
+// notification of each storm episode, from the snapshot of each cycle. It follows section
+// "Alert" of the settings itself; the episode it notifies for is remembered in the data folder.
 #pragma once
 
 #include <QMenu>
@@ -9,13 +9,12 @@
 #include <functional>
 #include <string>
 
-#include "geomag/MessageAlert.h"
-#include "geomag/StormEpisode.h"
+#include "geomag/AlertEpisode.h"
 #include "support/Settings.h"
 #include "ui/chart/KpChart.h"
 #include "ui/desktop/StormAlert.h"
-#include "ui/words/UserPlace.h"
 #include "ui/model/Snapshot.h"
+#include "ui/words/UserPlace.h"
 
 namespace Main {
 
@@ -27,23 +26,25 @@ class TTrayController : public QObject {
     std::function<void()> Show, Forecast, LoadData, MyPlace, Quit;
   };
   // Section "Alert" of the settings: the tray icon (Tray, 1), the notification's threshold in
-  // whole Kp (Kp; 0 off; missing: from the place, else 5), its look ahead (AheadHours, 24) and
-  // DarkOnly. The icon appears only where the desktop has a tray. The episode is kept in
-  // "StormEpisode.txt" in DataDir ("" keeps it in memory only).
+  // whole Kp (Kp; 0 off; missing: from the place, else 5), its look ahead (AheadHours, 24),
+  // DarkOnly, the kinds that notify (Storm, Watches, Warnings, Alerts) and NightPopups. The
+  // icon appears only where the desktop has a tray. The episode is kept in "AlertEpisode.txt"
+  // in DataDir ("" keeps it in memory only).
   TTrayController(QObject* Parent, AppIni::TSettings& Settings, const std::string& DataDir,
                   TCommands Commands);
   ~TTrayController() override;
 
   // The icon, its tooltip and the notification, from the snapshot; ForecastText names the
-  // stored forecast (empty without one).
+  // stored forecast (empty without one). With a night theme (night or red) nothing pops up
+  // unless NightPopups is set: the tooltip then carries the notification's headline.
   void Update(const TSnapshot& Snapshot, const QString& ForecastText, const TChartTheme& Theme);
 
   bool AlertTray = true;
+  bool NightPopups = false;
   // The rule as the settings and the last snapshot's place make it.
   Geomag::TAlertRule Rule;
-  Geomag::TStormEpisode Episode;
-  // SWPC's messages notified, kept in "MessagesNotified.txt" beside the episode.
-  Geomag::TMessageAlert MessageAlert;
+  // The storm, watches, warnings and alerts told, one notification per episode.
+  Geomag::TAlertEpisode Episode;
   TNotifier* Notifier = nullptr;
   QSystemTrayIcon* TrayIcon = nullptr;  // none where the desktop has no tray
   QString TrayToolTipText;              // what the tray icon's tooltip says (also with no tray)

@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -120,12 +121,38 @@ TPreferencesDialog::TPreferencesDialog(QWidget* Parent, AppIni::TSettings& Setti
   DarkOnlyCheck = new QCheckBox(tr("For my place, only when it is dar&k there"), this);
   DarkOnlyCheck->setObjectName(QStringLiteral("DarkOnlyCheck"));
   DarkOnlyCheck->setChecked(Settings.Int(TKey::AlertDarkOnly) != 0);
+  auto KindCheck = [this, &Settings](AppIni::TKey Key, const QString& Text, const char* Name) {
+    auto* Check = new QCheckBox(Text, this);
+    Check->setObjectName(QLatin1String(Name));
+    Check->setChecked(Settings.Int(Key) != 0);
+    return Check;
+  };
+  //: A box under "Notify of:": the Kp forecast and the present Kp reaching the threshold
+  StormCheck = KindCheck(TKey::AlertStorm, tr("Kp forecast", "notify of"), "StormCheck");
+  //: A box under "Notify of:": SWPC's geomagnetic storm watches
+  WatchesCheck = KindCheck(TKey::AlertWatches, tr("Watches", "notify of SWPC's"), "WatchesCheck");
+  //: A box under "Notify of:": SWPC's K-index warnings
+  WarningsCheck =
+      KindCheck(TKey::AlertWarnings, tr("Warnings", "notify of SWPC's"), "WarningsCheck");
+  //: A box under "Notify of:": SWPC's K-index alerts (the K-index reached)
+  AlertsCheck = KindCheck(TKey::AlertAlerts, tr("Alerts", "notify of SWPC's"), "AlertsCheck");
+  auto* Kinds = new QGridLayout;
+  Kinds->addWidget(StormCheck, 0, 0);
+  Kinds->addWidget(WatchesCheck, 0, 1);
+  Kinds->addWidget(WarningsCheck, 1, 0);
+  Kinds->addWidget(AlertsCheck, 1, 1);
+  //: A box: notifications pop up on the screen also while the Night or Red theme is on
+  NightPopupsCheck = KindCheck(TKey::AlertNightPopups, tr("Pop-ups with the night and red themes"),
+                               "NightPopupsCheck");
   auto* AlertGroup = new QGroupBox(tr("Alerts"), this);
   auto* AlertForm = new QFormLayout(AlertGroup);
   AlertForm->addRow(TrayCheck);
   AlertForm->addRow(tr("&Notify:"), AlertBox);
   AlertForm->addRow(tr("Look &ahead:"), AheadSpin);
   AlertForm->addRow(DarkOnlyCheck);
+  //: The label before the kinds of news that notify (Kp forecast, watches, warnings, alerts)
+  AlertForm->addRow(tr("Notify of:"), Kinds);
+  AlertForm->addRow(NightPopupsCheck);
 
   RefreshSpin = new QSpinBox(this);
   RefreshSpin->setObjectName(QStringLiteral("RefreshSpin"));
@@ -210,6 +237,11 @@ TPreferencesDialog::TPreferencesDialog(QWidget* Parent, AppIni::TSettings& Setti
   Watch(TKey::AlertKp, [this] { return std::to_string(AlertBox->currentData().toInt()); });
   Watch(TKey::AlertAheadHours, Number(AheadSpin));
   Watch(TKey::AlertDarkOnly, Checked(DarkOnlyCheck));
+  Watch(TKey::AlertStorm, Checked(StormCheck));
+  Watch(TKey::AlertWatches, Checked(WatchesCheck));
+  Watch(TKey::AlertWarnings, Checked(WarningsCheck));
+  Watch(TKey::AlertAlerts, Checked(AlertsCheck));
+  Watch(TKey::AlertNightPopups, Checked(NightPopupsCheck));
   Watch(TKey::RefreshMinutes, Number(RefreshSpin));
   Watch(TKey::NowMinutes, Number(NowSpin));
   Watch(TKey::HttpHost, Host(HttpHostEdit));

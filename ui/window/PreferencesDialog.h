@@ -34,6 +34,12 @@ class TPreferencesDialog : public QDialog {
   QComboBox* AlertBox = nullptr;  // "From my place", "Never", "Kp 1" .. "Kp 9"
   QSpinBox* AheadSpin = nullptr;
   QCheckBox* DarkOnlyCheck = nullptr;
+  // The kinds that notify: the Kp forecast, SWPC's watches, warnings and alerts.
+  QCheckBox* StormCheck = nullptr;
+  QCheckBox* WatchesCheck = nullptr;
+  QCheckBox* WarningsCheck = nullptr;
+  QCheckBox* AlertsCheck = nullptr;
+  QCheckBox* NightPopupsCheck = nullptr;
   QSpinBox* RefreshSpin = nullptr;
   QComboBox* LanguageBox = nullptr;
   QSpinBox* NowSpin = nullptr;

@@ -21,6 +21,17 @@ QString WatchWords(int G) {
   return TTr::tr("G%1 watch", "a geomagnetic storm watch of that level").arg(G);
 }
 
+QString WarningWords(int K) {
+  if (K < 0 || K > 9) return {};
+  return TTr::tr("K%1 warning", "a K-index warning of that level").arg(K);
+}
+
+QString AlertWords(int K) {
+  if (K < 0 || K > 9) return {};
+  //: %1 the K-index reached, 4 to 9: SWPC's alert, as K6 alert
+  return TTr::tr("K%1 alert", "a K-index alert of that level").arg(K);
+}
+
 QString EventKindWords(Geomag::TMessageKind Kind) {
   using Geomag::TMessageKind;
   switch (Kind) {
@@ -76,9 +87,8 @@ QString EventsNote(const std::vector<Geomag::TSpaceEvent>& Events, TDateTime Fro
     const bool IsWarning =
         e.Kind == Geomag::TMessageKind::Warning || e.Kind == Geomag::TMessageKind::ExtendedWarning;
     if (!IsWarning || !e.InForce() || e.ValidTo <= From || e.ValidFrom >= To) continue;
-    if (e.Level < 0 || e.Level > 9) continue;
-    const QString w = TTr::tr("K%1 warning", "a K-index warning of that level").arg(e.Level);
-    if (!Parts.contains(w)) Parts << w;
+    const QString w = WarningWords(e.Level);
+    if (!w.isEmpty() && !Parts.contains(w)) Parts << w;
   }
   return Parts.join(QStringLiteral(", "));
 }

@@ -13,6 +13,9 @@ namespace Main {
 
 // "G2 watch" for a storm level 1..5; "" for anything else.
 QString WatchWords(int G);
+// "K5 warning", "K6 alert" for a K-index 0..9; "" for anything else.
+QString WarningWords(int K);
+QString AlertWords(int K);
 // "Watch", "Warning", "Extended warning", "Alert", "Continued alert"; "Message" for any other
 // kind.
 QString EventKindWords(Geomag::TMessageKind Kind);
