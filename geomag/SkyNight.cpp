@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "geomag/Aurora.h"
+#include "geomag/AuroraChance.h"
 #include "geomag/AuroraNight.h"
 
 namespace Geomag {
 
 TSkyNight JudgeSkyNight(const TNight& Night, const TDayTable& Table, double Latitude,
-                        double Longitude, const std::vector<TCloudSample>& Clouds) {
+                        double Longitude, const std::vector<TCloudSample>& Clouds,
+                        const TAuroraGrid* Grid, TDateTime UTC) {
   TSkyNight n;
   const int Overhead = AuroraKpThirds(GeomagneticLatitude(Latitude, Longitude));
   n.Outlook = JudgeNight(Night, Table, Overhead);
@@ -16,6 +18,10 @@ TSkyNight JudgeSkyNight(const TNight& Night, const TDayTable& Table, double Lati
   n.Kp.OverheadThirds = Overhead;
   n.Kp.HorizonThirds = HorizonKpThirds(Latitude, Longitude);
   const bool Dark = Night.Dark.Any();
+  if (Grid != nullptr && GridCoversNight(Grid->ForecastTime, Night)) {
+    const TAuroraChance c = AuroraChanceAt(*Grid, Latitude, Longitude, UTC);
+    if (c.Valid) n.Kp.ChancePercent = c.Horizon;
+  }
   if (Dark) {
     n.Moon = MoonOverNight(Latitude, Longitude, Night);
     n.Clouds = CloudsOverNight(Clouds, Night.Dark.From, Night.Dark.To);

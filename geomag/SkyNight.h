@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "geomag/AuroraGrid.h"
 #include "geomag/CloudForecast.h"
 #include "geomag/DayTable.h"
 #include "geomag/Moon.h"
@@ -23,10 +24,13 @@ struct TSkyNight {
 
 // The night at a place (degrees, north and east positive) with the day table and the cloud
 // samples (empty: clouds unknown). The overhead need is AuroraKpThirds at the place's
-// geomagnetic latitude, the horizon need HorizonKpThirds; no aurora chance is used. A night
-// without dark hours has Moon and Clouds as for none and the verdict no.
+// geomagnetic latitude, the horizon need HorizonKpThirds. The aurora chance is the grid's
+// horizon chance at the place at UTC where Grid is not null and speaks for the night
+// (GridCoversNight), so that a night whose grid gives under 10 % is never "go"; else none. A
+// night without dark hours has Moon and Clouds as for none and the verdict no.
 TSkyNight JudgeSkyNight(const TNight& Night, const TDayTable& Table, double Latitude,
-                        double Longitude, const std::vector<TCloudSample>& Clouds);
+                        double Longitude, const std::vector<TCloudSample>& Clouds,
+                        const TAuroraGrid* Grid = nullptr, TDateTime UTC = 0);
 
 // The cloud cover the forecast gives at a UTC instant: the last sample at or before it, while it
 // stands (up to the next sample, at most CloudStepLimit); -1 when none covers the instant.

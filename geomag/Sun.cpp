@@ -67,6 +67,12 @@ double SunAltitude(double Latitude, double Longitude, TDateTime UTC) {
   return 90 - Deg(std::acos(std::clamp(CosZenith, -1.0, 1.0)));
 }
 
+TSunLight SunLightAt(double Latitude, double Longitude, TDateTime UTC) {
+  const double Altitude = SunAltitude(Latitude, Longitude, UTC);
+  if (Altitude > SunriseAltitude) return TSunLight::Day;
+  return Altitude > DarkAltitude ? TSunLight::Twilight : TSunLight::Dark;
+}
+
 TDateTime SolarNoon(double Longitude, TDateTime SolarDate) {
   const TDateTime Mean = std::floor(SolarDate) + 0.5 - Normalised(Longitude) / 360;
   // The equation of time changes by under a minute a day: two rounds settle it.

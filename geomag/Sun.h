@@ -11,6 +11,9 @@ namespace Geomag {
 
 constexpr double DarkAltitude = -12;          // the sun's centre below: dark (nautical twilight)
 constexpr double AstronomicalAltitude = -18;  // below: astronomical night
+// The sun's centre at sunrise and sunset: its upper edge on the horizon, with the usual 34'
+// of refraction and 16' of radius.
+constexpr double SunriseAltitude = -0.833;
 
 // The altitude in degrees of the sun's centre above the horizon at a place (degrees, north and
 // east positive) at a UTC instant, without atmospheric refraction.
@@ -19,6 +22,11 @@ double SunAltitude(double Latitude, double Longitude, TDateTime UTC);
 // modulo 360) on a date by the solar time there (the whole days of SolarDate; the time of day
 // is ignored). West of Greenwich the instant falls in the afternoon UTC, east of it before noon.
 TDateTime SolarNoon(double Longitude, TDateTime SolarDate);
+
+// The light at a place: Day while the sun is up (its centre above SunriseAltitude), Twilight
+// from then down to DarkAltitude, Dark below (the dark hours' limit).
+enum class TSunLight { Day, Twilight, Dark };
+TSunLight SunLightAt(double Latitude, double Longitude, TDateTime UTC);
 
 // One stretch of a night below an altitude; none when To <= From. Whole: the sun stays below
 // for the whole night window (polar night).

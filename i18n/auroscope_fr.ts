@@ -11,16 +11,6 @@
 <context>
     <name>AuroraTonight</name>
     <message>
-        <source>more than 9</source>
-        <comment>a Kp needed beyond the scale</comment>
-        <translation>plus de 9</translation>
-    </message>
-    <message>
-        <source>daylight</source>
-        <comment>in place of the aurora&apos;s chance while the sun is up</comment>
-        <translation>de jour</translation>
-    </message>
-    <message>
         <source>%1%</source>
         <comment>a chance in percent; %1 the whole number</comment>
         <extracomment>Write the percent sign as the language does, with a no-break space where it takes one</extracomment>
@@ -83,26 +73,6 @@
         <translation>%1 %2–%3 %4</translation>
     </message>
     <message>
-        <source>likely</source>
-        <comment>aurora tonight</comment>
-        <translation>probable</translation>
-    </message>
-    <message>
-        <source>possible</source>
-        <comment>aurora tonight</comment>
-        <translation>possible</translation>
-    </message>
-    <message>
-        <source>unlikely</source>
-        <comment>aurora tonight</comment>
-        <translation>improbable</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <comment>aurora tonight</comment>
-        <translation>inconnu</translation>
-    </message>
-    <message>
         <source>%1 tonight: no darkness (light summer night)</source>
         <comment>%1 the place</comment>
         <translation>%1 cette nuit&#xa0;: pas d’obscurité (nuit d’été claire)</translation>
@@ -111,36 +81,6 @@
         <source>%1 tonight: unknown (no forecast for the dark hours)</source>
         <comment>%1 the place</comment>
         <translation>%1 cette nuit&#xa0;: inconnu (pas de prévision pour les heures d’obscurité)</translation>
-    </message>
-    <message>
-        <source>low in the north %1</source>
-        <comment>%1 the chance</comment>
-        <translation>bas vers le nord %1</translation>
-    </message>
-    <message>
-        <source>low in the south %1</source>
-        <comment>%1 the chance</comment>
-        <translation>bas vers le sud %1</translation>
-    </message>
-    <message>
-        <source>overhead %1 (%2)</source>
-        <comment>%1 the verdict, %2 the chance</comment>
-        <translation>au zénith %1 (%2)</translation>
-    </message>
-    <message>
-        <source>overhead %1</source>
-        <comment>%1 the verdict</comment>
-        <translation>au zénith %1</translation>
-    </message>
-    <message>
-        <source>Kp %1 now, %2 needed</source>
-        <comment>%1 the present Kp, %2 the Kp needed</comment>
-        <translation>Kp %1 maintenant, %2 nécessaire</translation>
-    </message>
-    <message>
-        <source>Kp %1 needed</source>
-        <comment>%1 the Kp needed</comment>
-        <translation>Kp %1 nécessaire</translation>
     </message>
     <message>
         <source>dark %1</source>
@@ -199,6 +139,103 @@
         <source>Tonight at your place: aurora australis %1 low in the south</source>
         <comment>%1 the verdict</comment>
         <translation>Cette nuit chez vous&#xa0;: aurore australe %1 bas vers le sud</translation>
+    </message>
+    <message>
+        <source>overhead beyond Kp 9</source>
+        <comment>aurora overhead needs more than Kp 9</comment>
+        <translation>au zénith au-delà de Kp 9</translation>
+    </message>
+    <message>
+        <source>low in the north beyond Kp 9</source>
+        <comment>aurora low on the northern horizon needs more than Kp 9</comment>
+        <translation>bas vers le nord au-delà de Kp 9</translation>
+    </message>
+    <message>
+        <source>low in the south beyond Kp 9</source>
+        <comment>aurora low on the southern horizon needs more than Kp 9</comment>
+        <translation>bas vers le sud au-delà de Kp 9</translation>
+    </message>
+    <message>
+        <source>Kp %1 needed overhead</source>
+        <comment>the Kp a level needs</comment>
+        <extracomment>%1 the Kp at which aurora can be seen overhead at the place, as 7-</extracomment>
+        <translation>Kp %1 nécessaire au zénith</translation>
+    </message>
+    <message>
+        <source>Kp %1 needed low in the north</source>
+        <comment>the Kp a level needs</comment>
+        <extracomment>%1 the Kp at which aurora can be seen low on the northern horizon, as 5-</extracomment>
+        <translation>Kp %1 nécessaire bas vers le nord</translation>
+    </message>
+    <message>
+        <source>Kp %1 needed low in the south</source>
+        <comment>the Kp a level needs</comment>
+        <translation>Kp %1 nécessaire bas vers le sud</translation>
+    </message>
+    <message>
+        <source>daylight</source>
+        <comment>in place of the aurora&apos;s chance: the sun is up at the place</comment>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <source>twilight</source>
+        <comment>in place of the aurora&apos;s chance: the sun is down, but less than 12 degrees, so the sky is not yet dark</comment>
+        <translation>crépuscule</translation>
+    </message>
+    <message>
+        <source>likely</source>
+        <comment>aurora level: the forecast or the aurora grid&apos;s chance (50% or more) makes aurora at this level likely tonight</comment>
+        <translation>probable</translation>
+    </message>
+    <message>
+        <source>possible</source>
+        <comment>aurora level: the forecast Kp reaches what this level needs, or the aurora grid gives 10% or more</comment>
+        <translation>possible</translation>
+    </message>
+    <message>
+        <source>unlikely</source>
+        <comment>aurora level: the forecast Kp stays below what this level needs, or there are no dark hours</comment>
+        <translation>improbable</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <comment>aurora level: no forecast reaches tonight&apos;s dark hours</comment>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>low in the north %1</source>
+        <comment>%1 the chance, as 23%</comment>
+        <translation>bas vers le nord %1</translation>
+    </message>
+    <message>
+        <source>low in the south %1</source>
+        <comment>%1 the chance, as 23%</comment>
+        <translation>bas vers le sud %1</translation>
+    </message>
+    <message>
+        <source>overhead %1</source>
+        <comment>%1 the level (likely, possible…)</comment>
+        <translation>au zénith %1</translation>
+    </message>
+    <message>
+        <source>overhead %1 (%2)</source>
+        <comment>%1 the level (likely, possible…), %2 the chance, as 23%</comment>
+        <translation>au zénith %1 (%2)</translation>
+    </message>
+    <message>
+        <source>daylight now</source>
+        <comment>why the aurora grid&apos;s chance is not told: the sun is up at the place</comment>
+        <translation>il fait jour</translation>
+    </message>
+    <message>
+        <source>twilight now</source>
+        <comment>why the aurora grid&apos;s chance is not told: the sun is down, but the sky is not yet dark</comment>
+        <translation>c’est le crépuscule</translation>
+    </message>
+    <message>
+        <source>Kp %1 now, %2</source>
+        <comment>the present Kp, the Kp needed</comment>
+        <translation>Kp %1 maintenant, %2</translation>
     </message>
 </context>
 <context>
@@ -1325,12 +1362,6 @@ Dossier des données&#xa0;: %1</translation>
         <translation>%1 km/s</translation>
     </message>
     <message>
-        <source>Solar wind (stale, %1): </source>
-        <comment>%1 is its age</comment>
-        <extracomment>%1 how long ago it was measured, as 40 min ago</extracomment>
-        <translation>Vent solaire (périmé, %1)&#xa0;: </translation>
-    </message>
-    <message>
         <source>Solar wind (%1): </source>
         <comment>%1 is its age</comment>
         <extracomment>%1 how long ago it was measured, as 2 min ago</extracomment>
@@ -1339,6 +1370,28 @@ Dossier des données&#xa0;: %1</translation>
     <message>
         <source>Measured %1 local</source>
         <translation>Mesuré %1 heure locale</translation>
+    </message>
+    <message>
+        <source>Bz %1 nT south</source>
+        <comment>compact; %1 the southward field, as −11.2</comment>
+        <translation>Bz %1 nT sud</translation>
+    </message>
+    <message>
+        <source>Bz %1 nT north</source>
+        <comment>compact; %1 the northward field, as 3.4</comment>
+        <translation>Bz %1 nT nord</translation>
+    </message>
+    <message>
+        <source>Solar wind (old, %1): </source>
+        <comment>%1 is its age</comment>
+        <extracomment>%1 how long ago it was measured, as 40 min ago</extracomment>
+        <translation>Vent solaire (ancien, %1)&#xa0;: </translation>
+    </message>
+    <message>
+        <source>old (%1)</source>
+        <comment>the solar wind&apos;s age</comment>
+        <extracomment>The solar wind&apos;s age at the end of its compact item; %1 as 40 min ago</extracomment>
+        <translation>ancien (%1)</translation>
     </message>
 </context>
 <context>
@@ -1735,21 +1788,6 @@ Dossier des données&#xa0;: %1</translation>
         <translation>Données météo de MET Norway</translation>
     </message>
     <message>
-        <source>go</source>
-        <comment>sky verdict: aurora worth going out for</comment>
-        <translation>oui</translation>
-    </message>
-    <message>
-        <source>maybe</source>
-        <comment>sky verdict</comment>
-        <translation>peut-être</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <comment>sky verdict</comment>
-        <translation>non</translation>
-    </message>
-    <message>
         <source>no dark hours</source>
         <comment>sky verdict&apos;s reason</comment>
         <translation>aucune heure d’obscurité</translation>
@@ -1760,13 +1798,46 @@ Dossier des données&#xa0;: %1</translation>
         <translation>faible chance d’aurores polaires</translation>
     </message>
     <message>
-        <source>Tonight&apos;s sky: %1</source>
-        <extracomment>%1 is the sky verdict with its reasons, as &quot;go · clear 19:00–02:00&quot;</extracomment>
-        <translation>Ciel de cette nuit&#xa0;: %1</translation>
+        <source>Kp high enough for aurora overhead</source>
+        <comment>sky verdict&apos;s reason</comment>
+        <translation>Kp suffisant pour des aurores polaires au zénith</translation>
+    </message>
+    <message>
+        <source>Worth going out</source>
+        <comment>sky verdict: dark, clear enough, Kp high enough</comment>
+        <translation>Ça vaut la peine de sortir</translation>
+    </message>
+    <message>
+        <source>Perhaps</source>
+        <comment>sky verdict: worth a look, but something stands in the way</comment>
+        <translation>Peut-être</translation>
+    </message>
+    <message>
+        <source>Not tonight</source>
+        <comment>sky verdict: no aurora to be seen tonight</comment>
+        <translation>Pas cette nuit</translation>
+    </message>
+    <message>
+        <source>Worth going out: %1</source>
+        <comment>sky verdict</comment>
+        <extracomment>The sky verdict as a sentence: aurora worth going out for tonight. %1 its reasons, as: clear 19:00–02:00 · moon 12%, down after 21:40</extracomment>
+        <translation>Ça vaut la peine de sortir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Perhaps: %1</source>
+        <comment>sky verdict</comment>
+        <extracomment>The sky verdict as a sentence: worth a look, but something stands in the way. %1 its reasons, as: clouds 60% · bright moon up most of the night</extracomment>
+        <translation>Peut-être&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Not tonight: %1</source>
+        <comment>sky verdict</comment>
+        <extracomment>The sky verdict as a sentence: no aurora to be seen tonight. %1 its reasons, as: Kp too low · overcast all night</extracomment>
+        <translation>Pas cette nuit&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <comment>%1 the sky verdict for tonight (go, maybe, no); %2 the aurora answer, as: Edinburgh tonight: possible low in the north (23%)</comment>
+        <comment>%1 the sky verdict for tonight with its first reason, as: Worth going out: clear 19:00–02:00; %2 the aurora answer, as: Edinburgh tonight: possible low in the north (23%)</comment>
         <translation>%1 · %2</translation>
     </message>
 </context>

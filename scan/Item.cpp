@@ -302,10 +302,26 @@ void ScanDelimited(const char16_t* Text, int32_t Len, const ItemSymbolMaskTabTyp
   NewPos = q;
 }
 
-TItemString::TItemString() { Init(ItemSymbolTab, 128); }
+const ItemSymbolMaskTabType& DefaultSymbolMaskTab() {
+  static const ItemSymbolMaskTabType Tab = [] {
+    ItemSymbolMaskTabType t;
+    BuildSymbolMaskTab(MakeDefaultTab(), t);
+    return t;
+  }();
+  return Tab;
+}
+
+TItemString::TItemString() : SymbolMaskTab_(&DefaultSymbolMaskTab()) {}
 
 void TItemString::Init(const ItemSymbolTabType& SymbolTab, uint8_t SkipMaskPrm) {
-  BuildSymbolMaskTab(SymbolTab, SymbolMaskTab_);
+  if (SymbolTab == ItemSymbolTab) {
+    SymbolMaskTab_ = &DefaultSymbolMaskTab();
+    OwnMaskTab_.reset();
+  } else {
+    if (!OwnMaskTab_) OwnMaskTab_ = std::make_unique<ItemSymbolMaskTabType>();
+    BuildSymbolMaskTab(SymbolTab, *OwnMaskTab_);
+    SymbolMaskTab_ = OwnMaskTab_.get();
+  }
   SkipMask_ = SkipMaskPrm;
 }
 
@@ -317,7 +333,7 @@ void TItemString::Assign(const std::u16string& ScanStrPrm, int32_t StartNdx) {
 std::u16string TItemString::Token(int32_t Start, int32_t GetLng, uint8_t GetMask,
                                   int32_t& End) const {
   int32_t TokStart, TokLen;
-  ScanItem(ScanStr_.data(), Len(), SymbolMaskTab_, SkipMask_, Start, GetLng, GetMask, TokStart,
+  ScanItem(ScanStr_.data(), Len(), *SymbolMaskTab_, SkipMask_, Start, GetLng, GetMask, TokStart,
            TokLen);
   End = TokStart + TokLen;
   return TokLen > 0 ? ScanStr_.substr(static_cast<size_t>(TokStart), static_cast<size_t>(TokLen))
@@ -350,25 +366,25 @@ void TItemString::PeekUpdate() {
 
 bool TItemString::GetDone() const {
   int32_t TokStart, TokLen;
-  ScanItem(ScanStr_.data(), Len(), SymbolMaskTab_, SkipMask_, ScanNdx_, 65535, SkipMask_, TokStart,
+  ScanItem(ScanStr_.data(), Len(), *SymbolMaskTab_, SkipMask_, ScanNdx_, 65535, SkipMask_, TokStart,
            TokLen);
   return TokStart + TokLen >= Len();
 }
 
 void TItemString::GetIntNext(int32_t& OutInt, bool& ok) {
-  ScanInt(ScanStr_.data(), Len(), SymbolMaskTab_, SkipMask_, ScanNdx_, OutInt, ScanNdx_, ok);
+  ScanInt(ScanStr_.data(), Len(), *SymbolMaskTab_, SkipMask_, ScanNdx_, OutInt, ScanNdx_, ok);
   PeekNdx_ = ScanNdx_;
 }
 
 std::u16string TItemString::GetStrNext(const std::u16string& DelimStr) {
   std::u16string s;
-  ScanDelimited(ScanStr_.data(), Len(), SymbolMaskTab_, SkipMask_, ScanNdx_, DelimStr, s, ScanNdx_);
+  ScanDelimited(ScanStr_.data(), Len(), *SymbolMaskTab_, SkipMask_, ScanNdx_, DelimStr, s, ScanNdx_);
   PeekNdx_ = ScanNdx_;
   return s;
 }
 
 void TItemString::GetRealNext(double& OutReal, bool& ok) {
-  ScanReal(ScanStr_.data(), Len(), SymbolMaskTab_, SkipMask_, ScanNdx_, OutReal, ScanNdx_, ok);
+  ScanReal(ScanStr_.data(), Len(), *SymbolMaskTab_, SkipMask_, ScanNdx_, OutReal, ScanNdx_, ok);
   PeekNdx_ = ScanNdx_;
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace Item {
@@ -20,6 +21,9 @@ extern const ItemSymbolTabType ItemSymbolTab;
 
 // Clears MaskTab and ORs bit i into the entry of every code unit listed in class string i.
 void BuildSymbolMaskTab(const ItemSymbolTabType& SymbolTab, ItemSymbolMaskTabType& MaskTab);
+// The class bits of ItemSymbolTab, built once on first use and never changed: every scanner with
+// the default classes shares it, so that making a scanner costs no 64 KiB table.
+const ItemSymbolMaskTabType& DefaultSymbolMaskTab();
 
 // Finds the next token from Start: blanks (units wholly inside SkipMask) are passed over only
 // when GetMask and SkipMask share no bit; then up to GetLng units matching GetMask are taken.
@@ -48,12 +52,13 @@ void ScanReal(const char16_t* Text, int32_t Len, const ItemSymbolMaskTabType& Ma
 
 class TItemString {
  public:
-  // create: the default class table, SkipMask 128 (blanks), empty text, positions 0.
+  // create: the default class table (shared), SkipMask 128 (blanks), empty text, positions 0.
   TItemString();
   TItemString(const TItemString&) = delete;
   TItemString& operator=(const TItemString&) = delete;
 
-  // Rebuilds the class table and sets SkipMask; text and positions stay.
+  // Takes the class table of SymbolTab (the shared one for ItemSymbolTab, else a table of its
+  // own) and sets SkipMask; text and positions stay.
   void Init(const ItemSymbolTabType& SymbolTab, uint8_t SkipMaskPrm);
   // New text; both positions := StartNdx - 1 (a StartNdx below 1 counts as 1).
   void Assign(const std::u16string& ScanStrPrm, int32_t StartNdx);
@@ -84,7 +89,8 @@ class TItemString {
   std::u16string Token(int32_t Start, int32_t GetLng, uint8_t GetMask, int32_t& End) const;
   int32_t Len() const { return static_cast<int32_t>(ScanStr_.size()); }
 
-  ItemSymbolMaskTabType SymbolMaskTab_;
+  const ItemSymbolMaskTabType* SymbolMaskTab_;
+  std::unique_ptr<ItemSymbolMaskTabType> OwnMaskTab_;  // only for classes other than the default
   uint8_t SkipMask_ = 128;
   std::u16string ScanStr_;
   int32_t ScanNdx_ = 0;

@@ -16,6 +16,9 @@ DATA=$XDG_DATA_HOME/Tavelyn/Auroscope
 mkdir -p "$DATA"
 chmod 700 "$WORK"
 cp "$SRC"/tests/fixtures/today/GM*.txt "$DATA/"
+# The solar wind two minutes before the program's present.
+printf '[{"bt": 14.1, "bz_gsm": -11.2, "time_tag": "2023-10-09T13:28:00"}]' >"$DATA/NowWindField.json"
+printf '{"WindSpeed": "612", "TimeStamp": "2023-10-09 13:28:00.000"}' >"$DATA/NowWindSpeed.json"
 # No network; the place is Edinburgh.
 printf '[Network]\nHttpHost=127.0.0.1:9\nFtpHost=\nRefreshMinutes=0\n[Location]\nLatitude=55.95\nLongitude=-3.19\n' \
   >"$DATA/auroscope.ini"

@@ -11,11 +11,12 @@ LANG = sys.argv[2] if len(sys.argv) > 2 else "en"  # the program's language
 # What a screen reader hears, in each language the walk is run in.
 WORDS = {
     "en": dict(chart="Kp chart, Detailed Forecast", line="Dashed line: aurora overhead possible here from Kp",
-               panel="Forecast ", issued="3-day forecast: issued"),
+               panel="Forecast ", issued="3-day forecast: issued", wind="Solar wind (2 min ago): Bz "),
     "de": dict(chart="Kp-Diagramm, Detailvorhersage",
                line="Gestrichelte Linie: Polarlicht über Ihnen hier möglich ab Kp",
                panel="Vorhersage ",
-               issued="3-Tage-Vorhersage: ausgegeben"),
+               issued="3-Tage-Vorhersage: ausgegeben",
+               wind="Sonnenwind ("),
 }[LANG]
 
 
@@ -82,4 +83,8 @@ check(sign is not None, "the sign is named with 4o, 4.00 and UNSETTLED: %s" % (s
 panel = find(app, lambda n: n.name.startswith(WORDS["panel"]) and n.getRoleName() == "label")
 check(panel is not None and WORDS["issued"] in panel.description,
       "the data panel is named and described")
+# The solar wind's item is a label of its own, read whole (Bt too), with a place set.
+wind = find(app, lambda n: n.name.startswith(WORDS["wind"]) and n.getRoleName() == "label")
+check(wind is not None and "612" in wind.name and "Bt" in wind.name,
+      "the solar wind is read: %s" % (wind.name if wind else "-"))
 sys.exit(fail)

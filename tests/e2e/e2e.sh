@@ -5,7 +5,8 @@
 #  2. no network but stored documents: the chart from the stored files, and no box (nobody asked
 #     for that download);
 #  3. a silent server: the stored chart within a second of start, Alt+O switching the view
-#     while the download hangs, and Alt+X ending the program at once.
+#     while the download hangs, and Alt+X ending the program at once;
+#  4. a place set: the start's download comes without any key pressed.
 # The clock is set to 9 Oct 2023 12:00 UTC (libfaketime), the day the fixture documents cover.
 # Usage: e2e.sh PROGRAM SOURCE_DIR
 set -euo pipefail
@@ -128,6 +129,22 @@ stop_xvfb
 ls "$DATA" | grep -q '\.tmp-' && { echo "FAIL: a temporary file was left"; FAIL=1; } || echo "ok: no temporary file"
 cmp -s "$DATA/GMHistory.txt" <(sed 's/$/\r/' "$FIX/GMHistory.txt") && echo "ok: stored history intact" \
   || { echo "FAIL: stored history changed"; FAIL=1; }
+
+echo "== 4: with a place set, the start's download comes by itself too"
+ctl "/_ctl/reset"
+ctl "/_ctl/http?path=/text/daily-geomagnetic-indices.txt&mode=silent"
+printf '[Network]\nHttpHost=127.0.0.1:%s\nFtpHost=127.0.0.1:%s\n[Location]\nLatitude=55.95\nLongitude=-3.19\nName=Edinburgh\n' \
+  "$HTTP" "$FTP" > "$DATA/auroscope.ini"
+start_xvfb 90 140
+bash "$SRC/scripts/fakeclock.sh" '2023-10-09 11:59:57' "$PROGRAM" >/dev/null 2>&1 &
+PROG=$!
+# No key is pressed: the request must come from the start alone.
+for _ in $(seq 150); do [ "$(count "GET /text/daily-geomagnetic-indices.txt")" -ge 1 ] && break; sleep 0.1; done
+[ "$(count "GET /text/daily-geomagnetic-indices.txt")" -ge 1 ] && echo "ok: the start's download with a place" \
+  || { echo "FAIL: no download at the start with a place"; FAIL=1; }
+kill "$PROG" 2>/dev/null || true
+wait "$PROG" 2>/dev/null || true
+stop_xvfb
 
 if [ "$FAIL" = 0 ]; then echo "1 passed, 0 failed"; else echo "0 passed, 1 failed"; fi
 exit "$FAIL"

@@ -127,6 +127,26 @@ TEST(ItemScan, AssignStartAndGetDone) {
   EXPECT_TRUE(s.GetDone());
 }
 
+// A scanner given classes of its own reads by them, while every other scanner keeps the shared
+// default table; going back to the default classes leaves its own table behind.
+TEST(ItemScan, OwnClassesLeaveTheSharedTableAlone) {
+  Item::ItemSymbolTabType Vowels = Item::ItemSymbolTab;
+  Vowels[6] = u"aeiou";
+  TItemString Own, Other;
+  Own.Init(Vowels, 128);
+  Own.Assign(u"aebc", 1);
+  EXPECT_EQ(Own.GetNext(10, 64), u"ae");
+  Other.Assign(u"aebc", 1);
+  EXPECT_EQ(Other.GetNext(10, 64), u"");
+  EXPECT_EQ(Item::DefaultSymbolMaskTab()[u'a'] & 64, 0);
+  Item::ItemSymbolMaskTabType Built;
+  Item::BuildSymbolMaskTab(Item::ItemSymbolTab, Built);
+  EXPECT_EQ(Built, Item::DefaultSymbolMaskTab());
+  Own.Init(Item::ItemSymbolTab, 128);
+  Own.Assign(u"aebc", 1);
+  EXPECT_EQ(Own.GetNext(10, 64), u"");
+}
+
 struct IntCase {
   const char* Name;
   std::u16string Text;

@@ -4,6 +4,7 @@
 // aurora in the JSON and in --print.
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <atomic>
 #include <cmath>
 
@@ -11,10 +12,14 @@
 #include "geomag/AuroraNight.h"
 #include "tests/common/LocalServers.h"
 #include "tests/geomag/AuroraGridText.h"
+#include "tests/geomag/GeomagAccess.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/cli/CommandLine.h"
+#include "ui/cli/FormatTemplate.h"
+#include "ui/cli/PanelOutput.h"
 #include "ui/words/AuroraTonight.h"
 #include "ui/words/DateFormat.h"
+#include "ui/words/Sky.h"
 
 using namespace Main;
 
@@ -42,6 +47,19 @@ std::string GridText(std::vector<TBand> Bands, TDateTime Forecast) {
         return v;
       },
       Tag(Forecast - 0.5 / 24), Tag(Forecast));
+}
+
+// A forecast of Thirds in every slot from 16 to 19 December 2026.
+Geomag::TDayTable FlatForecast(int Thirds) {
+  Geomag::TDayTable Table;
+  for (int Day = 16; Day <= 19; ++Day) {
+    const int k = Thirds / 3 | Geomag::KpPredicted;
+    auto r = Geomag::Rec(2026, 12, Day, {k, k, k, k, k, k, k, k}, k);
+    for (auto& t : r.Thirds) t = static_cast<int8_t>(Thirds | Geomag::KpPredicted);
+    r.MaxThirds = static_cast<int8_t>(Thirds | Geomag::KpPredicted);
+    Table.MergeDateRec(r);
+  }
+  return Table;
 }
 
 }  // namespace
@@ -73,7 +91,7 @@ TEST_F(UiTest, TonightsLineAtPlacesAroundTheWorld) {
        {{0, 359, 58, 63, 23}, {0, 359, 50, 57, 4}},
        true,
        "\u2068Edinburgh\u2069 tonight: possible low in the north (23%)",
-       "overhead unlikely (4%) \u00B7 Kp 3o now, 1o needed \u00B7 dark "},
+       "overhead unlikely (4%) \u00B7 Kp 3o now, Kp 4+ needed overhead \u00B7 dark "},
       {"Hobart: aurora australis, a zone without an abbreviation",
        {true, -42.8821, 147.3272, "Hobart"},
        Jun21,
@@ -110,15 +128,15 @@ TEST_F(UiTest, TonightsLineAtPlacesAroundTheWorld) {
        false,
        "\u2068Troms\u00F8\u2069 tonight: possible overhead (40%)",
        "low in the north 40%"},
-      {"Troms\u00F8 at noon in the polar night: daylight",
+      {"Troms\u00F8 at noon in the polar night: twilight, the sun 2.6\u00B0 down",
        {true, 69.6492, 18.9553, "Troms\u00F8"},
        Noon21,
        1,
        "CET",
        {{0, 359, 65, 75, 40}},
        false,
-       "\u2068Troms\u00F8\u2069 tonight: possible overhead (daylight)",
-       "low in the north daylight"},
+       "\u2068Troms\u00F8\u2069 tonight: possible overhead",
+       "twilight now \u00B7 Kp "},
       {"Troms\u00F8 at midsummer",
        {true, 69.6492, 18.9553, "Troms\u00F8"},
        Jun21,
@@ -180,7 +198,7 @@ TEST_F(UiTest, TonightsLineKeepsTheAnswerWhenNarrowAndUnderThePointer) {
       Geomag::NextNights(Edinburgh.Latitude, Edinburgh.Longitude, Clock.UTCNow(), 1)[0];
   const QString Want = QString::fromUtf8(
                            "\u2068Edinburgh\u2069 tonight: possible overhead \u00B7 "
-                           "Kp 4o now, 4+ needed \u00B7 dark ") +
+                           "Kp 4o now, Kp 4+ needed overhead \u00B7 dark ") +
                        FormatDateTime("hh:nn", Night.Dark.From + 1.0 / 24) + QChar(0x2013) +
                        FormatDateTime("hh:nn", Night.Dark.To + 1.0 / 24) + " BST";
   EXPECT_EQ(Label.text(), Want);
@@ -316,8 +334,8 @@ TEST_F(UiTest, TheAuroraInTheJsonAndThePrintedLine) {
   const QString Text = AppMain::StatusText(Snap(Hobart));
   EXPECT_TRUE(Text.endsWith(
       "\n\u2068Hobart\u2069 tonight: aurora australis possible overhead (35%) "
-      "\u00B7 low in the south 35% \u00B7 Kp 4o now, " +
-      Need + " needed \u00B7 dark " +
+      "\u00B7 low in the south 35% \u00B7 Kp 4o now, Kp " +
+      Need + " needed overhead \u00B7 dark " +
       DarkHoursInZone(Geomag::NextNights(Hobart.Latitude, Hobart.Longitude, Now, 1)[0].Dark,
                       TZoneWords{&Zone, 0}) +
       "\n"))
@@ -328,4 +346,184 @@ TEST_F(UiTest, TheAuroraInTheJsonAndThePrintedLine) {
   EXPECT_TRUE(j["aurora"].isNull());
   EXPECT_EQ(j["tonight"].toObject()["nights"].toArray()[0].toObject()["overhead"].toString(),
             "unlikely");
+}
+
+TEST_F(UiTest, OneWordForTheNightInEveryOutput) {
+  // Each set at Edinburgh at 22:00 UTC, in the dark, with a fresh grid: a storm night whose grid
+  // makes it likely, and a quiet one whose grid gives 2%. Every output that tells of tonight
+  // names the same level, and --json's verdict is that level too.
+  CopySet("today");
+  const AppIni::TPlace Edinburgh{true, 55.9533, -3.1883, "Edinburgh"};
+  const struct {
+    const char* Name;
+    TDateTime Now;
+    int Percent;
+    const char* Want;  // the level, where the grid alone decides it
+  } Sets[] = {
+      {"storm", DateTime::EncodeDateTime(2023, 10, 9, 22, 0, 0, 0), 60, "likely"},
+      {"quiet", DateTime::EncodeDateTime(2023, 10, 4, 22, 0, 0, 0), 2, nullptr},
+  };
+  const QRegularExpression Level("tonight: (likely|possible|unlikely|unknown) ");
+  const QRegularExpression Chances(
+      "\\b(likely|possible|unlikely|unknown)\\b[^\u00B7\n]*\\((\\d+)%\\)");
+  for (const auto& Set : Sets) {
+    TestUtil::WriteFile(Docs.AuroraPath(), GridText({{0, 359, 45, 70, Set.Percent}}, Set.Now));
+    Clock.Set(Set.Now, 0);
+    SetPlace(Edinburgh);
+    Cycle(0);
+    const Main::TSnapshot& s = *Form->Model().Snapshot();
+    const QJsonObject Night =
+        AppMain::StatusJson(s)["tonight"].toObject()["nights"].toArray()[0].toObject();
+    const QString Verdict = Night["verdict"].toString();
+    if (Set.Want != nullptr) {
+      EXPECT_EQ(Verdict, Set.Want) << Set.Name;
+    }
+    // The answer's level is the better of the two.
+    EXPECT_TRUE(Verdict == Night["horizon"].toString() || Verdict == Night["overhead"].toString())
+        << Set.Name;
+    QString Error;
+    const struct {
+      const char* Output;
+      QString Text;
+    } Outputs[] = {
+        {"tonight line", Form->Tonight().text()},
+        {"tray tooltip", Form->Tray().TrayToolTipText},
+        {"--print", AppMain::StatusText(s)},
+        {"--format {tonight}",
+         AppMain::TFormatTemplate::Parse("{tonight}", Error).Apply(s, AppMain::TPanelSettings())},
+        {"--waybar's tooltip", AppMain::PanelTooltipLines(s).join('\n')},
+    };
+    for (const auto& o : Outputs) {
+      const auto m = Level.match(o.Text);
+      ASSERT_TRUE(m.hasMatch()) << Set.Name << ", " << o.Output << ": " << o.Text.toStdString();
+      EXPECT_EQ(m.captured(1), Verdict) << Set.Name << ", " << o.Output;
+      // A percentage stands only beside the word the grid gives: 2% never beside "possible".
+      auto Parts = Chances.globalMatch(o.Text);
+      while (Parts.hasNext()) {
+        const auto p = Parts.next();
+        EXPECT_EQ(p.captured(1),
+                  Geomag::AuroraVerdictText(Geomag::GridVerdict(p.captured(2).toInt())))
+            << Set.Name << ", " << o.Output << ": " << o.Text.toStdString();
+      }
+    }
+  }
+}
+
+TEST(AuroraWords, TwilightAndDaylightAtTheSunsAltitudes) {
+  // Edinburgh on an evening of December: the instants at which the sun's centre passes the
+  // sunrise altitude and the dark hours' limit, found by halving, and a minute either side.
+  const double Lat = 55.9533, Lon = -3.1883;
+  auto Crossing = [&](double Altitude) {
+    TDateTime a = DateTime::EncodeDateTime(2026, 12, 17, 12, 0, 0, 0), b = a + 0.5;
+    while (b - a > 0.1 / 86400) {
+      const TDateTime m = (a + b) / 2;
+      (Geomag::SunAltitude(Lat, Lon, m) > Altitude ? a : b) = m;
+    }
+    return a;
+  };
+  const TDateTime Minute = 1.0 / 1440, Sunset = Crossing(Geomag::SunriseAltitude),
+                  Dark = Crossing(Geomag::DarkAltitude);
+  const struct {
+    const char* Name;
+    TDateTime UTC;
+    const char* Chance;  // ChanceWords, as --format's {horizon} has it
+    const char* Detail;  // in the tonight line; "" for the percentage itself
+  } Cases[] = {
+      {"sun up", Sunset - Minute, "daylight", "daylight now"},
+      {"sun just down", Sunset + Minute, "twilight", "twilight now"},
+      {"9\u00B0 down", Crossing(-9), "twilight", "twilight now"},
+      {"just before dark", Dark - Minute, "twilight", "twilight now"},
+      {"dark", Dark + Minute, "40%", ""},
+  };
+  const AppIni::TPlace Edinburgh{true, Lat, Lon, "Edinburgh"};
+  for (const auto& c : Cases) {
+    EXPECT_EQ(ChanceWords(40, Geomag::SunLightAt(Lat, Lon, c.UTC)), c.Chance) << c.Name;
+    // A grid of 40% for the night: a percentage only in the dark, and never a word where the
+    // percentage goes.
+    const std::string Text = GridText({{0, 359, 45, 70, 40}}, c.UTC + 0.5 / 24);
+    const Geomag::TAuroraGridRead Grid = Geomag::ReadAuroraGrid(Text);
+    ASSERT_TRUE(Grid.Ok()) << c.Name;
+    const TTonightLine Line =
+        TonightLine(Edinburgh, Geomag::TDayTable(), &Grid, Geomag::TKp(), c.UTC, TZoneWords{});
+    const QString All = Line.Text();
+    EXPECT_FALSE(All.contains(QRegularExpression("(north|overhead) (daylight|twilight)")))
+        << c.Name << ": " << All.toStdString();
+    if (*c.Detail) {
+      EXPECT_TRUE(Line.Details.contains(c.Detail)) << c.Name << ": " << All.toStdString();
+      EXPECT_FALSE(All.contains('%')) << c.Name << ": " << All.toStdString();
+    } else {
+      EXPECT_TRUE(Line.Answer.endsWith("(40%)")) << c.Name << ": " << All.toStdString();
+    }
+  }
+}
+
+TEST(AuroraWords, TheKpNeededNamesItsLevel) {
+  // The Kp of the next level not reached: the horizon's below it, overhead's from it on; in the
+  // south "low in the south"; a level beyond Kp 9 says so.
+  using Geomag::TKp;
+  const TDateTime Now = DateTime::EncodeDateTime(2026, 12, 17, 22, 0, 0, 0);
+  const AppIni::TPlace Edinburgh{true, 55.9533, -3.1883, "Edinburgh"};
+  const AppIni::TPlace Hobart{true, -42.8821, 147.3272, "Hobart"};
+  const AppIni::TPlace Caracas{true, 10.48, -66.90, "Caracas"};
+  auto Notation = [](int Thirds) {
+    return QString::fromStdString(TKp::FromThirds(Thirds, Geomag::TKpKind::Predicted).Notation());
+  };
+  auto Horizon = [](const AppIni::TPlace& p) {
+    return Geomag::HorizonKpThirds(p.Latitude, p.Longitude);
+  };
+  auto Overhead = [](const AppIni::TPlace& p) {
+    return Geomag::AuroraKpThirds(Geomag::GeomagneticLatitude(p.Latitude, p.Longitude));
+  };
+  ASSERT_GT(Horizon(Edinburgh), 0);
+  ASSERT_GT(Horizon(Hobart), 0);
+  ASSERT_LT(Horizon(Caracas), 0);
+  const struct {
+    const char* Name;
+    AppIni::TPlace Place;
+    int Thirds;  // the forecast all night
+    QString Want;
+  } Cases[] = {
+      {"below the horizon's", Edinburgh, Horizon(Edinburgh) - 1,
+       "Kp " + Notation(Horizon(Edinburgh)) + " needed low in the north"},
+      {"the horizon reached", Edinburgh, Horizon(Edinburgh),
+       "Kp " + Notation(Overhead(Edinburgh)) + " needed overhead"},
+      {"the south", Hobart, Horizon(Hobart) - 1,
+       "Kp " + Notation(Horizon(Hobart)) + " needed low in the south"},
+      {"beyond Kp 9", Caracas, 27, "low in the north beyond Kp 9"},
+  };
+  for (const auto& c : Cases) {
+    const TTonightLine Line =
+        TonightLine(c.Place, FlatForecast(c.Thirds), nullptr,
+                    TKp::FromThirds(7, Geomag::TKpKind::Observed), Now, TZoneWords{});
+    EXPECT_TRUE(Line.Details.contains("Kp 2+ now, " + c.Want))
+        << c.Name << ": " << Line.Text().toStdString();
+  }
+}
+
+TEST(AuroraWords, NeverWorthGoingOutWhereTheGridSaysUnder10Percent) {
+  // The Kp reaches Edinburgh's horizon need and the clouds are unknown: worth going out, unless
+  // the grid for the night gives less than 10 %.
+  const AppIni::TPlace Edinburgh{true, 55.9533, -3.1883, "Edinburgh"};
+  const TDateTime Now = DateTime::EncodeDateTime(2026, 12, 17, 22, 0, 0, 0);
+  const Geomag::TDayTable Table =
+      FlatForecast(Geomag::HorizonKpThirds(Edinburgh.Latitude, Edinburgh.Longitude));
+  const TOffsetAt Utc = [](TDateTime) { return 0.0; };
+  const struct {
+    const char* Name;
+    int Percent;  // -1: no grid
+    const char* Sentence;
+  } Cases[] = {
+      {"no grid", -1, "Worth going out: "},
+      {"a grid of 60%", 60, "Worth going out: "},
+      {"a grid of 2%", 2, "Perhaps: "},
+  };
+  for (const auto& c : Cases) {
+    const Geomag::TAuroraGridRead Grid =
+        Geomag::ReadAuroraGrid(GridText({{0, 359, 45, 70, std::max(c.Percent, 0)}}, Now));
+    const Geomag::TAuroraGrid* g = c.Percent < 0 ? nullptr : &Grid.Grid;
+    const TTonightSky Sky = TonightSky(Edinburgh, Table, {}, g, Now);
+    const QString Text = TonightSkyText(Sky, Utc);
+    EXPECT_TRUE(Text.startsWith(c.Sentence)) << c.Name << ": " << Text.toStdString();
+    EXPECT_EQ(Text.contains("low aurora chance"), c.Percent == 2) << c.Name;
+  }
 }

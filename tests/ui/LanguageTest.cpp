@@ -434,7 +434,7 @@ TEST_F(LanguageTest, NoTextIsCutAtTheLeastWindowSize) {
     }
     // The tonight line is there (a place is set) and whole, or elided with its tooltip.
     EXPECT_TRUE(Form->Tonight().isVisible()) << Code;
-    // The solar wind's row ends before the UTC clock.
+    // The solar wind's item in the status bar is whole.
     const TSolarWindPanel& Wind = Form->SolarWind();
     EXPECT_LE(Wind.sizeHint().width(), Wind.width())
         << Code << ": " << Wind.PlainText().toStdString();

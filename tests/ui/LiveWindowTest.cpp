@@ -64,15 +64,14 @@ TEST_F(LiveWindow, TheStoredChartIsDrawnAtCreation) {
   CopySet("today");
   MakeForm();
   TMainForm& Fresh = *Form;
-  Fresh.Timer1->start();  // as the window arms it
+  Fresh.StartTimer()->start();  // as the window arms it
   // Drawn before any download; the download still waits for the start-up timer.
   EXPECT_TRUE(Fresh.DataReady);
   EXPECT_EQ(Fresh.DisplayCycles, 1);
   EXPECT_EQ(Fresh.Chart().Picture().Pixel(31, 100), Black);  // the frame
   EXPECT_FALSE(Fresh.Downloads().Downloading());
-  EXPECT_TRUE(Fresh.Timer1->isActive());
-  EXPECT_EQ(Fresh.Timer1->interval(), 2000);
-  EXPECT_EQ(Fresh.Timer1Handler, TMainForm::TTimerHandler::Forecast);
+  EXPECT_TRUE(Fresh.StartTimer()->isActive());
+  EXPECT_EQ(Fresh.StartTimer()->interval(), 2000);
   EXPECT_EQ(Fresh.findChild<QLabel*>("StatusPanel")->text().left(10), "Auroscope ");
   EXPECT_EQ(Fresh.findChild<QLabel*>("DataPanel")->text(), "Forecast issued 23 h ago");
   EXPECT_EQ(HistoryGets(), 0);
@@ -212,6 +211,40 @@ TEST_F(LiveWindow, TheLastFailureStaysInThePanelUntilADownloadSucceeds) {
   EXPECT_FALSE(Panel()->toolTip().contains(": failed")) << Panel()->toolTip().toStdString();
 }
 
+// Whatever happens to the window in its first two seconds (shown, laid out again for the
+// tonight line, resized, redrawn, its view changed), the start's download comes by itself.
+TEST_F(LiveWindow, TheStartsDownloadComesWhateverTheWindowDoesMeanwhile) {
+  ServeToday();
+  // First nothing stored and no place; then the chart the first download stored, with a place
+  // (whose tonight line lays the window out again).
+  for (const bool Second : {false, true}) {
+    SCOPED_TRACE(Second ? "stored chart, a place" : "nothing stored, no place");
+    if (Second) {
+      Settings->SetPlace(AppIni::TPlace{true, 55.95, -3.19, "Edinburgh"});
+      ASSERT_EQ(Settings->Save(), 0);
+    }
+    MakeForm();
+    EXPECT_EQ(Form->DataReady, Second);
+    Form->StartTimer()->start();  // as the constructor arms it
+    const int Before = HistoryGets();
+    QSignalSpy Done(Form.get(), &TMainForm::DownloadFinished);
+    Form->show();
+    QTest::qWait(300);
+    Form->resize(900, 500);
+    QTest::qWait(300);
+    Form->DisplayData();
+    Form->resize(DesignedClient);
+    Form->SetViewQuiet(TView::Outlook);
+    Form->ShowSnapshot();
+    EXPECT_EQ(HistoryGets(), Before);  // not before its two seconds
+    ASSERT_TRUE(Done.wait(15000));
+    EXPECT_EQ(HistoryGets(), Before + 1);
+    EXPECT_TRUE(Form->DataReady);
+    EXPECT_FALSE(Form->StartTimer()->isActive());
+    EXPECT_TRUE(Form->Timer1->isActive());
+  }
+}
+
 TEST_F(LiveWindow, TheStartsDownloadRaisesNoBoxOverAStoredChart) {
   CopySet("today");
   Cycle(0);
@@ -231,7 +264,7 @@ TEST_F(LiveWindow, TheStartsDownloadRaisesNoBoxOverAStoredChart) {
   EXPECT_TRUE(Panel()->toolTip().contains("Daily indices: failed (HTTP 404)"))
       << Panel()->toolTip().toStdString();
   EXPECT_TRUE(Form->Timer1->isActive());
-  EXPECT_EQ(Form->Timer1Handler, TMainForm::TTimerHandler::Minute);
+  EXPECT_FALSE(Form->StartTimer()->isActive());
 }
 
 TEST_F(LiveWindow, AnOldForecastIsSaidInTheStatusLine) {

@@ -127,34 +127,36 @@ TEST_F(NowTest, TheSolarWindPanel) {
   EXPECT_TRUE(Panel.Highlighted());  // -11.2 nT: at or below -10
   EXPECT_FALSE(Panel.Stale());
   EXPECT_EQ(Panel.accessibleName(), Panel.PlainText());
-  // Within the chart's free row below the plot, left of the UTC clock.
-  const TChartGeometry g = Form->Chart().Geometry(TView::Detailed);
-  EXPECT_GE(Panel.geometry().top(), g.PlotBottom());
-  EXPECT_LE(Panel.geometry().right(), g.ClockX());
-  // Forty minutes later the same values are stale and no longer highlighted.
+  EXPECT_EQ(Panel.CompactText(),
+            QStringLiteral("Bz \u221211.2 nT south \u00B7 612 km/s \u00B7 2 min ago"));
+  // Forty minutes later the same values are old and no longer highlighted.
   SetClock(2023, 10, 9, 13, 18, 0, 0.0);
   Cycle(TView::Detailed);
   EXPECT_TRUE(Panel.Stale());
   EXPECT_FALSE(Panel.Highlighted());
-  EXPECT_TRUE(Panel.PlainText().startsWith(QStringLiteral("Solar wind (stale, 40 min ago): ")))
+  EXPECT_TRUE(Panel.PlainText().startsWith(QStringLiteral("Solar wind (old, 40 min ago): ")))
       << Panel.PlainText().toStdString();
-  // A northward field is not marked.
+  EXPECT_TRUE(Panel.CompactText().endsWith(QStringLiteral("old (40 min ago)")));
+  // A northward field is said so in the compact item, and not marked.
   TestUtil::WriteFile(Docs.FeedPath(Geomag::TFeedKind::WindField),
                       R"([{"bt": 5, "bz_gsm": 3.5, "time_tag": "2023-10-09T13:17:00"}])");
   Cycle(TView::Detailed);
   EXPECT_TRUE(Panel.PlainText().contains(QStringLiteral("Bz 3.5 nT \u00B7")))
       << Panel.PlainText().toStdString();
-  // On a larger chart its text grows with the clock's, still in the row left of the clock.
-  const int Designed = Panel.fontInfo().pixelSize();
-  Form->resize(1400, 700);
-  QTRY_COMPARE_WITH_TIMEOUT(Form->Chart().Picture().Width(), 1395, 2000);
-  Cycle(TView::Detailed);
-  const TChartGeometry Large = Form->Chart().Geometry(TView::Detailed);
-  ASSERT_EQ(Large.TextScale, 2);
-  EXPECT_GE(Panel.fontInfo().pixelSize(), 2 * Designed - 1);
-  EXPECT_GE(Panel.geometry().top(), Large.PlotBottom());
-  EXPECT_LE(Panel.geometry().right(), Large.ClockX());
-  EXPECT_LE(Panel.geometry().bottom(), Form->Chart().Picture().Height());
+  EXPECT_TRUE(Panel.CompactText().startsWith(QStringLiteral("Bz 3.5 nT north \u00B7")));
+  // In view and whole at the least size, with or without a place (whose tonight line takes a
+  // row of the window): in the status bar, left of the data panel.
+  for (const bool WithPlace : {false, true}) {
+    if (WithPlace) SetPlace(AppIni::TPlace{true, 55.95, -3.19, "Edinburgh"});
+    Cycle(TView::Detailed);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Form->size(), DesignedClient);
+    EXPECT_TRUE(Panel.isVisible()) << WithPlace;
+    const QRect InWindow(Panel.mapTo(Form.get(), QPoint(0, 0)), Panel.size());
+    EXPECT_TRUE(Form->rect().contains(InWindow)) << WithPlace;
+    EXPECT_LE(Panel.sizeHint().width(), Panel.width()) << WithPlace;
+    EXPECT_LE(InWindow.right(), Form->DataPanel().mapTo(Form.get(), QPoint(0, 0)).x()) << WithPlace;
+  }
   Form->hide();
 }
 

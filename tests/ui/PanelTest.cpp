@@ -314,7 +314,8 @@ TEST_F(PanelProgramTest, FollowPrintsWhatChangesAndEndsWithItsReader) {
   // An aurora grid arrives: the chance at the place (a grid of 7% everywhere)...
   TestUtil::WriteFile(Folder + Geomag::AuroraGridFileName,
                       AuroraGridText([](int, int) { return 7; }));
-  EXPECT_TRUE(QRegularExpression(R"(\A- \[\] <(7%|daylight)>\n\z)").match(NextLine()).hasMatch());
+  EXPECT_TRUE(
+      QRegularExpression(R"(\A- \[\] <(7%|daylight|twilight)>\n\z)").match(NextLine()).hasMatch());
   // ...and the place taken away in the window's settings file takes it away at once.
   TestUtil::WriteFile(Folder + "auroscope.ini", "[Alert]\nKp=5\n");
   EXPECT_EQ(NextLine(), "- [] <>\n");

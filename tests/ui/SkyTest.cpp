@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
+#include <map>
 #include <set>
 
 #include "geomag/CloudRetrieval.h"
@@ -15,9 +16,11 @@
 #include "geomag/Sun.h"
 #include "tests/common/LocalServers.h"
 #include "tests/ui/UiFixture.h"
+#include "ui/chart/AuroraMap.h"
 #include "ui/cli/AuroraJson.h"
 #include "ui/cli/CommandLine.h"
 #include "ui/window/PreferencesDialog.h"
+#include "ui/window/PresentKpSign.h"
 #include "ui/words/Sky.h"
 
 using namespace Main;
@@ -182,7 +185,7 @@ TEST_F(SkyTest, TheJsonGivesTheMoonAndEachNightsSky) {
 
 TEST_F(SkyTest, TheSkysVerdictLeadsTheTonightLineOnlyWithClouds) {
   // Without the cloud forecast the line starts with the place; with it stored for the place,
-  // go, maybe or no comes first, in the window and in --print alike.
+  // the sky's sentence comes first with its first reason, in the window and in --print alike.
   SetPlace(Tromso());
   Form->Model().Reload();
   EXPECT_TRUE(Form->Tonight().text().startsWith("\u2068Tromso\u2069 tonight: "))
@@ -191,7 +194,11 @@ TEST_F(SkyTest, TheSkysVerdictLeadsTheTonightLineOnlyWithClouds) {
   Settings->Set(AppIni::TKey::WeatherClouds, "1");
   Form->Model().Reload();
   const QString Line = Form->Tonight().text();
-  EXPECT_TRUE(QRegularExpression("^(go|maybe|no) \u00B7 \u2068Tromso\u2069 tonight: ").match(Line).hasMatch())
+  EXPECT_TRUE(
+      QRegularExpression(
+          "^(Worth going out|Perhaps|Not tonight): [^\u00B7]+ \u00B7 \u2068Tromso\u2069 tonight: ")
+          .match(Line)
+          .hasMatch())
       << Line.toStdString();
   EXPECT_TRUE(Line.contains("overcast") || Line.contains("clouds 95%")) << Line.toStdString();
   EXPECT_EQ(AppMain::TonightPrintLine(*Form->Model().Snapshot()), Line + "\n");
@@ -199,14 +206,16 @@ TEST_F(SkyTest, TheSkysVerdictLeadsTheTonightLineOnlyWithClouds) {
 
 TEST_F(SkyTest, TheTrayTellsTonightsSkyWithAPlace) {
   Cycle(TView::Detailed);
-  EXPECT_FALSE(Form->Tray().TrayToolTipText.contains("Tonight's sky"));
+  EXPECT_FALSE(Form->Tray().TrayToolTipText.contains("\n"));
   SetPlace(Tromso());
   Cycle(TView::Detailed);
-  EXPECT_TRUE(Form->Tray().TrayToolTipText.contains("\nTonight's sky: "))
+  EXPECT_TRUE(QRegularExpression("\n(Worth going out|Perhaps|Not tonight): ")
+                  .match(Form->Tray().TrayToolTipText)
+                  .hasMatch())
       << Form->Tray().TrayToolTipText.toStdString();
 }
 
-TEST(SkyWords, TheVerdictComesFirstWithItsReasonsAtLocalTimes) {
+TEST(SkyWords, TheVerdictIsASentenceWithItsReasonsAtLocalTimes) {
   using namespace Geomag;
   const TDateTime Day = DateTime::EncodeDateTime(2026, 3, 28, 0, 0, 0, 0), H = 1.0 / 24;
   TNight Night;
@@ -245,28 +254,29 @@ TEST(SkyWords, TheVerdictComesFirstWithItsReasonsAtLocalTimes) {
        {TSky::Go, {TSkyReason::KpOverhead, TSkyReason::ClearStretch}},
        Clear,
        Setting,
-       "go \u00B7 clear 19:00\u201303:00 \u00B7 moon 12%, down after 22:40"},
+       "Worth going out: Kp high enough for aurora overhead \u00B7 clear 19:00\u201303:00 \u00B7 "
+       "moon 12%, down after 22:40"},
       {"overcast",
        {TSky::No, {TSkyReason::KpOverhead, TSkyReason::Overcast}},
        Overcast,
        {},
-       "no \u00B7 overcast all night"},
+       "Not tonight: overcast all night"},
       {"bright moon",
        {TSky::Maybe, {TSkyReason::KpHorizon, TSkyReason::Cloudy, TSkyReason::BrightMoon}},
        Cloudy,
        Bright,
-       "maybe \u00B7 aurora low on the horizon at most \u00B7 clouds 60% \u00B7 bright moon up "
+       "Perhaps: aurora low on the horizon at most \u00B7 clouds 60% \u00B7 bright moon up "
        "most of the night"},
       {"clouds unknown",
        {TSky::Maybe, {TSkyReason::KpUnknown, TSkyReason::CloudsUnknown}},
        {},
        {},
-       "maybe \u00B7 no Kp forecast"},
+       "Perhaps: no Kp forecast"},
   };
   for (const auto& c : Cases)
     EXPECT_EQ(SkyVerdictWords(c.Verdict, Night, c.Moon, c.Clouds, OffsetAt), c.Text) << c.Name;
   EXPECT_EQ(SkyVerdictWords({TSky::No, {TSkyReason::NoDarkHours}}, TNight(), {}, {}, OffsetAt),
-            "no \u00B7 no dark hours");
+            "Not tonight: no dark hours");
 }
 
 TEST_F(UiTest, PreferencesSwitchTheCloudsOnWithAKeyOfTheirOwn) {
@@ -295,4 +305,65 @@ TEST_F(UiTest, PreferencesSwitchTheCloudsOnWithAKeyOfTheirOwn) {
   EXPECT_TRUE(QTest::qWaitFor([Check] { return Check->isChecked(); }, 2000));
   Dialog.accept();
   EXPECT_EQ(Settings->Int(AppIni::TKey::WeatherClouds), 1);
+}
+
+// The best contrast between a rectangle's commonest colour (its ground) and any other colour in
+// it (the ink): 1 for a rectangle of one colour.
+template <typename TPixel>
+double InkContrast(const QRect& r, int Width, int Height, TPixel Pixel) {
+  std::map<TColor, int> Count;
+  for (int y = std::max(0, r.top()); y <= r.bottom() && y < Height; ++y)
+    for (int x = std::max(0, r.left()); x <= r.right() && x < Width; ++x) ++Count[Pixel(x, y)];
+  if (Count.empty()) return 1;
+  const TColor Ground = std::max_element(Count.begin(), Count.end(), [](auto& a, auto& c) {
+                          return a.second < c.second;
+                        })->first;
+  double Best = 1;
+  for (const auto& [c, n] : Count) Best = std::max(Best, ContrastRatio(c, Ground));
+  return Best;
+}
+
+// Every text the chart and the map draw stands out 4.5 : 1 from what is behind it, in every
+// theme and palette, with the place's dark hours and with the clouds on or off: the day and
+// week labels above the plot, the UTC clock below it, the map's caption and message.
+TEST_F(SkyTest, TheChartsTextsStandOutInEveryState) {
+  const TDateTime Now = Clock.UTCNow();
+  StoreClouds(Forecast(DateTime::Trunc(Now) - 2, 120, 100), Tromso());
+  SetPlace(Tromso());
+  for (const char* Theme : {"light", "system", "night", "red"})
+    for (const char* Palette : {"standard", "safe"}) {
+      for (const char* Clouds : {"0", "1"})
+        for (const TView View : {TView::Detailed, TView::Outlook}) {
+          const std::string Where = std::string(Theme) + " " + Palette + " clouds " + Clouds +
+                                    (View == TView::Detailed ? " detailed" : " outlook");
+          SetTheme(Theme);
+          Settings->Set(AppIni::TKey::Palette, Palette);
+          Settings->Set(AppIni::TKey::WeatherClouds, Clouds);
+          Cycle(View);
+          const TBitmap& b = Form->Chart().Picture();
+          const TChartGeometry g = Form->Chart().Geometry(View);
+          if (View == TView::Detailed && std::string(Clouds) == "1")
+            ASSERT_TRUE(Form->Chart().CloudsDrawn()) << Where;
+          std::vector<QRect> Texts = Form->Chart().DivisionLabels();
+          ASSERT_FALSE(Texts.empty()) << Where;
+          Texts.emplace_back(g.ClockX(), g.ClockY(), 100, 10);
+          for (const QRect& r : Texts)
+            EXPECT_GE(InkContrast(r, b.Width(), b.Height(), [&](int x, int y) { return b.Pixel(x, y); }),
+                      4.5)
+                << Where << " text at " << r.x() << "," << r.y();
+        }
+      TAuroraMapScene Scene;
+      Scene.Now = Now;
+      Scene.Caption = QStringLiteral("Aurora chance 12:00 UTC");
+      Scene.Message = QStringLiteral("No aurora grid stored");
+      const QSize Size(684, 281);
+      const QImage Map = DrawAuroraMap(
+          Scene, Size, TMapTheme::For(Form->Chart().Theme(), std::string(Palette) == "safe"));
+      auto MapPixel = [&](int x, int y) { return FromQColor(Map.pixelColor(x, y)); };
+      const QRect Caption(200, Size.height() - MapCaptionHeight + 4, 284, 14);
+      const QRect Message(Size.width() / 2 - 60, (Size.height() - MapCaptionHeight) / 2 - 6, 120, 12);
+      for (const QRect& r : {Caption, Message})
+        EXPECT_GE(InkContrast(r, Size.width(), Size.height(), MapPixel), 4.5)
+            << Theme << " " << Palette << " map text at " << r.x() << "," << r.y();
+    }
 }

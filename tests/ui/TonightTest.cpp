@@ -134,7 +134,9 @@ TEST_F(UiTest, ThePlacesAlertWaitsForDarkness) {
     // The night is go (clouds unknown, Kp enough): its sky verdict follows on a line of its own.
     EXPECT_TRUE(Sent[0].Body.section(QLatin1Char('\n'), 0, 0).endsWith(" local"))
         << Sent[0].Body.toStdString();
-    EXPECT_TRUE(Sent[0].Body.section(QLatin1Char('\n'), 1).startsWith("Tonight's sky: go \u00B7 "))
+    EXPECT_TRUE(Sent[0]
+                    .Body.section(QLatin1Char('\n'), 1)
+                    .startsWith("Worth going out: Kp high enough for aurora overhead \u00B7 "))
         << Sent[0].Body.toStdString();
   }
 }
@@ -163,7 +165,7 @@ TEST_F(UiTest, TheNightsInTheJson) {
   EXPECT_EQ(Nights[0]["horizon"].toString(), "possible");
   // The third night lies beyond the forecast.
   EXPECT_TRUE(Nights[2]["max_thirds"].isNull());
-  EXPECT_EQ(Nights[2]["verdict"].toString(), "not expected");
+  EXPECT_EQ(Nights[2]["verdict"].toString(), "unknown");
   EXPECT_EQ(Nights[2]["overhead"].toString(), "unknown");
   EXPECT_EQ(Nights[2]["horizon"].toString(), "unknown");
   // A light summer night has no dark hours.
@@ -172,7 +174,7 @@ TEST_F(UiTest, TheNightsInTheJson) {
                                        2.0 / 24));
   const QJsonObject Summer = j["tonight"].toObject()["nights"].toArray()[0].toObject();
   EXPECT_TRUE(Summer["dark_from"].isNull());
-  EXPECT_EQ(Summer["verdict"].toString(), "no darkness");
+  EXPECT_EQ(Summer["verdict"].toString(), "unlikely");
   EXPECT_EQ(Summer["overhead"].toString(), "unlikely");
   EXPECT_EQ(Summer["horizon"].toString(), "unlikely");
 }

@@ -55,7 +55,9 @@ class UiTest : public ::testing::Test {
     Settings = std::make_unique<AppIni::TSettings>(IniFile);
     Retriever = std::make_unique<Geomag::TRetriever>(Net, Docs, Clock);
     Form = std::make_unique<Main::TMainForm>(*Settings, Clock, Docs, *Retriever);
-    Form->Timer1->stop();  // tests run the cycles themselves
+    // Tests run the cycles and downloads themselves.
+    Form->Timer1->stop();
+    Form->StartTimer()->stop();
   }
   // Ends the window as the program does, and writes the settings file.
   void EndForm() {

@@ -13,9 +13,9 @@ using namespace Main;
 
 TEST_F(UiTest, CreationArmsTheStartupTimerAndLaysOutTheWindow) {
   Main::TMainForm Fresh(*Settings, Clock, Docs, *Retriever);
-  EXPECT_TRUE(Fresh.Timer1->isActive());
-  EXPECT_EQ(Fresh.Timer1->interval(), 2000);
-  EXPECT_EQ(Fresh.Timer1Handler, TMainForm::TTimerHandler::Forecast);
+  EXPECT_TRUE(Fresh.StartTimer()->isActive());
+  EXPECT_EQ(Fresh.StartTimer()->interval(), 2000);
+  EXPECT_FALSE(Fresh.Timer1->isActive());
   EXPECT_FALSE(Fresh.DataReady);  // nothing stored yet
   EXPECT_EQ(Fresh.windowTitle(), "Auroscope");
   EXPECT_EQ(Fresh.size(), QSize(689, 366));
@@ -81,7 +81,6 @@ TEST_F(UiTest, Timer1SetupArmsForTheNextWholeMinute) {
     EXPECT_LE(Form->Timer1->interval(), c.Want) << c.H << ":" << c.M << ":" << c.S;
     EXPECT_GE(Form->Timer1->interval(), 1);
     EXPECT_TRUE(Form->Timer1->isActive());
-    EXPECT_EQ(Form->Timer1Handler, TMainForm::TTimerHandler::Minute);
   }
   Form->DataReady = false;
   Form->Timer1Setup();
@@ -96,7 +95,6 @@ TEST_F(UiTest, LoadDataAndTabChangesRedrawAndRearm) {
   QTest::mouseClick(Form->findChild<QPushButton*>("LoadDataButton"), Qt::LeftButton);
   EXPECT_TRUE(Form->DataReady);
   EXPECT_TRUE(Form->Timer1->isActive());
-  EXPECT_EQ(Form->Timer1Handler, TMainForm::TTimerHandler::Minute);
   EXPECT_EQ(Px(100, 40), FrameColorDetailed);
   // Alt+O picks the Long Outlook tab and redraws.
   QTest::keyClick(Form.get(), Qt::Key_O, Qt::AltModifier);
@@ -136,10 +134,8 @@ TEST_F(UiTest, ForecastCommandAgainstLocalServers) {
   QStringList Seen;
   QObject::connect(Form.get(), &TMainForm::StatusWritten, [&Seen](const QString& s) { Seen << s; });
   Form->show();
-  // The start-up timer runs the Forecast command after 2000 ms.
-  Form->Timer1->setInterval(2000);
-  Form->Timer1Handler = TMainForm::TTimerHandler::Forecast;
-  Form->Timer1->start();
+  // The start's timer runs the Forecast command after 2000 ms.
+  Form->StartTimer()->start();
   QElapsedTimer Clock;
   Clock.start();
   ASSERT_TRUE(QTest::qWaitFor([&] { return Form->DataReady; }, 15000));
@@ -147,7 +143,6 @@ TEST_F(UiTest, ForecastCommandAgainstLocalServers) {
   EXPECT_EQ(Seen, QStringList({"Get NOAA forecast and history data...", ""}));
   EXPECT_EQ(Status(), "");
   EXPECT_TRUE(Form->Timer1->isActive());
-  EXPECT_EQ(Form->Timer1Handler, TMainForm::TTimerHandler::Minute);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_EQ(Servers.Count(std::string("GET ") + Geomag::HistoryUrlPath), 1);
   EXPECT_EQ(Px(100, 40), FrameColorDetailed);

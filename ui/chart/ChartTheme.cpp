@@ -39,7 +39,7 @@ TChartTheme TChartTheme::Night() {
   TChartTheme t;
   t.IsNight = true;
   t.Background = 0x0C0C0C;
-  t.Text = 0x7A7A7A;
+  t.Text = 0x868686;  // 5.3 : 1 on the background, so that antialiased 8-point text keeps 4.5 : 1
   t.FrameDetailed = 0x1E1E1E;
   t.FrameOutlook = 0x262626;
   t.Hatch = 0x1E1E1E;

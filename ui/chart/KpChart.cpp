@@ -118,6 +118,10 @@ void TKpChart::DrawDivisionLabel(const TChartGeometry& g, int Left, int Limit,
     Left = MarkerRight_ + 2;
     if (Left + MeasureText(MeasureFont(g.View), Label).width() >= Limit) return;
   }
+  // On the picture's own background: the shading and the sky drawn before leave their brush set,
+  // which would box the label in a dark shade.
+  b.SetBrushClear();
+  b.SetFontColor(Theme_.Text);
   b.TextOut(Left, g.LabelRow(), Label);
   DivisionLabels_.emplace_back(Left, g.LabelRow(), Size.width(), Size.height());
 }

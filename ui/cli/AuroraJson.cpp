@@ -35,6 +35,9 @@ void AddAuroraJson(QJsonObject& Root, const Main::TSnapshot& s,
     QJsonObject n = Nights[i].toObject();
     n[QStringLiteral("overhead")] = QString::fromLatin1(Geomag::AuroraVerdictText(a.Overhead));
     n[QStringLiteral("horizon")] = QString::fromLatin1(Geomag::AuroraVerdictText(a.Horizon));
+    // The night's answer in the same words, so that it never disagrees with its levels.
+    n[QStringLiteral("verdict")] =
+        QString::fromLatin1(Geomag::AuroraVerdictText(Main::AnswerVerdict(a)));
     Nights[i] = n;
   }
   Tonight[QStringLiteral("nights")] = Nights;
@@ -45,8 +48,9 @@ QString TonightPrintLine(const Main::TSnapshot& s) {
   Main::TTonightLine Line = Main::TonightLine(s.Place, s.Table(), s.Read.Aurora.get(), s.Present(),
                                               s.Now, Main::TZoneWords{s.Zone, s.LocalOffset});
   if (s.Clouds.Stored)
-    Main::PutSkyFirst(Line, Main::TonightSky(s.Place, s.Table(), s.Clouds.Read.Samples, s.Now),
-                      [&s](TDateTime UTC) { return s.OffsetAt(UTC); });
+    Main::PutSkyFirst(
+        Line, Main::TonightSky(s.Place, s.Table(), s.Clouds.Read.Samples, s.AuroraGrid(), s.Now),
+        [&s](TDateTime UTC) { return s.OffsetAt(UTC); });
   return Line.Answer.isEmpty() ? QString() : Line.Text() + QLatin1Char('\n');
 }
 

@@ -17,8 +17,8 @@ namespace AppMain {
 // "south", "bearing" in whole compass degrees toward the geomagnetic pole) and "dark" (the sun
 // below -12 degrees there now). Gives each night of Root's "tonight"."nights" (StatusJson's,
 // made from Nights, the place's NextNights in the same order) its "overhead" and "horizon"
-// verdicts: "likely", "possible", "unlikely" or "unknown". Leaves Root's other members as they
-// are.
+// levels and its "verdict" (the better of the two, Main::AnswerVerdict): "likely", "possible",
+// "unlikely" or "unknown". Leaves Root's other members as they are.
 void AddAuroraJson(QJsonObject& Root, const Main::TSnapshot& Snapshot,
                    const std::vector<Geomag::TNight>& Nights);
 // The tonight line with its newline ("Edinburgh tonight: possible low in the north (23%) · …");

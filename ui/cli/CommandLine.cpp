@@ -313,7 +313,6 @@ QJsonObject StatusJson(const Main::TSnapshot& Snapshot) {
           o.MaxThirds < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(o.MaxThirds);
       j[QStringLiteral("needed_thirds")] =
           Needed < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(Needed);
-      j[QStringLiteral("verdict")] = QString::fromLatin1(Geomag::VerdictText(o.Verdict));
       Nights.append(j);
     }
     QJsonObject Tonight;

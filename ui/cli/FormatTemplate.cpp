@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "geomag/Sun.h"
 #include "ui/words/AuroraTonight.h"
 #include "ui/words/KpText.h"
 
@@ -29,9 +30,10 @@ struct TField {
   QString (*Value)(TIn In);
 };
 
-// "23%", or "daylight" while the sun is up at the place.
-QString ChanceText(const Geomag::TAuroraChance& c, int Percent) {
-  return Main::ChanceWords(Percent, c.Daylight);
+// "23%" while the sky is dark at the place; "daylight" or "twilight" before that.
+QString ChanceText(TIn i, int Percent) {
+  const AppIni::TPlace& p = i.Snapshot.Place;
+  return Main::ChanceWords(Percent, Geomag::SunLightAt(p.Latitude, p.Longitude, i.Snapshot.Now));
 }
 
 // Text when there is a value, else Without.
@@ -57,8 +59,8 @@ constexpr TField Fields[] = {
   {"bt", [](TIn i) { return Or(i.Wind.HasField, LocalNumber(i.Wind.Bt, 1)); }},
   {"speed", [](TIn i) { return Or(i.Wind.HasSpeed, LocalNumber(i.Wind.Speed, 0)); }},
   {"age", [](TIn i) { return ForecastAgeWords(i.Snapshot); }},
-  {"overhead", [](TIn i) { return Or(i.Chance.Valid, ChanceText(i.Chance, i.Chance.Overhead)); }},
-  {"horizon", [](TIn i) { return Or(i.Chance.Valid, ChanceText(i.Chance, i.Chance.Horizon)); }},
+  {"overhead", [](TIn i) { return Or(i.Chance.Valid, ChanceText(i, i.Chance.Overhead)); }},
+  {"horizon", [](TIn i) { return Or(i.Chance.Valid, ChanceText(i, i.Chance.Horizon)); }},
 };
 // clang-format on
 

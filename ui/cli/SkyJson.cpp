@@ -40,7 +40,7 @@ void AddSkyJson(QJsonObject& Root, const Main::TSnapshot& Snapshot,
     if (k < static_cast<qsizetype>(Nights.size())) {
       const Geomag::TSkyNight n =
           Geomag::JudgeSkyNight(Nights[static_cast<size_t>(k)], Snapshot.Table(), Place.Latitude,
-                                Place.Longitude, Clouds);
+                                Place.Longitude, Clouds, Snapshot.AuroraGrid(), Snapshot.Now);
       const QJsonValue Null(QJsonValue::Null);
       j[QStringLiteral("moon_illumination_percent")] =
           n.Moon.Dark ? QJsonValue(Percent(n.Moon.Illumination)) : Null;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/desktop/EpisodeNotice.h"
+#include "ui/words/AuroraTonight.h"
 #include "ui/words/KpText.h"
 #include "ui/words/MessageWords.h"
 #include "ui/words/Sky.h"
@@ -91,12 +92,18 @@ void TTrayController::Update(const TSnapshot& s, const QString& ForecastText,
   std::vector<Geomag::TAlertSlot> Ahead = Geomag::AlertSlots(s.Table(), s.Now, Rule.AheadHours);
   std::erase_if(Ahead, [](const Geomag::TAlertSlot& a) { return a.Present; });
   TrayToolTipText = TrayToolTip(Present, Geomag::HighestOf(Ahead), Rule.AheadHours, ForecastText);
-  if (Place_.IsSet()) TrayToolTipText += QStringLiteral(" \u00B7 ") + Place_.Text(Present.Thirds());
+  // Tonight at the place in the tonight line's words, so that the tray never names another level.
+  const QString Answer = TonightLine(s.Place, s.Table(), s.Read.Aurora.get(), Present, s.Now,
+                                     TZoneWords{s.Zone, s.LocalOffset})
+                             .Answer;
+  if (!Answer.isEmpty()) TrayToolTipText += QStringLiteral(" \u00B7 ") + Answer;
   // SWPC's storm watch, for today or its first coming day.
   if (const QString Watch = WatchAheadText(s.Events, s.Now); !Watch.isEmpty())
     TrayToolTipText += QStringLiteral(" \u00B7 ") + Watch;
-  // Tonight's sky verdict on a line of its own, and "go" in a storm's notification only then.
-  const TTonightSky Sky = TonightSky(s.Place, s.Table(), s.Clouds.Read.Samples, s.Now);
+  // Tonight's sky verdict on a line of its own, and in a storm's notification only when it is
+  // worth going out.
+  const TTonightSky Sky =
+      TonightSky(s.Place, s.Table(), s.Clouds.Read.Samples, s.AuroraGrid(), s.Now);
   const TOffsetAt OffsetAt = [&s](TDateTime UTC) { return s.OffsetAt(UTC); };
   if (Sky.Valid) TrayToolTipText += QLatin1Char('\n') + TonightSkyText(Sky, OffsetAt);
   if (TrayIcon != nullptr) {
@@ -108,7 +115,7 @@ void TTrayController::Update(const TSnapshot& s, const QString& ForecastText,
   const Geomag::TNoticeStep Step = Episode.Check(Rule, s.Table(), s.Events, s.Now, Quiet);
   if (Step.Action == Geomag::TNoticeAction::Close) Notifier->Close(Step.NoticeId);
   if (Step.Content.Empty()) return;
-  TNotification Note = EpisodeNotification(Step.Content, s, Rule, Place_.NameInText());
+  TNotification Note = EpisodeNotification(Step.Content, s, Rule, Answer, Place_.NameInText());
   if (Quiet) {
     TrayToolTipText += QLatin1Char('\n') + Note.Summary;
     if (TrayIcon != nullptr) TrayIcon->setToolTip(TrayToolTipText);

@@ -114,7 +114,9 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   StatusPanel->setObjectName(QStringLiteral("StatusPanel"));
   StatusPanel->setMinimumWidth(50);
   StatusBar1->addWidget(StatusPanel, 1);
-  // The age of the stored forecast, always in view at the right end.
+  // The solar wind, then the age of the stored forecast, always in view at the right end.
+  SolarWind_ = new TSolarWindPanel(StatusBar1);
+  StatusBar1->addPermanentWidget(SolarWind_);
   DataPanel_ = new TDataPanel(StatusBar1);
   StatusBar1->addPermanentWidget(DataPanel_);
 
@@ -140,7 +142,6 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   // The clouds keep their own schedule; their reports go to the model alone.
   Clouds_ = new TCloudsController(this, Retriever, Settings, Clock, Documents.DataDir());
   connect(Clouds_, &TCloudsController::Finished, Model_, &TForecastModel::SetCloudsReport);
-  SolarWind_ = new TSolarWindPanel(ChartView_);
   Tray_ = new TTrayController(
       this, Settings, Documents.DataDir(),
       {[this] { BringToFront(); }, [this] { ForecastButtonClick(); },
@@ -161,13 +162,12 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   Timer1->setObjectName(QStringLiteral("Timer1"));
   // A coarse timer may fire up to 5 % early and redraw the minute that is ending.
   Timer1->setTimerType(Qt::PreciseTimer);
-  connect(Timer1, &QTimer::timeout, this, [this] {
-    if (Timer1Handler == TTimerHandler::Forecast) {
-      StartupDownload();
-    } else {
-      Timer1Timer();
-    }
-  });
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  StartTimer_ = new QTimer(this);
+  StartTimer_->setObjectName(QStringLiteral("StartTimer"));
+  StartTimer_->setSingleShot(true);
+  StartTimer_->setInterval(2000);
+  connect(StartTimer_, &QTimer::timeout, this, [this] { StartupDownload(); });
   connect(ForecastButton, &QPushButton::clicked, this, [this] { ForecastButtonClick(); });
   connect(LoadDataButton, &QPushButton::clicked, this, [this] { LoadDataButtonClick(); });
   connect(HelpBitBtn, &QPushButton::clicked, this, [this] { HelpBitBtnClick(); });
@@ -224,15 +224,11 @@ void TMainForm::FormCreate() {
   // the title text then stands in the status line unless the cycle has something to say.
   DisplayData();
   if (DataReady) StatusBarWriteln(QString::fromStdString(Version::TitleText()));
-  Timer1->stop();
-  // The automatic downloads; should the start-up download be skipped (a command given within
-  // its two seconds re-arms Timer1 for the minute redraw), this one still comes.
+  // The automatic downloads after the start's own; the real-time products come with the start's
+  // download and then every NowMinutes.
   Downloads_->ScheduleRefresh(false);
-  // The real-time products come with the start-up download and then every NowMinutes.
   Now_->Schedule();
-  Timer1->setInterval(2000);
-  Timer1Handler = TTimerHandler::Forecast;
-  Timer1->start();
+  StartTimer_->start();
 }
 
 void TMainForm::FormDestroy() {
@@ -322,6 +318,8 @@ void TMainForm::SetViewQuiet(TView View) {
 }
 
 void TMainForm::ForecastButtonClick() {
+  // A Forecast command within the first two seconds is the start's download.
+  StartTimer_->stop();
   Timer1->stop();
   setCursor(Qt::BusyCursor);
   StatusBarWriteln(DownloadingText());
@@ -357,6 +355,7 @@ void TMainForm::StartupDownload() {
   // Nobody asked for this download while stored data are shown: like a refresh, it shows no
   // box and no busy cursor, and a failure shows in the data panel. With nothing to show it is
   // the Forecast command, whose box says what happened and offers to try again.
+  StartTimer_->stop();
   if (!DataReady) {
     ForecastButtonClick();
     return;
@@ -400,7 +399,6 @@ void TMainForm::Timer1Setup() {
   // Rounding can give 0 at the edge of a minute; a timer of 0 would stop the minute redraw.
   if (Interval == 0) Interval = 1;
   Timer1->setInterval(static_cast<int>(Interval));
-  Timer1Handler = TTimerHandler::Minute;
   Debug::DebugWriteln("TicksToNextMinute: " + std::to_string(Interval));
   if (DataReady) Timer1->start();
 }

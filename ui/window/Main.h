@@ -54,6 +54,9 @@ class TMainForm : public QWidget {
   static QString DownloadingText();
   // Arms Timer1 for the next whole minute of local time (on only when DataReady).
   void Timer1Setup();
+  // The start's download, two seconds after the window was made: armed once by the
+  // constructor; only that download (or a Forecast command, which is one) stops it.
+  QTimer* StartTimer() const { return StartTimer_; }
   // A display cycle from the stored files: the model reads them and the clock, and every part
   // shows the new snapshot.
   void DisplayData();
@@ -126,9 +129,8 @@ class TMainForm : public QWidget {
 
   bool DataReady = false;
   int DisplayCycles = 0;  // snapshots shown so far
+  // The minute tick; display cycles stop and re-arm it.
   QTimer* Timer1 = nullptr;
-  // The handler Timer1 runs when it fires.
-  enum class TTimerHandler { Forecast, Minute } Timer1Handler = TTimerHandler::Forecast;
 
  signals:
   // Every text written to the status line.
@@ -206,6 +208,9 @@ class TMainForm : public QWidget {
   TCloudsController* Clouds_ = nullptr;
   TSolarWindPanel* SolarWind_ = nullptr;
   TTrayController* Tray_ = nullptr;
+  // Apart from Timer1, so that no display cycle in the first two seconds (the first show, a
+  // re-layout, a resize) can switch the start's download off.
+  QTimer* StartTimer_ = nullptr;
   HelpUI::THelpUIForm* HelpForm_ = nullptr;
 };
 

@@ -92,7 +92,6 @@ void TMainForm::ShowSnapshot() {
       Debug::DebugWriteln(Line);
     }
     ChartView_->Draw(Snapshot);
-    SolarWind_->Place(Chart().Geometry(ChartView_->View()));
     // A forecast too old to cover the present is said so, where nothing else needs the line.
     IdleText_.clear();
     const double ForecastAgeHours = (s.Now - Read.ForecastIssued()) * 24;

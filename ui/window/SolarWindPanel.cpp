@@ -36,24 +36,14 @@ QColor HighlightColour(const TChartTheme& Theme) {
 TSolarWindPanel::TSolarWindPanel(QWidget* Parent) : QLabel(Parent) {
   setObjectName(QStringLiteral("SolarWindPanel"));
   setTextFormat(Qt::RichText);
-  QFont f = font();
-  f.setPointSize(8);
-  setFont(f);
   hide();
-}
-
-void TSolarWindPanel::Place(const TChartGeometry& g) {
-  // Level with the UTC clock and as large, from the plot's left edge to just before the clock.
-  QFont f = font();
-  f.setPointSizeF(g.Points());
-  setFont(f);
-  setGeometry(g.PlotLeft, g.ClockY() - 1, g.ClockX() - g.PlotLeft - g.Scaled(8), g.Scaled(16));
 }
 
 void TSolarWindPanel::Update(const Geomag::TSolarWind& Wind, TDateTime Now, double LocalOffset,
                              const TChartTheme& Theme) {
   if (!Wind.Any()) {
     Plain_.clear();
+    Compact_.clear();
     Stale_ = Highlighted_ = false;
     hide();
     return;
@@ -64,40 +54,45 @@ void TSolarWindPanel::Update(const Geomag::TSolarWind& Wind, TDateTime Now, doub
   const bool WasHighlighted = Highlighted_;
   Stale_ = AgeMinutes > StaleMinutes;
   Highlighted_ = Wind.HasField && Bz <= StormBz && !Stale_;
-  QStringList Parts, Rich;
+  const QString Sep = QStringLiteral(" \u00B7 ");
+  QStringList Parts, Short, Rich;
   if (Wind.HasField) {
     //: %1 the field's north-south part in nanotesla, as −11.2
-    const QString BzText = Bz < 0 ? tr("Bz %1 nT southward").arg(Number(Bz))
+    const QString BzLong = Bz < 0 ? tr("Bz %1 nT southward").arg(Number(Bz))
                                   //: %1 the field's north-south part in nanotesla, as 3.4
                                   : tr("Bz %1 nT").arg(Number(Bz));
-    Parts << BzText;
+    Parts << BzLong;
+    const QString BzShort =
+        Bz < 0 ? tr("Bz %1 nT south", "compact; %1 the southward field, as −11.2").arg(Number(Bz))
+        : Bz > 0
+            ? tr("Bz %1 nT north", "compact; %1 the northward field, as 3.4").arg(Number(Bz))
+            : BzLong;
+    Short << BzShort;
     Rich << (Highlighted_ ? QStringLiteral("<b style=\"color:%1\">%2</b>")
-                                .arg(HighlightColour(Theme).name(), BzText.toHtmlEscaped())
-                          : BzText.toHtmlEscaped());
+                                .arg(HighlightColour(Theme).name(), BzShort.toHtmlEscaped())
+                          : BzShort.toHtmlEscaped());
     //: %1 the field's strength in nanotesla, as 14.1
-    const QString Bt = tr("Bt %1 nT").arg(Number(Wind.Bt));
-    Parts << Bt;
-    Rich << Bt;
+    Parts << tr("Bt %1 nT").arg(Number(Wind.Bt));
   }
   if (Wind.HasSpeed) {
     const QString Speed =
         //: %1 the solar wind's speed, as 612
         tr("%1 km/s").arg(QLocale().toString(static_cast<int>(std::lround(Wind.Speed))));
     Parts << Speed;
-    Rich << Speed;
+    Short << Speed;
+    Rich << Speed.toHtmlEscaped();
   }
   const QString Age = TDataPanel::AgeWords(std::max(0.0, AgeMinutes / 60));
   //: %1 how long ago it was measured, as 40 min ago
-  const QString Head = Stale_ ? tr("Solar wind (stale, %1): ", "%1 is its age").arg(Age)
+  const QString Head = Stale_ ? tr("Solar wind (old, %1): ", "%1 is its age").arg(Age)
                               //: %1 how long ago it was measured, as 2 min ago
                               : tr("Solar wind (%1): ", "%1 is its age").arg(Age);
-  const QString Sep = QStringLiteral(" \u00B7 ");
+  //: The solar wind's age at the end of its compact item; %1 as 40 min ago
+  const QString AgeShort = Stale_ ? tr("old (%1)", "the solar wind's age").arg(Age) : Age;
   Plain_ = Head + Parts.join(Sep);
-  setText(Head.toHtmlEscaped() + Rich.join(Sep));
-  QPalette p = palette();
-  p.setColor(QPalette::WindowText, ToQColor(Theme.Text));
-  setPalette(p);
-  // The sample's time in the tooltip, for those who want the minute.
+  Compact_ = (Short + QStringList{AgeShort}).join(Sep);
+  setText((Rich + QStringList{AgeShort.toHtmlEscaped()}).join(Sep));
+  // The whole line and the sample's time in the tooltip, for those who want the minute.
   setToolTip(
       Plain_ + QLatin1Char('\n') +
       //: %1 the local date and time of the measurement, as 9 Oct 12:38

@@ -19,7 +19,7 @@ bool TTonightLabel::Show(const TSnapshot& s) {
                       TZoneWords{s.Zone, s.LocalOffset});
   // With the cloud forecast asked for and stored, the sky's verdict leads.
   if (s.Clouds.Stored)
-    PutSkyFirst(Line_, TonightSky(s.Place, s.Table(), s.Clouds.Read.Samples, s.Now),
+    PutSkyFirst(Line_, TonightSky(s.Place, s.Table(), s.Clouds.Read.Samples, s.AuroraGrid(), s.Now),
                 [&s](TDateTime UTC) { return s.OffsetAt(UTC); });
   const QString Text = Line_.Text();
   setText(Text);

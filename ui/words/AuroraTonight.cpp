@@ -1,6 +1,7 @@
 #include "ui/words/AuroraTonight.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 
 #include "geomag/Aurora.h"
@@ -16,11 +17,32 @@ struct TTr {
 
 QString Clock(TDateTime Local) { return FormatDateTime(QStringLiteral("hh:nn"), Local); }
 
-// "4+" for 13 thirds; "more than 9" beyond Kp 9.
-QString NeedText(int Thirds) {
-  if (Thirds < 0) return TTr::tr("more than 9", "a Kp needed beyond the scale");
-  return QString::fromStdString(
+// What a level needs, naming the level: "Kp 5 needed low in the north", "Kp 7 needed overhead";
+// beyond Kp 9, "overhead beyond Kp 9".
+QString NeedWords(int Thirds, bool Overhead, bool North) {
+  if (Thirds < 0) {
+    if (Overhead) return TTr::tr("overhead beyond Kp 9", "aurora overhead needs more than Kp 9");
+    return North ? TTr::tr("low in the north beyond Kp 9",
+                           "aurora low on the northern horizon needs more than Kp 9")
+                 : TTr::tr("low in the south beyond Kp 9",
+                           "aurora low on the southern horizon needs more than Kp 9");
+  }
+  const QString Kp = QString::fromStdString(
       Geomag::TKp::FromThirds(Thirds, Geomag::TKpKind::Predicted).Notation());
+  //: %1 the Kp at which aurora can be seen overhead at the place, as 7-
+  if (Overhead) return TTr::tr("Kp %1 needed overhead", "the Kp a level needs").arg(Kp);
+  return (North
+              //: %1 the Kp at which aurora can be seen low on the northern horizon, as 5-
+              ? TTr::tr("Kp %1 needed low in the north", "the Kp a level needs")
+              //: %1 the Kp at which aurora can be seen low on the southern horizon, as 5-
+              : TTr::tr("Kp %1 needed low in the south", "the Kp a level needs"))
+      .arg(Kp);
+}
+
+// "23%" in the user's language.
+QString PercentWords(int Percent) {
+  //: Write the percent sign as the language does, with a no-break space where it takes one
+  return TTr::tr("%1%", "a chance in percent; %1 the whole number").arg(Percent);
 }
 
 // The answer's sentence at the user's place without a name: a sentence of its own, since "your
@@ -83,10 +105,18 @@ QString AnswerText(const QString& Name, Geomag::TAuroraVerdict Verdict, bool Ove
 
 }  // namespace
 
-QString ChanceWords(int Percent, bool Daylight) {
-  if (Daylight) return TTr::tr("daylight", "in place of the aurora's chance while the sun is up");
-  //: Write the percent sign as the language does, with a no-break space where it takes one
-  return TTr::tr("%1%", "a chance in percent; %1 the whole number").arg(Percent);
+QString ChanceWords(int Percent, Geomag::TSunLight Light) {
+  switch (Light) {
+    case Geomag::TSunLight::Day:
+      return TTr::tr("daylight", "in place of the aurora's chance: the sun is up at the place");
+    case Geomag::TSunLight::Twilight:
+      return TTr::tr("twilight",
+                     "in place of the aurora's chance: the sun is down, but less than 12 "
+                     "degrees, so the sky is not yet dark");
+    case Geomag::TSunLight::Dark:
+      break;
+  }
+  return PercentWords(Percent);
 }
 
 double TZoneWords::OffsetAt(TDateTime UTC) const {
@@ -124,15 +154,26 @@ QString DarkHoursInZone(const Geomag::TDarkness& Dark, const TZoneWords& Zone) {
 QString AuroraVerdictWords(Geomag::TAuroraVerdict Verdict) {
   switch (Verdict) {
     case Geomag::TAuroraVerdict::Likely:
-      return TTr::tr("likely", "aurora tonight");
+      return TTr::tr("likely",
+                     "aurora level: the forecast or the aurora grid's chance (50% or "
+                     "more) makes aurora at this level likely tonight");
     case Geomag::TAuroraVerdict::Possible:
-      return TTr::tr("possible", "aurora tonight");
+      return TTr::tr("possible",
+                     "aurora level: the forecast Kp reaches what this level needs, "
+                     "or the aurora grid gives 10% or more");
     case Geomag::TAuroraVerdict::Unlikely:
-      return TTr::tr("unlikely", "aurora tonight");
+      return TTr::tr("unlikely",
+                     "aurora level: the forecast Kp stays below what this level "
+                     "needs, or there are no dark hours");
     case Geomag::TAuroraVerdict::Unknown:
       break;
   }
-  return TTr::tr("unknown", "aurora tonight");
+  return TTr::tr("unknown", "aurora level: no forecast reaches tonight's dark hours");
+}
+
+Geomag::TAuroraVerdict AnswerVerdict(const Geomag::TNightAurora& Aurora) {
+  // Unknown is the lowest: a level with a word wins over one without.
+  return std::max(Aurora.Horizon, Aurora.Overhead);
 }
 
 QString TTonightLine::Text(int Count) const {
@@ -141,14 +182,12 @@ QString TTonightLine::Text(int Count) const {
   return Parts.join(QStringLiteral(" \u00B7 "));
 }
 
-TTonightLine TonightLine(const AppIni::TPlace& Place, const Geomag::TDayTable& Table,
-                         const Geomag::TAuroraGridRead* Grid, const Geomag::TKp& Present,
-                         TDateTime UTC, const TZoneWords& Zone) {
+TTonightLine NightLine(const AppIni::TPlace& Place, const Geomag::TNight& Night,
+                       const Geomag::TDayTable& Table, const Geomag::TAuroraGridRead* Grid,
+                       const Geomag::TKp& Present, TDateTime UTC, const TZoneWords& Zone) {
   using Geomag::TAuroraVerdict;
   TTonightLine Line;
   if (!Place.Set) return Line;
-  const auto Nights = Geomag::NextNights(Place.Latitude, Place.Longitude, UTC, 1);
-  if (Nights.empty()) return Line;
   // The name isolated from the text around it (it may be written right to left); no name: the
   // sentences of the user's place.
   const QString Name = Place.Name.empty()
@@ -156,8 +195,7 @@ TTonightLine TonightLine(const AppIni::TPlace& Place, const Geomag::TDayTable& T
                            : QChar(0x2068) + QString::fromStdString(Place.Name) + QChar(0x2069);
   const Geomag::TAuroraGrid* g = Grid != nullptr && Grid->Ok() ? &Grid->Grid : nullptr;
   const Geomag::TNightAurora a =
-      Geomag::JudgeNightAurora(Nights.front(), Table, Place.Latitude, Place.Longitude, g, UTC);
-  const Geomag::TNight& Night = a.Outlook.Night;
+      Geomag::JudgeNightAurora(Night, Table, Place.Latitude, Place.Longitude, g, UTC);
   if (!Night.Dark.Any()) {
     Line.Answer =
         Name.isEmpty()
@@ -167,41 +205,73 @@ TTonightLine TonightLine(const AppIni::TPlace& Place, const Geomag::TDayTable& T
   }
   // The direction to look is the geomagnetic hemisphere's, with or without a grid.
   const bool North = Geomag::GeomagneticLatitude(Place.Latitude, Place.Longitude) >= 0;
-  const bool Daylight = a.GridUsed && a.Chance.Daylight;
-  const QString OverheadChance = ChanceWords(a.Chance.Overhead, Daylight);
-  const QString HorizonChance = ChanceWords(a.Chance.Horizon, Daylight);
-  int Needed = a.OverheadNeeded;
+  // The grid's chance is for the present instant: it is told only while the sky is dark now,
+  // and only beside the word it agrees with, so that "possible" never stands beside "0%".
+  const Geomag::TSunLight Light = a.GridUsed
+                                      ? Geomag::SunLightAt(Place.Latitude, Place.Longitude, UTC)
+                                      : Geomag::TSunLight::Dark;
+  auto Chance = [&a, Light](TAuroraVerdict Verdict, int Percent) {
+    const bool Agrees =
+        a.GridUsed && Light == Geomag::TSunLight::Dark && Geomag::GridVerdict(Percent) == Verdict;
+    return Agrees ? PercentWords(Percent) : QString();
+  };
+  auto OrNull = [](const QString& s) { return s.isEmpty() ? nullptr : &s; };
+  const QString OverheadChance = Chance(a.Overhead, a.Chance.Overhead);
+  const QString HorizonChance = Chance(a.Horizon, a.Chance.Horizon);
   if (a.Overhead == TAuroraVerdict::Unknown && a.Horizon == TAuroraVerdict::Unknown) {
     Line.Answer =
         Name.isEmpty()
             ? TTr::tr("Tonight at your place: unknown (no forecast for the dark hours)")
             : TTr::tr("%1 tonight: unknown (no forecast for the dark hours)", "%1 the place")
                   .arg(Name);
-  } else if (a.Overhead == a.Horizon && a.Overhead >= TAuroraVerdict::Possible) {
+  } else if (a.Overhead == AnswerVerdict(a) && a.Overhead >= TAuroraVerdict::Possible) {
     // As good overhead as on the horizon: overhead is the answer.
-    Line.Answer = AnswerText(Name, a.Overhead, true, North, a.GridUsed ? &OverheadChance : nullptr);
-    if (a.GridUsed)
-      Line.Details << (North ? TTr::tr("low in the north %1", "%1 the chance")
-                             : TTr::tr("low in the south %1", "%1 the chance"))
+    Line.Answer = AnswerText(Name, a.Overhead, true, North, OrNull(OverheadChance));
+    if (!HorizonChance.isEmpty())
+      Line.Details << (North ? TTr::tr("low in the north %1", "%1 the chance, as 23%")
+                             : TTr::tr("low in the south %1", "%1 the chance, as 23%"))
                           .arg(HorizonChance);
   } else {
-    Line.Answer = AnswerText(Name, a.Horizon, false, North, a.GridUsed ? &HorizonChance : nullptr);
-    Needed = a.HorizonNeeded;
-    Line.Details
-        << (a.GridUsed
-                ? TTr::tr("overhead %1 (%2)", "%1 the verdict, %2 the chance")
-                      .arg(AuroraVerdictWords(a.Overhead), OverheadChance)
-                : TTr::tr("overhead %1", "%1 the verdict").arg(AuroraVerdictWords(a.Overhead)));
+    Line.Answer = AnswerText(Name, a.Horizon, false, North, OrNull(HorizonChance));
+    Line.Details << (OverheadChance.isEmpty()
+                         ? TTr::tr("overhead %1", "%1 the level (likely, possible…)")
+                               .arg(AuroraVerdictWords(a.Overhead))
+                         : TTr::tr("overhead %1 (%2)",
+                                   "%1 the level (likely, possible…), %2 the "
+                                   "chance, as 23%")
+                               .arg(AuroraVerdictWords(a.Overhead), OverheadChance));
   }
+  if (Light == Geomag::TSunLight::Day)
+    Line.Details << TTr::tr("daylight now",
+                            "why the aurora grid's chance is not told: the sun "
+                            "is up at the place");
+  else if (Light == Geomag::TSunLight::Twilight)
+    Line.Details << TTr::tr("twilight now",
+                            "why the aurora grid's chance is not told: the sun "
+                            "is down, but the sky is not yet dark");
+  // The Kp of the next level not yet reached: the horizon's, then overhead's.
+  const bool Overhead = a.Horizon >= TAuroraVerdict::Possible;
+  const QString Need = NeedWords(Overhead ? a.OverheadNeeded : a.HorizonNeeded, Overhead, North);
   Line.Details << (Present.Has()
-                       ? TTr::tr("Kp %1 now, %2 needed", "%1 the present Kp, %2 the Kp needed")
-                             .arg(QString::fromStdString(Present.Notation()), NeedText(Needed))
-                       : TTr::tr("Kp %1 needed", "%1 the Kp needed").arg(NeedText(Needed)));
+                       //: %1 the present Kp, as 3o; %2 the Kp a level needs, as: Kp 5 needed
+                       //: low in the north
+                       ? TTr::tr("Kp %1 now, %2", "the present Kp, the Kp needed")
+                             .arg(QString::fromStdString(Present.Notation()), Need)
+                       : Need);
   Line.Details
       << (Night.Dark.Whole
               ? TTr::tr("dark all night", "the dark hours")
               : TTr::tr("dark %1", "%1 the dark hours").arg(DarkHoursInZone(Night.Dark, Zone)));
   return Line;
+}
+
+TTonightLine TonightLine(const AppIni::TPlace& Place, const Geomag::TDayTable& Table,
+                         const Geomag::TAuroraGridRead* Grid, const Geomag::TKp& Present,
+                         TDateTime UTC, const TZoneWords& Zone) {
+  if (!Place.Set) return {};
+  const auto Nights = Geomag::NextNights(Place.Latitude, Place.Longitude, UTC, 1);
+  if (Nights.empty()) return {};
+  return NightLine(Place, Nights.front(), Table, Grid, Present, UTC, Zone);
 }
 
 }  // namespace Main

@@ -11,6 +11,7 @@
 #include "geomag/AuroraNight.h"
 #include "geomag/DayTable.h"
 #include "geomag/Kp.h"
+#include "geomag/Sun.h"
 #include "support/AppIni.h"
 #include "support/Clock.h"
 
@@ -32,26 +33,38 @@ struct TZoneWords {
 // ends fall in different zone names; "all night" for a polar night; "" without darkness.
 QString DarkHoursInZone(const Geomag::TDarkness& Dark, const TZoneWords& Zone);
 
-// A chance of the aurora grid in the user's language, "23%"; "daylight" while the sun is up at
-// the place.
-QString ChanceWords(int Percent, bool Daylight);
+// A chance of the aurora grid in the user's language where the sky is dark, "23%"; "daylight"
+// while the sun is up at the place, "twilight" while it is down but less than DarkAltitude.
+QString ChanceWords(int Percent, Geomag::TSunLight Light);
 
-// "likely", "possible", "unlikely", "unknown" in the user's language.
+// A level's word, "likely", "possible", "unlikely", "unknown", in the user's language.
 QString AuroraVerdictWords(Geomag::TAuroraVerdict Verdict);
+// The night's answer: the better of its two levels (the horizon's, unless overhead is better);
+// Unknown only when neither has a word. The tonight line's answer and --json's "verdict".
+Geomag::TAuroraVerdict AnswerVerdict(const Geomag::TNightAurora& Aurora);
 
 // The tonight line in parts: Answer first, then the details, least needed last, so that a
 // narrow line drops details from the end and never the answer.
 struct TTonightLine {
   QString Answer;       // "Edinburgh tonight: possible low in the north (23%)"; "" without a place
-  QStringList Details;  // "overhead unlikely (4%)", "Kp 6+ now, 4+ needed", "dark 18:50–07:03 CET"
+  QStringList Details;  // "overhead unlikely (4%)", "Kp 3o now, Kp 5- needed overhead",
+                        // "dark 18:50–07:03 CET"
   // The answer and the details joined by " · " (the first Count details; all for -1).
   QString Text(int Count = -1) const;
 };
 
-// Tonight at Place (not Set: an empty line) from the day table, the stored grid (null or
+// Night at Place (not Set: an empty line) from the day table, the stored grid (null or
 // unreadable: none; used only when it speaks for the night, geomag/AuroraNight.h), the present
-// Kp (no value: left out) at the instant UTC, with times in Zone. The answer for a night without
+// Kp (no value: left out) at the instant UTC, with times in Zone. The answer names the level of
+// AnswerVerdict, overhead where it is as good as the horizon; the grid's chance stands beside a
+// level only while the sky is dark at UTC and only when it gives the same word (while light,
+// a detail says "daylight now" or "twilight now"). The Kp needed names its level: the
+// horizon's until the horizon is reached, then overhead's. The answer for a night without
 // darkness is "no darkness"; for a night the forecast does not reach, "unknown".
+TTonightLine NightLine(const AppIni::TPlace& Place, const Geomag::TNight& Night,
+                       const Geomag::TDayTable& Table, const Geomag::TAuroraGridRead* Grid,
+                       const Geomag::TKp& Present, TDateTime UTC, const TZoneWords& Zone);
+// NightLine for tonight, the first of the place's NextNights at UTC.
 TTonightLine TonightLine(const AppIni::TPlace& Place, const Geomag::TDayTable& Table,
                          const Geomag::TAuroraGridRead* Grid, const Geomag::TKp& Present,
                          TDateTime UTC, const TZoneWords& Zone);

@@ -30,6 +30,9 @@ QString KpPhrase(const Geomag::TSkyVerdict& v) {
   if (Has(v, TSkyReason::KpUnknown)) return TTr::tr("no Kp forecast", "sky verdict's reason");
   if (Has(v, TSkyReason::KpHorizon))
     return TTr::tr("aurora low on the horizon at most", "sky verdict's reason");
+  // Enough Kp is a reason to go out; beside "not tonight" or "perhaps" it would only mislead.
+  if (Has(v, TSkyReason::KpOverhead) && v.Verdict == Geomag::TSky::Go)
+    return TTr::tr("Kp high enough for aurora overhead", "sky verdict's reason");
   return {};
 }
 
@@ -83,32 +86,55 @@ QString MoonPhrase(const Geomag::TSkyVerdict& v, const Geomag::TMoonNight& m,
 
 QString WeatherAttributionText() { return TTr::tr("Weather data from MET Norway"); }
 
-QString SkyWords(Geomag::TSky Sky) {
+QStringList SkyReasonWords(const Geomag::TSkyVerdict& Verdict, const Geomag::TNight& Night,
+                           const Geomag::TMoonNight& Moon, const Geomag::TCloudNight& Clouds,
+                           const TOffsetAt& OffsetAt) {
+  QStringList Parts;
+  if (!Night.Dark.Any() || Has(Verdict, TSkyReason::NoDarkHours))
+    return {TTr::tr("no dark hours", "sky verdict's reason")};
+  if (const QString k = KpPhrase(Verdict); !k.isEmpty()) Parts << k;
+  Parts << CloudPhrases(Verdict, Clouds, OffsetAt);
+  if (const QString m = MoonPhrase(Verdict, Moon, OffsetAt); !m.isEmpty()) Parts << m;
+  if (Has(Verdict, TSkyReason::LowChance))
+    Parts << TTr::tr("low aurora chance", "sky verdict's reason");
+  return Parts;
+}
+
+QString SkySentence(Geomag::TSky Sky, const QString& Reasons) {
+  if (Reasons.isEmpty()) {
+    switch (Sky) {
+      case Geomag::TSky::Go:
+        return TTr::tr("Worth going out", "sky verdict: dark, clear enough, Kp high enough");
+      case Geomag::TSky::Maybe:
+        return TTr::tr("Perhaps", "sky verdict: worth a look, but something stands in the way");
+      case Geomag::TSky::No:
+        break;
+    }
+    return TTr::tr("Not tonight", "sky verdict: no aurora to be seen tonight");
+  }
   switch (Sky) {
     case Geomag::TSky::Go:
-      return TTr::tr("go", "sky verdict: aurora worth going out for");
+      //: The sky verdict as a sentence: aurora worth going out for tonight. %1 its reasons, as:
+      //: clear 19:00–02:00 · moon 12%, down after 21:40
+      return TTr::tr("Worth going out: %1", "sky verdict").arg(Reasons);
     case Geomag::TSky::Maybe:
-      return TTr::tr("maybe", "sky verdict");
+      //: The sky verdict as a sentence: worth a look, but something stands in the way. %1 its
+      //: reasons, as: clouds 60% · bright moon up most of the night
+      return TTr::tr("Perhaps: %1", "sky verdict").arg(Reasons);
     case Geomag::TSky::No:
       break;
   }
-  return TTr::tr("no", "sky verdict");
+  //: The sky verdict as a sentence: no aurora to be seen tonight. %1 its reasons, as: Kp too
+  //: low · overcast all night
+  return TTr::tr("Not tonight: %1", "sky verdict").arg(Reasons);
 }
 
 QString SkyVerdictWords(const Geomag::TSkyVerdict& Verdict, const Geomag::TNight& Night,
                         const Geomag::TMoonNight& Moon, const Geomag::TCloudNight& Clouds,
                         const TOffsetAt& OffsetAt) {
-  QStringList Parts{SkyWords(Verdict.Verdict)};
-  if (!Night.Dark.Any() || Has(Verdict, TSkyReason::NoDarkHours)) {
-    Parts << TTr::tr("no dark hours", "sky verdict's reason");
-  } else {
-    if (const QString k = KpPhrase(Verdict); !k.isEmpty()) Parts << k;
-    Parts << CloudPhrases(Verdict, Clouds, OffsetAt);
-    if (const QString m = MoonPhrase(Verdict, Moon, OffsetAt); !m.isEmpty()) Parts << m;
-    if (Has(Verdict, TSkyReason::LowChance))
-      Parts << TTr::tr("low aurora chance", "sky verdict's reason");
-  }
-  return Parts.join(QStringLiteral(" \u00B7 "));
+  return SkySentence(
+      Verdict.Verdict,
+      SkyReasonWords(Verdict, Night, Moon, Clouds, OffsetAt).join(QStringLiteral(" \u00B7 ")));
 }
 
 QString SkyVerdictWords(const Geomag::TSkyNight& Night, const TOffsetAt& OffsetAt) {
@@ -116,31 +142,34 @@ QString SkyVerdictWords(const Geomag::TSkyNight& Night, const TOffsetAt& OffsetA
 }
 
 TTonightSky TonightSky(const AppIni::TPlace& Place, const Geomag::TDayTable& Table,
-                       const std::vector<Geomag::TCloudSample>& Clouds, TDateTime UTC) {
+                       const std::vector<Geomag::TCloudSample>& Clouds,
+                       const Geomag::TAuroraGrid* Grid, TDateTime UTC) {
   TTonightSky t;
   if (!Place.Set) return t;
   const auto Nights = Geomag::NextNights(Place.Latitude, Place.Longitude, UTC, 1);
   if (Nights.empty()) return t;
   t.Valid = true;
-  t.Night = Geomag::JudgeSkyNight(Nights.front(), Table, Place.Latitude, Place.Longitude, Clouds);
+  t.Night = Geomag::JudgeSkyNight(Nights.front(), Table, Place.Latitude, Place.Longitude, Clouds,
+                                  Grid, UTC);
   return t;
 }
 
 QString TonightSkyText(const TTonightSky& Sky, const TOffsetAt& OffsetAt) {
-  if (!Sky.Valid) return {};
-  //: %1 is the sky verdict with its reasons, as "go · clear 19:00–02:00"
-  return TTr::tr("Tonight's sky: %1").arg(SkyVerdictWords(Sky.Night, OffsetAt));
+  return Sky.Valid ? SkyVerdictWords(Sky.Night, OffsetAt) : QString();
 }
 
 void PutSkyFirst(TTonightLine& Line, const TTonightSky& Sky, const TOffsetAt& OffsetAt) {
   if (!Sky.Valid || Line.Answer.isEmpty()) return;
-  QStringList Parts = SkyVerdictWords(Sky.Night, OffsetAt).split(QStringLiteral(" \u00B7 "));
-  const QString Verdict = Parts.takeFirst();
+  const Geomag::TSkyNight& n = Sky.Night;
+  QStringList Reasons = SkyReasonWords(n.Sky, n.Outlook.Night, n.Moon, n.Clouds, OffsetAt);
+  // The verdict keeps its first reason in the answer; the others lead the details.
+  const QString First = Reasons.isEmpty() ? QString() : Reasons.takeFirst();
   Line.Answer = TTr::tr("%1 \u00B7 %2",
-                        "%1 the sky verdict for tonight (go, maybe, no); %2 the aurora answer, "
-                        "as: Edinburgh tonight: possible low in the north (23%)")
-                    .arg(Verdict, Line.Answer);
-  if (!Parts.isEmpty()) Line.Details.prepend(Parts.join(QStringLiteral(" \u00B7 ")));
+                        "%1 the sky verdict for tonight with its first reason, as: Worth going "
+                        "out: clear 19:00–02:00; %2 the aurora answer, as: Edinburgh tonight: "
+                        "possible low in the north (23%)")
+                    .arg(SkySentence(n.Sky.Verdict, First), Line.Answer);
+  if (!Reasons.isEmpty()) Line.Details.prepend(Reasons.join(QStringLiteral(" \u00B7 ")));
 }
 
 }  // namespace Main
