@@ -4,7 +4,6 @@
 #include <QStringList>
 
 #include "ui/desktop/MessageNotice.h"
-#include "ui/words/AuroraTonight.h"
 #include "ui/words/MessageWords.h"
 
 namespace Main {
@@ -37,18 +36,14 @@ bool IsAlert(Geomag::TMessageKind k) {
 }  // namespace
 
 TNotification EpisodeNotification(const Geomag::TEpisodeContent& c, const TSnapshot& s,
-                                  const Geomag::TAlertRule& Rule, const QString& PlaceName) {
+                                  const Geomag::TAlertRule& Rule, const QString& Answer,
+                                  const QString& PlaceName) {
   const QString Dot = QStringLiteral(" \u00B7 ");
-  QStringList Head, Body;
-  // The answer the window gives for tonight at the place; the storm's words without a place.
-  if (s.Place.Set) {
-    Head << TonightLine(s.Place, s.Table(), s.Read.Aurora.get(), s.Present(), s.Now,
-                        TZoneWords{s.Zone, s.LocalOffset})
-                .Answer;
-  }
+  // The answer the window gives for tonight at the place; the storm's words without one.
+  QStringList Head{Answer}, Body;
   if (c.Storm) {
     const TNotification Storm = StormNotification(*c.Storm, Rule, PlaceName, s.LocalOffset);
-    if (!s.Place.Set) Head << Storm.Summary;
+    if (Answer.isEmpty()) Head << Storm.Summary;
     Body << Storm.Body;
   }
   if (const Geomag::TKp Present = s.Present(); Present.Has())

@@ -11,10 +11,12 @@
 
 namespace Main {
 
-// "Tromsø tonight: likely low in the north (23%) · Kp 6+ now · G2 watch, K6 warning"; without a
-// place "Geomagnetic storm G2 expected · Kp 6+ now · G2 watch". PlaceName names the place in the
-// storm's words (geomag's rule for the place).
+// "Tromsø tonight: likely low in the north (23%) · Kp 6+ now · G2 watch, K6 warning", where
+// Answer is the window's answer for tonight at the place (the tonight line's); without one
+// (no place) the storm in words: "Geomagnetic storm G2 expected · Kp 6+ now · G2 watch".
+// PlaceName names the place in the storm's words (geomag's rule for the place).
 TNotification EpisodeNotification(const Geomag::TEpisodeContent& Content, const TSnapshot& Snapshot,
-                                  const Geomag::TAlertRule& Rule, const QString& PlaceName);
+                                  const Geomag::TAlertRule& Rule, const QString& Answer,
+                                  const QString& PlaceName);
 
 }  // namespace Main

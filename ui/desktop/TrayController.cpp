@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "ui/desktop/EpisodeNotice.h"
-#include "ui/desktop/MessageNotice.h"
 #include "ui/words/AuroraTonight.h"
 #include "ui/words/KpText.h"
 #include "ui/words/MessageWords.h"
@@ -116,7 +115,7 @@ void TTrayController::Update(const TSnapshot& s, const QString& ForecastText,
   const Geomag::TNoticeStep Step = Episode.Check(Rule, s.Table(), s.Events, s.Now, Quiet);
   if (Step.Action == Geomag::TNoticeAction::Close) Notifier->Close(Step.NoticeId);
   if (Step.Content.Empty()) return;
-  TNotification Note = EpisodeNotification(Step.Content, s, Rule, Place_.NameInText());
+  TNotification Note = EpisodeNotification(Step.Content, s, Rule, Answer, Place_.NameInText());
   if (Quiet) {
     TrayToolTipText += QLatin1Char('\n') + Note.Summary;
     if (TrayIcon != nullptr) TrayIcon->setToolTip(TrayToolTipText);
