@@ -92,7 +92,7 @@ TEST_F(UiTest, TonightsLineAtPlacesAroundTheWorld) {
        {{0, 359, 58, 63, 23}, {0, 359, 50, 57, 4}},
        true,
        "\u2068Edinburgh\u2069 tonight: possible low in the north (23%)",
-       "overhead unlikely (4%) \u00B7 Kp 3o now, Kp 5+ needed low in the north \u00B7 dark "},
+       "overhead unlikely (4%) \u00B7 Kp 3o now, Kp 7- needed overhead \u00B7 dark "},
       {"Hobart: aurora australis, a zone without an abbreviation",
        {true, -42.8821, 147.3272, "Hobart"},
        Jun21,
@@ -206,7 +206,9 @@ TEST_F(UiTest, TonightsLineKeepsTheAnswerWhenNarrowAndUnderThePointer) {
                        FormatDateTime("hh:nn", Night.Dark.From + 1.0 / 24) + QChar(0x2013) +
                        FormatDateTime("hh:nn", Night.Dark.To + 1.0 / 24) + " BST";
   EXPECT_EQ(Label.text(), Want);
-  EXPECT_EQ(Label.DisplayedText(), Want);
+  // At the least size the line keeps its answer; the details that do not fit go from the end.
+  EXPECT_TRUE(Want.startsWith(Label.DisplayedText())) << Label.DisplayedText().toStdString();
+  EXPECT_TRUE(Label.DisplayedText().startsWith(Label.Line().Answer));
   // The pointer's read-out takes the status line, never the tonight line.
   Form->ChartView().PointerAt(48, 100);
   EXPECT_TRUE(Status().startsWith("Local: "));

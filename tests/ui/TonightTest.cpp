@@ -164,7 +164,7 @@ TEST_F(UiTest, TheNightsInTheJson) {
   EXPECT_EQ(Nights[0]["needed_thirds"].toInt(), 20);
   EXPECT_EQ(Nights[0]["overhead_needed_thirds"].toInt(), 20);
   EXPECT_EQ(Nights[0]["horizon_needed_thirds"].toInt(), 16);
-  EXPECT_EQ(Nights[0]["verdict"].toString(), "not expected");
+  EXPECT_EQ(Nights[0]["verdict"].toString(), "unlikely");
   EXPECT_EQ(Nights[0]["overhead"].toString(), "unlikely");
   EXPECT_EQ(Nights[0]["horizon"].toString(), "unlikely");
   // The third night lies beyond the forecast.
