@@ -210,16 +210,6 @@
         <translation>inconnu</translation>
     </message>
     <message>
-        <source>low in the north %1</source>
-        <comment>%1 the chance, as 23%</comment>
-        <translation>bas vers le nord %1</translation>
-    </message>
-    <message>
-        <source>low in the south %1</source>
-        <comment>%1 the chance, as 23%</comment>
-        <translation>bas vers le sud %1</translation>
-    </message>
-    <message>
         <source>overhead %1</source>
         <comment>%1 the level (likely, possible…)</comment>
         <translation>au zénith %1</translation>
@@ -243,6 +233,16 @@
         <source>Kp %1 now, %2</source>
         <comment>the present Kp, the Kp needed</comment>
         <translation>Kp %1 maintenant, %2</translation>
+    </message>
+    <message>
+        <source>low in the north %1 (%2)</source>
+        <comment>%1 the level (likely, possible…), %2 the chance, as 23%</comment>
+        <translation>bas vers le nord %1 (%2)</translation>
+    </message>
+    <message>
+        <source>low in the south %1 (%2)</source>
+        <comment>%1 the level (likely, possible…), %2 the chance, as 23%</comment>
+        <translation>bas vers le sud %1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -210,16 +210,6 @@
         <translation>okänt</translation>
     </message>
     <message>
-        <source>low in the north %1</source>
-        <comment>%1 the chance, as 23%</comment>
-        <translation>lågt i norr %1</translation>
-    </message>
-    <message>
-        <source>low in the south %1</source>
-        <comment>%1 the chance, as 23%</comment>
-        <translation>lågt i söder %1</translation>
-    </message>
-    <message>
         <source>overhead %1</source>
         <comment>%1 the level (likely, possible…)</comment>
         <translation>rakt ovanför %1</translation>
@@ -243,6 +233,16 @@
         <source>Kp %1 now, %2</source>
         <comment>the present Kp, the Kp needed</comment>
         <translation>Kp %1 nu, %2</translation>
+    </message>
+    <message>
+        <source>low in the north %1 (%2)</source>
+        <comment>%1 the level (likely, possible…), %2 the chance, as 23%</comment>
+        <translation>lågt i norr %1 (%2)</translation>
+    </message>
+    <message>
+        <source>low in the south %1 (%2)</source>
+        <comment>%1 the level (likely, possible…), %2 the chance, as 23%</comment>
+        <translation>lågt i söder %1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -228,9 +228,11 @@ TTonightLine NightLine(const AppIni::TPlace& Place, const Geomag::TNight& Night,
     // As good overhead as on the horizon: overhead is the answer.
     Line.Answer = AnswerText(Name, a.Overhead, true, North, OrNull(OverheadChance));
     if (!HorizonChance.isEmpty())
-      Line.Details << (North ? TTr::tr("low in the north %1", "%1 the chance, as 23%")
-                             : TTr::tr("low in the south %1", "%1 the chance, as 23%"))
-                          .arg(HorizonChance);
+      Line.Details << (North ? TTr::tr("low in the north %1 (%2)",
+                                       "%1 the level (likely, possible…), %2 the chance, as 23%")
+                             : TTr::tr("low in the south %1 (%2)",
+                                       "%1 the level (likely, possible…), %2 the chance, as 23%"))
+                          .arg(AuroraVerdictWords(a.Horizon), HorizonChance);
   } else {
     Line.Answer = AnswerText(Name, a.Horizon, false, North, OrNull(HorizonChance));
     Line.Details << (OverheadChance.isEmpty()
