@@ -366,7 +366,7 @@ TEST_F(UiTest, TheAuroraInTheJsonAndThePrintedLine) {
   const QString Text = AppMain::StatusText(Snap(Hobart));
   EXPECT_TRUE(Text.endsWith(
       "\n\u2068Hobart\u2069 tonight: aurora australis possible overhead (35%) "
-      "\u00B7 low in the south 35% \u00B7 Kp 4o now, Kp " +
+      "\u00B7 low in the south possible (35%) \u00B7 Kp 4o now, Kp " +
       Need + " needed overhead \u00B7 dark " +
       DarkHoursInZone(Geomag::NextNights(Hobart.Latitude, Hobart.Longitude, Now, 1)[0].Dark,
                       TZoneWords{&Zone, 0}) +
