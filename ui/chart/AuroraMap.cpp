@@ -8,8 +8,8 @@
 #include <array>
 #include <cmath>
 
-#include "geomag/AuroraChance.h"
-#include "geomag/Sun.h"
+#include "geomag/sky/AuroraChance.h"
+#include "geomag/sky/Sun.h"
 
 namespace Main {
 

@@ -12,8 +12,8 @@
 #include <QSize>
 #include <QString>
 
-#include "geomag/AuroraGrid.h"
-#include "geomag/LandOutline.h"
+#include "geomag/sky/AuroraGrid.h"
+#include "geomag/sky/LandOutline.h"
 #include "support/DateTime.h"
 #include "ui/chart/KpChart.h"
 
@@ -47,7 +47,7 @@ struct TMapTheme {
 };
 
 // The longitude (degrees east, -180..180) where the sun stands on the meridian at a UTC
-// instant, from the program's own solar noon (geomag/Sun.h).
+// instant, from the program's own solar noon (geomag/sky/Sun.h).
 double SubSolarLongitude(TDateTime UTC);
 
 // One hemisphere's projection on a picture: forward and inverse.

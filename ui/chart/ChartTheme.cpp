@@ -1,6 +1,6 @@
 #include "ui/chart/ChartTheme.h"
 
-#include "geomag/Kp.h"
+#include "geomag/kp/Kp.h"
 
 namespace Main {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "geomag/Sun.h"
+#include "geomag/sky/Sun.h"
 #include "ui/words/DateFormat.h"
 #include "ui/words/KpText.h"
 

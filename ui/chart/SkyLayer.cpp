@@ -4,9 +4,9 @@
 #include <QStringList>
 #include <cmath>
 
-#include "geomag/Moon.h"
-#include "geomag/SkyNight.h"
-#include "geomag/Sun.h"
+#include "geomag/sky/Moon.h"
+#include "geomag/sky/SkyNight.h"
+#include "geomag/sky/Sun.h"
 #include "ui/chart/KpChart.h"
 
 namespace Main {

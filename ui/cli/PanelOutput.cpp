@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geomag/Aurora.h"
-#include "geomag/NowFeed.h"
-#include "geomag/Sun.h"
+#include "geomag/sky/Aurora.h"
+#include "geomag/sky/Sun.h"
+#include "geomag/space/NowFeed.h"
 #include "ui/cli/AuroraJson.h"
 #include "ui/words/DateFormat.h"
 #include "ui/words/KpText.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geomag/NowFeed.h"
+#include "geomag/space/NowFeed.h"
 #include "ui/window/CloudsStatus.h"
 #include "ui/words/DateFormat.h"
 #include "ui/words/Words.h"
@@ -29,9 +29,8 @@ void TDataPanel::Update(const TSnapshot& s) {
   AddMessages(s, s.HaveNowReport ? &s.NowReport : nullptr);
 }
 
-void TDataPanel::ShowDocuments(const TDateTime (&Issued)[3],
-                               const Geomag::TRetrievalReport* Report, TDateTime Now,
-                               double Offset) {
+void TDataPanel::ShowDocuments(const TDateTime (&Issued)[3], const Geomag::TRetrievalReport* Report,
+                               TDateTime Now, double Offset) {
   using Geomag::TDocOutcome;
   auto Local = [Offset](TDateTime UTC) { return FormatDateTime(DateTimePattern(), UTC + Offset); };
   const TDateTime Forecast = Issued[1];
@@ -82,8 +81,7 @@ void TDataPanel::ShowDocuments(const TDateTime (&Issued)[3],
                                                      : tr("issued %1").arg(Local(Issued[d])));
   }
   //: %1 the local date and time, as 10 Oct 02:30
-  Tip << tr("SWPC issues the next forecast at about %1")
-             .arg(Local(NextForecastTime(Now)));
+  Tip << tr("SWPC issues the next forecast at about %1").arg(Local(NextForecastTime(Now)));
   if (Report == nullptr) {
     Tip << tr("No download yet");
   } else {

@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-#include "geomag/Retriever.h"
+#include "geomag/space/Reports.h"
 #include "ui/model/Snapshot.h"
 #include "ui/window/Theme.h"
 

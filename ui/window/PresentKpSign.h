@@ -4,7 +4,7 @@
 // more (WCAG's contrast ratio), and the theme's text colour at night.
 #pragma once
 
-#include "geomag/Kp.h"
+#include "geomag/kp/Kp.h"
 #include "ui/chart/Bitmap.h"
 #include "ui/chart/KpChart.h"
 

@@ -8,7 +8,7 @@
 
 #include <QLabel>
 
-#include "geomag/NowFeed.h"
+#include "geomag/space/NowFeed.h"
 #include "ui/chart/KpChart.h"
 #include "ui/model/Snapshot.h"
 
