@@ -114,6 +114,7 @@ TChartTheme TChartTheme::For(TThemeKind Kind, TClassPalette Palette, TColor Wind
       for (TColor& c : t.Class) c = Dim(c, 0.5);
       t.Neutral = 0x404040;
       t.PlaceLine = 0xC860C8;
+      // The light themes' signals (the watch, the forecast's age), dimmed.
       t.WatchBand = 0x002D46, t.WatchInk = 0xA0A0A0, t.WarningStrip = 0x6E006E;
       Set(t.TrayInk, {Black, Black, 0xFFFFFF});
       t.TrayInkNone = 0xFFFFFF;
@@ -150,6 +151,7 @@ TChartTheme TChartTheme::For(TThemeKind Kind, TClassPalette Palette, TColor Wind
       Set(t.TrayInk, {t.Text, Black, Black});
       t.TrayInkNone = t.Text;
       t.Warning = t.Text;  // marked by weight alone
+      // The forecast's age in reds, told apart by brightness.
       t.OldGround = 0x00003C, t.OldInk = 0x3030FF;
       t.StaleGround = 0x2828FF, t.StaleInk = Black;
       t.HelpDisc = 0x000090, t.HelpMark = 0x3030FF;

@@ -50,9 +50,9 @@ void TDataPanel::ShowDocuments(const TDateTime (&Issued)[3],
               ? tr("No forecast")
               //: %1 how long ago the forecast was issued, as 23 h ago
               : tr("Forecast issued %1", "how long ago").arg(AgeWords(std::max(0.0, AgeHours))));
-  // Amber once SWPC should have issued a newer forecast, red when it no longer covers today.
-  // At night the same signal in dim colours; in the red theme in reds, told apart by brightness.
-  // The program's palette, which the theme may just have changed.
+  // Amber once SWPC should have issued a newer forecast, red when it no longer covers today
+  // (the theme's old and stale colours), on the program's palette, which the theme may just
+  // have changed.
   QPalette Colours = QApplication::palette();
   if (Age_ != TDataAge::Fresh) {
     const bool Old = Age_ == TDataAge::Old;
