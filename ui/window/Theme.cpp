@@ -32,12 +32,12 @@ TTheme TTheme::From(const std::string& Theme, const std::string& ClassPalette,
                     const QPalette& System) {
   TTheme t;
   t.Kind = ThemeKindNamed(Theme);
-  const QString Name = QString::fromLatin1(ThemeKindName(t.Kind));
-  t.Window = WindowPalette(Name, System);
-  // The chart takes the system's palette for the system and light themes.
-  t.Chart = TChartTheme::Named(Name, System, QString::fromStdString(ClassPalette));
-  t.Map = TMapTheme::For(t.Chart,
-                         QString::fromStdString(ClassPalette).trimmed().toLower() == QStringLiteral("safe"));
+  const bool Safe =
+      QString::fromStdString(ClassPalette).trimmed().toLower() == QStringLiteral("safe");
+  // Every colour from the one table; the system and light themes take the system's palette.
+  t.Chart = TChartTheme::For(t.Kind, Safe ? TClassPalette::Safe : TClassPalette::Standard, System);
+  t.Window = WindowPalette(t.Chart, System);
+  t.Map = TMapTheme::Of(t.Chart);
   return t;
 }
 

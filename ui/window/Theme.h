@@ -11,7 +11,7 @@
 
 namespace Main {
 
-enum class TThemeKind { System, Light, Night, Red };
+// TThemeKind (System, Light, Night, Red) is the colours' (chart/ChartTheme.h).
 
 // "system", "light", "night", "red" in any case and spacing; anything else is System.
 TThemeKind ThemeKindNamed(const std::string& Name);
@@ -20,12 +20,11 @@ const char* ThemeKindName(TThemeKind Kind);
 
 struct TTheme {
   TThemeKind Kind = TThemeKind::System;
-  TChartTheme Chart;  // the chart's, the sign's and the tray icon's colours
-  TMapTheme Map;      // the aurora map's: its ground and its ramp follow the chart's theme
+  TChartTheme Chart;  // every painter's colours by role (chart/ChartTheme.h)
+  TMapTheme Map;      // the aurora map's roles of them
   QPalette Window;    // the whole program's palette (the system's for System and Light)
 
   bool Dark() const { return Kind == TThemeKind::Night || Kind == TThemeKind::Red; }
-  bool Red() const { return Kind == TThemeKind::Red; }
 
   // Theme and ClassPalette as the settings hold them ("standard" or "safe", any case).
   static TTheme From(const std::string& Theme, const std::string& ClassPalette,
