@@ -16,7 +16,7 @@ namespace Main {
 // The class palette of section "Display": the designed colours or the colour-blind-safe ones.
 enum class TClassPalette { Standard, Safe };
 
-// The designed colours of the Kp classes (QUIET, UNSETTLED, STORM; see geomag/Kp.h).
+// The designed colours of the Kp classes (QUIET, UNSETTLED, STORM; see geomag/kp/Kp.h).
 inline constexpr TColor KpClassColorTab[Geomag::KpClassCount] = {0x00FF00, 0x00FFFF, 0x0010E0};
 // The colour-blind-safe classes (Palette=safe): Okabe and Ito's blue, yellow and vermillion.
 inline constexpr TColor SafeClassColorTab[Geomag::KpClassCount] = {0xB27200, 0x42E4F0, 0x005ED5};

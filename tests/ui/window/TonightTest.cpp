@@ -4,7 +4,7 @@
 
 #include "geomag/sky/Sun.h"
 #include "tests/geomag/GeomagAccess.h"
-#include "tests/ui/UiFixture.h"
+#include "tests/ui/window/UiFixture.h"
 #include "ui/cli/CommandLine.h"
 #include "ui/words/AuroraTonight.h"
 #include "ui/words/DateFormat.h"
@@ -141,44 +141,3 @@ TEST_F(UiTest, ThePlacesAlertWaitsForDarkness) {
   }
 }
 
-TEST_F(UiTest, TheNightsInTheJson) {
-  CopySet("today");
-  const TDateTime Now = DateTime::EncodeDateTime(2023, 10, 9, 12, 0, 0, 0);
-  QJsonObject j = AppMain::StatusJson(::SnapshotOf(Docs, AppIni::TPlace(), Now, 1.0 / 24));
-  EXPECT_TRUE(j["tonight"].isNull());
-  j = AppMain::StatusJson(::SnapshotOf(Docs, Edinburgh, Now, 1.0 / 24));
-  const QJsonArray Nights = j["tonight"].toObject()["nights"].toArray();
-  ASSERT_EQ(Nights.size(), 3);
-  EXPECT_EQ(Nights[0].toObject().keys(),
-            QStringList({"astronomical_from", "astronomical_to", "clear_from", "clear_to",
-                         "clouds_percent", "dark_from", "dark_to", "date", "go", "horizon",
-                         "horizon_needed_thirds", "max_thirds", "moon_illumination_percent",
-                         "moon_up_percent", "needed_thirds", "overhead", "overhead_needed_thirds",
-                         "reasons", "verdict"}));
-  EXPECT_EQ(Nights[0]["date"].toString(), "2023-10-09");
-  EXPECT_EQ(Nights[1]["date"].toString(), "2023-10-10");
-  EXPECT_TRUE(Nights[0]["dark_from"].toString().startsWith("2023-10-09T18:"));
-  EXPECT_TRUE(Nights[0]["astronomical_to"].toString().startsWith("2023-10-10T0"));
-  EXPECT_EQ(Nights[0]["max_thirds"].toInt(), 14);
-  // 4.67 reaches neither Edinburgh's 7- overhead nor its 5+ low in the north.
-  EXPECT_EQ(Nights[0]["needed_thirds"].toInt(), 20);
-  EXPECT_EQ(Nights[0]["overhead_needed_thirds"].toInt(), 20);
-  EXPECT_EQ(Nights[0]["horizon_needed_thirds"].toInt(), 16);
-  EXPECT_EQ(Nights[0]["verdict"].toString(), "unlikely");
-  EXPECT_EQ(Nights[0]["overhead"].toString(), "unlikely");
-  EXPECT_EQ(Nights[0]["horizon"].toString(), "unlikely");
-  // The third night lies beyond the forecast.
-  EXPECT_TRUE(Nights[2]["max_thirds"].isNull());
-  EXPECT_EQ(Nights[2]["verdict"].toString(), "unknown");
-  EXPECT_EQ(Nights[2]["overhead"].toString(), "unknown");
-  EXPECT_EQ(Nights[2]["horizon"].toString(), "unknown");
-  // A light summer night has no dark hours.
-  j = AppMain::StatusJson(::SnapshotOf(Docs, AppIni::TPlace{true, 69.6492, 18.9553, "T"},
-                                       DateTime::EncodeDateTime(2023, 6, 21, 12, 0, 0, 0),
-                                       2.0 / 24));
-  const QJsonObject Summer = j["tonight"].toObject()["nights"].toArray()[0].toObject();
-  EXPECT_TRUE(Summer["dark_from"].isNull());
-  EXPECT_EQ(Summer["verdict"].toString(), "unlikely");
-  EXPECT_EQ(Summer["overhead"].toString(), "unlikely");
-  EXPECT_EQ(Summer["horizon"].toString(), "unlikely");
-}

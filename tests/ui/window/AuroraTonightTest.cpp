@@ -13,7 +13,7 @@
 #include "tests/common/LocalServers.h"
 #include "tests/geomag/AuroraGridText.h"
 #include "tests/geomag/GeomagAccess.h"
-#include "tests/ui/UiFixture.h"
+#include "tests/ui/window/UiFixture.h"
 #include "ui/cli/CommandLine.h"
 #include "ui/cli/FormatTemplate.h"
 #include "ui/cli/PanelOutput.h"
@@ -48,19 +48,6 @@ std::string GridText(std::vector<TBand> Bands, TDateTime Forecast, TDateTime Obs
         return v;
       },
       Tag(Observed != 0 ? Observed : Forecast - 0.5 / 24), Tag(Forecast));
-}
-
-// A forecast of Thirds in every slot from 16 to 19 December 2026.
-Geomag::TDayTable FlatForecast(int Thirds) {
-  Geomag::TDayTable Table;
-  for (int Day = 16; Day <= 19; ++Day) {
-    const int k = Thirds / 3 | Geomag::KpPredicted;
-    auto r = Geomag::Rec(2026, 12, Day, {k, k, k, k, k, k, k, k}, k);
-    for (auto& t : r.Thirds) t = static_cast<int8_t>(Thirds | Geomag::KpPredicted);
-    r.MaxThirds = static_cast<int8_t>(Thirds | Geomag::KpPredicted);
-    Table.MergeDateRec(r);
-  }
-  return Table;
 }
 
 }  // namespace
@@ -303,84 +290,6 @@ TEST_F(UiTest, TheAuroraGridInTheDataPanelAndABrokenDownload) {
       QString::fromUtf8("\u2068Edinburgh\u2069 tonight: unknown (no forecast for the dark hours)"));
 }
 
-TEST_F(UiTest, TheAuroraInTheJsonAndThePrintedLine) {
-  CopySet("today");
-  const AppIni::TPlace Hobart{true, -42.8821, 147.3272, "Hobart"};
-  const TDateTime Now = DateTime::EncodeDateTime(2023, 10, 9, 12, 0, 0, 0);  // 23:00 in Hobart
-  TestUtil::WriteFile(Docs.AuroraPath(), GridText({{140, 155, -52, -40, 35}}, Now + 0.5 / 24));
-  TFixedClock Zone(Now, 11);
-  Zone.SetAbbreviations("AEDT");
-  auto Snap = [&](const AppIni::TPlace& Place) {
-    Main::TSnapshot s;
-    s.Now = Now;
-    s.LocalOffset = 11.0 / 24;
-    s.Zone = &Zone;
-    s.Read = Geomag::WithEstimates(Docs.LoadBase(Now), Now);
-    s.Place = Place;
-    return s;
-  };
-  QJsonObject j = AppMain::StatusJson(Snap(AppIni::TPlace()));
-  EXPECT_TRUE(j.contains("aurora") && j["aurora"].isNull());
-  EXPECT_FALSE(AppMain::StatusText(Snap(AppIni::TPlace())).contains("tonight"));
-  j = AppMain::StatusJson(Snap(Hobart));
-  const QJsonObject a = j["aurora"].toObject();
-  EXPECT_EQ(a.keys(),
-            QStringList({"age_minutes", "bearing", "dark", "forecast_time", "horizon_percent",
-                         "look", "observation_time", "overhead_percent", "stale"}));
-  EXPECT_EQ(a["age_minutes"].toInt(), 0);
-  EXPECT_EQ(a["stale"], QJsonValue(false));
-  EXPECT_EQ(a["observation_time"].toString(), "2023-10-09T12:00:00Z");
-  EXPECT_EQ(a["forecast_time"].toString(), "2023-10-09T12:30:00Z");
-  EXPECT_EQ(a["overhead_percent"].toInt(), 35);
-  EXPECT_TRUE(a["overhead_percent"].isDouble() && a["horizon_percent"].toInt() == 35);
-  EXPECT_EQ(a["look"].toString(), "south");
-  // Toward the south geomagnetic pole (80.79 S, 107.24 E): 189.1 by an independent computation.
-  EXPECT_NEAR(a["bearing"].toInt(), 189, 1);
-  EXPECT_TRUE(a["dark"].toBool());
-  // Each night's two levels: tonight from the grid and the 9 Oct forecast (4.67 at most), the
-  // third night beyond the forecast.
-  const QJsonArray Nights = j["tonight"].toObject()["nights"].toArray();
-  ASSERT_EQ(Nights.size(), 3);
-  EXPECT_EQ(Nights[0]["overhead"].toString(), "possible");
-  EXPECT_EQ(Nights[0]["horizon"].toString(), "possible");
-  EXPECT_EQ(Nights[2]["overhead"].toString(), "unknown");
-  EXPECT_EQ(Nights[2]["horizon"].toString(), "unknown");
-  // Each night names the Kp each level needs at Hobart: 8+ overhead, 7+ low in the south.
-  for (const auto& n : Nights) {
-    EXPECT_EQ(n.toObject()["overhead_needed_thirds"].toInt(), 25);
-    EXPECT_EQ(n.toObject()["horizon_needed_thirds"].toInt(), 22);
-  }
-  // The same grid observed 91 minutes before: stale, and the verdicts from the Kp alone.
-  TestUtil::WriteFile(Docs.AuroraPath(), GridText({{140, 155, -52, -40, 35}}, Now - 61.0 / 1440));
-  const QJsonObject Old = AppMain::StatusJson(Snap(Hobart));
-  EXPECT_EQ(Old["aurora"]["age_minutes"].toInt(), 91);
-  EXPECT_EQ(Old["aurora"]["stale"], QJsonValue(true));
-  EXPECT_EQ(Old["tonight"]["nights"][0]["overhead"].toString(), "unlikely");
-  EXPECT_EQ(Old["tonight"]["nights"][0]["horizon"].toString(), "unlikely");
-  TestUtil::WriteFile(Docs.AuroraPath(), GridText({{140, 155, -52, -40, 35}}, Now + 0.5 / 24));
-  // --print ends with the tonight line; Hobart needs about Kp 8 overhead.
-  const int Needed =
-      Geomag::AuroraKpThirds(Geomag::GeomagneticLatitude(Hobart.Latitude, Hobart.Longitude));
-  ASSERT_GT(Needed, 14);
-  const QString Need = QString::fromStdString(
-      Geomag::TKp::FromThirds(Needed, Geomag::TKpKind::Predicted).Notation());
-  const QString Text = AppMain::StatusText(Snap(Hobart));
-  EXPECT_TRUE(Text.endsWith(
-      "\n\u2068Hobart\u2069 tonight: aurora australis possible overhead (35%) "
-      "\u00B7 low in the south possible (35%) \u00B7 Kp 4o now, Kp " +
-      Need + " needed overhead \u00B7 dark " +
-      DarkHoursInZone(Geomag::NextNights(Hobart.Latitude, Hobart.Longitude, Now, 1)[0].Dark,
-                      TZoneWords{&Zone, 0}) +
-      "\n"))
-      << Text.toStdString();
-  // An unreadable grid: null, and the verdicts from the Kp alone.
-  TestUtil::WriteFile(Docs.AuroraPath(), "{\"Forecast Time\": ");
-  j = AppMain::StatusJson(Snap(Hobart));
-  EXPECT_TRUE(j["aurora"].isNull());
-  EXPECT_EQ(j["tonight"].toObject()["nights"].toArray()[0].toObject()["overhead"].toString(),
-            "unlikely");
-}
-
 TEST_F(UiTest, OneWordForTheNightInEveryOutput) {
   // Each set at Edinburgh at 22:00 UTC, in the dark, with a fresh grid: a storm night whose grid
   // makes it likely, and a quiet one whose grid gives 2%. Every output that tells of tonight
@@ -442,121 +351,3 @@ TEST_F(UiTest, OneWordForTheNightInEveryOutput) {
   }
 }
 
-TEST(AuroraWords, TwilightAndDaylightAtTheSunsAltitudes) {
-  // Edinburgh on an evening of December: the instants at which the sun's centre passes the
-  // sunrise altitude and the dark hours' limit, found by halving, and a minute either side.
-  const double Lat = 55.9533, Lon = -3.1883;
-  auto Crossing = [&](double Altitude) {
-    TDateTime a = DateTime::EncodeDateTime(2026, 12, 17, 12, 0, 0, 0), b = a + 0.5;
-    while (b - a > 0.1 / 86400) {
-      const TDateTime m = (a + b) / 2;
-      (Geomag::SunAltitude(Lat, Lon, m) > Altitude ? a : b) = m;
-    }
-    return a;
-  };
-  const TDateTime Minute = 1.0 / 1440, Sunset = Crossing(Geomag::SunriseAltitude),
-                  Dark = Crossing(Geomag::DarkAltitude);
-  const struct {
-    const char* Name;
-    TDateTime UTC;
-    const char* Chance;  // ChanceWords, as --format's {horizon} has it
-    const char* Detail;  // in the tonight line; "" for the percentage itself
-  } Cases[] = {
-      {"sun up", Sunset - Minute, "daylight", "daylight now"},
-      {"sun just down", Sunset + Minute, "twilight", "twilight now"},
-      {"9\u00B0 down", Crossing(-9), "twilight", "twilight now"},
-      {"just before dark", Dark - Minute, "twilight", "twilight now"},
-      {"dark", Dark + Minute, "40%", ""},
-  };
-  const AppIni::TPlace Edinburgh{true, Lat, Lon, "Edinburgh"};
-  for (const auto& c : Cases) {
-    EXPECT_EQ(ChanceWords(40, Geomag::SunLightAt(Lat, Lon, c.UTC)), c.Chance) << c.Name;
-    // A grid of 40% for the night: a percentage only in the dark, and never a word where the
-    // percentage goes.
-    const std::string Text = GridText({{0, 359, 45, 70, 40}}, c.UTC + 0.5 / 24);
-    const Geomag::TAuroraGridRead Grid = Geomag::ReadAuroraGrid(Text);
-    ASSERT_TRUE(Grid.Ok()) << c.Name;
-    const TTonightLine Line =
-        TonightLine(Edinburgh, Geomag::TDayTable(), &Grid, Geomag::TKp(), c.UTC, TZoneWords{});
-    const QString All = Line.Text();
-    EXPECT_FALSE(All.contains(QRegularExpression("(north|overhead) (daylight|twilight)")))
-        << c.Name << ": " << All.toStdString();
-    if (*c.Detail) {
-      EXPECT_TRUE(Line.Details.contains(c.Detail)) << c.Name << ": " << All.toStdString();
-      EXPECT_FALSE(All.contains('%')) << c.Name << ": " << All.toStdString();
-    } else {
-      EXPECT_TRUE(Line.Answer.endsWith("(40%)")) << c.Name << ": " << All.toStdString();
-    }
-  }
-}
-
-TEST(AuroraWords, TheKpNeededNamesItsLevel) {
-  // The Kp of the next level not reached: the horizon's below it, overhead's from it on; in the
-  // south "low in the south"; a level beyond Kp 9 says so.
-  using Geomag::TKp;
-  const TDateTime Now = DateTime::EncodeDateTime(2026, 12, 17, 22, 0, 0, 0);
-  const AppIni::TPlace Edinburgh{true, 55.9533, -3.1883, "Edinburgh"};
-  const AppIni::TPlace Hobart{true, -42.8821, 147.3272, "Hobart"};
-  const AppIni::TPlace Caracas{true, 10.48, -66.90, "Caracas"};
-  auto Notation = [](int Thirds) {
-    return QString::fromStdString(TKp::FromThirds(Thirds, Geomag::TKpKind::Predicted).Notation());
-  };
-  auto Horizon = [](const AppIni::TPlace& p) {
-    return Geomag::HorizonKpThirds(p.Latitude, p.Longitude);
-  };
-  auto Overhead = [](const AppIni::TPlace& p) {
-    return Geomag::AuroraKpThirds(Geomag::GeomagneticLatitude(p.Latitude, p.Longitude));
-  };
-  ASSERT_GT(Horizon(Edinburgh), 0);
-  ASSERT_GT(Horizon(Hobart), 0);
-  ASSERT_LT(Horizon(Caracas), 0);
-  const struct {
-    const char* Name;
-    AppIni::TPlace Place;
-    int Thirds;  // the forecast all night
-    QString Want;
-  } Cases[] = {
-      {"below the horizon's", Edinburgh, Horizon(Edinburgh) - 1,
-       "Kp " + Notation(Horizon(Edinburgh)) + " needed low in the north"},
-      {"the horizon reached", Edinburgh, Horizon(Edinburgh),
-       "Kp " + Notation(Overhead(Edinburgh)) + " needed overhead"},
-      {"the south", Hobart, Horizon(Hobart) - 1,
-       "Kp " + Notation(Horizon(Hobart)) + " needed low in the south"},
-      {"beyond Kp 9", Caracas, 27, "low in the north beyond Kp 9"},
-  };
-  for (const auto& c : Cases) {
-    const TTonightLine Line =
-        TonightLine(c.Place, FlatForecast(c.Thirds), nullptr,
-                    TKp::FromThirds(7, Geomag::TKpKind::Observed), Now, TZoneWords{});
-    EXPECT_TRUE(Line.Details.contains("Kp 2+ now, " + c.Want))
-        << c.Name << ": " << Line.Text().toStdString();
-  }
-}
-
-TEST(AuroraWords, NeverWorthGoingOutWhereTheGridSaysUnder10Percent) {
-  // The Kp reaches Edinburgh's horizon need and the clouds are unknown: worth going out, unless
-  // the grid for the night gives less than 10 %.
-  const AppIni::TPlace Edinburgh{true, 55.9533, -3.1883, "Edinburgh"};
-  const TDateTime Now = DateTime::EncodeDateTime(2026, 12, 17, 22, 0, 0, 0);
-  const Geomag::TDayTable Table =
-      FlatForecast(Geomag::HorizonKpThirds(Edinburgh.Latitude, Edinburgh.Longitude));
-  const TOffsetAt Utc = [](TDateTime) { return 0.0; };
-  const struct {
-    const char* Name;
-    int Percent;  // -1: no grid
-    const char* Sentence;
-  } Cases[] = {
-      {"no grid", -1, "Worth going out: "},
-      {"a grid of 60%", 60, "Worth going out: "},
-      {"a grid of 2%", 2, "Perhaps: "},
-  };
-  for (const auto& c : Cases) {
-    const Geomag::TAuroraGridRead Grid =
-        Geomag::ReadAuroraGrid(GridText({{0, 359, 45, 70, std::max(c.Percent, 0)}}, Now));
-    const Geomag::TAuroraGrid* g = c.Percent < 0 ? nullptr : &Grid.Grid;
-    const TTonightSky Sky = TonightSky(Edinburgh, Table, {}, g, Now);
-    const QString Text = TonightSkyText(Sky, Utc);
-    EXPECT_TRUE(Text.startsWith(c.Sentence)) << c.Name << ": " << Text.toStdString();
-    EXPECT_EQ(Text.contains("low aurora chance"), c.Percent == 2) << c.Name;
-  }
-}

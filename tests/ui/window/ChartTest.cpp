@@ -1,7 +1,7 @@
 // The chart, pixel for pixel against its geometry, for both views.
 #include <QImage>
 
-#include "tests/ui/UiFixture.h"
+#include "tests/ui/window/UiFixture.h"
 #include "ui/words/KpText.h"
 
 using namespace Main;

@@ -13,13 +13,15 @@
 
 #include "geomag/sky/AuroraGrid.h"
 #include "tests/geomag/AuroraGridText.h"
-#include "tests/ui/ProgramRun.h"
-#include "tests/ui/UiFixture.h"
-#include "ui/chart/KpChart.h"
+#include "tests/ui/cli/ProgramRun.h"
+#include "tests/ui/common/RoomFixture.h"
+#include "ui/words/ClassColours.h"
 #include "ui/cli/FormatTemplate.h"
 #include "ui/cli/Front.h"
 #include "ui/cli/PanelOutput.h"
 #include "ui/words/Language.h"
+
+using UiTest = TRoomTest;
 
 namespace {
 

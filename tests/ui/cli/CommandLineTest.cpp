@@ -10,10 +10,12 @@
 #include "geomag/space/SpaceMessages.h"
 #include "support/Version.h"
 #include "tests/common/LocalServers.h"
-#include "tests/ui/ProgramRun.h"
-#include "tests/ui/UiFixture.h"
+#include "tests/ui/cli/ProgramRun.h"
+#include "tests/ui/common/RoomFixture.h"
 #include "ui/cli/CommandLine.h"
 #include "ui/words/KpText.h"
+
+using UiTest = TRoomTest;
 
 using TestUtil::ProgramFolder;
 using TestUtil::RunProgram;

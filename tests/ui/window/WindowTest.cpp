@@ -6,7 +6,7 @@
 #include <QTextBlock>
 
 #include "tests/common/LocalServers.h"
-#include "tests/ui/UiFixture.h"
+#include "tests/ui/window/UiFixture.h"
 #include "ui/AppMain.h"
 
 using namespace Main;

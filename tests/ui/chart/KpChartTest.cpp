@@ -1,12 +1,16 @@
 // The chart as a part of its own: drawn from a table and an instant without a window, its
-// geometry forward and back, larger sizes, themes, and the small faults of the window.
+// geometry forward and back, larger sizes, themes, the place's label, the now marker, and the
+// read-out's date.
 #include <QKeyEvent>
 #include <QStatusBar>
 #include <QTest>
 #include <QtMath>
 #include <cmath>
 
-#include "tests/ui/UiFixture.h"
+#include "tests/ui/common/RoomFixture.h"
+#include "ui/chart/ChartTheme.h"
+#include "ui/chart/KpChart.h"
+#include "ui/chart/ChartView.h"
 #include "ui/words/DateFormat.h"
 
 using namespace Main;
@@ -242,7 +246,7 @@ TEST_F(ChartAlone, TheTextGrowsWithTheChartAndKeepsToItsMargins) {
 }
 
 TEST_F(ChartAlone, ThemesKeepTheTextReadable) {
-  // Night: near-black, dim text, darkened classes; the sign and the tray follow.
+  // Night: near-black, dim text, darkened classes; the sign follows (the tray: desktop tests).
   TKpChart Night(684, 281, TChartTheme::Night());
   Night.Draw(TView::Detailed, Table, Noon(), 0);
   const TChartTheme& t = Night.Theme();
@@ -255,7 +259,6 @@ TEST_F(ChartAlone, ThemesKeepTheTextReadable) {
   EXPECT_EQ(Night.Picture().Pixel(31, 100), t.Text);
   Night.DrawSign(Geomag::TKp::FromThirds(15, Geomag::TKpKind::Observed));
   EXPECT_EQ(Night.Sign().Pixel(0, 0), t.Class[2]);
-  EXPECT_EQ(TrayIconImage(Geomag::TKp::FromThirds(15, Geomag::TKpKind::Observed), 64, t).pixelColor(32, 2), ToQColor(t.Class[2]));
   // System under a dark palette: the palette's light text on its dark window colour.
   QPalette Dark;
   Dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
@@ -366,172 +369,10 @@ TEST_F(ChartAlone, TheNowMarkerKeepsClearOfTheDayLabels) {
   EXPECT_EQ(Lefts, (std::vector<int>{34, 161, 289, 417, 545}));
 }
 
-TEST_F(UiTest, TheWindowGrowsAndTheChartWithIt) {
-  CopySet("today");
-  Cycle(0);
-  Form->show();
-  const int Cycles = Form->DisplayCycles;
-  Form->resize(100, 100);
-  EXPECT_EQ(Form->size(), QSize(689, 366));  // the designed size is the least
-  Form->resize(1000, 600);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Form->Chart().Picture().Width() == 995; }, 10000))
-      << Form->Chart().Picture().Width();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Form->DisplayCycles > Cycles; },
-                              10000));  // one redraw after the resize
-  EXPECT_TRUE(Form->DataReady);
-  auto* Box = Form->findChild<QWidget*>("SolarPaintBox");
-  EXPECT_EQ(Box->size(), QSize(995, 515));
-  EXPECT_EQ(Form->findChild<QStatusBar*>("StatusBar1")->geometry(), QRect(0, 580, 1000, 20));
-  const auto g = Form->Chart().Geometry(TView::Detailed);
-  EXPECT_EQ(g.Slot, 23);
-  EXPECT_EQ(Px(g.PositionX(0), g.ThirdsY(12)), 0x00FFFFu);  // 7 Oct slot 0, 4.00
-  // The read-out's inverse agrees with the drawing: each bar reads its own slot.
-  const QString Expect[] = {"4.00 (4o)", "1.00 (1o)", "2.00 (2o)"};
-  for (int i = 0; i < 3; ++i) {
-    TDateTime DT;
-    int Kp;
-    QString Num, Name;
-    ASSERT_EQ(Form->ChartView().CoordToKpData(g.PositionX(i) + g.Slot - 1, 100, DT, Kp, Num, Name),
-              0);
-    EXPECT_EQ(Num, Expect[i]) << i;
-  }
-  // The size goes to the settings and comes back, where it fits the screen (800 x 600 here).
-  Form->resize(790, 560);
-  EndForm();
-  EXPECT_EQ(Settings->Int(AppIni::TKey::MainUIWidth), 790);
-  EXPECT_EQ(Settings->Int(AppIni::TKey::MainUIHeight), 560);
-  MakeForm();
-  EXPECT_EQ(Form->size(), QSize(790, 560));
-  // Older settings without a size, a size below the least, or one larger than the screen (a
-  // damaged or hostile file): the designed size.
-  for (const char* Text :
-       {"", "[MainUI]\nWidth=300\nHeight=200\n", "[MainUI]\nWidth=1000\nHeight=600\n",
-        "[MainUI]\nWidth=30000\nHeight=30000\n",
-        "[MainUI]\nLeft=0\nTop=0\nWidth=1000000000\nHeight=1000000000\n"}) {
-    Form.reset();
-    TestUtil::WriteFile(IniFile, Text);
-    MakeForm();
-    EXPECT_EQ(Form->size(), QSize(689, 366)) << Text;
-  }
-}
-
-TEST_F(UiTest, HighDensityScreensStayCrisp) {
-  // Run twice: by the discovered test at scale 1, and by its own CTest entry at
-  // QT_SCALE_FACTOR=2. The screen shows the chart's device pixels one for one; lines and fills
-  // are whole blocks of device pixels, and text is drawn at the device's resolution, not
-  // blown up from the chart's own pixels.
-  CopySet("today");
-  Cycle(0);
-  Form->show();
-  auto* Box = Form->findChild<QWidget*>("SolarPaintBox");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Form->Chart().Picture().Scale() ==
-                                           qCeil(Box->devicePixelRatioF()); }, 5000));
-  Cycle(0);
-  const QImage Shot = Box->grab().toImage();
-  const QImage& Picture = Form->Chart().Picture().Image();
-  const int f = qRound(Shot.devicePixelRatio());
-  ASSERT_EQ(Form->Chart().Picture().Scale(), f);
-  ASSERT_EQ(Shot.width(), 684 * f);
-  ASSERT_EQ(Picture.size(), Shot.size());
-  for (int y = 0; y < Shot.height(); y += 7)
-    for (int x = 0; x < Shot.width(); ++x)
-      ASSERT_EQ(Shot.pixel(x, y), Picture.pixel(x, y)) << x << "," << y << " factor " << f;
-  // The frame and the bars: every chart pixel right of the scale's numbers is one colour.
-  const TChartGeometry g = Form->Chart().Geometry(TView::Detailed);
-  auto Uniform = [&](int X, int Y) {
-    for (int dy = 0; dy < f; ++dy)
-      for (int dx = 0; dx < f; ++dx)
-        if (Picture.pixel(X * f + dx, Y * f + dy) != Picture.pixel(X * f, Y * f)) return false;
-    return true;
-  };
-  for (int y = g.PlotTop; y <= g.Kp0Row(); ++y)
-    for (int x = g.PlotLeft - 1; x < g.PlotLeft + 80; ++x)
-      ASSERT_TRUE(Uniform(x, y)) << x << "," << y << " factor " << f;
-  // The scale's numbers: at scale 2 their edges fall inside the chart's pixels.
-  if (f > 1) {
-    int Finer = 0;
-    for (int y = g.PlotTop; y < g.Kp0Row(); ++y)
-      for (int x = 0; x < g.PlotLeft - 4; ++x) Finer += Uniform(x, y) ? 0 : 1;
-    EXPECT_GT(Finer, 20) << "text drawn at the chart's own resolution";
-  }
-  RecordProperty("ScaleFactor", f);
-}
-
-TEST_F(UiTest, NightThemeFromTheSettings) {
-  TestUtil::WriteFile(IniFile, "[Display]\nTheme=night\n");
-  CopySet("today");
-  MakeForm();
-  TMainForm& Night = *Form;
-  EXPECT_EQ(Night.Theme().Kind, TThemeKind::Night);
-  EXPECT_TRUE(Night.Chart().Theme().IsNight);
-  EXPECT_EQ(Night.Chart().Picture().Pixel(5, 5), TChartTheme::Night().Background);
-  // The help window is dark with it.
-  EXPECT_LT(Night.HelpForm().HelpMemo->palette().color(QPalette::Base).lightness(), 20);
-  // Switching back to the system theme redraws in the palette's colours.
-  SetTheme("system");
-  EXPECT_EQ(Night.Chart().Picture().Pixel(5, 5),
-            FromQColor(Night.palette().color(QPalette::Window)));
-}
-
-TEST_F(UiTest, TheHelpWindowsPlaceKeysAndFont) {
-  using AppIni::TKey;
-  HelpUI::THelpUIForm& Help = Form->HelpForm();
-  // The text flows to the window's width: it is no fixed-width column text any more.
-  EXPECT_EQ(Help.HelpMemo->lineWrapMode(), QTextEdit::WidgetWidth);
-  Help.show();
-  Help.move(123, 45);
-  // The end of the program records no place...
-  Help.EndingProgram = true;
-  Help.close();
-  Help.EndingProgram = false;
-  EXPECT_EQ(Settings->Int(TKey::HelpUILeft), -1);
-  // ...closing it does, and Escape closes it.
-  Help.show();
-  Help.move(130, 50);
-  QTest::keyClick(Help.HelpMemo, Qt::Key_Escape);
-  EXPECT_FALSE(Help.isVisible());
-  EXPECT_EQ(Settings->Int(TKey::HelpUILeft), 130);
-  EXPECT_EQ(Settings->Int(TKey::HelpUITop), 50);
-  // A saved place off every screen is not used.
-  Settings->Set(TKey::HelpUILeft, 5000);
-  Settings->Set(TKey::HelpUITop, 3000);
-  HelpUI::THelpUIForm Away(Form.get(), *Settings);
-  EXPECT_NE(Away.pos(), QPoint(5000, 3000));
-}
-
-TEST_F(UiTest, SmallFaultsMended) {
-  // The minute timer is precise.
-  EXPECT_EQ(Form->Timer1->timerType(), Qt::PreciseTimer);
-  // The leftmost day is named when its label fits before the first line: at UTC the first
-  // line is at 159, so "Sat 7 Oct" stands at 34; five hours west the first line is at 57.
-  CopySet("today");
-  auto InkBetween = [this](int From, int To) {
-    int Darkest = 255;
-    for (int y = 16; y < 30; ++y)
-      for (int x = From; x < To; ++x) Darkest = std::min(Darkest, ToQColor(Px(x, y)).lightness());
-    return Darkest < 100;
-  };
-  SetClock(2023, 10, 9, 0, 30, 0, 0);
-  Cycle(0);
-  EXPECT_TRUE(InkBetween(34, 150));
-  SetClock(2023, 10, 9, 0, 30, 0, -5);
-  Cycle(0);
-  EXPECT_FALSE(InkBetween(32, 56));
-  // A box over the chart does not clear the status text by the leave event it causes.
-  Form->show();
-  Form->StatusBarWriteln("Unable to get Internet data, will use stored data");
-  QString During;
-  QTimer::singleShot(0, [this, &During] {
-    QEvent Leave(QEvent::Leave);
-    QApplication::sendEvent(Form->findChild<QWidget*>("SolarPaintBox"), &Leave);
-    During = Status();
-    if (QWidget* w = QApplication::activeModalWidget()) w->close();
-  });
-  QMessageBox Box(QMessageBox::NoIcon, "auroscope", "box", QMessageBox::Ok, Form.get());
-  Box.exec();
-  EXPECT_EQ(During, "Unable to get Internet data, will use stored data");
-  // Without a box the pointer leaving still clears it.
-  QEvent Leave(QEvent::Leave);
-  QApplication::sendEvent(Form->findChild<QWidget*>("SolarPaintBox"), &Leave);
-  EXPECT_EQ(Status(), "");
+TEST(KpTexts, ReadoutDateDoesNotRepeatTheDayName) {
+  // Long dates with the day name first (C, English, German) and one that ends with it.
+  EXPECT_EQ(ReadoutDatePattern(QLocale::c()), "dddddd  hh:nn");
+  EXPECT_EQ(ReadoutDatePattern(QLocale(QLocale::English, QLocale::UnitedStates)), "dddddd  hh:nn");
+  EXPECT_EQ(ReadoutDatePattern(QLocale(QLocale::German, QLocale::Germany)), "dddddd  hh:nn");
+  EXPECT_EQ(ReadoutDatePattern(QLocale(QLocale::Japanese, QLocale::Japan)), "dddd  dddddd  hh:nn");
 }

@@ -15,8 +15,8 @@
 #include <functional>
 #include <thread>
 
-#include "tests/ui/ProgramRun.h"
-#include "tests/ui/UiFixture.h"
+#include "tests/ui/cli/ProgramRun.h"
+#include "tests/ui/window/UiFixture.h"
 #include "ui/SingleInstance.h"
 #include "ui/cli/CommandLine.h"
 #include "ui/window/PreferencesDialog.h"

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "tests/common/LocalServers.h"
-#include "tests/ui/UiFixture.h"
+#include "tests/ui/window/UiFixture.h"
 
 using namespace Main;
 

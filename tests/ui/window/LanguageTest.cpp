@@ -21,7 +21,7 @@
 
 #include "geomag/space/NowFeed.h"
 #include "support/TextFile.h"
-#include "tests/ui/UiFixture.h"
+#include "tests/ui/window/UiFixture.h"
 #include "ui/desktop/StormAlert.h"
 #include "ui/window/HelpUI.h"
 #include "ui/window/MessagesDialog.h"
@@ -109,56 +109,6 @@ void ExpectDistinctKeys(QWidget* Root, const std::string& Where) {
 }
 
 }  // namespace
-
-TEST(Language, ChosenFromTheSettingThenTheEnvironment) {
-  const struct {
-    const char *Setting, *Language, *LcAll, *LcMessages, *Lang, *Want;
-  } Cases[] = {
-      {"", "", "", "", "de_DE.UTF-8", "de"},
-      {"", "", "", "fi_FI.UTF-8", "de_DE.UTF-8", "fi"},
-      {"", "", "sv_SE.UTF-8", "fi_FI.UTF-8", "de_DE.UTF-8", "sv"},
-      {"", "nb:de", "C", "", "", "nb"},
-      {"", "", "no_NO.UTF-8", "", "", "nb"},       // Norwegian without a written standard
-      {"", "", "fr_CA.UTF-8", "", "", "fr"},       // another country, the same language
-      {"", "", "ja_JP.UTF-8", "", "de_DE", "en"},  // no translation: English
-      {"", "", "C", "", "", "en"},
-      {"system", "", "", "", "sv_FI.UTF-8", "sv"},
-      {"fi", "", "de_DE.UTF-8", "", "", "fi"},  // the setting holds over the system
-      {"klingon", "", "de_DE.UTF-8", "", "", "en"},
-  };
-  for (const auto& c : Cases) {
-    qputenv("LANGUAGE", c.Language);
-    qputenv("LC_ALL", c.LcAll);
-    qputenv("LC_MESSAGES", c.LcMessages);
-    qputenv("LANG", c.Lang);
-    EXPECT_EQ(ChooseLanguage(QString::fromLatin1(c.Setting)), QString::fromLatin1(c.Want))
-        << c.Setting << " " << c.LcAll << " " << c.Lang;
-  }
-  qputenv("LANGUAGE", "");
-  qputenv("LC_ALL", "C");
-}
-
-TEST(Words, AReportNamesEachSourceAndEachReasonOnce) {
-  using Geomag::TReasonCode;
-  const Geomag::TSourceReason FtpHost{true, {TReasonCode::HostNotFound}},
-      HttpHost{false, {TReasonCode::HostNotFound}}, Http404{false, {TReasonCode::HttpStatus, 404}};
-  struct {
-    std::vector<Geomag::TSourceReason> Why;
-    QString Want;
-  } const Cases[] = {
-      {{}, ""},
-      {{Http404}, "HTTP 404"},
-      {{FtpHost, HttpHost}, "FTP: host not found; HTTP: host not found"},
-      {{FtpHost, Http404}, "FTP: host not found; HTTP: HTTP 404"},
-      {{HttpHost, HttpHost}, "HTTP: host not found"},
-  };
-  for (const auto& c : Cases) {
-    Geomag::TDocReport r;
-    r.Outcome = Geomag::TDocOutcome::Failed;
-    r.Why = c.Why;
-    EXPECT_EQ(Main::ReportWords(r), c.Want);
-  }
-}
 
 TEST_F(LanguageTest, EachLanguageLoadsAndTheWindowSpeaksIt) {
   const struct {

@@ -2,7 +2,7 @@
 // and the contrast of every text and background pair the program sets.
 #include <QStatusBar>
 
-#include "tests/ui/UiFixture.h"
+#include "tests/ui/window/UiFixture.h"
 #include "ui/window/PreferencesDialog.h"
 #include "ui/window/WindowTheme.h"
 

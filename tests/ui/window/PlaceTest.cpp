@@ -3,7 +3,7 @@
 #include <QMenu>
 #include <QTest>
 
-#include "tests/ui/UiFixture.h"
+#include "tests/ui/window/UiFixture.h"
 #include "ui/window/PlaceDialog.h"
 
 using namespace Main;

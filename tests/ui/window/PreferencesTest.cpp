@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "tests/ui/UiFixture.h"
+#include "tests/ui/window/UiFixture.h"
 #include "ui/window/PreferencesDialog.h"
 
 using namespace Main;
