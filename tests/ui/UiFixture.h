@@ -69,7 +69,13 @@ class UiTest : public ::testing::Test {
     Settings->SetPlace(Place);
     Form->Model().TakePlace();
   }
-  void SetTheme(const std::string& Name) { Settings->Set(AppIni::TKey::Theme, Name); }
+  void SetTheme(const std::string& Name) { Change(AppIni::TKey::Theme, Name); }
+  // A setting as the user changes it: set and saved, which tells the parts that follow it.
+  template <typename TValue>
+  void Change(AppIni::TKey Key, const TValue& Value) {
+    Settings->Set(Key, Value);
+    ASSERT_EQ(Settings->Save(), 0);
+  }
   void SetTheme(const QString& Name) { SetTheme(Name.toStdString()); }
   void SetTheme(const char* Name) { SetTheme(std::string(Name)); }
   // A snapshot of a table at the fixed clock, with the settings' place.

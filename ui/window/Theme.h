@@ -4,19 +4,15 @@
 #pragma once
 
 #include <QPalette>
-#include <string>
 
+#include "support/Settings.h"
 #include "ui/chart/AuroraMap.h"
 #include "ui/chart/KpChart.h"
 
 namespace Main {
 
-enum class TThemeKind { System, Light, Night, Red };
-
-// "system", "light", "night", "red" in any case and spacing; anything else is System.
-TThemeKind ThemeKindNamed(const std::string& Name);
-// The settings' name of a kind: "system", "light", "night", "red".
-const char* ThemeKindName(TThemeKind Kind);
+// The theme as the settings choose it: System, Light, Night or Red.
+using TThemeKind = AppIni::TThemeChoice;
 
 struct TTheme {
   TThemeKind Kind = TThemeKind::System;
@@ -27,9 +23,7 @@ struct TTheme {
   bool Dark() const { return Kind == TThemeKind::Night || Kind == TThemeKind::Red; }
   bool Red() const { return Kind == TThemeKind::Red; }
 
-  // Theme and ClassPalette as the settings hold them ("standard" or "safe", any case).
-  static TTheme From(const std::string& Theme, const std::string& ClassPalette,
-                     const QPalette& System);
+  static TTheme From(TThemeKind Kind, AppIni::TPaletteChoice ClassPalette, const QPalette& System);
 };
 
 }  // namespace Main
