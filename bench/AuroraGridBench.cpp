@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "geomag/Aurora.h"
-#include "geomag/AuroraChance.h"
-#include "geomag/AuroraGrid.h"
+#include "geomag/sky/Aurora.h"
+#include "geomag/sky/AuroraChance.h"
+#include "geomag/sky/AuroraGrid.h"
 #include "tests/geomag/AuroraGridText.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <QGuiApplication>
 #include <cmath>
 
-#include "geomag/Aurora.h"
-#include "geomag/LandOutline.h"
+#include "geomag/sky/Aurora.h"
+#include "geomag/sky/LandOutline.h"
 #include "support/DateTime.h"
 #include "ui/chart/AuroraMap.h"
 

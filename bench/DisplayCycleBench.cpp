@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "bench/BenchData.h"
-#include "geomag/Geomag.h"
+#include "geomag/net/Geomag.h"
 #include "support/Clock.h"
 #include "support/Settings.h"
 #include "ui/window/Main.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "bench/BenchData.h"
-#include "geomag/Geomag.h"
+#include "geomag/net/Geomag.h"
 
 static void BM_LoadDocuments(benchmark::State& State) {
   const std::string Dir = MakeBenchDataFolder();

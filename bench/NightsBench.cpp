@@ -2,8 +2,8 @@
 // and astronomical hours) and the moon through each night's dark hours.
 #include <benchmark/benchmark.h>
 
-#include "geomag/Moon.h"
-#include "geomag/Sun.h"
+#include "geomag/sky/Moon.h"
+#include "geomag/sky/Sun.h"
 
 namespace {
 // Edinburgh in mid-December (long nights) and Hobart in May.

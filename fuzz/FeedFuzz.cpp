@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "geomag/NowFeed.h"
+#include "geomag/space/NowFeed.h"
 
 namespace {
 

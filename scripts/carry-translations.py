@@ -10,7 +10,7 @@ import sys
 import xml.etree.ElementTree as ET
 
 LUPDATE = sys.argv[1]
-SOURCES = ["ui", "geomag/Reason.cpp"]
+SOURCES = ["ui", "geomag/kp/Reason.cpp"]
 
 
 def Key(m):

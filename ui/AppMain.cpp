@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "geomag/Geomag.h"
+#include "geomag/net/Geomag.h"
 #include "support/AppIni.h"
 #include "support/Clock.h"
 #include "support/Debug.h"

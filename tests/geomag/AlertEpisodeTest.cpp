@@ -3,7 +3,7 @@
 // spaced, a cancellation closes the notice by its stored id, and the record stays bounded.
 #include <gtest/gtest.h>
 
-#include "geomag/AlertEpisode.h"
+#include "geomag/space/AlertEpisode.h"
 #include "support/TextFile.h"
 #include "tests/common/TestUtil.h"
 

@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-#include "geomag/AuroraChance.h"
+#include "geomag/sky/AuroraChance.h"
 
 using namespace Geomag;
 

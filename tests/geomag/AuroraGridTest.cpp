@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "geomag/AuroraGrid.h"
+#include "geomag/sky/AuroraGrid.h"
 #include "tests/common/TestUtil.h"
 #include "tests/geomag/AuroraGridText.h"
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "geomag/Aurora.h"
-#include "geomag/AuroraNight.h"
+#include "geomag/sky/Aurora.h"
+#include "geomag/sky/AuroraNight.h"
 #include "tests/geomag/GeomagAccess.h"
 #include "tests/geomag/ReferencePlaces.h"
 

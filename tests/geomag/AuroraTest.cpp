@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "geomag/Aurora.h"
+#include "geomag/sky/Aurora.h"
 
 using namespace Geomag;
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "geomag/CloudForecast.h"
+#include "geomag/sky/CloudForecast.h"
 #include "tests/common/TestUtil.h"
 
 using namespace Geomag;

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "geomag/CloudRetrieval.h"
-#include "geomag/Fetch.h"
-#include "geomag/Retriever.h"
+#include "geomag/net/Fetch.h"
+#include "geomag/net/Retriever.h"
+#include "geomag/sky/CloudRetrieval.h"
 #include "support/Settings.h"
 #include "tests/common/LocalServers.h"
 #include "tests/common/TestUtil.h"

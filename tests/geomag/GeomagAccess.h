@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "geomag/Geomag.h"
+#include "geomag/net/Geomag.h"
 
 namespace Geomag {
 

@@ -2,8 +2,8 @@
 // restarts too.
 #include <gtest/gtest.h>
 
-#include "geomag/Kp.h"
-#include "geomag/StormEpisode.h"
+#include "geomag/kp/Kp.h"
+#include "geomag/space/StormEpisode.h"
 
 using namespace Geomag;
 

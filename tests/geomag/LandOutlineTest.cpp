@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "geomag/LandOutline.h"
+#include "geomag/sky/LandOutline.h"
 
 using namespace Geomag;
 

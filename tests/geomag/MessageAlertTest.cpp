@@ -2,7 +2,7 @@
 // latitude and the dark hours at the place.
 #include <gtest/gtest.h>
 
-#include "geomag/MessageAlert.h"
+#include "geomag/space/MessageAlert.h"
 
 using namespace Geomag;
 

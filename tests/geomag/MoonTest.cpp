@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "geomag/Moon.h"
+#include "geomag/sky/Moon.h"
 #include "tests/geomag/ReferencePlaces.h"
 
 using namespace Geomag;

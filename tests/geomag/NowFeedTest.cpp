@@ -4,7 +4,9 @@
 
 #include <cmath>
 
-#include "geomag/Retriever.h"
+#include "geomag/kp/JsonBody.h"
+#include "geomag/net/Retriever.h"
+#include "geomag/space/NowFeed.h"
 #include "tests/common/LocalServers.h"
 #include "tests/common/TestUtil.h"
 #include "tests/geomag/AuroraGridText.h"

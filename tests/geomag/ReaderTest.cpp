@@ -1,7 +1,7 @@
 // The three document readers on small documents of today's and the older form.
 #include <gtest/gtest.h>
 
-#include "geomag/Documents.h"
+#include "geomag/kp/Documents.h"
 #include "support/TextFile.h"
 #include "tests/common/TestUtil.h"
 #include "tests/geomag/GeomagAccess.h"

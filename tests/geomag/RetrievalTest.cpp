@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "geomag/Fetch.h"
+#include "geomag/net/Fetch.h"
 #include "support/Settings.h"
 #include "tests/common/LocalServers.h"
 #include "tests/common/TestUtil.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "geomag/Aurora.h"
-#include "geomag/AuroraNight.h"
-#include "geomag/SkyNight.h"
+#include "geomag/sky/Aurora.h"
+#include "geomag/sky/AuroraNight.h"
+#include "geomag/sky/SkyNight.h"
 #include "support/DateTime.h"
 
 using namespace Geomag;

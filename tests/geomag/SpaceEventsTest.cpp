@@ -3,7 +3,7 @@
 // notifier is told.
 #include <gtest/gtest.h>
 
-#include "geomag/SpaceEvents.h"
+#include "geomag/space/SpaceEvents.h"
 
 using namespace Geomag;
 

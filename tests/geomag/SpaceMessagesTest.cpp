@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "geomag/SpaceEvents.h"
-#include "geomag/SpaceMessages.h"
+#include "geomag/space/SpaceEvents.h"
+#include "geomag/space/SpaceMessages.h"
 #include "tests/common/TestUtil.h"
 
 using namespace Geomag;

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "geomag/Sun.h"
+#include "geomag/sky/Sun.h"
 #include "tests/geomag/GeomagAccess.h"
 #include "tests/geomag/ReferencePlaces.h"
 

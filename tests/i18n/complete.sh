@@ -15,7 +15,7 @@ for ts in "$SRC"/i18n/auroscope_*.ts; do
   opts=(-locations none -no-obsolete)
   [ "$name" = auroscope_en.ts ] && opts+=(-pluralonly)
   BEFORE=$(grep -c '<message' "$WORK/$name" || true)
-  (cd "$SRC" && "$LUPDATE" ui geomag/Reason.cpp -I . "${opts[@]}" -ts "$WORK/$name" >/dev/null 2>&1)
+  (cd "$SRC" && "$LUPDATE" ui geomag/kp/Reason.cpp -I . "${opts[@]}" -ts "$WORK/$name" >/dev/null 2>&1)
   NEW=$(( $(grep -c '<message' "$WORK/$name" || true) - BEFORE ))
   BAD=$(grep -c -E 'type="(unfinished|vanished|obsolete)"' "$WORK/$name" || true)
   if [ "${NEW:-0}" != 0 ] || [ "$BAD" != 0 ]; then

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <functional>
 
-#include "geomag/Aurora.h"
-#include "geomag/AuroraChance.h"
-#include "geomag/Sun.h"
+#include "geomag/sky/Aurora.h"
+#include "geomag/sky/AuroraChance.h"
+#include "geomag/sky/Sun.h"
 #include "tests/geomag/AuroraGridText.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/chart/AuroraMapView.h"

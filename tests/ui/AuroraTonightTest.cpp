@@ -8,8 +8,8 @@
 #include <atomic>
 #include <cmath>
 
-#include "geomag/Aurora.h"
-#include "geomag/AuroraNight.h"
+#include "geomag/sky/Aurora.h"
+#include "geomag/sky/AuroraNight.h"
 #include "tests/common/LocalServers.h"
 #include "tests/geomag/AuroraGridText.h"
 #include "tests/geomag/GeomagAccess.h"
@@ -200,11 +200,12 @@ TEST_F(UiTest, TonightsLineKeepsTheAnswerWhenNarrowAndUnderThePointer) {
   // overhead; no grid stored.
   const auto Night =
       Geomag::NextNights(Edinburgh.Latitude, Edinburgh.Longitude, Clock.UTCNow(), 1)[0];
-  const QString Want = QString::fromUtf8(
-                           "\u2068Edinburgh\u2069 tonight: unlikely low in the north \u00B7 "
-                           "overhead unlikely \u00B7 Kp 4o now, Kp 5+ needed low in the north \u00B7 dark ") +
-                       FormatDateTime("hh:nn", Night.Dark.From + 1.0 / 24) + QChar(0x2013) +
-                       FormatDateTime("hh:nn", Night.Dark.To + 1.0 / 24) + " BST";
+  const QString Want =
+      QString::fromUtf8(
+          "\u2068Edinburgh\u2069 tonight: unlikely low in the north \u00B7 "
+          "overhead unlikely \u00B7 Kp 4o now, Kp 5+ needed low in the north \u00B7 dark ") +
+      FormatDateTime("hh:nn", Night.Dark.From + 1.0 / 24) + QChar(0x2013) +
+      FormatDateTime("hh:nn", Night.Dark.To + 1.0 / 24) + " BST";
   EXPECT_EQ(Label.text(), Want);
   // At the least size the line keeps its answer; the details that do not fit go from the end.
   EXPECT_TRUE(Want.startsWith(Label.DisplayedText())) << Label.DisplayedText().toStdString();

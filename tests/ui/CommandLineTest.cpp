@@ -4,10 +4,10 @@
 #include <QJsonDocument>
 #include <QProcess>
 
-#include "geomag/AuroraGrid.h"
-#include "geomag/CloudRetrieval.h"
-#include "geomag/Retriever.h"
-#include "geomag/SpaceMessages.h"
+#include "geomag/net/Retriever.h"
+#include "geomag/sky/AuroraGrid.h"
+#include "geomag/sky/CloudRetrieval.h"
+#include "geomag/space/SpaceMessages.h"
 #include "support/Version.h"
 #include "tests/common/LocalServers.h"
 #include "tests/ui/ProgramRun.h"

@@ -19,7 +19,7 @@
 #include <QTest>
 #include <memory>
 
-#include "geomag/NowFeed.h"
+#include "geomag/space/NowFeed.h"
 #include "support/TextFile.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/desktop/StormAlert.h"

@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "geomag/NowFeed.h"
+#include "geomag/space/NowFeed.h"
 #include "tests/common/LocalServers.h"
 #include "tests/geomag/GeomagAccess.h"
 #include "tests/ui/UiFixture.h"

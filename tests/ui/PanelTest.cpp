@@ -11,7 +11,7 @@
 #include <array>
 #include <tuple>
 
-#include "geomag/AuroraGrid.h"
+#include "geomag/sky/AuroraGrid.h"
 #include "tests/geomag/AuroraGridText.h"
 #include "tests/ui/ProgramRun.h"
 #include "tests/ui/UiFixture.h"
@@ -344,7 +344,8 @@ TEST_F(PanelProgramTest, FollowPrintsWhatChangesAndEndsWithItsReader) {
   TestUtil::WriteFile(
       Folder + Geomag::AuroraGridFileName,
       AuroraGridText([](int, int) { return 7; }, Tag(Utc.addSecs(-60)), Tag(Utc.addSecs(1800))));
-  EXPECT_TRUE(QRegularExpression(R"(\A- \[\] <(7%|daylight|twilight)>\n\z)").match(NextLine()).hasMatch());
+  EXPECT_TRUE(
+      QRegularExpression(R"(\A- \[\] <(7%|daylight|twilight)>\n\z)").match(NextLine()).hasMatch());
   // ...and the place taken away in the window's settings file takes it away at once.
   TestUtil::WriteFile(Folder + "auroscope.ini", "[Alert]\nKp=5\n");
   EXPECT_EQ(NextLine(), "- [] <>\n");

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "geomag/Documents.h"
+#include "geomag/kp/Documents.h"
 
 namespace TestUtil {
 

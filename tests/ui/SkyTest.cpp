@@ -11,9 +11,9 @@
 #include <map>
 #include <set>
 
-#include "geomag/CloudRetrieval.h"
-#include "geomag/Moon.h"
-#include "geomag/Sun.h"
+#include "geomag/sky/CloudRetrieval.h"
+#include "geomag/sky/Moon.h"
+#include "geomag/sky/Sun.h"
 #include "tests/common/LocalServers.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/chart/AuroraMap.h"
@@ -351,8 +351,9 @@ TEST_F(SkyTest, TheChartsTextsStandOutInEveryState) {
           ASSERT_FALSE(Texts.empty()) << Where;
           Texts.emplace_back(g.ClockX(), g.ClockY(), 100, 10);
           for (const QRect& r : Texts)
-            EXPECT_GE(InkContrast(r, b.Width(), b.Height(), [&](int x, int y) { return b.Pixel(x, y); }),
-                      4.5)
+            EXPECT_GE(
+                InkContrast(r, b.Width(), b.Height(), [&](int x, int y) { return b.Pixel(x, y); }),
+                4.5)
                 << Where << " text at " << r.x() << "," << r.y();
         }
       TAuroraMapScene Scene;
@@ -364,7 +365,8 @@ TEST_F(SkyTest, TheChartsTextsStandOutInEveryState) {
           Scene, Size, TMapTheme::For(Form->Chart().Theme(), std::string(Palette) == "safe"));
       auto MapPixel = [&](int x, int y) { return FromQColor(Map.pixelColor(x, y)); };
       const QRect Caption(200, Size.height() - MapCaptionHeight + 4, 284, 14);
-      const QRect Message(Size.width() / 2 - 60, (Size.height() - MapCaptionHeight) / 2 - 6, 120, 12);
+      const QRect Message(Size.width() / 2 - 60, (Size.height() - MapCaptionHeight) / 2 - 6, 120,
+                          12);
       for (const QRect& r : {Caption, Message})
         EXPECT_GE(InkContrast(r, Size.width(), Size.height(), MapPixel), 4.5)
             << Theme << " " << Palette << " map text at " << r.x() << "," << r.y();

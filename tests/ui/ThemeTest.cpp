@@ -144,3 +144,41 @@ TEST_F(UiTest, EveryTextStandsOutFromItsBackground) {
       EXPECT_GE(Contrast(Pair.Ink, Pair.Back), 4.5) << Theme << ": " << Pair.Name;
   }
 }
+
+TEST(Colours, EveryInkReadsOnItsGroundInEveryThemeAndPalette) {
+  // The colour table's texts on their grounds, at WCAG's 4.5 : 1, for every theme with both
+  // class palettes; the system theme under a light and a dark system palette.
+  auto SystemPalette = [](QColor Window, QColor Text) {
+    QPalette p;
+    p.setColor(QPalette::Window, Window);
+    p.setColor(QPalette::WindowText, Text);
+    return p;
+  };
+  const QPalette Light = SystemPalette(QColor(0xF0, 0xF0, 0xF0), Qt::black);
+  const QPalette Dark = SystemPalette(QColor(0x20, 0x20, 0x20), QColor(0xE0, 0xE0, 0xE0));
+  const struct {
+    const char* Name;
+    TThemeKind Kind;
+    const QPalette& System;
+  } Themes[] = {{"light", TThemeKind::Light, Light},
+                {"system", TThemeKind::System, Light},
+                {"dark system", TThemeKind::System, Dark},
+                {"night", TThemeKind::Night, Light},
+                {"red", TThemeKind::Red, Light}};
+  for (const auto& Theme : Themes)
+    for (TClassPalette Palette : {TClassPalette::Standard, TClassPalette::Safe}) {
+      const TChartTheme t = TChartTheme::For(Theme.Kind, Palette, Theme.System);
+      std::vector<std::tuple<std::string, TColor, TColor>> Pairs = {
+          {"text", t.Text, t.Background},
+          {"warning", t.Warning, t.Background},
+          {"watch label", t.WatchInk, t.WatchBand},
+          {"old forecast", t.OldInk, t.OldGround},
+          {"stale forecast", t.StaleInk, t.StaleGround}};
+      for (int c = 0; c < Geomag::KpClassCount; ++c)
+        Pairs.emplace_back("sign of " + std::string(Geomag::KpClassNames[c]), t.SignInk[c],
+                           t.SignGround[c]);
+      for (const auto& [Name, Ink, Ground] : Pairs)
+        EXPECT_GE(Contrast(ToQColor(Ink), ToQColor(Ground)), 4.5)
+            << Theme.Name << (Palette == TClassPalette::Safe ? ", safe: " : ": ") << Name;
+    }
+}

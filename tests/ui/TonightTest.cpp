@@ -2,7 +2,7 @@
 // status line, the alert gated by darkness, and the nights in the JSON.
 #include <QJsonArray>
 
-#include "geomag/Sun.h"
+#include "geomag/sky/Sun.h"
 #include "tests/geomag/GeomagAccess.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/cli/CommandLine.h"

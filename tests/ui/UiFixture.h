@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "geomag/Geomag.h"
+#include "geomag/net/Geomag.h"
 #include "support/Clock.h"
 #include "support/Settings.h"
 #include "tests/common/TestUtil.h"

@@ -5,7 +5,7 @@
 #include <QFontDatabase>
 #include <cstdlib>
 
-#include "geomag/Geomag.h"
+#include "geomag/net/Geomag.h"
 #include "ui/AppMain.h"
 
 int main(int argc, char** argv) {

@@ -8,8 +8,8 @@
 #include <array>
 #include <cmath>
 
-#include "geomag/AuroraChance.h"
-#include "geomag/Sun.h"
+#include "geomag/sky/AuroraChance.h"
+#include "geomag/sky/Sun.h"
 
 namespace Main {
 
@@ -172,31 +172,25 @@ double TMapTheme::RampCover(double Percent) {
   return std::min(1.0, (Percent - RampFrom) / (RampOpaque - RampFrom));
 }
 
-TMapTheme TMapTheme::For(const TChartTheme& Chart, bool Safe) {
+TMapTheme TMapTheme::Of(const TChartTheme& Colours) {
   TMapTheme t;
-  t.Background = Chart.Background;
-  t.Text = Chart.Text;
-  t.Place = Chart.PlaceLine;
-  if (Chart.IsRed) {
-    // Reds only, told apart by brightness.
-    t.Night = 0x000000, t.Twilight = 0x000016, t.Day = 0x00002A;
-    t.Coast = 0x2828A0, t.Graticule = 0x000038;
-    const TColor Ramp[4] = {0x00005A, 0x00008C, 0x0A14C8, 0x323CFF};
-    std::copy(std::begin(Ramp), std::end(Ramp), t.Ramp);
-  } else if (Chart.IsNight) {
-    t.Night = 0x0E0806, t.Twilight = 0x1E1614, t.Day = 0x282626;
-    t.Coast = 0x646464, t.Graticule = 0x3C3232;
-    // Dimmed, brighter with more aurora; the safe one is viridis, dimmed.
-    const TColor Standard[4] = {0x287800, 0x008C5A, 0x0096A0, 0x1E28AA};
-    const TColor Viridis[4] = {0x825028, 0x6E7319, 0x4B9646, 0x1EA5B4};
-    const TColor* Ramp = Safe ? Viridis : Standard;
-    std::copy(Ramp, Ramp + 4, t.Ramp);
-  } else if (Safe) {
-    // Viridis from teal: lighter with more aurora, whatever colours the eye tells apart.
-    const TColor Viridis[4] = {0x8E8226, 0x79B735, 0x43D790, 0x25E7FD};
-    std::copy(std::begin(Viridis), std::end(Viridis), t.Ramp);
-  }
+  t.Background = Colours.Background;
+  t.Text = Colours.Text;
+  t.Night = Colours.MapNight;
+  t.Twilight = Colours.MapTwilight;
+  t.Day = Colours.MapDay;
+  t.Coast = Colours.MapCoast;
+  t.Graticule = Colours.MapGraticule;
+  t.Place = Colours.PlaceLine;
+  std::copy(std::begin(Colours.MapRamp), std::end(Colours.MapRamp), t.Ramp);
   return t;
+}
+
+TMapTheme TMapTheme::For(const TChartTheme& Chart, bool Safe) {
+  // The same theme decided again with the other palette: Chart's background and text are the
+  // system's colours it was decided from.
+  return Of(TChartTheme::For(Chart.Kind, Safe ? TClassPalette::Safe : TClassPalette::Standard,
+                             Chart.Background, Chart.Text));
 }
 
 double SubSolarLongitude(TDateTime UTC) {

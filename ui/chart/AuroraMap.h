@@ -12,26 +12,26 @@
 #include <QSize>
 #include <QString>
 
-#include "geomag/AuroraGrid.h"
-#include "geomag/LandOutline.h"
+#include "geomag/sky/AuroraGrid.h"
+#include "geomag/sky/LandOutline.h"
 #include "support/DateTime.h"
 #include "ui/chart/KpChart.h"
 
 namespace Main {
 
-// The map's colours for one theme.
+// The map's colours for one theme: its roles of the theme's colours (TChartTheme::For).
 struct TMapTheme {
-  TColor Background = 0xF0F0F0;  // outside the disc
-  TColor Text = 0x000000;        // caption, message, the disc's rim
-  TColor Night = 0x645046;       // the disc where the sun is below -12 degrees
-  TColor Twilight = 0xA08C82;    // the sun between -12 and 0 degrees
-  TColor Day = 0xEBE6E1;         // the sun above the horizon
-  TColor Coast = 0x969696;
-  TColor Graticule = 0x968278;  // latitude circles 50..80 degrees
-  TColor Place = 0xFF00FF;      // the place's dot and horizon circle
+  TColor Background = 0;  // outside the disc
+  TColor Text = 0;        // caption, message, the disc's rim
+  TColor Night = 0;       // the disc where the sun is below -12 degrees
+  TColor Twilight = 0;    // the sun between -12 and 0 degrees
+  TColor Day = 0;         // the sun above the horizon
+  TColor Coast = 0;
+  TColor Graticule = 0;  // latitude circles 50..80 degrees
+  TColor Place = 0;      // the place's dot and horizon circle
   // The aurora ramp: Ramp[0] at RampFrom percent to Ramp[3] at RampFull and above. Values
   // below RampFrom are not drawn; up to RampOpaque they fade in over the ground.
-  TColor Ramp[4] = {0x00C800, 0x00E6A0, 0x00E6FF, 0x0000E6};
+  TColor Ramp[4] = {};
   static constexpr double RampFrom = 5, RampOpaque = 12, RampFull = 70;
 
   // The ramp's colour at a value in percent (below RampFrom: Ramp[0]; above RampFull:
@@ -39,15 +39,17 @@ struct TMapTheme {
   TColor RampColor(double Percent) const;
   // How much of the ramp covers the ground, 0..1: 0 below RampFrom, 1 from RampOpaque.
   static double RampCover(double Percent);
-  // The map's colours for a chart theme: night and red follow its IsNight and IsRed; Safe
-  // takes a ramp that colour-blind eyes read in order (by lightness; the red theme has reds
-  // only, so it ignores Safe).
+  // The map's roles of a theme's colours (chart/ChartTheme.h).
+  static TMapTheme Of(const TChartTheme& Colours);
+  // The map's colours for Chart's theme with the ramp of a class palette: Safe takes a ramp
+  // that colour-blind eyes read in order (by lightness; the red theme has reds only, so it
+  // ignores Safe).
   static TMapTheme For(const TChartTheme& Chart, bool Safe);
   friend bool operator==(const TMapTheme&, const TMapTheme&) = default;
 };
 
 // The longitude (degrees east, -180..180) where the sun stands on the meridian at a UTC
-// instant, from the program's own solar noon (geomag/Sun.h).
+// instant, from the program's own solar noon (geomag/sky/Sun.h).
 double SubSolarLongitude(TDateTime UTC);
 
 // One hemisphere's projection on a picture: forward and inverse.

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "geomag/AuroraChance.h"
+#include "geomag/sky/AuroraChance.h"
 #include "ui/chart/PaintBox.h"
 #include "ui/words/DateFormat.h"
 #include "ui/words/Words.h"

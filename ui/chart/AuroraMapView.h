@@ -7,7 +7,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "geomag/LandOutline.h"
+#include "geomag/sky/LandOutline.h"
 #include "ui/chart/AuroraMap.h"
 #include "ui/model/Snapshot.h"
 

@@ -2,7 +2,7 @@
 // forward and inverse mappings between bar positions, instants, Kp values and pixels.
 #pragma once
 
-#include "geomag/DayTable.h"
+#include "geomag/kp/DayTable.h"
 #include "support/DateTime.h"
 
 namespace Main {

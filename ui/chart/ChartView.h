@@ -7,10 +7,10 @@
 #include <QWidget>
 #include <memory>
 
-#include "geomag/DayTable.h"
+#include "geomag/kp/DayTable.h"
 #include "ui/chart/KpChart.h"
-#include "ui/words/UserPlace.h"
 #include "ui/model/Snapshot.h"
+#include "ui/words/UserPlace.h"
 
 namespace Main {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "geomag/Sun.h"
+#include "geomag/sky/Sun.h"
 #include "ui/words/DateFormat.h"
 #include "ui/words/KpText.h"
 
@@ -357,17 +357,16 @@ void TKpChart::DrawNowMarker(const TChartGeometry& g, int X, const QString& Text
 
 void TKpChart::DrawSign(const Geomag::TKp& Kp) {
   TBitmap& s = *Sign_;
-  const bool Dark = Theme_.IsNight && Kp.Has();
-  s.SetBrushColor(Kp.Has() ? Theme_.KpColor(Kp.Whole()) : Theme_.Background);
+  const int c = static_cast<int>(Kp.Class());
+  // With a value, the class colour or a frame of it round the sign's ground; the theme's text
+  // on the background without.
+  s.SetBrushColor(Kp.Has() ? Theme_.SignFrame[c] : Theme_.Background);
   s.FillRect(0, 0, s.Width(), s.Height());
-  if (Dark) {
-    // At night the dimmed class colour frames the sign, and its text stands on the dark
-    // background, readable whatever the class.
-    s.SetBrushColor(Theme_.Background);
+  if (Kp.Has()) {
+    s.SetBrushColor(Theme_.SignGround[c]);
     s.FillRect(3, 3, s.Width() - 3, s.Height() - 3);
   }
-  // Black on the class colours; the theme's text on the background.
-  s.SetFontColor(Kp.Has() && !Dark ? 0x000000 : Theme_.Text);
+  s.SetFontColor(Kp.Has() ? Theme_.SignInk[c] : Theme_.Text);
   s.SetFontSize(11);
   s.SetFontBold(true);
   const QString Name = QString::fromStdString(Kp.ClassText());

@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "geomag/CloudForecast.h"
-#include "geomag/DayTable.h"
-#include "geomag/Kp.h"
-#include "geomag/SpaceEvents.h"
+#include "geomag/kp/DayTable.h"
+#include "geomag/kp/Kp.h"
+#include "geomag/sky/CloudForecast.h"
+#include "geomag/space/SpaceEvents.h"
 #include "support/DateTime.h"
 #include "ui/chart/Bitmap.h"
 #include "ui/chart/ChartGeometry.h"

@@ -4,9 +4,9 @@
 #include <QStringList>
 #include <cmath>
 
-#include "geomag/Moon.h"
-#include "geomag/SkyNight.h"
-#include "geomag/Sun.h"
+#include "geomag/sky/Moon.h"
+#include "geomag/sky/SkyNight.h"
+#include "geomag/sky/Sun.h"
 #include "ui/chart/KpChart.h"
 
 namespace Main {
@@ -16,11 +16,6 @@ namespace {
 struct TTr {
   Q_DECLARE_TR_FUNCTIONS(SkyLayer)
 };
-
-int Luminance(TColor c) {
-  return static_cast<int>(c & 0xFF) * 3 + static_cast<int>((c >> 8) & 0xFF) * 6 +
-         static_cast<int>((c >> 16) & 0xFF);
-}
 
 }  // namespace
 
@@ -34,8 +29,6 @@ TColor MixColor(TColor a, TColor b, double Share) {
 
 void TKpChart::DrawSky(const TChartGeometry& g, TDateTime Start) {
   TBitmap& b = *Picture_;
-  const TColor Bright =
-      Luminance(Theme_.Background) >= Luminance(Theme_.Text) ? Theme_.Background : Theme_.Text;
   const int Right = g.PlotRight() - 1;  // the frame's outline
   for (int x = g.PlotLeft; x < Right; ++x) {
     const TDateTime t = g.XToInstant(x, Start);
@@ -43,12 +36,12 @@ void TKpChart::DrawSky(const TChartGeometry& g, TDateTime Start) {
     if (Sun >= Geomag::DarkAltitude) continue;
     const TColor Shade = Theme_.DarkShade(Sun < Geomag::AstronomicalAltitude);
     if (Geomag::MoonAt(DarkLatitude_, DarkLongitude_, t).Altitude > 0) {
-      b.SetBrushColor(MixColor(Shade, Bright, 1.0 / 3));
+      b.SetBrushColor(MixColor(Shade, Theme_.MoonInk, 1.0 / 3));
       b.FillRect(x, g.PlotTop, x + 1, g.PlotTop + 3);
     }
     const double Cover = Geomag::CloudPercentAt(Clouds_, t);
     if (Cover > 0) {
-      b.SetBrushColor(MixColor(Shade, Theme_.Text, 0.85 * Cover / 100));
+      b.SetBrushColor(MixColor(Shade, Theme_.CloudInk, 0.85 * Cover / 100));
       b.FillRect(x, g.PlotBottom() - 4, x + 1, g.PlotBottom() - 1);
       CloudsDrawn_ = true;
     }

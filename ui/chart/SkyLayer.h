@@ -11,7 +11,7 @@
 
 #include <QString>
 
-#include "geomag/Kp.h"
+#include "geomag/kp/Kp.h"
 #include "ui/chart/Bitmap.h"
 #include "ui/model/Snapshot.h"
 

@@ -51,10 +51,7 @@ bool IsWarning(const Geomag::TSpaceEvent& e) {
 }  // namespace
 
 TWatchColors TWatchColors::Of(const TChartTheme& Theme) {
-  // Amber with black, purple for the strip; at night the same dimmed; in the red theme reds.
-  if (Theme.IsRed) return {0x000046, 0x3030FF, 0x0000C8};
-  if (Theme.IsNight) return {0x002D46, 0xA0A0A0, 0x6E006E};
-  return {0x00A5FF, 0x000000, 0xAA00AA};
+  return {Theme.WatchBand, Theme.WatchInk, Theme.WarningStrip};
 }
 
 void TKpChart::DrawWatchBand(const TChartGeometry& g, TDateTime Start) {

@@ -2,7 +2,7 @@
 
 #include <QJsonArray>
 
-#include "geomag/AuroraNight.h"
+#include "geomag/sky/AuroraNight.h"
 #include "ui/cli/CommandLine.h"
 #include "ui/words/AuroraTonight.h"
 #include "ui/words/Sky.h"

@@ -6,7 +6,7 @@
 #include <QString>
 #include <vector>
 
-#include "geomag/Sun.h"
+#include "geomag/sky/Sun.h"
 #include "ui/model/Snapshot.h"
 
 namespace AppMain {

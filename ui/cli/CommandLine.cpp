@@ -12,12 +12,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "geomag/Aurora.h"
-#include "geomag/AuroraGrid.h"
-#include "geomag/CloudForecast.h"
-#include "geomag/SpaceMessages.h"
-#include "geomag/StormEpisode.h"
-#include "geomag/Sun.h"
+#include "geomag/sky/Aurora.h"
+#include "geomag/sky/AuroraGrid.h"
+#include "geomag/sky/CloudForecast.h"
+#include "geomag/sky/Sun.h"
+#include "geomag/space/SpaceMessages.h"
+#include "geomag/space/StormEpisode.h"
 #include "support/Version.h"
 #include "ui/cli/AuroraJson.h"
 #include "ui/cli/Follow.h"

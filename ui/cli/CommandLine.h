@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "geomag/DocumentSet.h"
+#include "geomag/space/DocumentSet.h"
 #include "support/Clock.h"
 #include "support/Settings.h"
 #include "ui/model/Snapshot.h"

@@ -4,8 +4,8 @@
 #include <atomic>
 #include <cstdio>
 
-#include "geomag/CloudRetrieval.h"
-#include "geomag/Retriever.h"
+#include "geomag/net/Retriever.h"
+#include "geomag/sky/CloudRetrieval.h"
 #include "ui/words/Words.h"
 
 namespace AppMain {

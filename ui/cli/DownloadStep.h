@@ -3,7 +3,7 @@
 // program, does not load the network libraries.
 #pragma once
 
-#include "geomag/DocumentSet.h"
+#include "geomag/space/DocumentSet.h"
 #include "support/Clock.h"
 #include "support/Settings.h"
 #include "ui/cli/CommandLine.h"

@@ -16,8 +16,8 @@
 #include <memory>
 #include <string>
 
-#include "geomag/CloudForecast.h"
-#include "geomag/NowFeed.h"
+#include "geomag/sky/CloudForecast.h"
+#include "geomag/space/NowFeed.h"
 #include "ui/model/ForecastModel.h"
 
 namespace AppMain {

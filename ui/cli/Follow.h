@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-#include "geomag/DocumentSet.h"
+#include "geomag/space/DocumentSet.h"
 #include "support/Clock.h"
 #include "support/Settings.h"
 #include "ui/model/Snapshot.h"

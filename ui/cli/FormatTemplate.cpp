@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "geomag/Sun.h"
+#include "geomag/sky/Sun.h"
 #include "ui/words/AuroraTonight.h"
 #include "ui/words/KpText.h"
 

@@ -8,10 +8,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geomag/Aurora.h"
-#include "geomag/NowFeed.h"
-#include "geomag/Sun.h"
+#include "geomag/sky/Aurora.h"
+#include "geomag/sky/Sun.h"
+#include "geomag/space/NowFeed.h"
 #include "ui/cli/AuroraJson.h"
+#include "ui/words/ClassColours.h"
 #include "ui/words/DateFormat.h"
 #include "ui/words/KpText.h"
 #include "ui/words/Tonight.h"
@@ -25,11 +26,6 @@ struct TTr {
   Q_DECLARE_TR_FUNCTIONS(Panel)
 };
 
-// The chart's class colours (KpClassColorTab and SafeClassColorTab in ui/chart/KpChart.h) as
-// panels write them; the chart's tables are Qt Widgets code, which the command line does not
-// load.
-constexpr const char* DesignedColours[Geomag::KpClassCount] = {"#00ff00", "#ffff00", "#e01000"};
-constexpr const char* SafeColours[Geomag::KpClassCount] = {"#0072b2", "#f0e442", "#d55e00"};
 constexpr const char* ClassTokens[Geomag::KpClassCount] = {"quiet", "unsettled", "storm"};
 
 Main::TUserPlace UserPlaceOf(const AppIni::TPlace& Place) {
@@ -74,9 +70,12 @@ QString ClassToken(const Geomag::TKp& Kp) {
 }
 
 QString ClassColour(const Geomag::TKp& Kp, bool SafePalette) {
-  if (!Kp.Has()) return QStringLiteral("#808080");
-  const int c = static_cast<int>(Kp.Class());
-  return QString::fromLatin1(SafePalette ? SafeColours[c] : DesignedColours[c]);
+  // The chart's class colours (ui/words/ClassColours.h), as "#rrggbb".
+  const TColor c = Kp.Has() ? Main::ClassColour(SafePalette ? Main::TClassPalette::Safe
+                                                            : Main::TClassPalette::Standard,
+                                                Kp.Class())
+                            : Main::NoKpColor;
+  return QString::asprintf("#%02x%02x%02x", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
 QString LevelText(const Geomag::TKp& Kp) {

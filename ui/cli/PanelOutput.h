@@ -6,8 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "geomag/Kp.h"
-#include "geomag/StormEpisode.h"
+#include "geomag/kp/Kp.h"
+#include "geomag/space/StormEpisode.h"
 #include "support/Settings.h"
 #include "ui/model/Snapshot.h"
 

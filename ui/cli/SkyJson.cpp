@@ -3,8 +3,8 @@
 #include <QJsonArray>
 #include <cmath>
 
-#include "geomag/Moon.h"
-#include "geomag/SkyNight.h"
+#include "geomag/sky/Moon.h"
+#include "geomag/sky/SkyNight.h"
 #include "ui/cli/CommandLine.h"
 
 namespace AppMain {

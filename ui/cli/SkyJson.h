@@ -4,7 +4,7 @@
 #include <QJsonObject>
 #include <vector>
 
-#include "geomag/Sun.h"
+#include "geomag/sky/Sun.h"
 #include "ui/model/Snapshot.h"
 
 namespace AppMain {

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "geomag/AlertEpisode.h"
+#include "geomag/space/AlertEpisode.h"
 #include "ui/desktop/StormAlert.h"
 #include "ui/model/Snapshot.h"
 

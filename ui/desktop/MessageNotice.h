@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "geomag/SpaceEvents.h"
+#include "geomag/space/SpaceEvents.h"
 #include "ui/desktop/StormAlert.h"
 
 namespace Main {

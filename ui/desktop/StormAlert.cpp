@@ -36,15 +36,7 @@ QImage TrayIconImage(const Geomag::TKp& Kp, int Size, const TChartTheme& Theme) 
   f.setBold(true);
   f.setPixelSize(Size * 7 / 8);
   p.setFont(f);
-  const Geomag::TKpClass Class = Kp.Class();
-  // Black reads well on green and yellow; white on the storm red and on grey.
-  if (Theme.IsRed) {
-    // Reds only: black on the bright classes, the theme's red on the dark ones.
-    p.setPen(Kp.Has() && Class != Geomag::TKpClass::Quiet ? QColor(Qt::black)
-                                                          : ToQColor(Theme.Text));
-  } else {
-    p.setPen(Kp.Has() && Class != Geomag::TKpClass::Storm ? Qt::black : Qt::white);
-  }
+  p.setPen(ToQColor(Kp.Has() ? Theme.TrayInk[static_cast<int>(Kp.Class())] : Theme.TrayInkNone));
   p.drawText(QRect(0, 0, Size, Size), Qt::AlignCenter,
              Kp.Has() ? QString::number(Kp.Whole()) : QStringLiteral("-"));
   return Image;

@@ -1,7 +1,7 @@
 // The desktop side of the present Kp: the tray icon's picture and tooltip, the storm
 // notification's words, and the notification itself (freedesktop notifications over the
 // session D-Bus). When a storm is worth a notification is decided below the interface
-// (geomag/StormEpisode.h).
+// (geomag/space/StormEpisode.h).
 #pragma once
 
 #include <QImage>
@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "geomag/Kp.h"
-#include "geomag/StormEpisode.h"
+#include "geomag/kp/Kp.h"
+#include "geomag/space/StormEpisode.h"
 #include "support/DateTime.h"
 #include "ui/chart/KpChart.h"
 

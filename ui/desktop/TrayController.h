@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "geomag/AlertEpisode.h"
+#include "geomag/space/AlertEpisode.h"
 #include "support/Settings.h"
 #include "ui/chart/KpChart.h"
 #include "ui/desktop/StormAlert.h"

@@ -1,6 +1,6 @@
 #include "ui/model/ForecastModel.h"
 
-#include "geomag/CloudRetrieval.h"
+#include "geomag/sky/CloudRetrieval.h"
 #include "support/Settings.h"
 
 namespace Main {
@@ -21,7 +21,8 @@ TForecastModel::TForecastModel(QObject* Parent, AppIni::TSettings& Settings, con
           this, [this] { Reload(); }, Qt::QueuedConnection);
     if (Key != TKey::Latitude && Key != TKey::Longitude && Key != TKey::PlaceName) return;
     // A place is three keys set one after the other: one new snapshot once all are set.
-    QMetaObject::invokeMethod(this, [this] { TakePlace(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { TakePlace(); }, Qt::QueuedConnection);
   });
 }
 
@@ -111,7 +112,3 @@ void TForecastModel::SetNowReport(const Geomag::TNowReport& Report) {
 }
 
 }  // namespace Main
-
-// The model's meta-object in its own object file, so that a program using the model alone
-// (the command-line front) does not link the download controllers and libcurl with it.
-#include "moc_ForecastModel.cpp"

@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-#include "geomag/DocumentSet.h"
+#include "geomag/space/DocumentSet.h"
 #include "support/Clock.h"
 #include "support/Settings.h"
 #include "ui/model/Snapshot.h"
@@ -52,7 +52,7 @@ class TForecastModel : public QObject {
   AppIni::TSettings& Settings_;
   const TClock& Clock_;
   const Geomag::TDocumentSet& Documents_;
-  Geomag::TDocumentsRead Base_;  // the files as last read, without estimates
+  Geomag::TDocumentsRead Base_;   // the files as last read, without estimates
   Geomag::TStoredClouds Clouds_;  // the stored clouds for the place, as last read
   void ReadClouds();
   TSnapshotPtr Snapshot_;

@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "geomag/AuroraChance.h"
-#include "geomag/CloudForecast.h"
-#include "geomag/DocumentSet.h"
-#include "geomag/Kp.h"
-#include "geomag/Retriever.h"
-#include "geomag/SpaceEvents.h"
+#include "geomag/kp/Kp.h"
+#include "geomag/sky/AuroraChance.h"
+#include "geomag/sky/CloudForecast.h"
+#include "geomag/space/DocumentSet.h"
+#include "geomag/space/Reports.h"
+#include "geomag/space/SpaceEvents.h"
 #include "support/AppIni.h"
 #include "support/Clock.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geomag/NowFeed.h"
+#include "geomag/space/NowFeed.h"
 #include "ui/window/CloudsStatus.h"
 #include "ui/words/DateFormat.h"
 #include "ui/words/Words.h"
@@ -29,9 +29,8 @@ void TDataPanel::Update(const TSnapshot& s) {
   AddMessages(s, s.HaveNowReport ? &s.NowReport : nullptr);
 }
 
-void TDataPanel::ShowDocuments(const TDateTime (&Issued)[3],
-                               const Geomag::TRetrievalReport* Report, TDateTime Now,
-                               double Offset) {
+void TDataPanel::ShowDocuments(const TDateTime (&Issued)[3], const Geomag::TRetrievalReport* Report,
+                               TDateTime Now, double Offset) {
   using Geomag::TDocOutcome;
   auto Local = [Offset](TDateTime UTC) { return FormatDateTime(DateTimePattern(), UTC + Offset); };
   const TDateTime Forecast = Issued[1];
@@ -50,24 +49,14 @@ void TDataPanel::ShowDocuments(const TDateTime (&Issued)[3],
               ? tr("No forecast")
               //: %1 how long ago the forecast was issued, as 23 h ago
               : tr("Forecast issued %1", "how long ago").arg(AgeWords(std::max(0.0, AgeHours))));
-  // Amber once SWPC should have issued a newer forecast, red when it no longer covers today.
-  // At night the same signal in dim colours; in the red theme in reds, told apart by brightness.
-  struct TPair {
-    QColor Back, Ink;
-  };
-  const bool Red = Theme_ == TThemeKind::Red, Night = Theme_ == TThemeKind::Night;
-  const TPair Old = Red     ? TPair{QColor(60, 0, 0), QColor(255, 48, 48)}
-                    : Night ? TPair{QColor(96, 72, 0), QColor(200, 200, 200)}
-                            : TPair{QColor(255, 191, 0), QColor(Qt::black)};
-  const TPair Stale = Red     ? TPair{QColor(255, 40, 40), QColor(Qt::black)}
-                      : Night ? TPair{QColor(120, 10, 0), QColor(200, 200, 200)}
-                              : TPair{QColor(224, 16, 0), QColor(Qt::white)};
-  // The program's palette, which the theme may just have changed.
+  // Amber once SWPC should have issued a newer forecast, red when it no longer covers today
+  // (the theme's old and stale colours), on the program's palette, which the theme may just
+  // have changed.
   QPalette Colours = QApplication::palette();
   if (Age_ != TDataAge::Fresh) {
-    const TPair& c = Age_ == TDataAge::Old ? Old : Stale;
-    Colours.setColor(QPalette::Window, c.Back);
-    Colours.setColor(QPalette::WindowText, c.Ink);
+    const bool Old = Age_ == TDataAge::Old;
+    Colours.setColor(QPalette::Window, ToQColor(Old ? Colours_.OldGround : Colours_.StaleGround));
+    Colours.setColor(QPalette::WindowText, ToQColor(Old ? Colours_.OldInk : Colours_.StaleInk));
   }
   setAutoFillBackground(Age_ != TDataAge::Fresh);
   setPalette(Colours);
@@ -82,8 +71,7 @@ void TDataPanel::ShowDocuments(const TDateTime (&Issued)[3],
                                                      : tr("issued %1").arg(Local(Issued[d])));
   }
   //: %1 the local date and time, as 10 Oct 02:30
-  Tip << tr("SWPC issues the next forecast at about %1")
-             .arg(Local(NextForecastTime(Now)));
+  Tip << tr("SWPC issues the next forecast at about %1").arg(Local(NextForecastTime(Now)));
   if (Report == nullptr) {
     Tip << tr("No download yet");
   } else {

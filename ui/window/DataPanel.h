@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-#include "geomag/Retriever.h"
+#include "geomag/space/Reports.h"
 #include "ui/model/Snapshot.h"
 #include "ui/window/Theme.h"
 
@@ -22,8 +22,8 @@ class TDataPanel : public QLabel {
   void Update(const TSnapshot& Snapshot);
   // How old the stored forecast is; at least Old after a failed download.
   TDataAge Age() const { return Age_; }
-  // The theme whose colours mark the age: the light ones, or dark ones at night and in red.
-  void SetTheme(const TTheme& Theme) { Theme_ = Theme.Kind; }
+  // The theme whose colours mark the age (old, stale).
+  void SetTheme(const TTheme& Theme) { Colours_ = Theme.Chart; }
   // "Forecast issued 8 Oct 14:30": when the stored forecast was issued, local time; "" without one.
   QString IssuedText() const { return IssuedText_; }
   // "31 h ago", "40 min ago", "4 days ago" for an age in hours.
@@ -49,7 +49,7 @@ class TDataPanel : public QLabel {
   // why there are none, and a failed last download of them (Report, null before the first).
   void AddMessages(const TSnapshot& Snapshot, const Geomag::TNowReport* Report);
 
-  TThemeKind Theme_ = TThemeKind::System;
+  TChartTheme Colours_;
 };
 
 }  // namespace Main

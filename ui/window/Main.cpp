@@ -20,21 +20,22 @@ namespace Main {
 
 namespace {
 
-// The Help button's picture: a blue disc with a white question mark, drawn for this program.
-QIcon HelpIcon(bool Red = false) {
+// The Help button's picture: a disc with a question mark (blue and white unless the theme is
+// red), drawn for this program.
+QIcon HelpIcon(const TChartTheme& Theme) {
   QPixmap Normal(16, 16);
   Normal.fill(Qt::transparent);
   {
     QPainter p(&Normal);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(Red ? QColor(0x90, 0, 0) : QColor(0x1E, 0x5A, 0xC8));
+    p.setBrush(ToQColor(Theme.HelpDisc));
     p.setPen(Qt::NoPen);
     p.drawEllipse(1, 1, 14, 14);
     QFont f = QApplication::font();
     f.setPixelSize(12);
     f.setBold(true);
     p.setFont(f);
-    p.setPen(Red ? QColor(255, 48, 48) : QColor(Qt::white));
+    p.setPen(ToQColor(Theme.HelpMark));
     p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
   }
   QIcon Icon(Normal);
@@ -72,7 +73,7 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
       new QPushButton(tr("&Load Data", "button: draw the stored documents again"), this);
   LoadDataButton->setObjectName(QStringLiteral("LoadDataButton"));
   LoadDataButton->setGeometry(102, 5, 64, 25);
-  HelpBitBtn = new QPushButton(HelpIcon(), tr("Help", "button"), this);
+  HelpBitBtn = new QPushButton(HelpIcon(Theme_.Chart), tr("Help", "button"), this);
   HelpBitBtn->setObjectName(QStringLiteral("HelpBitBtn"));
   HelpBitBtn->setIconSize(QSize(16, 16));
   HelpBitBtn->setGeometry(172, 5, 64, 25);
@@ -289,7 +290,7 @@ void TMainForm::ApplyWindowPalette() {
   ApplyingPalette_ = true;
   QApplication::setPalette(Theme_.Window);
   ApplyingPalette_ = false;
-  HelpBitBtn->setIcon(HelpIcon(Theme_.Red()));
+  HelpBitBtn->setIcon(HelpIcon(Theme_.Chart));
   DataPanel_->SetTheme(Theme_);
   if (HelpForm_ != nullptr) HelpForm_->SetNight(Theme_.Chart.IsNight);
 }

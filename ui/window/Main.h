@@ -12,16 +12,16 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "geomag/DocumentSet.h"
-#include "geomag/Retriever.h"
+#include "geomag/net/Retriever.h"
+#include "geomag/space/DocumentSet.h"
 #include "support/Clock.h"
 #include "support/Settings.h"
 #include "ui/chart/AuroraMapView.h"
 #include "ui/chart/ChartView.h"
 #include "ui/chart/PaintBox.h"
 #include "ui/desktop/TrayController.h"
-#include "ui/model/CloudsController.h"
-#include "ui/model/DownloadController.h"
+#include "ui/download/CloudsController.h"
+#include "ui/download/DownloadController.h"
 #include "ui/model/ForecastModel.h"
 #include "ui/window/DataPanel.h"
 #include "ui/window/HelpUI.h"

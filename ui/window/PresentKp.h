@@ -7,7 +7,7 @@
 #include <QObject>
 #include <memory>
 
-#include "geomag/Kp.h"
+#include "geomag/kp/Kp.h"
 #include "ui/chart/KpChart.h"
 #include "ui/chart/PaintBox.h"
 #include "ui/model/Snapshot.h"

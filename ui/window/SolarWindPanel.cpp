@@ -22,15 +22,6 @@ QString Number(double v) {
   return QLocale().toString(Tenths(v), 'f', 1).replace(QLatin1Char('-'), QChar(0x2212));
 }
 
-// A highlight colour that stands out from the theme's text and keeps 4.5 : 1 on its
-// background: deep red on light backgrounds, a light red on dark ones; the red theme keeps
-// its text red and marks by weight alone.
-QColor HighlightColour(const TChartTheme& Theme) {
-  if (Theme.IsRed) return ToQColor(Theme.Text);
-  if (Theme.IsNight) return QColor(220, 90, 70);
-  return ToQColor(Theme.Background).lightnessF() > 0.5 ? QColor(190, 0, 0) : QColor(255, 120, 110);
-}
-
 }  // namespace
 
 TSolarWindPanel::TSolarWindPanel(QWidget* Parent) : QLabel(Parent) {
@@ -69,7 +60,7 @@ void TSolarWindPanel::Update(const Geomag::TSolarWind& Wind, TDateTime Now, doub
             : BzLong;
     Short << BzShort;
     Rich << (Highlighted_ ? QStringLiteral("<b style=\"color:%1\">%2</b>")
-                                .arg(HighlightColour(Theme).name(), BzShort.toHtmlEscaped())
+                                .arg(ToQColor(Theme.Warning).name(), BzShort.toHtmlEscaped())
                           : BzShort.toHtmlEscaped());
     //: %1 the field's strength in nanotesla, as 14.1
     Parts << tr("Bt %1 nT").arg(Number(Wind.Bt));

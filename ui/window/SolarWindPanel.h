@@ -8,7 +8,7 @@
 
 #include <QLabel>
 
-#include "geomag/NowFeed.h"
+#include "geomag/space/NowFeed.h"
 #include "ui/chart/KpChart.h"
 #include "ui/model/Snapshot.h"
 
@@ -18,8 +18,8 @@ class TSolarWindPanel : public QLabel {
   Q_OBJECT
  public:
   explicit TSolarWindPanel(QWidget* Parent);
-  // Shows Wind as at the UTC instant Now (LocalOffset in days gives local times); Theme gives
-  // the highlight's colour. Hidden when Wind has nothing.
+  // Shows Wind as at the UTC instant Now (LocalOffset in days gives local times); the highlight
+  // takes Theme's warning colour. Hidden when Wind has nothing.
   void Update(const Geomag::TSolarWind& Wind, TDateTime Now, double LocalOffset,
               const TChartTheme& Theme);
   // The snapshot's solar wind at its instant.

@@ -36,16 +36,11 @@ QPalette Palette(const QColor& Window, const QColor& Base, const QColor& Button,
 
 }  // namespace
 
-QPalette WindowPalette(const QString& Theme, const QPalette& System) {
-  const QString t = Theme.trimmed().toLower();
-  if (t == QStringLiteral("night"))
-    return Palette(QColor(16, 16, 16), QColor(10, 10, 10), QColor(32, 32, 32),
-                   QColor(160, 160, 160), QColor(128, 128, 128), QColor(56, 56, 72),
-                   QColor(200, 200, 200));
-  if (t == QStringLiteral("red"))
-    return Palette(QColor(0, 0, 0), QColor(0, 0, 0), QColor(36, 0, 0), QColor(255, 48, 48),
-                   QColor(230, 40, 40), QColor(64, 0, 0), QColor(255, 64, 64));
-  return System;
+QPalette WindowPalette(const TChartTheme& c, const QPalette& System) {
+  if (!c.OwnPalette) return System;
+  return Palette(ToQColor(c.PaletteWindow), ToQColor(c.PaletteBase), ToQColor(c.PaletteButton),
+                 ToQColor(c.PaletteText), ToQColor(c.PaletteDisabled), ToQColor(c.PaletteHighlight),
+                 ToQColor(c.PaletteHighlightedText));
 }
 
 }  // namespace Main

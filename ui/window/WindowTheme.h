@@ -3,11 +3,12 @@
 #pragma once
 
 #include <QPalette>
-#include <QString>
+
+#include "ui/chart/ChartTheme.h"
 
 namespace Main {
 
-// The palette for a theme: night's or red's; System for every other theme.
-QPalette WindowPalette(const QString& Theme, const QPalette& System);
+// The palette of a theme's colours: the dark themes' own (night's, red's), else System.
+QPalette WindowPalette(const TChartTheme& Colours, const QPalette& System);
 
 }  // namespace Main

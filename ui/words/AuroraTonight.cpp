@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geomag/Aurora.h"
+#include "geomag/sky/Aurora.h"
 #include "ui/words/DateFormat.h"
 
 namespace Main {

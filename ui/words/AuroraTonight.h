@@ -7,11 +7,11 @@
 #include <QString>
 #include <QStringList>
 
-#include "geomag/AuroraGrid.h"
-#include "geomag/AuroraNight.h"
-#include "geomag/DayTable.h"
-#include "geomag/Kp.h"
-#include "geomag/Sun.h"
+#include "geomag/kp/DayTable.h"
+#include "geomag/kp/Kp.h"
+#include "geomag/sky/AuroraGrid.h"
+#include "geomag/sky/AuroraNight.h"
+#include "geomag/sky/Sun.h"
 #include "support/AppIni.h"
 #include "support/Clock.h"
 
@@ -54,7 +54,7 @@ struct TTonightLine {
 };
 
 // Night at Place (not Set: an empty line) from the day table, the stored grid (null or
-// unreadable: none; used only when it speaks for the night, geomag/AuroraNight.h), the present
+// unreadable: none; used only when it speaks for the night, geomag/sky/AuroraNight.h), the present
 // Kp (no value: left out) at the instant UTC, with times in Zone. The answer names the level of
 // AnswerVerdict, overhead where it is as good as the horizon; the grid's chance stands beside a
 // level only while the sky is dark at UTC and only when it gives the same word (while light,

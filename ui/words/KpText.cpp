@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-#include "geomag/Geomag.h"
+#include "geomag/kp/DayTable.h"
 
 namespace Main {
 
@@ -31,7 +31,8 @@ QString KpThirdsText(int Thirds) {
 QString KpClassText(int Kp) {
   if (Kp < 0 || Kp > 9) return QStringLiteral("-");
   // SWPC's words and G-scale (Kp 5 is G1).
-  return QString::fromStdString(Geomag::TKp::FromThirds(3 * Kp, Geomag::TKpKind::Observed).ClassText());
+  return QString::fromStdString(
+      Geomag::TKp::FromThirds(3 * Kp, Geomag::TKpKind::Observed).ClassText());
 }
 
 QString KpClassLabel(int Kp) {

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "geomag/Kp.h"
+#include "geomag/kp/Kp.h"
 
 namespace Main {
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <vector>
 
-#include "geomag/SpaceEvents.h"
+#include "geomag/space/SpaceEvents.h"
 #include "support/DateTime.h"
 
 namespace Main {

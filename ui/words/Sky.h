@@ -6,7 +6,7 @@
 #include <QString>
 #include <vector>
 
-#include "geomag/SkyNight.h"
+#include "geomag/sky/SkyNight.h"
 #include "support/AppIni.h"
 #include "ui/words/AuroraTonight.h"
 #include "ui/words/Tonight.h"

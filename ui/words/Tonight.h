@@ -5,8 +5,8 @@
 #include <QString>
 #include <functional>
 
-#include "geomag/DayTable.h"
-#include "geomag/Sun.h"
+#include "geomag/kp/DayTable.h"
+#include "geomag/sky/Sun.h"
 #include "ui/words/UserPlace.h"
 
 namespace Main {

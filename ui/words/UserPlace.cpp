@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-#include "geomag/Aurora.h"
-#include "geomag/DayTable.h"
+#include "geomag/kp/DayTable.h"
+#include "geomag/sky/Aurora.h"
 #include "ui/words/KpText.h"
 
 namespace Main {

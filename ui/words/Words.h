@@ -4,9 +4,9 @@
 
 #include <QString>
 
-#include "geomag/Documents.h"
-#include "geomag/Reason.h"
-#include "geomag/Retriever.h"
+#include "geomag/kp/Documents.h"
+#include "geomag/kp/Reason.h"
+#include "geomag/space/Reports.h"
 
 namespace Main {
 

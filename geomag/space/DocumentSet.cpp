@@ -1,0 +1,77 @@
+#include "geomag/space/DocumentSet.h"
+
+#include <sys/stat.h>
+
+#include "support/Debug.h"
+#include "support/TextFile.h"
+
+namespace Geomag {
+
+TDocumentSet::TDocumentSet(std::string DataDir) : DataDir_(std::move(DataDir)) {}
+
+std::string TDocumentSet::Path(TDocKind Kind) const {
+  return DataDir_ + DocumentFileNames[static_cast<int>(Kind)];
+}
+
+TDocumentsRead TDocumentSet::Load() const {
+  Debug::DebugWriteln("-- TDocumentSet.Load()");
+  TDocumentsRead r;
+  for (TDocKind Kind : DocKinds) {
+    const int d = static_cast<int>(Kind);
+    r.Results[d] = ReadDocumentFile(Kind, Path(Kind), r.Table, r.Issued[d], &r.Why[d]);
+    if (r.Result == 0) r.Result = r.Results[d];
+    struct stat st;
+    r.Stored[d] = stat(Path(Kind).c_str(), &st) == 0;
+    // What made a stored text not its document, in detail (a file too large keeps its reason).
+    std::string Bytes;
+    if (r.Results[d] != 0 && r.Stored[d] && r.Why[d].Code == TReasonCode::NotADocument &&
+        TextFile::ReadFileBytes(Path(Kind), Bytes, MaxStoredDocumentBytes) ==
+            TextFile::TReadResult::Ok) {
+      r.Why[d] = CheckDocumentReason(Kind, Bytes);
+    }
+    // A stored file that cannot even be opened, or whose text checks yet does not read.
+    if (r.Results[d] != 0 && r.Stored[d] && r.Why[d].Ok())
+      r.Why[d] = TReason(TReasonCode::Other, 0, TNotDocument::Plain, "cannot be read");
+    r.AnyStored = r.AnyStored || r.Stored[d];
+  }
+  Debug::DebugWriteln("== TDocumentSet.Load()");
+  return r;
+}
+
+TDocumentsRead TDocumentSet::LoadBase(TDateTime Now) const {
+  TDocumentsRead r = Load();
+  r.Feeds = LoadFeeds(DataDir_, Now);
+  r.Aurora = std::make_shared<const TAuroraGridRead>(LoadAuroraGrid(AuroraPath()));
+  r.Messages = std::make_shared<const TMessagesRead>(LoadMessages(MessagesPath()));
+  return r;
+}
+
+TDocumentsRead TDocumentSet::LoadWithFeeds(TDateTime Now) const {
+  return WithEstimates(LoadBase(Now), Now);
+}
+
+TDocumentsRead WithEstimates(const TDocumentsRead& Base, TDateTime Now) {
+  TDocumentsRead r = Base;
+  r.HasEstimate = false;
+  if (r.Table.UTCDateCount > 0) {
+    r.Feeds.ApplyTo(r.Table, Now);
+    // The present slot shows the running estimate unless the history already has it.
+    r.HasEstimate =
+        r.Feeds.Estimate(Now, r.Estimate) && r.Table.ValueAt(TView::Detailed, Now).Estimated();
+  }
+  return r;
+}
+
+std::string TDocumentSet::FeedPath(TFeedKind Kind) const {
+  return DataDir_ + FeedFileNames[static_cast<int>(Kind)];
+}
+
+bool TDocumentSet::AnyStored() const {
+  for (TDocKind Kind : DocKinds) {
+    struct stat st;
+    if (stat(Path(Kind).c_str(), &st) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace Geomag
