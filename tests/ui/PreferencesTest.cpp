@@ -1,6 +1,7 @@
 // Preferences over the settings file: its lists come from the settings table, the stored value
 // is selected however it is spelt, and OK writes only what the user changed.
 #include <QDialogButtonBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -187,10 +188,15 @@ TEST_F(UiTest, PreferencesWithAFailingSaveKeepsWhatIsInForceAndSaysSo) {
   EXPECT_EQ(Theme, "system");
   EXPECT_EQ(Refresh, 60);
   EXPECT_EQ(Message, "");
-  // The night-theme switch.
+  // The night-theme switch, from the menu: its check mark stays off.
+  QAction* Night = nullptr;
+  for (QAction* a : Form->findChild<QMenu*>(QStringLiteral("MainMenu"))->actions())
+    if (a->text().startsWith(QStringLiteral("Night theme"))) Night = a;
+  ASSERT_NE(Night, nullptr);
   CloseNextModal(&Message);
-  Form->ToggleNightTheme();
+  Night->trigger();
   EXPECT_EQ(Message, "The settings file could not be written; the theme is unchanged.");
+  EXPECT_FALSE(Night->isChecked());
   ExpectAsBefore("after the night-theme switch");
   // Writable again: the same change, and the window follows it.
   std::filesystem::remove(IniFile);

@@ -86,6 +86,8 @@ void TMainForm::ToggleNightTheme() {
   // The theme follows its setting once saved; a setting that cannot be saved changes nothing.
   Settings_.Set(To);
   if (Settings_.Save() != 0) {
+    // The menu's check mark, which a click has already turned, shows the theme in force.
+    NightAction_->setChecked(Theme_.Chart.IsNight);
     QMessageBox::warning(this, QCoreApplication::applicationName(),
                          tr("The settings file could not be written; the theme is unchanged."));
     return;
