@@ -1037,6 +1037,10 @@ Datenordner: %1</translation>
         <extracomment>%1 how long ago the forecast was issued, as 4 days ago; %2 the Forecast button with its key, as Forecast (Alt+F)</extracomment>
         <translation>Vorhersage ausgegeben %1: %2 drücken</translation>
     </message>
+    <message>
+        <source>The settings file could not be written; the theme is unchanged.</source>
+        <translation>Die Einstellungsdatei konnte nicht geschrieben werden; das Design ist unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>Main::TMessagesDialog</name>

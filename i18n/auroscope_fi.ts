@@ -1032,6 +1032,10 @@ Tietokansio: %1</translation>
         <extracomment>%1 how long ago the forecast was issued, as 4 days ago; %2 the Forecast button with its key, as Forecast (Alt+F)</extracomment>
         <translation>Ennuste julkaistu %1: paina %2</translation>
     </message>
+    <message>
+        <source>The settings file could not be written; the theme is unchanged.</source>
+        <translation>Asetustiedostoa ei voitu kirjoittaa; teema on ennallaan.</translation>
+    </message>
 </context>
 <context>
     <name>Main::TMessagesDialog</name>

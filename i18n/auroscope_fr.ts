@@ -1036,6 +1036,10 @@ Dossier des données&#xa0;: %1</translation>
         <extracomment>%1 how long ago the forecast was issued, as 4 days ago; %2 the Forecast button with its key, as Forecast (Alt+F)</extracomment>
         <translation>Prévision émise %1&#xa0;: appuyez sur %2</translation>
     </message>
+    <message>
+        <source>The settings file could not be written; the theme is unchanged.</source>
+        <translation>Le fichier de réglages n’a pas pu être écrit&#xa0;; le thème est inchangé.</translation>
+    </message>
 </context>
 <context>
     <name>Main::TMessagesDialog</name>

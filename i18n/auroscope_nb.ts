@@ -1034,6 +1034,10 @@ Datamappe: %1</translation>
         <extracomment>%1 how long ago the forecast was issued, as 4 days ago; %2 the Forecast button with its key, as Forecast (Alt+F)</extracomment>
         <translation>Prognose utstedt %1: trykk %2</translation>
     </message>
+    <message>
+        <source>The settings file could not be written; the theme is unchanged.</source>
+        <translation>Innstillingsfilen kunne ikke skrives; temaet er uendret.</translation>
+    </message>
 </context>
 <context>
     <name>Main::TMessagesDialog</name>

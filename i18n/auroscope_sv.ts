@@ -1031,6 +1031,10 @@ Datamapp: %1</translation>
         <extracomment>%1 how long ago the forecast was issued, as 4 days ago; %2 the Forecast button with its key, as Forecast (Alt+F)</extracomment>
         <translation>Prognos utfärdad %1: tryck på %2</translation>
     </message>
+    <message>
+        <source>The settings file could not be written; the theme is unchanged.</source>
+        <translation>Inställningsfilen kunde inte skrivas; temat är oförändrat.</translation>
+    </message>
 </context>
 <context>
     <name>Main::TMessagesDialog</name>

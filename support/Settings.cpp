@@ -1,14 +1,14 @@
 #include "support/Settings.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <system_error>
 
 #include "support/Debug.h"
 #include "support/IniFile.h"
 
 namespace AppIni {
-
-const TKeyInfo& KeyInfo(TKey Key) { return KeyTab[static_cast<int>(Key)]; }
 
 namespace {
 
@@ -32,6 +32,11 @@ constexpr bool ChoicesKnowTheirDefaults() {
   return true;
 }
 static_assert(ChoicesKnowTheirDefaults(), "a choice's default is one of its names");
+
+// Each typed choice has one value per name.
+static_assert(std::size(ThemeNames) == static_cast<size_t>(TThemeChoice::Red) + 1);
+static_assert(std::size(PaletteNames) == static_cast<size_t>(TPaletteChoice::Safe) + 1);
+static_assert(std::size(LanguageNames) == static_cast<size_t>(TLanguageChoice::Finnish) + 1);
 
 std::string_view Trimmed(std::string_view s) {
   const auto b = s.find_first_not_of(" \t");
@@ -74,15 +79,15 @@ std::string Degrees(double Value) {
 
 }  // namespace
 
-std::string MatchChoice(TKey Key, std::string_view Text) {
+int MatchChoice(TKey Key, std::string_view Text) {
   const TKeyInfo& k = KeyInfo(Key);
-  if (k.Kind != TKind::Choice) return {};
+  if (k.Kind != TKind::Choice) return -1;
   std::string Name = Lower(Trimmed(Text));
   if (k.Form == TChoiceForm::Locale) Name = LanguageOf(Name);
-  for (const char* n : k.Names) {
-    if (Name == n) return Name;
+  for (size_t i = 0; i < k.Names.size(); ++i) {
+    if (Name == k.Names[i]) return static_cast<int>(i);
   }
-  return {};
+  return -1;
 }
 
 std::vector<std::string> ChoiceNames(TKey Key) {
@@ -105,7 +110,10 @@ TSettings::TSettings(std::string FileName) : FileName_(std::move(FileName)) {
       Unreadable_ = true;
       return;
     }
-    for (const auto& k : KeyTab) Values_[Index(k.Key)] = Ini.ReadValue(k.Section, k.Name);
+    for (const auto& k : KeyTab) {
+      Values_[Index(k.Key)] = Ini.ReadValue(k.Section, k.Name);
+      Saved_[Index(k.Key)] = Values_[Index(k.Key)];
+    }
   } catch (...) {
     Unreadable_ = true;
   }
@@ -131,15 +139,12 @@ int32_t TSettings::Minutes(TKey Key) const {
   return KeyInfo(Key).Kind == TKind::Minutes ? EffectiveMinutes(Key, Int(Key)) : 0;
 }
 
-std::string TSettings::Choice(TKey Key) const {
+int TSettings::ChoiceIndex(TKey Key) const {
   const TKeyInfo& k = KeyInfo(Key);
-  if (k.Kind != TKind::Choice) return {};
+  if (k.Kind != TKind::Choice) return -1;
   const auto& Raw = Values_[Index(Key)];
-  if (Raw) {
-    std::string Name = MatchChoice(Key, *Raw);
-    if (!Name.empty()) return Name;
-  }
-  return k.DefaultText;  // always one of the names
+  const int i = Raw ? MatchChoice(Key, *Raw) : -1;
+  return i >= 0 ? i : MatchChoice(Key, k.DefaultText);  // the default is always one of the names
 }
 
 std::string TSettings::Text(TKey Key) const {
@@ -159,15 +164,8 @@ std::string TSettings::Text(TKey Key) const {
 }
 
 void TSettings::SetRaw(TKey Key, std::string Value) {
-  auto& Slot = Values_[Index(Key)];
-  const bool Changed = !Slot || *Slot != Value;
-  Slot = std::move(Value);
+  Values_[Index(Key)] = std::move(Value);
   Written_[Index(Key)] = true;
-  if (Changed) {
-    // A copy: a listener may add or remove listeners while it is called.
-    const auto Listeners = Listeners_;
-    for (const auto& l : Listeners) l.second(Key);
-  }
 }
 
 int TSettings::OnChange(TListener Listener) {
@@ -183,19 +181,48 @@ void TSettings::Set(TKey Key, int32_t Value) { SetRaw(Key, std::to_string(Value)
 
 void TSettings::Set(TKey Key, const std::string& Value) { SetRaw(Key, OneLine(Value)); }
 
-int TSettings::Save() {
+bool TSettings::Write() const {
   try {
-    if (Unreadable_) return 9999;  // never replace a file we could not read
+    if (Unreadable_) return false;  // never replace a file we could not read
     TIniFile Ini;
     // The file as it is now, so that lines written by someone else since are kept too.
-    if (!Ini.Load(FileName_)) return 9999;
+    if (!Ini.Load(FileName_)) return false;
     for (const auto& k : KeyTab) {
       if (Written_[Index(k.Key)]) Ini.WriteString(k.Section, k.Name, *Values_[Index(k.Key)]);
     }
-    return Ini.Save(FileName_) ? 0 : 9999;
+    return Ini.Save(FileName_);
   } catch (...) {
+    return false;
+  }
+}
+
+int TSettings::Save() {
+  if (!Write()) {
+    // What is not on disk is not in force: the values go back to the saved ones, and the
+    // listeners, who never heard of the new ones, keep what they have.
+    for (int i = 0; i < KeyCount; ++i) {
+      Values_[i] = Saved_[i];
+      Written_[i] = SavedWritten_[i];
+    }
     return 9999;
   }
+  std::vector<TKey> Changed;
+  for (int i = 0; i < KeyCount; ++i) {
+    if (Values_[i] != Saved_[i]) Changed.push_back(static_cast<TKey>(i));
+    Saved_[i] = Values_[i];
+    SavedWritten_[i] = Written_[i];
+  }
+  // Told only now, each key once, with every value of the save in force: a listener that reads
+  // another key of the same change (a place's other coordinate) finds it saved too. A listener
+  // may add or remove listeners while it is called: one removed meanwhile is not called again.
+  for (TKey Key : Changed) {
+    const auto Listeners = Listeners_;
+    for (const auto& [Number, Listener] : Listeners) {
+      if (std::ranges::any_of(Listeners_, [Number](const auto& l) { return l.first == Number; }))
+        Listener(Key);
+    }
+  }
+  return 0;
 }
 
 namespace {
@@ -211,22 +238,6 @@ std::string FirstCharacters(const std::string& Text, size_t Limit) {
 }
 
 }  // namespace
-
-TSettings::TSnapshot TSettings::Snapshot() const {
-  TSnapshot s;
-  for (int i = 0; i < KeyCount; ++i) {
-    s.Values[i] = Values_[i];
-    s.Written[i] = Written_[i];
-  }
-  return s;
-}
-
-void TSettings::Restore(const TSnapshot& Before) {
-  for (int i = 0; i < KeyCount; ++i) {
-    Values_[i] = Before.Values[i];
-    Written_[i] = Before.Written[i];
-  }
-}
 
 TPlace TSettings::Place() const {
   TPlace Place;
@@ -248,15 +259,13 @@ int TSettings::SetPlace(const TPlace& Place) {
   const std::string Lat = Place.Set ? Degrees(Place.Latitude) : std::string();
   const std::string Lon = Place.Set ? Degrees(Place.Longitude) : std::string();
   const std::string Name = OneLine(FirstCharacters(Place.Name, PlaceNameLimit));
-  // A place that cannot be saved is not taken: the model keeps the previous one.
-  const TSnapshot Before = Snapshot();
+  // A place that cannot be saved is not taken (Save takes it back): the model keeps the previous
+  // one.
   if (!SameCoordinate(TKey::Latitude, Lat)) Set(TKey::Latitude, Lat);
   if (!SameCoordinate(TKey::Longitude, Lon)) Set(TKey::Longitude, Lon);
   const auto& OldName = Values_[Index(TKey::PlaceName)];
   if (!OldName || *OldName != Trimmed(Name)) Set(TKey::PlaceName, Name);
-  if (Save() == 0) return 0;
-  Restore(Before);
-  return 9999;
+  return Save();
 }
 
 }  // namespace AppIni

@@ -122,11 +122,15 @@ constexpr TKeyInfo TextKey(TKey Key, const char* Section, const char* Name, cons
       .Key = Key, .Section = Section, .Name = Name, .Kind = TKind::Text, .DefaultText = Default};
 }
 
-// The names of the choices.
+// The named choices as the program reads them, each with its names in the file in the same
+// order: the n-th name is the n-th value.
+enum class TThemeChoice { System, Light, Night, Red };
 inline constexpr const char* ThemeNames[] = {"system", "light", "night", "red"};
 // The class colours: standard, or colour-blind safe.
+enum class TPaletteChoice { Standard, Safe };
 inline constexpr const char* PaletteNames[] = {"standard", "safe"};
-// "system": the system's language; else a language code, English first, then the translations.
+// The system's language; else a language by its code, English first, then the translations.
+enum class TLanguageChoice { System, English, German, French, NorwegianBokmal, Swedish, Finnish };
 inline constexpr const char* LanguageNames[] = {"system", "en", "de", "fr", "nb", "sv", "fi"};
 
 // The table, in the order in which keys are written to a new file.
@@ -173,14 +177,47 @@ inline constexpr TKeyInfo KeyTab[] = {
 };
 inline constexpr int KeyCount = static_cast<int>(sizeof KeyTab / sizeof KeyTab[0]);
 // The row of Key.
-const TKeyInfo& KeyInfo(TKey Key);
+constexpr const TKeyInfo& KeyInfo(TKey Key) { return KeyTab[static_cast<int>(Key)]; }
 
-// The canonical name among Key's choices that Text names (trimmed, without regard to ASCII case,
-// read in the key's form); "" when it names none of them or Key is no choice.
-std::string MatchChoice(TKey Key, std::string_view Text);
+// The key of each typed choice.
+template <typename TChoice>
+struct TChoiceKey;
+template <>
+struct TChoiceKey<TThemeChoice> {
+  static constexpr TKey Key = TKey::Theme;
+};
+template <>
+struct TChoiceKey<TPaletteChoice> {
+  static constexpr TKey Key = TKey::Palette;
+};
+template <>
+struct TChoiceKey<TLanguageChoice> {
+  static constexpr TKey Key = TKey::Language;
+};
+template <typename TChoice>
+concept NamedChoice = requires {
+  TChoiceKey<TChoice>::Key;
+};
+
+// The position among Key's names of the one that Text names (trimmed, without regard to ASCII
+// case, read in the key's form); -1 when it names none of them or Key is no choice.
+int MatchChoice(TKey Key, std::string_view Text);
 // The canonical names of Key's choices in the order a list shows them; empty when Key is no
 // choice.
 std::vector<std::string> ChoiceNames(TKey Key);
+// The choice that Text names, read as the settings file's value is (a language also from a
+// locale name such as "de_DE.UTF-8"); none when it names none.
+template <NamedChoice TChoice>
+std::optional<TChoice> ChoiceNamed(std::string_view Text) {
+  const int i = MatchChoice(TChoiceKey<TChoice>::Key, Text);
+  if (i < 0) return std::nullopt;
+  return static_cast<TChoice>(i);
+}
+// The name of a choice as the settings file holds it ("night", "safe", "de").
+template <NamedChoice TChoice>
+constexpr const char* ChoiceName(TChoice Value) {
+  return KeyInfo(TChoiceKey<TChoice>::Key).Names[static_cast<size_t>(Value)];
+}
 // The period that Value minutes of a minutes key stand for: 0 (never) for 0 or less, Floor for
 // 1 to Floor - 1, else Value. Value itself for a key of another kind.
 int32_t EffectiveMinutes(TKey Key, int32_t Value);
@@ -205,40 +242,45 @@ class TSettings {
   // A minutes key: the period its value stands for (EffectiveMinutes of Int); 0 for a key of
   // another kind.
   int32_t Minutes(TKey Key) const;
-  // A choice key: the canonical name its value matches, or the default's when missing or
-  // unknown; "" for a key of another kind.
-  std::string Choice(TKey Key) const;
+  // A choice key: the position among its names of the one its value names, or the default's
+  // when missing or unknown (an unknown language is the system's, as a missing one); -1 for a
+  // key of another kind.
+  int ChoiceIndex(TKey Key) const;
+  // A named choice, read as ChoiceIndex reads its key: Choice<TThemeChoice>().
+  template <NamedChoice TChoice>
+  TChoice Choice() const {
+    return static_cast<TChoice>(ChoiceIndex(TChoiceKey<TChoice>::Key));
+  }
   // Any key: its trimmed value, or its default when missing; a host with a blank or a control
   // character in it gives its default (with a line in the diagnostic output).
   std::string Text(TKey Key) const;
   // True when the file had the key or it was set since.
   bool Has(TKey Key) const { return Values_[Index(Key)].has_value(); }
 
-  // Sets a value in memory and marks the key for writing; listeners hear of a changed value.
+  // Sets a value in memory (the reads give it at once) and marks the key for the next Save;
+  // nobody hears of it before that Save has written it.
   void Set(TKey Key, int32_t Value);
   void Set(TKey Key, const std::string& Value);
+  template <NamedChoice TChoice>
+  void Set(TChoice Value) {
+    Set(TChoiceKey<TChoice>::Key, std::string(ChoiceName(Value)));
+  }
   // Writes every key set so far into the file as it is now (keeping all other lines),
-  // atomically: 0, or 9999 with the previous file intact (also when it could not be read).
+  // atomically. 0: written, and then the listeners hear of each key whose value changed since
+  // the last save. 9999: the previous file intact (also when it could not be read), the values
+  // set since the last save taken back, and nobody told.
   int Save();
 
   // The place of section "Location"; not Set when a coordinate is missing, no number or out of
   // range. Its name is at most PlaceNameLimit characters.
   TPlace Place() const;
   // Sets the place's three keys (an unset place as empty values; a name as one line) and
-  // saves: 0, or 9999 with the previous file intact.
+  // saves, as Save: 0, or 9999 with the previous file and the previous place.
   int SetPlace(const TPlace& Place);
 
-  // The values in memory, to go back to when a group of changes cannot be saved.
-  struct TSnapshot {
-    std::optional<std::string> Values[KeyCount];
-    bool Written[KeyCount] = {};
-  };
-  TSnapshot Snapshot() const;
-  void Restore(const TSnapshot& Before);
-
   using TListener = std::function<void(TKey)>;
-  // Called after each change of a value, with its key; returns the listener's number, which an
-  // owner that goes before the settings hands to RemoveListener.
+  // Called once a changed value has been saved, with its key, one call per key; returns the
+  // listener's number, which an owner that goes before the settings hands to RemoveListener.
   int OnChange(TListener Listener);
   // Stops calling the listener of that number (an unknown number is ignored).
   void RemoveListener(int Number);
@@ -246,11 +288,16 @@ class TSettings {
  private:
   static int Index(TKey Key) { return static_cast<int>(Key); }
   void SetRaw(TKey Key, std::string Value);
+  // Writes the keys set into the file as it is now: false with the previous file intact.
+  bool Write() const;
 
   std::string FileName_;
   bool Unreadable_ = false;
+  // The values as set, and those in force: read or saved last, the values listeners know.
   std::optional<std::string> Values_[KeyCount];
   bool Written_[KeyCount] = {};
+  std::optional<std::string> Saved_[KeyCount];
+  bool SavedWritten_[KeyCount] = {};
   std::vector<std::pair<int, TListener>> Listeners_;
   int NextListener_ = 0;
 };

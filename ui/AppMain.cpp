@@ -59,7 +59,7 @@ int RunWindow(int& argc, char** argv, const TCommandLine& Line, AppIni::TSetting
   TApplication App(argc, argv);
   App.setApplicationName(ApplicationTitle());
   App.setWindowIcon(QIcon(QStringLiteral(":/auroscope.png")));
-  Main::InstallLanguage(QString::fromStdString(Settings.Text(AppIni::TKey::Language)));
+  Main::InstallLanguage(Settings.Choice<AppIni::TLanguageChoice>());
   TSingleInstance Instance(TSingleInstance::DefaultName());
   // A running instance takes the wish and comes to the front; this start ends. One that is
   // still starting or busy gets HandOverSeconds to answer; one that never does is told of, and
@@ -122,12 +122,12 @@ int Run(int argc, char** argv) {
     if (Line.PrintsOnly() || (Line.Download && !WindowPossible())) {
       // Printing needs no display, only the language: the texts are parsed again in it.
       QCoreApplication App(argc, argv);
-      Main::InstallLanguage(QString::fromStdString(Settings.Text(AppIni::TKey::Language)));
+      Main::InstallLanguage(Settings.Choice<AppIni::TLanguageChoice>());
       Code = RunPrinting(ParseCommandLine(Args), Settings, Documents, Clock, DownloadFirst);
     } else if (!WindowPossible()) {
       // Qt would abort without a display: the one line, in the user's language.
       QCoreApplication App(argc, argv);
-      Main::InstallLanguage(QString::fromStdString(Settings.Text(AppIni::TKey::Language)));
+      Main::InstallLanguage(Settings.Choice<AppIni::TLanguageChoice>());
       Code = TellNoDisplay();
     } else {
       Code = RunWindow(argc, argv, Line, Settings, Clock, Documents);

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 #include "support/AppIni.h"
 #include "support/Debug.h"
@@ -211,7 +213,7 @@ TEST_F(Settings, EachKindReadsItsValue) {
     const TSettings s(IniFile);
     switch (k.Kind) {
       case AppIni::TKind::Choice:
-        EXPECT_EQ(s.Choice(c.Key), c.Want) << c.Name;
+        EXPECT_EQ(AppIni::ChoiceNames(c.Key)[s.ChoiceIndex(c.Key)], c.Want) << c.Name;
         EXPECT_EQ(s.Int(c.Key), 0) << c.Name;
         break;
       case AppIni::TKind::Integer:
@@ -219,7 +221,7 @@ TEST_F(Settings, EachKindReadsItsValue) {
         break;
       case AppIni::TKind::Minutes:
         EXPECT_EQ(std::to_string(s.Minutes(c.Key)), c.Want) << c.Name;
-        EXPECT_EQ(s.Choice(c.Key), "") << c.Name;
+        EXPECT_EQ(s.ChoiceIndex(c.Key), -1) << c.Name;
         break;
       default:
         EXPECT_EQ(s.Text(c.Key), c.Want) << c.Name;
@@ -235,8 +237,23 @@ TEST_F(Settings, EachKindReadsItsValue) {
             (std::vector<std::string>{"system", "en", "de", "fr", "nb", "sv", "fi"}));
   EXPECT_TRUE(AppIni::ChoiceNames(TKey::HttpHost).empty());
   for (TKey Key : {TKey::Theme, TKey::Palette, TKey::Language}) {
-    for (const std::string& n : AppIni::ChoiceNames(Key)) EXPECT_EQ(AppIni::MatchChoice(Key, n), n);
+    const std::vector<std::string> Names = AppIni::ChoiceNames(Key);
+    for (size_t i = 0; i < Names.size(); ++i)
+      EXPECT_EQ(AppIni::MatchChoice(Key, Names[i]), static_cast<int>(i));
   }
+  // The choices as values: read, named and written by the same names.
+  TestUtil::WriteFile(IniFile, "[Display]\nTheme= RED\nPalette=safe\nLanguage=nn_NO.UTF-8\n");
+  TSettings Typed(IniFile);
+  EXPECT_EQ(Typed.Choice<AppIni::TThemeChoice>(), AppIni::TThemeChoice::Red);
+  EXPECT_EQ(Typed.Choice<AppIni::TPaletteChoice>(), AppIni::TPaletteChoice::Safe);
+  EXPECT_EQ(Typed.Choice<AppIni::TLanguageChoice>(), AppIni::TLanguageChoice::NorwegianBokmal);
+  EXPECT_EQ(AppIni::ChoiceNamed<AppIni::TLanguageChoice>("de_AT.UTF-8"),
+            AppIni::TLanguageChoice::German);
+  EXPECT_EQ(AppIni::ChoiceNamed<AppIni::TLanguageChoice>("C"), std::nullopt);
+  Typed.Set(AppIni::TThemeChoice::Light);
+  Typed.Set(AppIni::TLanguageChoice::System);
+  ASSERT_EQ(Typed.Save(), 0);
+  EXPECT_EQ(TestUtil::ReadFile(IniFile), "[Display]\nTheme=light\nPalette=safe\nLanguage=system\n");
   // The rule for periods without a settings file, as the controllers use it.
   EXPECT_EQ(AppIni::EffectiveMinutes(TKey::RefreshMinutes, -3), 0);
   EXPECT_EQ(AppIni::EffectiveMinutes(TKey::NowMinutes, 2), 5);
@@ -249,7 +266,7 @@ TEST_F(Settings, ValuesLeftAloneKeepTheirText) {
       "[Location]\nLatitude=55,95\nLongitude=-3.19\nName=Edinburgh\n";
   TestUtil::WriteFile(IniFile, Text);
   TSettings s(IniFile);
-  EXPECT_EQ(s.Choice(TKey::Theme), "night");
+  EXPECT_EQ(s.Choice<AppIni::TThemeChoice>(), AppIni::TThemeChoice::Night);
   EXPECT_EQ(s.Minutes(TKey::RefreshMinutes), 60);
   ASSERT_EQ(s.Save(), 0);
   EXPECT_EQ(TestUtil::ReadFile(IniFile), Text);
@@ -287,15 +304,128 @@ TEST_F(Settings, NumbersIgnoreTheLocale) {
   EXPECT_DOUBLE_EQ(Back.Longitude, -3.19);
 }
 
-TEST_F(Settings, ListenersHearOfChangedValuesOnly) {
+TEST_F(Settings, ListenersHearOfSavedChangesOnly) {
+  TestUtil::WriteFile(IniFile, "[Display]\nPalette=safe\n");
   TSettings s(IniFile);
   std::vector<TKey> Heard;
   s.OnChange([&Heard](TKey k) { Heard.push_back(k); });
   s.Set(TKey::Theme, std::string("night"));
   s.Set(TKey::Theme, std::string("night"));
   s.Set(TKey::MainUILeft, -1);  // a new key, though its value is the default
-  EXPECT_EQ(Heard, (std::vector<TKey>{TKey::Theme, TKey::MainUILeft}));
+  s.Set(TKey::Palette, std::string("standard"));
+  s.Set(TKey::Palette, std::string("safe"));  // and back before the save: no change
   EXPECT_EQ(s.Text(TKey::Theme), "night");
+  EXPECT_TRUE(Heard.empty());
+  // Once written, each changed key once, in the table's order.
+  ASSERT_EQ(s.Save(), 0);
+  EXPECT_EQ(Heard, (std::vector<TKey>{TKey::MainUILeft, TKey::Theme}));
+  Heard.clear();
+  s.Set(TKey::Theme, std::string("night"));
+  ASSERT_EQ(s.Save(), 0);
+  EXPECT_TRUE(Heard.empty());
+  // A listener that ends another one's owner: the one removed is not called again.
+  int Second = -1, SecondHeard = 0;
+  s.OnChange([&s, &Second](TKey) { s.RemoveListener(Second); });
+  Second = s.OnChange([&SecondHeard](TKey) { ++SecondHeard; });
+  s.Set(TKey::Latitude, std::string("1"));
+  s.Set(TKey::Longitude, std::string("2"));
+  ASSERT_EQ(s.Save(), 0);
+  EXPECT_EQ(SecondHeard, 0);
+  EXPECT_EQ(Heard, (std::vector<TKey>{TKey::Latitude, TKey::Longitude}));
+}
+
+// Every kind of key, and a group of keys, under a settings file that cannot be written (a full
+// disk, or a folder in the file's place): the save fails, nobody hears of the new values, the
+// values in force are the old ones and the file is as it was; a later save does not write
+// what failed.
+TEST_F(Settings, AFailedSaveTellsNobodyAndKeepsTheValuesInForce) {
+  const std::string Old =
+      "[Network]\nRefreshMinutes=30\nHttpHost=http://127.0.0.1:1\n[Display]\nTheme=Night\n"
+      "[Alert]\nKp=4\n[Location]\nLatitude=55.95\nLongitude=-3.19\nName=Edinburgh\n"
+      "; notes, so that the file is bigger than the full disk\n";
+  const struct {
+    const char* Name;
+    std::function<int(TSettings&)> Change;
+  } Cases[] = {
+      {"integer",
+       [](TSettings& s) {
+         s.Set(TKey::AlertKp, 7);
+         return s.Save();
+       }},
+      {"minutes",
+       [](TSettings& s) {
+         s.Set(TKey::RefreshMinutes, 90);
+         return s.Save();
+       }},
+      {"choice",
+       [](TSettings& s) {
+         s.Set(AppIni::TThemeChoice::Red);
+         return s.Save();
+       }},
+      {"host",
+       [](TSettings& s) {
+         s.Set(TKey::HttpHost, std::string("http://127.0.0.1:2"));
+         return s.Save();
+       }},
+      {"text",
+       [](TSettings& s) {
+         s.Set(TKey::FtpPassword, std::string("secret"));
+         return s.Save();
+       }},
+      {"a key new to the file",
+       [](TSettings& s) {
+         s.Set(TKey::WeatherClouds, 1);
+         return s.Save();
+       }},
+      {"the place",
+       [](TSettings& s) {
+         return s.SetPlace({true, 60.39, 5.32, "Bergen"});
+       }},
+      {"a group",
+       [](TSettings& s) {
+         s.Set(AppIni::TPaletteChoice::Safe);
+         s.Set(TKey::NowMinutes, 0);
+         s.Set(TKey::AlertTray, 0);
+         return s.SetPlace(AppIni::TPlace());
+       }},
+  };
+  for (const bool FullDisk : {true, false}) {
+    for (const auto& c : Cases) {
+      const std::string Name =
+          std::string(c.Name) + (FullDisk ? " on a full disk" : " over a folder");
+      std::filesystem::remove_all(IniFile);
+      TestUtil::WriteFile(IniFile, Old);
+      TSettings s(IniFile);
+      std::vector<TKey> Heard;
+      s.OnChange([&Heard](TKey k) { Heard.push_back(k); });
+      int Result = 0;
+      if (FullDisk) {
+        Result = OnAFullDisk([&] { return c.Change(s); });
+        EXPECT_EQ(TestUtil::ReadFile(IniFile), Old) << Name;
+      } else {
+        std::filesystem::remove(IniFile);
+        std::filesystem::create_directory(IniFile);
+        Result = c.Change(s);
+        EXPECT_TRUE(std::filesystem::is_empty(IniFile)) << Name;
+        std::filesystem::remove(IniFile);
+        TestUtil::WriteFile(IniFile, Old);
+      }
+      EXPECT_EQ(Result, 9999) << Name;
+      EXPECT_TRUE(Heard.empty()) << Name;
+      const TSettings InFile(IniFile);
+      for (const auto& k : AppIni::KeyTab) {
+        EXPECT_EQ(s.Text(k.Key), InFile.Text(k.Key)) << Name << ": " << k.Name;
+        EXPECT_EQ(s.Int(k.Key), InFile.Int(k.Key)) << Name << ": " << k.Name;
+        EXPECT_EQ(s.ChoiceIndex(k.Key), InFile.ChoiceIndex(k.Key)) << Name << ": " << k.Name;
+        EXPECT_EQ(s.Has(k.Key), InFile.Has(k.Key)) << Name << ": " << k.Name;
+      }
+      EXPECT_EQ(s.Place(), InFile.Place()) << Name;
+      // Written again: what failed is not in it, and nobody hears of anything.
+      EXPECT_EQ(s.Save(), 0) << Name;
+      EXPECT_EQ(TestUtil::ReadFile(IniFile), Old) << Name;
+      EXPECT_TRUE(Heard.empty()) << Name;
+    }
+  }
 }
 
 TEST_F(Settings, FailedWriteLeavesThePreviousFile) {

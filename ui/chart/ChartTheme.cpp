@@ -198,14 +198,10 @@ TChartTheme TChartTheme::Red() { return For(TThemeKind::Red, TClassPalette::Stan
 
 TChartTheme TChartTheme::Named(const QString& Name, const QPalette& Palette,
                                const QString& ClassPalette) {
-  const QString n = Name.trimmed().toLower();
-  const TThemeKind Kind = n == QStringLiteral("night")   ? TThemeKind::Night
-                          : n == QStringLiteral("red")   ? TThemeKind::Red
-                          : n == QStringLiteral("light") ? TThemeKind::Light
-                                                         : TThemeKind::System;
-  return For(Kind,
-             ClassPalette.trimmed().toLower() == QStringLiteral("safe") ? TClassPalette::Safe
-                                                                        : TClassPalette::Standard,
+  // Read as the settings read them: an unknown name is the default.
+  return For(AppIni::ChoiceNamed<TThemeKind>(Name.toStdString()).value_or(TThemeKind::System),
+             AppIni::ChoiceNamed<TClassPalette>(ClassPalette.toStdString())
+                 .value_or(TClassPalette::Standard),
              Palette);
 }
 

@@ -8,12 +8,14 @@
 #include <QPalette>
 #include <QString>
 
+#include "support/Settings.h"
 #include "ui/chart/Bitmap.h"
 #include "ui/words/ClassColours.h"
 
 namespace Main {
 
-enum class TThemeKind { System, Light, Night, Red };
+// The theme as the settings choose it: System, Light, Night or Red.
+using TThemeKind = AppIni::TThemeChoice;
 
 // The designed colours of the light themes' plot.
 constexpr TColor FrameColorDetailed = 0x707070;

@@ -53,7 +53,7 @@ int Print(int argc, char** argv, const QStringList& Args, bool NoDisplay) {
     const TSystemClock Clock;
     const Geomag::TDocumentSet Documents(Folder.DataDir);
     QCoreApplication App(argc, argv);
-    Main::InstallLanguage(QString::fromStdString(Settings.Text(AppIni::TKey::Language)));
+    Main::InstallLanguage(Settings.Choice<AppIni::TLanguageChoice>());
     if (NoDisplay) {
       Code = TellNoDisplay();
     } else {

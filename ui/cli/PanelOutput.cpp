@@ -56,7 +56,7 @@ QString SampleAgeLine(TDateTime Time, TDateTime Now, const QString& Values) {
 TPanelSettings TPanelSettings::From(const AppIni::TSettings& Settings) {
   using AppIni::TKey;
   TPanelSettings s;
-  s.SafePalette = Settings.Choice(TKey::Palette) == "safe";
+  s.SafePalette = Settings.Choice<AppIni::TPaletteChoice>() == AppIni::TPaletteChoice::Safe;
   const AppIni::TPlace Place = Settings.Place();
   s.Alert = Geomag::TAlertRule::From(
       Settings.Int(TKey::AlertKp), UserPlaceOf(Place).Thirds(), Settings.Int(TKey::AlertAheadHours),

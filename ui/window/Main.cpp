@@ -63,7 +63,8 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   // The model reads the files and the clock; everything shown comes from its snapshots.
   Model_ = new TForecastModel(this, Settings, Clock, Documents);
   Place_.Set(Settings.Place());
-  Theme_ = TTheme::From(Settings.Choice(TKey::Theme), Settings.Choice(TKey::Palette), SystemPalette_);
+  Theme_ = TTheme::From(Settings.Choice<AppIni::TThemeChoice>(),
+                        Settings.Choice<AppIni::TPaletteChoice>(), SystemPalette_);
 
   ForecastButton = new QPushButton(tr("&Forecast", "button: download the documents now"), this);
   ForecastButton->setObjectName(QStringLiteral("ForecastButton"));
@@ -295,9 +296,8 @@ void TMainForm::ApplyWindowPalette() {
 }
 
 void TMainForm::TakeTheme() {
-  using AppIni::TKey;
-  Theme_ = TTheme::From(Settings_.Choice(TKey::Theme), Settings_.Choice(TKey::Palette),
-                        SystemPalette_);
+  Theme_ = TTheme::From(Settings_.Choice<AppIni::TThemeChoice>(),
+                        Settings_.Choice<AppIni::TPaletteChoice>(), SystemPalette_);
   ChartView_->Chart().SetTheme(Theme_.Chart);
   PresentKp_->Redraw();
   ApplyWindowPalette();

@@ -83,9 +83,16 @@ void TMainForm::ToggleNightTheme() {
   TThemeKind To = ToggledFrom_;
   if (Theme_.Dark() == (To == TThemeKind::Night || To == TThemeKind::Red))
     To = Theme_.Dark() ? TThemeKind::System : TThemeKind::Night;
+  // The theme follows its setting once saved; a setting that cannot be saved changes nothing.
+  Settings_.Set(To);
+  if (Settings_.Save() != 0) {
+    // The menu's check mark, which a click has already turned, shows the theme in force.
+    NightAction_->setChecked(Theme_.Chart.IsNight);
+    QMessageBox::warning(this, QCoreApplication::applicationName(),
+                         tr("The settings file could not be written; the theme is unchanged."));
+    return;
+  }
   ToggledFrom_ = Was;
-  Settings_.Set(AppIni::TKey::Theme, std::string(ThemeKindName(To)));
-  Settings_.Save();
 }
 
 void TMainForm::AboutBox() {

@@ -16,21 +16,37 @@
 
 namespace Main {
 
-QString TPreferencesDialog::ChoiceWords(AppIni::TKey Key, const std::string& Name) {
+QString TPreferencesDialog::ChoiceWords(AppIni::TKey Key, int Index) {
   using AppIni::TKey;
-  if (Key == TKey::Theme) {
-    if (Name == "system") return tr("System colours");
-    if (Name == "light") return tr("Light");
-    if (Name == "night") return tr("Night");
-    if (Name == "red") return tr("Red");
-  } else if (Key == TKey::Palette) {
-    if (Name == "standard") return tr("Standard (green, yellow, red)");
-    if (Name == "safe") return tr("Colour-blind safe (blue, yellow, vermillion)");
-  } else if (Key == TKey::Language) {
-    if (Name == "system") return tr("System language");
-    return LanguageName(QString::fromStdString(Name));
+  switch (Key) {
+    case TKey::Theme:
+      switch (static_cast<AppIni::TThemeChoice>(Index)) {
+        case AppIni::TThemeChoice::System:
+          return tr("System colours");
+        case AppIni::TThemeChoice::Light:
+          return tr("Light");
+        case AppIni::TThemeChoice::Night:
+          return tr("Night");
+        case AppIni::TThemeChoice::Red:
+          return tr("Red");
+      }
+      break;
+    case TKey::Palette:
+      switch (static_cast<AppIni::TPaletteChoice>(Index)) {
+        case AppIni::TPaletteChoice::Standard:
+          return tr("Standard (green, yellow, red)");
+        case AppIni::TPaletteChoice::Safe:
+          return tr("Colour-blind safe (blue, yellow, vermillion)");
+      }
+      break;
+    case TKey::Language:
+      if (static_cast<AppIni::TLanguageChoice>(Index) == AppIni::TLanguageChoice::System)
+        return tr("System language");
+      return LanguageName(QString::fromLatin1(AppIni::KeyInfo(Key).Names[Index]));
+    default:
+      break;
   }
-  return QString::fromStdString(Name);
+  return QString::fromLatin1(AppIni::KeyInfo(Key).Names[Index]);
 }
 
 namespace {
@@ -56,9 +72,10 @@ void WideEnoughForText(QLineEdit* Edit) {
 QComboBox* TPreferencesDialog::ChoiceBox(AppIni::TKey Key, const QString& ObjectName) {
   auto* Box = new QComboBox(this);
   Box->setObjectName(ObjectName);
-  for (const std::string& Name : AppIni::ChoiceNames(Key))
-    Box->addItem(ChoiceWords(Key, Name), QString::fromStdString(Name));
-  Box->setCurrentIndex(std::max(0, Box->findData(QString::fromStdString(Settings_.Choice(Key)))));
+  const auto Names = AppIni::KeyInfo(Key).Names;
+  for (size_t i = 0; i < Names.size(); ++i)
+    Box->addItem(ChoiceWords(Key, static_cast<int>(i)), QString::fromLatin1(Names[i]));
+  Box->setCurrentIndex(Settings_.ChoiceIndex(Key));
   return Box;
 }
 
@@ -293,7 +310,6 @@ void TPreferencesDialog::accept() {
     SaveMessage->clear();
     return;
   }
-  const AppIni::TSettings::TSnapshot Before = Settings_.Snapshot();
   bool Changed = false;
   for (const TField& f : Fields_) {
     std::string Value = f.Value();
@@ -304,10 +320,11 @@ void TPreferencesDialog::accept() {
   const bool PlaceChanged = LatitudeEdit->text() != PlaceAtOpen_[0] ||
                             LongitudeEdit->text() != PlaceAtOpen_[1] ||
                             NameEdit->text() != PlaceAtOpen_[2];
-  // The place's keys go with the others, in one atomic write.
+  // The place's keys go with the others, in one atomic write; the parts that follow them hear
+  // of the new values only once written. A failed write takes every value back: the fields
+  // keep what the user entered, to try again or cancel.
   const int Result = PlaceChanged ? Settings_.SetPlace(Place) : Changed ? Settings_.Save() : 0;
   if (Result != 0) {
-    Settings_.Restore(Before);
     SaveMessage->setText(tr("The settings file could not be written; it is unchanged."));
     return;
   }

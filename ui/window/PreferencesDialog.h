@@ -71,8 +71,8 @@ class TPreferencesDialog : public QDialog {
   void Watch(AppIni::TKey Key, std::function<std::string()> Value);
   // A list of Key's choices under their words, with the stored value's entry selected.
   QComboBox* ChoiceBox(AppIni::TKey Key, const QString& ObjectName);
-  // The words a list shows for a choice of Key.
-  static QString ChoiceWords(AppIni::TKey Key, const std::string& Name);
+  // The words a list shows for the choice of Key at Index among its names.
+  static QString ChoiceWords(AppIni::TKey Key, int Index);
 
   AppIni::TSettings& Settings_;
   std::vector<TField> Fields_;

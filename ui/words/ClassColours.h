@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "geomag/kp/Kp.h"
+#include "support/Settings.h"
 
 // A colour as the drawing layer stores it: 0x00BBGGRR, red in the low byte.
 using TColor = std::uint32_t;
@@ -14,7 +15,7 @@ using TColor = std::uint32_t;
 namespace Main {
 
 // The class palette of section "Display": the designed colours or the colour-blind-safe ones.
-enum class TClassPalette { Standard, Safe };
+using TClassPalette = AppIni::TPaletteChoice;
 
 // The designed colours of the Kp classes (QUIET, UNSETTLED, STORM; see geomag/kp/Kp.h).
 inline constexpr TColor KpClassColorTab[Geomag::KpClassCount] = {0x00FF00, 0x00FFFF, 0x0010E0};

@@ -9,10 +9,11 @@
 namespace Main {
 
 QStringList TranslatedLanguages() {
+  using AppIni::TLanguageChoice;
   QStringList Codes;
-  for (const std::string& Name : AppIni::ChoiceNames(AppIni::TKey::Language)) {
-    if (Name != "system" && Name != "en") Codes << QString::fromStdString(Name);
-  }
+  for (int i = static_cast<int>(TLanguageChoice::English) + 1;
+       i <= static_cast<int>(TLanguageChoice::Finnish); ++i)
+    Codes << QString::fromLatin1(AppIni::ChoiceName(static_cast<TLanguageChoice>(i)));
   return Codes;
 }
 
@@ -27,21 +28,19 @@ QString LanguageName(const QString& Code) {
 
 namespace {
 
-// A locale name ("de_DE.UTF-8", "nb-NO", "no", "fr") as one of the built-in codes, or "": the
-// settings table's rule for the language key.
+// A locale name ("de_DE.UTF-8", "nb-NO", "no", "fr") as the code of a built-in language, or "":
+// the settings' rule for the language key.
 QString Match(const QString& Name) {
-  const std::string Lang = AppIni::MatchChoice(AppIni::TKey::Language, Name.toStdString());
-  return Lang == "system" ? QString() : QString::fromStdString(Lang);
+  const auto Lang = AppIni::ChoiceNamed<AppIni::TLanguageChoice>(Name.toStdString());
+  if (!Lang || *Lang == AppIni::TLanguageChoice::System) return {};
+  return QString::fromLatin1(AppIni::ChoiceName(*Lang));
 }
 
 }  // namespace
 
-QString ChooseLanguage(const QString& Setting) {
-  const QString s = Setting.trimmed();
-  if (!s.isEmpty() && s.compare(QLatin1String("system"), Qt::CaseInsensitive) != 0) {
-    const QString m = Match(s);
-    return m.isEmpty() ? QStringLiteral("en") : m;
-  }
+QString ChooseLanguage(AppIni::TLanguageChoice Setting) {
+  if (Setting != AppIni::TLanguageChoice::System)
+    return QString::fromLatin1(AppIni::ChoiceName(Setting));
   // The system's: LANGUAGE is a list of preferences; then the first of LC_ALL, LC_MESSAGES and
   // LANG that is set decides, as for every other program.
   for (const QString& l :
@@ -78,7 +77,11 @@ QLocale LanguageLocale(const QString& Lang) {
   return Same ? System : Wanted;
 }
 
-QString InstallLanguage(const QString& Setting) {
+QString InstallLanguage(AppIni::TLanguageChoice Setting) {
+  return InstallLanguage(ChooseLanguage(Setting));
+}
+
+QString InstallLanguage(const QString& Lang) {
   static QTranslator* Program = nullptr;
   static QTranslator* Qt = nullptr;
   auto* App = QCoreApplication::instance();
@@ -89,7 +92,6 @@ QString InstallLanguage(const QString& Setting) {
       *t = nullptr;
     }
   }
-  const QString Lang = ChooseLanguage(Setting);
   Current = Lang;
   QLocale::setDefault(LanguageLocale(Lang));
   if (Lang == QLatin1String("en")) {

@@ -8,19 +8,24 @@
 #include <QString>
 #include <QStringList>
 
+#include "support/Settings.h"
+
 namespace Main {
 
 // The translations built in, as language codes: the settings table's languages but English.
 QStringList TranslatedLanguages();
 // The language's own name: "Deutsch", "Français", "Norsk bokmål", "Svenska", "Suomi", "English".
 QString LanguageName(const QString& Code);
-// The language to use for a [Display] Language value ("" or "system": the system's; a code
-// such as "de", "fr", "nb", "sv", "fi" or "en"): a code of a built-in translation, or "en".
-QString ChooseLanguage(const QString& Setting);
-// Installs the program's and Qt's translators for the language into the running application
-// (replacing earlier ones) and makes LanguageLocale the default for numbers and dates, whatever
-// the system's locale speaks. The language installed.
-QString InstallLanguage(const QString& Setting);
+// The language to use for the [Display] Language setting (the system's: the first of the
+// system's that is built in, else English): the code of a built-in translation ("de", "fr",
+// "nb", "sv", "fi") or "en".
+QString ChooseLanguage(AppIni::TLanguageChoice Setting);
+// Installs the program's and Qt's translators for a language code that ChooseLanguage gives
+// into the running application (replacing earlier ones) and makes LanguageLocale the default
+// for numbers and dates, whatever the system's locale speaks. The language installed.
+QString InstallLanguage(const QString& Code);
+// Installs the language of the setting (ChooseLanguage's).
+QString InstallLanguage(AppIni::TLanguageChoice Setting);
 // The locale for dates and numbers in a language (a code from ChooseLanguage): the system's
 // where it is of that language, else the language's own (English: the C locale).
 QLocale LanguageLocale(const QString& Lang);

@@ -45,7 +45,13 @@ class TRoomTest : public ::testing::Test {
   void TearDown() override { QDir::setCurrent(OldCwd); }
   // The place and the theme as the user sets them, in the settings.
   virtual void SetPlace(const AppIni::TPlace& Place) { Settings->SetPlace(Place); }
-  void SetTheme(const std::string& Name) { Settings->Set(AppIni::TKey::Theme, Name); }
+  void SetTheme(const std::string& Name) { Change(AppIni::TKey::Theme, Name); }
+  // A setting as the user changes it: set and saved, which tells the parts that follow it.
+  template <typename TValue>
+  void Change(AppIni::TKey Key, const TValue& Value) {
+    Settings->Set(Key, Value);
+    ASSERT_EQ(Settings->Save(), 0);
+  }
   void SetTheme(const QString& Name) { SetTheme(Name.toStdString()); }
   void SetTheme(const char* Name) { SetTheme(std::string(Name)); }
   // A snapshot of a table at the fixed clock, with the settings' place.

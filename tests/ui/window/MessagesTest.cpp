@@ -157,8 +157,8 @@ TEST_F(UiTest, OneNoticePerEpisodeAndNoneOverTheNightThemes) {
                {"light", "light", 0, 1, 1},
                {"watches left out", "light", 0, 0, 0}};
   for (const auto& c : Cases) {
-    Settings->Set(AppIni::TKey::AlertNightPopups, c.NightPopups);
-    Settings->Set(AppIni::TKey::AlertWatches, c.Watches);
+    Change(AppIni::TKey::AlertNightPopups, c.NightPopups);
+    Change(AppIni::TKey::AlertWatches, c.Watches);
     SetTheme(c.Theme);
     Start();
     SetClock(2026, 4, 25, 6, 0, 0, 0);
@@ -168,7 +168,7 @@ TEST_F(UiTest, OneNoticePerEpisodeAndNoneOverTheNightThemes) {
         << c.Name << ": " << Form->Tray().TrayToolTipText.toStdString();
   }
   // With the alert off, nothing.
-  Settings->Set(AppIni::TKey::AlertKp, 0);
+  Change(AppIni::TKey::AlertKp, 0);
   Start();
   Cycle(0);
   EXPECT_EQ(Form->Tray().Notifier->SentCount, 0);

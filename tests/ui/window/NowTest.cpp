@@ -98,7 +98,7 @@ TEST_F(NowTest, TheRunningEstimateIsThePresentValue) {
 TEST_F(NowTest, AnEstimatedBarIsToldApartInEveryThemeAndPalette) {
   StoreFeeds();
   for (const char* Palette : {"standard", "safe"}) {
-    Settings->Set(AppIni::TKey::Palette, Palette);
+    Change(AppIni::TKey::Palette, Palette);
     for (const char* Theme : {"light", "system", "night", "red"}) {
       SetTheme(QString::fromLatin1(Theme));
       Cycle(TView::Detailed);

@@ -1,6 +1,7 @@
 // Preferences over the settings file: its lists come from the settings table, the stored value
 // is selected however it is spelt, and OK writes only what the user changed.
 #include <QDialogButtonBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -62,6 +63,7 @@ TEST_F(UiTest, PreferencesLeavesTheFileAsItWasWhenNothingChanges) {
       {"system language spelt out", "[Display]\nLanguage=System\n", "system", "standard", "system"},
       {"empty language", "[Display]\nLanguage=\n", "system", "standard", "system"},
       {"unknown theme", "[Display]\nTheme=purple\n", "system", "standard", "system"},
+      {"unknown language", "[Display]\nLanguage=klingon\n", "system", "standard", "system"},
       // The other fields too: numbers in other spellings, a period below its floor, a place
       // written with a comma and fewer decimals, hosts, and lines of someone else.
       {"every field",
@@ -131,4 +133,77 @@ TEST_F(UiTest, PreferencesListsTheTablesChoicesAndWritesOnlyWhatChanged) {
   EXPECT_FALSE(Form->Tray().Rule.Kinds.Warnings);
   EXPECT_TRUE(Form->Tray().Rule.Kinds.Watches);
   EXPECT_TRUE(Form->Tray().NightPopups);
+}
+
+// A settings file that cannot be written (a folder in its place) changes nothing: Preferences
+// says so and stays, the window keeps its theme, its download period, its alert rule and its
+// place, and Preferences opened again shows the values in force. The night-theme switch says
+// so too. Once the file can be written, the same change goes through.
+TEST_F(UiTest, PreferencesWithAFailingSaveKeepsWhatIsInForceAndSaysSo) {
+  TestUtil::WriteFile(IniFile, "[Network]\nRefreshMinutes=60\n");
+  MakeForm();
+  std::filesystem::remove(IniFile);
+  std::filesystem::create_directory(IniFile);
+  auto ChangeAll = [](TPreferencesDialog& d) {
+    d.ThemeBox->setCurrentIndex(d.ThemeBox->findData(QStringLiteral("night")));
+    d.RefreshSpin->setValue(30);
+    d.AlertBox->setCurrentIndex(d.AlertBox->findData(7));
+    d.LatitudeEdit->setText(QStringLiteral("60.39"));
+    d.LongitudeEdit->setText(QStringLiteral("5.32"));
+  };
+  QString Message, Theme;
+  int Refresh = 0;
+  bool StillOpen = false;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<TPreferencesDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    ChangeAll(*d);
+    d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    StillOpen = d->isVisible();
+    Message = d->SaveMessage->text();
+    d->reject();
+  });
+  EXPECT_FALSE(Form->PreferencesDialog());
+  EXPECT_TRUE(StillOpen);
+  EXPECT_EQ(Message, "The settings file could not be written; it is unchanged.");
+  auto ExpectAsBefore = [this](const char* Where) {
+    EXPECT_EQ(Form->Theme().Kind, TThemeKind::System) << Where;
+    EXPECT_FALSE(Form->Chart().Theme().IsNight) << Where;
+    EXPECT_EQ(Form->Downloads().RefreshMinutes, 60) << Where;
+    EXPECT_EQ(Form->Tray().Rule.ThresholdKp, 5) << Where;
+    EXPECT_FALSE(Form->Model().Snapshot()->Place.Set) << Where;
+    EXPECT_TRUE(std::filesystem::is_empty(IniFile)) << Where;
+  };
+  QApplication::processEvents();  // a queued note of a place would arrive here
+  ExpectAsBefore("after Preferences");
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<TPreferencesDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    Theme = d->ThemeBox->currentData().toString();
+    Refresh = d->RefreshSpin->value();
+    Message = d->LatitudeEdit->text();
+    d->reject();
+  });
+  Form->PreferencesDialog();
+  EXPECT_EQ(Theme, "system");
+  EXPECT_EQ(Refresh, 60);
+  EXPECT_EQ(Message, "");
+  // The night-theme switch, from the menu: its check mark stays off.
+  QAction* Night = nullptr;
+  for (QAction* a : Form->findChild<QMenu*>(QStringLiteral("MainMenu"))->actions())
+    if (a->text().startsWith(QStringLiteral("Night theme"))) Night = a;
+  ASSERT_NE(Night, nullptr);
+  CloseNextModal(&Message);
+  Night->trigger();
+  EXPECT_EQ(Message, "The settings file could not be written; the theme is unchanged.");
+  EXPECT_FALSE(Night->isChecked());
+  ExpectAsBefore("after the night-theme switch");
+  // Writable again: the same change, and the window follows it.
+  std::filesystem::remove(IniFile);
+  TestUtil::WriteFile(IniFile, "[Network]\nRefreshMinutes=60\n");
+  ASSERT_TRUE(PreferencesThenOk(*Form, ChangeAll));
+  EXPECT_EQ(Form->Theme().Kind, TThemeKind::Night);
+  EXPECT_EQ(Form->Downloads().RefreshMinutes, 30);
+  EXPECT_EQ(Form->Tray().Rule.ThresholdKp, 7);
+  EXPECT_TRUE(Form->Model().Snapshot()->Place.Set);
 }

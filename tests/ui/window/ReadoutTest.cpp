@@ -160,7 +160,7 @@ TEST_F(UiTest, ThePresentKpSignIsReadableInEveryThemeAndFitsTheLeastWindow) {
   const TDateTime Local = DateTime::EncodeDateTime(2017, 7, 8, 16, 5, 0, 0);
   for (const char* Theme : {"system", "light", "night", "red"})
     for (const char* Palette : {"standard", "safe"}) {
-      Settings->Set(AppIni::TKey::Palette, std::string(Palette));
+      Change(AppIni::TKey::Palette, std::string(Palette));
       SetTheme(Theme);
       for (int Thirds = 0; Thirds <= 27; ++Thirds) {
         Form->PresentKp().Show(Local, Geomag::TKp::FromThirds(Thirds, Geomag::TKpKind::Observed));

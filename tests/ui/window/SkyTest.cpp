@@ -71,7 +71,7 @@ TEST_F(SkyTest, CloudsAreAskedForOnlyWhenSwitchedOnWithAPlace) {
   const long long Expires = std::llround((Now + 30 / 1440.0 - 25569) * 86400);
   Servers->Http(Geomag::CloudsUrlPath, "serve", Forecast(Now, 48, 80),
                 "&expires=" + std::to_string(Expires));
-  Settings->Set(AppIni::TKey::WeatherHost, Servers->HttpHost());
+  Change(AppIni::TKey::WeatherHost, Servers->HttpHost());
   TCloudsController& Clouds = Form->CloudsDownloads();
   QSignalSpy Finished(&Clouds, &TCloudsController::Finished);
 
@@ -79,7 +79,7 @@ TEST_F(SkyTest, CloudsAreAskedForOnlyWhenSwitchedOnWithAPlace) {
   SetPlace(Tromso());
   EXPECT_FALSE(Clouds.Start());
   SetPlace(AppIni::TPlace());
-  Settings->Set(AppIni::TKey::WeatherClouds, "1");
+  Change(AppIni::TKey::WeatherClouds, "1");
   QApplication::processEvents();
   EXPECT_FALSE(Clouds.Start());
   QTest::qWait(200);
@@ -121,7 +121,7 @@ TEST_F(SkyTest, TheCloudStripFollowsTheDarkHoursWithCloudDataAndTheMoonItsHours)
   TBitmap Without(Drawn.Width(), Drawn.Height(), Drawn.Scale());
   Without.CopyRect(0, 0, Drawn, 0, 0, Drawn.Width(), Drawn.Height());
   EXPECT_FALSE(Form->ChartView().toolTip().contains("MET Norway"));
-  Settings->Set(AppIni::TKey::WeatherClouds, "1");
+  Change(AppIni::TKey::WeatherClouds, "1");
   Cycle(TView::Detailed);
   const TBitmap& With = Form->Chart().Picture();
   const TChartGeometry g = Form->Chart().Geometry(TView::Detailed);
@@ -156,7 +156,7 @@ TEST_F(SkyTest, TheCloudStripFollowsTheDarkHoursWithCloudDataAndTheMoonItsHours)
 TEST_F(SkyTest, TheJsonGivesTheMoonAndEachNightsSky) {
   const TDateTime Now = Clock.UTCNow();
   StoreClouds(Forecast(DateTime::Trunc(Now), 48, 80), Tromso());
-  Settings->Set(AppIni::TKey::WeatherClouds, "1");
+  Change(AppIni::TKey::WeatherClouds, "1");
   SetPlace(Tromso());
   Form->Model().Reload();
   const QJsonObject j = AppMain::StatusJson(*Form->Model().Snapshot());
@@ -194,7 +194,7 @@ TEST_F(SkyTest, TheSkysVerdictLeadsTheTonightLineOnlyWithClouds) {
   EXPECT_TRUE(Form->Tonight().text().startsWith("\u2068Tromso\u2069 tonight: "))
       << Form->Tonight().text().toStdString();
   StoreClouds(Forecast(DateTime::Trunc(Clock.UTCNow()), 48, 95), Tromso());
-  Settings->Set(AppIni::TKey::WeatherClouds, "1");
+  Change(AppIni::TKey::WeatherClouds, "1");
   Form->Model().Reload();
   const QString Line = Form->Tonight().text();
   EXPECT_TRUE(
@@ -276,8 +276,8 @@ TEST_F(SkyTest, TheChartsTextsStandOutInEveryState) {
           const std::string Where = std::string(Theme) + " " + Palette + " clouds " + Clouds +
                                     (View == TView::Detailed ? " detailed" : " outlook");
           SetTheme(Theme);
-          Settings->Set(AppIni::TKey::Palette, Palette);
-          Settings->Set(AppIni::TKey::WeatherClouds, Clouds);
+          Change(AppIni::TKey::Palette, Palette);
+          Change(AppIni::TKey::WeatherClouds, Clouds);
           Cycle(View);
           const TBitmap& b = Form->Chart().Picture();
           const TChartGeometry g = Form->Chart().Geometry(View);

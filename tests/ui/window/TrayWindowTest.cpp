@@ -123,8 +123,8 @@ TEST_F(UiTest, SettingsAndRestartsDuringAStormSendNothingMore) {
   Cycle(0);
   EXPECT_EQ(Form->Tray().Notifier->SentCount, 1);
   // Any setting changed, and Preferences closed with OK, while the storm stands.
-  Settings->Set(AppIni::TKey::AlertAheadHours, 12);
-  Settings->Set(AppIni::TKey::Theme, std::string("night"));
+  Change(AppIni::TKey::AlertAheadHours, 12);
+  Change(AppIni::TKey::Theme, std::string("night"));
   QTimer::singleShot(0, [] {
     auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(d, nullptr);

@@ -10,6 +10,8 @@
 
 using namespace Main;
 
+// The setting as the program and Preferences read it: a language it names, else the system's,
+// also for a value the program does not know.
 TEST(Language, ChosenFromTheSettingThenTheEnvironment) {
   const struct {
     const char *Setting, *Language, *LcAll, *LcMessages, *Lang, *Want;
@@ -24,14 +26,19 @@ TEST(Language, ChosenFromTheSettingThenTheEnvironment) {
       {"", "", "C", "", "", "en"},
       {"system", "", "", "", "sv_FI.UTF-8", "sv"},
       {"fi", "", "de_DE.UTF-8", "", "", "fi"},  // the setting holds over the system
-      {"klingon", "", "de_DE.UTF-8", "", "", "en"},
+      {"klingon", "", "de_DE.UTF-8", "", "", "de"},
+      {"de_AT.UTF-8", "", "fi_FI.UTF-8", "", "", "de"},
   };
+  TestUtil::TTempDir Dir;
   for (const auto& c : Cases) {
     qputenv("LANGUAGE", c.Language);
     qputenv("LC_ALL", c.LcAll);
     qputenv("LC_MESSAGES", c.LcMessages);
     qputenv("LANG", c.Lang);
-    EXPECT_EQ(ChooseLanguage(QString::fromLatin1(c.Setting)), QString::fromLatin1(c.Want))
+    TestUtil::WriteFile(Dir.File("a.ini"), std::string("[Display]\nLanguage=") + c.Setting + "\n");
+    const AppIni::TSettings Settings(Dir.File("a.ini"));
+    EXPECT_EQ(ChooseLanguage(Settings.Choice<AppIni::TLanguageChoice>()),
+              QString::fromLatin1(c.Want))
         << c.Setting << " " << c.LcAll << " " << c.Lang;
   }
   qputenv("LANGUAGE", "");
