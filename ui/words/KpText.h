@@ -20,8 +20,11 @@ QString KpClassLabel(int Kp);
 QString SlotText(int TimeNdx);
 inline QString SlotText(const Geomag::TSlot& Slot) { return SlotText(Slot.Index); }
 
-// The same for a value: "4.67 (5-)"; "STORM G1 (Sturm)"; "-" without a value.
-inline QString KpValueText(const Geomag::TKp& Kp) { return KpThirdsText(Kp.Thirds()); }
+// The same for a value: "4.67 (5-)"; "-" without a value.
+QString KpValueText(const Geomag::TKp& Kp);
+// The value alone in the language's number form: "4.67" ("4,67" in German); "-" without a value.
+QString KpNumberText(const Geomag::TKp& Kp);
+// "STORM G1 (Sturm)"; "-" without a value.
 inline QString KpClassLabel(const Geomag::TKp& Kp) { return KpClassLabel(Kp.Whole()); }
 // "observed", "estimated" or "predicted" in the user's language.
 QString KindWords(Geomag::TKpKind Kind);
