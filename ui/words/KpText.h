@@ -1,5 +1,7 @@
 // Kp texts as SWPC writes them: the value in thirds ("4.67"), the thirds notation ("5-"), the
-// activity class with its storm level ("STORM G1"), and the three-hour slot ("09-12 UTC").
+// activity class with its storm level ("STORM G1"), and the three-hour slot ("09-12 UTC"). The
+// notation and the slot's hours are the domain's (TKp::Notation, TSlot::HoursText); these put
+// them in the user's number form and words.
 #pragma once
 
 #include <QString>
