@@ -88,7 +88,7 @@ TSlot TSlot::Next(int N) const {
 
 std::string TSlot::HoursText() const {
   char Text[32];
-  std::snprintf(Text, sizeof Text, "%02d-%02d", 3 * Index, (3 * Index + 3) % 24);
+  std::snprintf(Text, sizeof Text, "%02d-%02d", StartHour(), EndHour());
   return Text;
 }
 

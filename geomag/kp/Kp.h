@@ -73,6 +73,9 @@ struct TSlot {
   TDateTime Middle() const { return Start() + 1.0 / 16; }
   // The slot N steps later (earlier for a negative N).
   TSlot Next(int N = 1) const;
+  // The UTC hours it starts and ends at: 0 and 3 .. 21 and 0 (the next day's midnight is 0).
+  int StartHour() const { return 3 * Index; }
+  int EndHour() const { return (3 * Index + 3) % 24; }
   // "00-03".."21-00": the slot's UTC hours as SWPC labels them.
   std::string HoursText() const;
 

@@ -44,4 +44,11 @@ int AuroraKpThirds(double GeomagLatitude);
 // 62.5 degrees and above, -1 below 40 (beyond Kp 9) or for a latitude that is not finite.
 int HorizonKpThirdsAt(double GeomagLatitude);
 
+// The Kp needed at a place (degrees, north and east positive), in thirds (0..27), from its
+// geomagnetic latitude: overhead (AuroraKpThirds) and low on the horizon toward the geomagnetic
+// pole (HorizonKpThirdsAt). -1 when even Kp 9 does not bring the aurora that far, or for a
+// coordinate that is not finite.
+int OverheadKpThirds(double Latitude, double Longitude);
+int HorizonKpThirds(double Latitude, double Longitude);
+
 }  // namespace Geomag

@@ -3,14 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geomag/sky/Aurora.h"
-
 namespace Geomag {
-
-int HorizonKpThirds(double Latitude, double Longitude) {
-  if (!std::isfinite(Latitude) || !std::isfinite(Longitude)) return -1;
-  return HorizonKpThirdsAt(GeomagneticLatitude(Latitude, Longitude));
-}
 
 TAuroraVerdict KpVerdict(const TNightOutlook& Outlook, int NeededThirds) {
   if (!Outlook.Night.Dark.Any()) return TAuroraVerdict::Unlikely;
@@ -35,7 +28,7 @@ TNightAurora JudgeNightAurora(const TNight& Night, const TDayTable& Table, doubl
                               double Longitude, const TAuroraGrid* Grid, TDateTime UTC) {
   TNightAurora a;
   if (!std::isfinite(Latitude) || !std::isfinite(Longitude) || std::fabs(Latitude) > 90) return a;
-  a.OverheadNeeded = AuroraKpThirds(GeomagneticLatitude(Latitude, Longitude));
+  a.OverheadNeeded = OverheadKpThirds(Latitude, Longitude);
   a.HorizonNeeded = HorizonKpThirds(Latitude, Longitude);
   a.Outlook = JudgeNight(Night, Table, a.OverheadNeeded);
   a.Overhead = KpVerdict(a.Outlook, a.OverheadNeeded);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "geomag/kp/DayTable.h"
+#include "geomag/sky/Aurora.h"
 #include "geomag/sky/AuroraChance.h"
 #include "geomag/sky/AuroraGrid.h"
 #include "geomag/sky/Sun.h"
@@ -19,11 +20,6 @@ constexpr int PossiblePercent = 10;
 constexpr double GridReachHours = 2;
 
 enum class TAuroraVerdict { Unknown, Unlikely, Possible, Likely };
-
-// The Kp in thirds (0..27) at which aurora can be seen low on the horizon toward the geomagnetic
-// pole from a place (degrees, north and east positive): HorizonKpThirdsAt its geomagnetic
-// latitude; -1 when even Kp 9 does not bring it that far, or for a coordinate that is not finite.
-int HorizonKpThirds(double Latitude, double Longitude);
 
 // A level's verdict from the Kp alone: Unknown when the night has darkness but no forecast value
 // in it (MaxThirds < 0), Unlikely without darkness, beyond Kp 9 (Needed < 0) or below the need,

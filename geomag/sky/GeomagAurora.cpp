@@ -53,4 +53,15 @@ int HorizonKpThirdsAt(double GeomagLatitude) {
   return ThirdsReaching(std::fabs(GeomagLatitude) + AuroraViewReach);
 }
 
+int OverheadKpThirds(double Latitude, double Longitude) {
+  // GeomagneticLatitude clamps a not-a-number to a pole: such a place needs nothing else.
+  if (!std::isfinite(Latitude) || !std::isfinite(Longitude)) return -1;
+  return AuroraKpThirds(GeomagneticLatitude(Latitude, Longitude));
+}
+
+int HorizonKpThirds(double Latitude, double Longitude) {
+  if (!std::isfinite(Latitude) || !std::isfinite(Longitude)) return -1;
+  return HorizonKpThirdsAt(GeomagneticLatitude(Latitude, Longitude));
+}
+
 }  // namespace Geomag

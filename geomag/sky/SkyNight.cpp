@@ -12,7 +12,7 @@ TSkyNight JudgeSkyNight(const TNight& Night, const TDayTable& Table, double Lati
                         double Longitude, const std::vector<TCloudSample>& Clouds,
                         const TAuroraGrid* Grid, TDateTime UTC) {
   TSkyNight n;
-  const int Overhead = AuroraKpThirds(GeomagneticLatitude(Latitude, Longitude));
+  const int Overhead = OverheadKpThirds(Latitude, Longitude);
   n.Outlook = JudgeNight(Night, Table, Overhead);
   n.Kp.ForecastThirds = n.Outlook.MaxThirds;
   n.Kp.OverheadThirds = Overhead;

@@ -23,8 +23,8 @@ struct TSkyNight {
 };
 
 // The night at a place (degrees, north and east positive) with the day table and the cloud
-// samples (empty: clouds unknown). The overhead need is AuroraKpThirds at the place's
-// geomagnetic latitude, the horizon need HorizonKpThirds. The aurora chance is the grid's
+// samples (empty: clouds unknown). The needs are the place's OverheadKpThirds and
+// HorizonKpThirds. The aurora chance is the grid's
 // horizon chance at the place at UTC where Grid is not null and speaks for the night
 // (GridCoversNight), so that a night whose grid gives under 10 % is never "go"; else none. A
 // night without dark hours has Moon and Clouds as for none and the verdict no.

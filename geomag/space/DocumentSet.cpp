@@ -46,10 +46,6 @@ TDocumentsRead TDocumentSet::LoadBase(TDateTime Now) const {
   return r;
 }
 
-TDocumentsRead TDocumentSet::LoadWithFeeds(TDateTime Now) const {
-  return WithEstimates(LoadBase(Now), Now);
-}
-
 TDocumentsRead WithEstimates(const TDocumentsRead& Base, TDateTime Now) {
   TDocumentsRead r = Base;
   r.HasEstimate = false;

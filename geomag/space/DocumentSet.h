@@ -23,7 +23,8 @@ struct TDocumentsRead {
   // Why a stored document could not be read (NotADocument with what was wrong, or Other when
   // its text checks but the reader still failed); None when read or not stored.
   TReason Why[3];
-  // The real-time products, when read with them (LoadWithFeeds); their estimates are in Table.
+  // The real-time products, when read with them (LoadBase); their estimates are in Table once
+  // put in (WithEstimates).
   TNowRead Feeds;
   // The stored aurora grid and SWPC's messages, when read with the products (LoadBase); null
   // otherwise. Shared, so that a copy of the reading for each minute does not copy them.
@@ -54,9 +55,6 @@ class TDocumentSet {
   // before it failed, so a missing outlook does not hide a good history and forecast; the
   // order still decides which values a slot keeps.
   TDocumentsRead Load() const;
-  // Load, then the stored real-time products, whose estimates go into the table as at the
-  // instant Now (UTC) when the documents gave it any day.
-  TDocumentsRead LoadWithFeeds(TDateTime Now) const;
   // Load and the stored real-time products (the solar wind as at Now), the aurora grid and the
   // messages, without estimates in the table yet.
   TDocumentsRead LoadBase(TDateTime Now) const;

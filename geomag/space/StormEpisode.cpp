@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geomag/sky/Aurora.h"
+
 namespace Geomag {
 
 std::vector<TAlertSlot> AlertSlots(const TDayTable& Table, TDateTime Now, int AheadHours) {
@@ -19,12 +21,12 @@ std::vector<TAlertSlot> AlertSlots(const TDayTable& Table, TDateTime Now, int Ah
   return Slots;
 }
 
-TKp HighestOf(const std::vector<TAlertSlot>& Slots) {
-  TKp Max;
-  for (const auto& s : Slots) {
-    if (s.Kp.Thirds() > Max.Thirds()) Max = s.Kp;
+std::optional<TAlertSlot> ComingPeak(const TDayTable& Table, TDateTime Now, int AheadHours) {
+  std::optional<TAlertSlot> Peak;
+  for (const auto& s : AlertSlots(Table, Now, AheadHours)) {
+    if (!s.Present && (!Peak || s.Kp.Thirds() > Peak->Kp.Thirds())) Peak = s;
   }
-  return Max;
+  return Peak;
 }
 
 TAlertRule TAlertRule::From(int AlertKp, int PlaceThirds, int AheadHours, bool DarkOnly,
@@ -38,6 +40,17 @@ TAlertRule TAlertRule::From(int AlertKp, int PlaceThirds, int AheadHours, bool D
   r.DarkOnly = r.ForPlace && DarkOnly;
   r.Latitude = Latitude;
   r.Longitude = Longitude;
+  return r;
+}
+
+TAlertRule TAlertRule::FromSettings(const AppIni::TSettings& Settings,
+                                    const AppIni::TPlace& Place) {
+  using AppIni::TKey;
+  const int PlaceThirds = Place.Set ? OverheadKpThirds(Place.Latitude, Place.Longitude) : -1;
+  TAlertRule r = From(Settings.Int(TKey::AlertKp), PlaceThirds, Settings.Int(TKey::AlertAheadHours),
+                      Settings.Int(TKey::AlertDarkOnly) != 0, Place.Latitude, Place.Longitude);
+  r.Kinds = {Settings.Int(TKey::AlertStorm) != 0, Settings.Int(TKey::AlertWatches) != 0,
+             Settings.Int(TKey::AlertWarnings) != 0, Settings.Int(TKey::AlertAlerts) != 0};
   return r;
 }
 

@@ -11,6 +11,8 @@
 #include "geomag/kp/DayTable.h"
 #include "geomag/kp/Kp.h"
 #include "geomag/sky/Sun.h"
+#include "support/AppIni.h"
+#include "support/Settings.h"
 
 namespace Geomag {
 
@@ -23,8 +25,9 @@ struct TAlertSlot {
 // The slot that contains Now and every slot that starts within AheadHours after it, with a
 // value, in time order.
 std::vector<TAlertSlot> AlertSlots(const TDayTable& Table, TDateTime Now, int AheadHours);
-// The highest value among the slots (by thirds; the first of equal ones); none when empty.
-TKp HighestOf(const std::vector<TAlertSlot>& Slots);
+// The coming peak: the highest value among the slots after the present one that start within
+// AheadHours after Now (by thirds; the first of equal ones); none without a value there.
+std::optional<TAlertSlot> ComingPeak(const TDayTable& Table, TDateTime Now, int AheadHours);
 
 // The kinds that take part in a notification (section "Alert": Storm, Watches, Warnings, Alerts).
 struct TAlertKinds {
@@ -48,6 +51,9 @@ struct TAlertRule {
   // 0..720) and DarkOnly, which applies only while the place decides.
   static TAlertRule From(int AlertKp, int PlaceThirds, int AheadHours, bool DarkOnly,
                          double Latitude, double Longitude);
+  // The rule section "Alert" of the settings makes at Place (not Set: no place): From with the
+  // place's overhead need, and the kinds that notify.
+  static TAlertRule FromSettings(const AppIni::TSettings& Settings, const AppIni::TPlace& Place);
 };
 
 // The storm part of an episode at an instant: the highest whole Kp that reaches the threshold

@@ -52,6 +52,12 @@ TEST(AuroraNight, ThePlacesNeedsFromItsCoordinates) {
   EXPECT_EQ(HorizonKpThirds(80.79, -72.76), 0);  // at the pole itself
   EXPECT_EQ(HorizonKpThirds(std::numeric_limits<double>::quiet_NaN(), 0), -1);
   EXPECT_EQ(HorizonKpThirds(0, std::numeric_limits<double>::infinity()), -1);
+  // Overhead by the same rule. A coordinate that is not finite needs nothing reachable: the
+  // overhead need once came out as Kp 0 there (the geomagnetic latitude clamps it to a pole).
+  EXPECT_EQ(OverheadKpThirds(55.9533, -3.1883), 20);
+  EXPECT_EQ(OverheadKpThirds(0, 0), -1);
+  EXPECT_EQ(OverheadKpThirds(std::numeric_limits<double>::quiet_NaN(), 0), -1);
+  EXPECT_EQ(OverheadKpThirds(0, std::numeric_limits<double>::infinity()), -1);
 }
 
 TEST(AuroraNight, VerdictsFromTheKpAndAGridThatSpeaksForTheNight) {

@@ -178,7 +178,8 @@ TEST(NowFeedChoice, AStormDaysMaximumIsTheEstimatedSlotThatHoldsIt) {
     {"time_tag": "2026-12-17T06:00:00", "Kp": 2.33},
     {"time_tag": "2026-12-17T09:00:00", "Kp": 6.33},
     {"time_tag": "2026-12-17T12:00:00", "Kp": 1.00}])");
-  const TDocumentsRead r = TDocumentSet(Dir.Dir()).LoadWithFeeds(At(2026, 12, 17, 16, 40));
+  const TDateTime Now = At(2026, 12, 17, 16, 40);
+  const TDocumentsRead r = WithEstimates(TDocumentSet(Dir.Dir()).LoadBase(Now), Now);
   const int Day = r.Table.GetDateIndex(At(2026, 12, 17, 0, 0));
   ASSERT_GE(Day, 0);
   EXPECT_EQ(r.Table.GetMaxKpThirds(Day), 19 | KpEstimated);

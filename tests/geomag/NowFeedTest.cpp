@@ -390,7 +390,7 @@ TEST_F(FeedRetrieval, StoredFeedsDoNotTouchTheDocumentsOrTheirResult) {
   FetchNow();
   const TRetrievalReport Docs3 = TRetriever(Net, Docs, Clock).Fetch(Cancel);
   EXPECT_EQ(Docs3.Result, 9999);
-  const TDocumentsRead Read = Docs.LoadWithFeeds(Clock.UTCNow());
+  const TDocumentsRead Read = WithEstimates(Docs.LoadBase(Clock.UTCNow()), Clock.UTCNow());
   EXPECT_FALSE(Read.AnyStored);
   EXPECT_EQ(Read.Table.UTCDateCount, 0);  // feeds alone make no chart
   EXPECT_FALSE(Read.HasEstimate);

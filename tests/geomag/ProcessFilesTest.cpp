@@ -131,7 +131,8 @@ TEST_F(Processing, AStoredFileFarAboveTheDownloadCapsIsNotRead) {
   Grow(File(TDocKind::History), off_t{512} << 20);
   for (TFeedKind Kind : FeedKinds)
     Grow(Docs.FeedPath(Kind), static_cast<off_t>(StoredFeedCap(Kind)) + 1);
-  const TDocumentsRead r = Docs.LoadWithFeeds(DateTime::EncodeDateTime(2023, 10, 9, 12, 0, 0, 0));
+  const TDateTime Now = DateTime::EncodeDateTime(2023, 10, 9, 12, 0, 0, 0);
+  const TDocumentsRead r = WithEstimates(Docs.LoadBase(Now), Now);
   EXPECT_EQ(Results(r), (std::vector<int>{9999, 0, 0}));
   EXPECT_EQ(r.Why[0].Code, TReasonCode::StoredFileTooLarge);
   EXPECT_EQ(ReasonText(r.Why[0]), "stored file too large");
@@ -145,7 +146,7 @@ TEST_F(Processing, AStoredFileFarAboveTheDownloadCapsIsNotRead) {
   // Four MiB of a document is still read, as is a product at four times its cap.
   Grow(File(TDocKind::History), off_t{MaxStoredDocumentBytes});
   Grow(Docs.FeedPath(TFeedKind::KpSlots), static_cast<off_t>(StoredFeedCap(TFeedKind::KpSlots)));
-  const TDocumentsRead Within = Docs.LoadWithFeeds(0);
+  const TDocumentsRead Within = WithEstimates(Docs.LoadBase(0), 0);
   EXPECT_NE(Within.Why[0].Code, TReasonCode::StoredFileTooLarge);
   EXPECT_NE(Within.Feeds.Why[1].Code, TReasonCode::StoredFileTooLarge);
   // A missing document and one its reader refuses say so.

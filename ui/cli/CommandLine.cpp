@@ -26,6 +26,7 @@
 #include "ui/cli/PanelOutput.h"
 #include "ui/cli/SkyJson.h"
 #include "ui/model/ForecastModel.h"
+#include "ui/words/DateFormat.h"
 #include "ui/words/KpText.h"
 #include "ui/words/Words.h"
 
@@ -85,8 +86,8 @@ QString ValueWords(const Geomag::TKp& Kp) {
 QString SlotWords(const Geomag::TSlot& Slot) {
   return QStringLiteral("%1 %2:00-%3:00 UTC")
       .arg(DateText(Slot.Day))
-      .arg(3 * Slot.Index, 2, 10, QLatin1Char('0'))
-      .arg((3 * Slot.Index + 3) % 24, 2, 10, QLatin1Char('0'));
+      .arg(Slot.StartHour(), 2, 10, QLatin1Char('0'))
+      .arg(Slot.EndHour(), 2, 10, QLatin1Char('0'));
 }
 
 }  // namespace
@@ -358,7 +359,7 @@ QJsonObject StatusJson(const Main::TSnapshot& Snapshot) {
     p[QStringLiteral("latitude")] = Place.Latitude;
     p[QStringLiteral("longitude")] = Place.Longitude;
     p[QStringLiteral("geomagnetic_latitude")] = std::round(Geomagnetic * 100) / 100;
-    const int Needed = Geomag::AuroraKpThirds(Geomagnetic);
+    const int Needed = Geomag::OverheadKpThirds(Place.Latitude, Place.Longitude);
     p[QStringLiteral("needed_thirds")] = Needed < 0 ? QJsonValue(QJsonValue::Null) : Needed;
     Root[QStringLiteral("place")] = p;
     // The night in progress (or the next) and the two after it, at the place.
@@ -409,12 +410,7 @@ QString StatusText(const Main::TSnapshot& Snapshot) {
     Text += TTr::tr("Now (%1): no value stored\n").arg(SlotWords(Present));
   }
   // The highest value of the coming 24 hours after the present slot, and when.
-  const Geomag::TAlertSlot* Peak = nullptr;
-  const auto Slots = Geomag::AlertSlots(Read.Table, Snapshot.Now, 24);
-  for (const auto& s : Slots) {
-    if (!s.Present && (Peak == nullptr || s.Kp.Thirds() > Peak->Kp.Thirds())) Peak = &s;
-  }
-  if (Peak != nullptr) {
+  if (const auto Peak = Geomag::ComingPeak(Read.Table, Snapshot.Now, 24)) {
     //: %1 the highest value, as 6.33 (6+); %2 its UTC slot and day
     Text += TTr::tr("Next 24 hours: up to Kp %1, %2\n", "value, slot")
                 .arg(ValueWords(Peak->Kp), SlotWords(Peak->Slot));
@@ -422,14 +418,15 @@ QString StatusText(const Main::TSnapshot& Snapshot) {
     Text += TTr::tr("Next 24 hours: no forecast stored\n");
   } else {
     // A forecast too old to reach into the coming hours: say how old, in hours up to two days.
-    const double Hours = std::max(0.0, (Snapshot.Now - Read.ForecastIssued()) * 24);
-    Text += Hours < 48
+    const long Minutes = AgeMinutes(Read.ForecastIssued(), Snapshot.Now);
+    const TAgeUnits Age = AgeUnitsOf(Minutes);
+    Text += Age.Unit != TAgeUnits::Days
                 //: %n the forecast's age in hours
                 ? TTr::tr("Next 24 hours: the stored forecast is %n h old; download again\n", "",
-                          static_cast<int>(Hours))
+                          static_cast<int>(Minutes / 60))
                 //: %n the forecast's age in days
                 : TTr::tr("Next 24 hours: the stored forecast is %n days old; download again\n", "",
-                          static_cast<int>(Hours / 24));
+                          Age.Count);
   }
   Text += Read.ForecastIssued() == 0
               ? TTr::tr("No forecast stored\n")

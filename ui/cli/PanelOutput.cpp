@@ -16,7 +16,6 @@
 #include "ui/words/DateFormat.h"
 #include "ui/words/KpText.h"
 #include "ui/words/Tonight.h"
-#include "ui/words/UserPlace.h"
 
 namespace AppMain {
 
@@ -27,12 +26,6 @@ struct TTr {
 };
 
 constexpr const char* ClassTokens[Geomag::KpClassCount] = {"quiet", "unsettled", "storm"};
-
-Main::TUserPlace UserPlaceOf(const AppIni::TPlace& Place) {
-  Main::TUserPlace p;
-  p.Set(Place);
-  return p;
-}
 
 // The running estimate's line (Values empty) or the solar wind's, with the sample's age; "old"
 // beyond Geomag::NowFreshMinutes.
@@ -57,10 +50,7 @@ TPanelSettings TPanelSettings::From(const AppIni::TSettings& Settings) {
   using AppIni::TKey;
   TPanelSettings s;
   s.SafePalette = Settings.Choice<AppIni::TPaletteChoice>() == AppIni::TPaletteChoice::Safe;
-  const AppIni::TPlace Place = Settings.Place();
-  s.Alert = Geomag::TAlertRule::From(
-      Settings.Int(TKey::AlertKp), UserPlaceOf(Place).Thirds(), Settings.Int(TKey::AlertAheadHours),
-      Settings.Int(TKey::AlertDarkOnly) != 0, Place.Latitude, Place.Longitude);
+  s.Alert = Geomag::TAlertRule::FromSettings(Settings, Settings.Place());
   return s;
 }
 
@@ -96,8 +86,7 @@ QString LocalNumber(double Value, int Decimals) {
 QString ForecastAgeWords(const Main::TSnapshot& Snapshot) {
   const TDateTime Issued = Snapshot.Read.ForecastIssued();
   if (Issued == 0) return {};
-  // Whole minutes first, so that 25 hours in days-and-fractions is not 24.99.
-  return AgeWords(std::lround((Snapshot.Now - Issued) * 1440));
+  return AgeWords(AgeMinutes(Issued, Snapshot.Now));
 }
 
 QString SolarWindWords(const Geomag::TSolarWind& Wind) {

@@ -36,12 +36,7 @@ TTrayController::~TTrayController() {
 void TTrayController::TakeSettings() {
   using AppIni::TKey;
   AlertTray = Settings_.Int(TKey::AlertTray) != 0;
-  const AppIni::TPlace& p = Place_.Place();
-  Rule = Geomag::TAlertRule::From(Settings_.Int(TKey::AlertKp), Place_.Thirds(),
-                                  Settings_.Int(TKey::AlertAheadHours),
-                                  Settings_.Int(TKey::AlertDarkOnly) != 0, p.Latitude, p.Longitude);
-  Rule.Kinds = {Settings_.Int(TKey::AlertStorm) != 0, Settings_.Int(TKey::AlertWatches) != 0,
-                Settings_.Int(TKey::AlertWarnings) != 0, Settings_.Int(TKey::AlertAlerts) != 0};
+  Rule = Geomag::TAlertRule::FromSettings(Settings_, Place_.Place());
   NightPopups = Settings_.Int(TKey::AlertNightPopups) != 0;
   // The icon comes and goes with its setting; the episode stays, so nothing is sent again.
   if (AlertTray && TrayIcon == nullptr && QSystemTrayIcon::isSystemTrayAvailable()) {
@@ -88,10 +83,9 @@ void TTrayController::Update(const TSnapshot& s, const QString& ForecastText,
     TakeSettings();
   }
   const Geomag::TKp Present = s.Present();
-  // The look ahead after the present slot.
-  std::vector<Geomag::TAlertSlot> Ahead = Geomag::AlertSlots(s.Table(), s.Now, Rule.AheadHours);
-  std::erase_if(Ahead, [](const Geomag::TAlertSlot& a) { return a.Present; });
-  TrayToolTipText = TrayToolTip(Present, Geomag::HighestOf(Ahead), Rule.AheadHours, ForecastText);
+  const auto Peak = Geomag::ComingPeak(s.Table(), s.Now, Rule.AheadHours);
+  TrayToolTipText =
+      TrayToolTip(Present, Peak ? Peak->Kp : Geomag::TKp(), Rule.AheadHours, ForecastText);
   // Tonight at the place in the tonight line's words, so that the tray never names another level.
   const QString Answer = TonightLine(s.Place, s.Table(), s.Read.Aurora.get(), Present, s.Now,
                                      TZoneWords{s.Zone, s.LocalOffset})

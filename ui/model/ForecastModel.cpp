@@ -1,6 +1,5 @@
 #include "ui/model/ForecastModel.h"
 
-#include "geomag/sky/CloudRetrieval.h"
 #include "support/Settings.h"
 
 namespace Main {
@@ -40,14 +39,14 @@ void TForecastModel::TakePlace() {
   TSnapshot Next = *Snapshot_;
   Next.Place = std::move(p);
   ReadClouds();
-  Next.Clouds = Clouds_;
+  Next.Clouds = Builder_.Clouds();
   Publish(std::move(Next));
 }
 
 void TForecastModel::Reload() {
   // One reading of the clock for the whole cycle.
   const TDateTime Now = Clock_.UTCNow();
-  Base_ = Documents_.LoadBase(Now);
+  Builder_.Read(Documents_, Now);
   ReadClouds();
   At(Now);
 }
@@ -55,22 +54,12 @@ void TForecastModel::Reload() {
 void TForecastModel::Tick() { At(Clock_.UTCNow()); }
 
 void TForecastModel::At(TDateTime Now) {
-  TSnapshot Next = *Snapshot_;
-  Next.Now = Now;
-  Next.LocalOffset = Clock_.LocalUTCOffset();
-  Next.Zone = &Clock_;
-  Next.Read = Geomag::WithEstimates(Base_, Next.Now);
-  Next.Events = EventsAt(Next.Read, Next.Now);
-  Next.Place = Settings_.Place();
-  Next.Clouds = Clouds_;
-  Publish(std::move(Next));
+  Publish(Builder_.At(*Snapshot_, Now, Clock_.LocalUTCOffset(), &Clock_, Settings_.Place()));
 }
 
 void TForecastModel::ReadClouds() {
-  const AppIni::TPlace p = Settings_.Place();
-  Clouds_ = {};
-  if (p.Set && Settings_.Int(AppIni::TKey::WeatherClouds) == 1)
-    Clouds_ = Geomag::LoadCloudsFor(Documents_.DataDir(), p.Latitude, p.Longitude);
+  Builder_.ReadClouds(Documents_.DataDir(), Settings_.Place(),
+                      Settings_.Int(AppIni::TKey::WeatherClouds) == 1);
 }
 
 void TForecastModel::SetCloudsReport(const Geomag::TDocReport& Report) {

@@ -9,6 +9,7 @@
 #include "support/Clock.h"
 #include "support/Settings.h"
 #include "ui/model/Snapshot.h"
+#include "ui/model/SnapshotBuilder.h"
 
 namespace Main {
 
@@ -52,8 +53,7 @@ class TForecastModel : public QObject {
   AppIni::TSettings& Settings_;
   const TClock& Clock_;
   const Geomag::TDocumentSet& Documents_;
-  Geomag::TDocumentsRead Base_;   // the files as last read, without estimates
-  Geomag::TStoredClouds Clouds_;  // the stored clouds for the place, as last read
+  TSnapshotBuilder Builder_;  // the files and the place's clouds as last read
   void ReadClouds();
   TSnapshotPtr Snapshot_;
   int Listener_ = -1;

@@ -48,7 +48,7 @@ void TDataPanel::ShowDocuments(const TDateTime (&Issued)[3], const Geomag::TRetr
   setText(Forecast == 0
               ? tr("No forecast")
               //: %1 how long ago the forecast was issued, as 23 h ago
-              : tr("Forecast issued %1", "how long ago").arg(AgeWords(std::max(0.0, AgeHours))));
+              : tr("Forecast issued %1", "how long ago").arg(AgoWords(AgeMinutes(Forecast, Now))));
   // Amber once SWPC should have issued a newer forecast, red when it no longer covers today
   // (the theme's old and stale colours), on the program's palette, which the theme may just
   // have changed.
@@ -131,7 +131,7 @@ void TDataPanel::AddFeeds(const Geomag::TNowRead& Feeds, const Geomag::TNowRepor
       //: ago
       State = tr("%1 (%2)", "a sample's time (its age)")
                   .arg(FormatDateTime(DateTimePattern(), Newest + Offset),
-                       AgeWords(std::max(0.0, (Now - Newest) * 24)));
+                       AgoWords(AgeMinutes(Newest, Now)));
     }
     if (Report != nullptr && Report->Feed[k].Outcome == Geomag::TDocOutcome::Failed)
       //: %1 why, as HTTP 404
@@ -169,7 +169,7 @@ void TDataPanel::AddMessages(const TSnapshot& s, const Geomag::TNowReport* Repor
       //: ago, as 3 h ago
       State += tr("; newest issued %1 (%2)", "its time (its age)")
                    .arg(FormatDateTime(DateTimePattern(), Newest + s.LocalOffset),
-                        AgeWords(std::max(0.0, (s.Now - Newest) * 24)));
+                        AgoWords(AgeMinutes(Newest, s.Now)));
   }
   if (Report != nullptr && Report->Messages.Outcome == Geomag::TDocOutcome::Failed)
     //: %1 why, as HTTP 404
@@ -178,20 +178,6 @@ void TDataPanel::AddMessages(const TSnapshot& s, const Geomag::TNowReport* Repor
              //: %1 a product's name, as Solar wind speed or Watches and alerts; %2 its state
              tr("%1: %2", "a product: its state").arg(tr("Watches and alerts"), State));
   setAccessibleDescription(toolTip());
-}
-
-QString TDataPanel::AgeWords(double Hours) {
-  // Whole minutes first, so that 25 hours in days-and-fractions is not 24.99.
-  const long Minutes = std::lround(Hours * 60);
-  // "ago" rather than "old": the age then agrees with no noun (a forecast, an observation, a
-  // message, the solar wind) in any language.
-  //: How long ago something was issued or measured: %n minutes, as 20 min ago; said of a forecast,
-  //: an observation, a message or the solar wind alike
-  if (Minutes < 60) return tr("%n min ago", "age", static_cast<int>(Minutes));
-  //: How long ago something was issued or measured: %n hours, as 23 h ago
-  if (Minutes < 48 * 60) return tr("%n h ago", "age", static_cast<int>(Minutes / 60));
-  //: How long ago something was issued or measured: %n days, as 4 days ago
-  return tr("%n days ago", "age", static_cast<int>(Minutes / (24 * 60)));
 }
 
 TDateTime TDataPanel::NextForecastTime(TDateTime UTC) {

@@ -26,8 +26,6 @@ class TDataPanel : public QLabel {
   void SetTheme(const TTheme& Theme) { Colours_ = Theme.Chart; }
   // "Forecast issued 8 Oct 14:30": when the stored forecast was issued, local time; "" without one.
   QString IssuedText() const { return IssuedText_; }
-  // "31 h ago", "40 min ago", "4 days ago" for an age in hours.
-  static QString AgeWords(double Hours);
   // The next of SWPC's forecast times (00:30 and 12:30 UTC) after UTC.
   static TDateTime NextForecastTime(TDateTime UTC);
 

@@ -27,7 +27,7 @@ void TDataPanel::AddAurora(const TSnapshot& s) {
     State = tr("forecast for %1, observation %2",
                "%1 the grid's forecast time, %2 the observation's age (\"20 min old\")")
                 .arg(FormatDateTime(Pattern, Grid->Grid.ForecastTime + s.LocalOffset),
-                     AgeWords(std::max(0.0, (s.Now - Grid->Grid.ObservationTime) * 24)));
+                     AgoWords(AgeMinutes(Grid->Grid.ObservationTime, s.Now)));
     //: After the aurora grid's times: observed over 90 minutes ago, so no verdict uses it
     if (s.FreshAuroraGrid() == nullptr) State += tr("; old, not used for tonight");
   }

@@ -100,7 +100,7 @@ void TMainForm::ShowSnapshot() {
       //: key, as Forecast (Alt+F)
       IdleText_ =
           tr("Forecast issued %1: press %2", "how long ago; the Forecast button")
-              .arg(TDataPanel::AgeWords(ForecastAgeHours),
+              .arg(AgoWords(AgeMinutes(Read.ForecastIssued(), s.Now)),
                    QString(ForecastButton->text()).remove(QLatin1Char('&')) + QStringLiteral(" (") +
                        QKeySequence::mnemonic(ForecastButton->text())
                            .toString(QKeySequence::NativeText) +

@@ -47,8 +47,7 @@ void TPresentKp::Show(TDateTime LocalNow, const Geomag::TKp& Kp) {
   //: user's word beside it in another language, as STORM G2
   Sign_->setAccessibleName(Kp.Has()
                                ? tr("Present Kp %1 (%2), activity class %3", "6+, 6.33, STORM G2")
-                                     .arg(QString::fromStdString(Kp.Notation()),
-                                          KpThirdsText(Kp.Thirds()).section(QLatin1Char(' '), 0, 0),
+                                     .arg(QString::fromStdString(Kp.Notation()), KpNumberText(Kp),
                                           KpClassLabel(Kp.Whole()))
                                : tr("Present Kp: none", "no value"));
   Sign_->update();

@@ -27,8 +27,7 @@ void DrawKpSign(TBitmap& s, const Geomag::TKp& Kp, const TChartTheme& Theme) {
     return;
   }
   // Beside it, "Kp 6.33" over the class, the two lines centred in the room that is left.
-  const QString Value =
-      QStringLiteral("Kp ") + KpThirdsText(Kp.Thirds()).section(QLatin1Char(' '), 0, 0);
+  const QString Value = QStringLiteral("Kp ") + KpNumberText(Kp);
   const QString Class = QString::fromStdString(Kp.ClassText());
   s.SetFontSize(8);
   s.SetFontBold(false);

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "ui/chart/Bitmap.h"
-#include "ui/window/DataPanel.h"
 #include "ui/words/DateFormat.h"
 
 namespace Main {
@@ -39,7 +38,6 @@ void TSolarWindPanel::Update(const Geomag::TSolarWind& Wind, TDateTime Now, doub
     hide();
     return;
   }
-  const double AgeMinutes = (Now - Wind.Time()) * 1440;
   // Judged by the value as shown: -0.04 reads 0.0 and is not southward.
   const double Bz = Tenths(Wind.Bz);
   const bool WasHighlighted = Highlighted_;
@@ -55,9 +53,8 @@ void TSolarWindPanel::Update(const Geomag::TSolarWind& Wind, TDateTime Now, doub
     Parts << BzLong;
     const QString BzShort =
         Bz < 0 ? tr("Bz %1 nT south", "compact; %1 the southward field, as −11.2").arg(Number(Bz))
-        : Bz > 0
-            ? tr("Bz %1 nT north", "compact; %1 the northward field, as 3.4").arg(Number(Bz))
-            : BzLong;
+        : Bz > 0 ? tr("Bz %1 nT north", "compact; %1 the northward field, as 3.4").arg(Number(Bz))
+                 : BzLong;
     Short << BzShort;
     Rich << (Highlighted_ ? QStringLiteral("<b style=\"color:%1\">%2</b>")
                                 .arg(ToQColor(Theme.Warning).name(), BzShort.toHtmlEscaped())
@@ -73,7 +70,7 @@ void TSolarWindPanel::Update(const Geomag::TSolarWind& Wind, TDateTime Now, doub
     Short << Speed;
     Rich << Speed.toHtmlEscaped();
   }
-  const QString Age = TDataPanel::AgeWords(std::max(0.0, AgeMinutes / 60));
+  const QString Age = AgoWords(AgeMinutes(Wind.Time(), Now));
   //: %1 how long ago it was measured, as 40 min ago
   const QString Head = Stale_ ? tr("Solar wind (old, %1): ", "%1 is its age").arg(Age)
                               //: %1 how long ago it was measured, as 2 min ago

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <algorithm>
+#include <cmath>
 
 QString TimeSeparator(const QLocale& Locale) {
   const QString f = Locale.timeFormat(QLocale::ShortFormat);
@@ -106,19 +107,61 @@ QString DateTimePattern() {
   return TTr::tr("d mmm hh:nn", "date and time pattern");
 }
 
+long AgeMinutes(TDateTime Then, TDateTime Now) {
+  return std::max(0L, std::lround((Now - Then) * 1440));
+}
+
+TAgeUnits AgeUnitsOf(long Minutes) {
+  Minutes = std::max(0L, Minutes);
+  if (Minutes < 60) return {TAgeUnits::Minutes, static_cast<int>(Minutes)};
+  if (Minutes < 48 * 60) return {TAgeUnits::Hours, static_cast<int>(Minutes / 60)};
+  return {TAgeUnits::Days, static_cast<int>(Minutes / (24 * 60))};
+}
+
 namespace {
-// The ages' words were first the panels' ("Panel"), and keep their translations there.
-struct TAgeTr {
-  Q_DECLARE_TR_FUNCTIONS(Panel)
+
+// An age's words in each unit (in TAgeUnits' order) and the context of their translations.
+struct TAgeTexts {
+  const char* Context;
+  struct {
+    const char* Source;
+    const char* Comment;
+  } Unit[3];
 };
+// The ages' words were first the panels' ("Panel"), the words of how long ago the data panel's;
+// each keeps its translations there.
+constexpr TAgeTexts AgeTexts = {
+    "Panel",
+    {
+        //: An age in minutes, as 20 min, in Forecast issued 20 min ago and in --format's {age}
+        QT_TRANSLATE_N_NOOP3("Panel", "%n min", "age"),
+        //: An age in hours, as 23 h
+        QT_TRANSLATE_N_NOOP3("Panel", "%n h", "age"),
+        //: An age in days, as 4 days
+        QT_TRANSLATE_N_NOOP3("Panel", "%n days", "age"),
+    }};
+// "ago" rather than "old": the age then agrees with no noun (a forecast, an observation, a
+// message, the solar wind) in any language.
+constexpr TAgeTexts AgoTexts = {
+    "Main::TDataPanel",
+    {
+        //: How long ago something was issued or measured: %n minutes, as 20 min ago; said of a
+        //: forecast, an observation, a message or the solar wind alike
+        QT_TRANSLATE_N_NOOP3("Main::TDataPanel", "%n min ago", "age"),
+        //: How long ago something was issued or measured: %n hours, as 23 h ago
+        QT_TRANSLATE_N_NOOP3("Main::TDataPanel", "%n h ago", "age"),
+        //: How long ago something was issued or measured: %n days, as 4 days ago
+        QT_TRANSLATE_N_NOOP3("Main::TDataPanel", "%n days ago", "age"),
+    }};
+
+QString AgeIn(const TAgeTexts& Texts, long Minutes) {
+  const TAgeUnits Age = AgeUnitsOf(Minutes);
+  const auto& Unit = Texts.Unit[Age.Unit];
+  return QCoreApplication::translate(Texts.Context, Unit.Source, Unit.Comment, Age.Count);
+}
+
 }  // namespace
 
-QString AgeWords(long Minutes) {
-  Minutes = std::max(0L, Minutes);
-  //: An age in minutes, as 20 min, in Forecast issued 20 min ago and in --format's {age}
-  if (Minutes < 60) return TAgeTr::tr("%n min", "age", static_cast<int>(Minutes));
-  //: An age in hours, as 23 h
-  if (Minutes < 48 * 60) return TAgeTr::tr("%n h", "age", static_cast<int>(Minutes / 60));
-  //: An age in days, as 4 days
-  return TAgeTr::tr("%n days", "age", static_cast<int>(Minutes / (24 * 60)));
-}
+QString AgeWords(long Minutes) { return AgeIn(AgeTexts, Minutes); }
+
+QString AgoWords(long Minutes) { return AgeIn(AgoTexts, Minutes); }

@@ -25,7 +25,21 @@ QString WeekdayDateTimePattern();
 // A date and a time: issue times and samples in the data panel.
 QString DateTimePattern();
 
-// An age in whole minutes as the program's language says it, with its plural: "40 min" below an
-// hour, "31 h" below two days, else "4 days" (a negative age counts as 0). It agrees with no
-// noun, so it stands in "… ago" and "… old" alike.
+// How long before Now the instant Then was, in whole minutes: rounded first, so that 25 hours
+// in days and fractions is not 24.99; 0 for a Then after Now.
+long AgeMinutes(TDateTime Then, TDateTime Now);
+// The unit an age in whole minutes is said in: minutes below an hour, hours below two days, else
+// days, with the whole count of that unit (a negative age counts as 0). Every age in words
+// follows it.
+struct TAgeUnits {
+  enum TUnit { Minutes, Hours, Days };
+  TUnit Unit = Minutes;
+  int Count = 0;
+};
+TAgeUnits AgeUnitsOf(long Minutes);
+// An age in whole minutes as the program's language says it, with its plural: "40 min", "31 h",
+// "4 days" (AgeUnitsOf). It agrees with no noun, so it stands in "… ago" and "… old" alike.
 QString AgeWords(long Minutes);
+// The same as how long ago: "40 min ago", "31 h ago", "4 days ago"; each language puts its
+// "ago" where it goes ("vor 40 Min.").
+QString AgoWords(long Minutes);

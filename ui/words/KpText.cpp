@@ -15,17 +15,22 @@ struct TTr {
 
 }  // namespace
 
+QString KpNumberText(const Geomag::TKp& Kp) {
+  if (!Kp.Has()) return QStringLiteral("-");
+  // The value in the language's number form ("4,67" in German).
+  return QLocale().toString(Kp.Thirds() / 3.0, 'f', 2);
+}
+
+QString KpValueText(const Geomag::TKp& Kp) {
+  if (!Kp.Has()) return QStringLiteral("-");
+  // SWPC's notation as it stands beside the number.
+  return QStringLiteral("%1 (%2)").arg(KpNumberText(Kp), QString::fromStdString(Kp.Notation()));
+}
+
 QString KpThirdsText(int Thirds) {
   if (Thirds < 0) return QStringLiteral("-");
-  const int t = Thirds & Geomag::KpValueMask;
-  if (t > 27) return QStringLiteral("-");
-  // A third above a whole Kp is its "+", a third below the next one that one's "-".
-  const int Whole = t / 3, Rest = t % 3;
-  const QString Notation = Rest == 0   ? QStringLiteral("%1o").arg(Whole)
-                           : Rest == 1 ? QStringLiteral("%1+").arg(Whole)
-                                       : QStringLiteral("%1-").arg(Whole + 1);
-  // The value in the language's number form ("4,67" in German); SWPC's notation as it stands.
-  return QStringLiteral("%1 (%2)").arg(QLocale().toString(t / 3.0, 'f', 2), Notation);
+  return KpValueText(
+      Geomag::TKp::FromThirds(Thirds & Geomag::KpValueMask, Geomag::TKpKind::Observed));
 }
 
 QString KpClassText(int Kp) {
@@ -59,9 +64,7 @@ QString KpClassLabel(int Kp) {
 }
 
 QString SlotText(int TimeNdx) {
-  return QStringLiteral("%1-%2 UTC")
-      .arg(3 * TimeNdx, 2, 10, QLatin1Char('0'))
-      .arg((3 * TimeNdx + 3) % 24, 2, 10, QLatin1Char('0'));
+  return QString::fromStdString(Geomag::TSlot{0, TimeNdx}.HoursText()) + QStringLiteral(" UTC");
 }
 
 QString KindWords(Geomag::TKpKind Kind) {

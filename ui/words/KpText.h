@@ -1,5 +1,7 @@
 // Kp texts as SWPC writes them: the value in thirds ("4.67"), the thirds notation ("5-"), the
-// activity class with its storm level ("STORM G1"), and the three-hour slot ("09-12 UTC").
+// activity class with its storm level ("STORM G1"), and the three-hour slot ("09-12 UTC"). The
+// notation and the slot's hours are the domain's (TKp::Notation, TSlot::HoursText); these put
+// them in the user's number form and words.
 #pragma once
 
 #include <QString>
@@ -20,8 +22,11 @@ QString KpClassLabel(int Kp);
 QString SlotText(int TimeNdx);
 inline QString SlotText(const Geomag::TSlot& Slot) { return SlotText(Slot.Index); }
 
-// The same for a value: "4.67 (5-)"; "STORM G1 (Sturm)"; "-" without a value.
-inline QString KpValueText(const Geomag::TKp& Kp) { return KpThirdsText(Kp.Thirds()); }
+// The same for a value: "4.67 (5-)"; "-" without a value.
+QString KpValueText(const Geomag::TKp& Kp);
+// The value alone in the language's number form: "4.67" ("4,67" in German); "-" without a value.
+QString KpNumberText(const Geomag::TKp& Kp);
+// "STORM G1 (Sturm)"; "-" without a value.
 inline QString KpClassLabel(const Geomag::TKp& Kp) { return KpClassLabel(Kp.Whole()); }
 // "observed", "estimated" or "predicted" in the user's language.
 QString KindWords(Geomag::TKpKind Kind);

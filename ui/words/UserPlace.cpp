@@ -18,10 +18,7 @@ struct TTr {
 
 void TUserPlace::Set(const AppIni::TPlace& Place) {
   Place_ = Place;
-  Thirds_ =
-      Place.Set
-          ? Geomag::AuroraKpThirds(Geomag::GeomagneticLatitude(Place.Latitude, Place.Longitude))
-          : -1;
+  Thirds_ = Place.Set ? Geomag::OverheadKpThirds(Place.Latitude, Place.Longitude) : -1;
 }
 
 QString TUserPlace::Text(int Thirds) const {

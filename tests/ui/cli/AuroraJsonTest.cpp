@@ -61,13 +61,7 @@ TEST_F(UiTest, TheAuroraInTheJsonAndThePrintedLine) {
   TFixedClock Zone(Now, 11);
   Zone.SetAbbreviations("AEDT");
   auto Snap = [&](const AppIni::TPlace& Place) {
-    Main::TSnapshot s;
-    s.Now = Now;
-    s.LocalOffset = 11.0 / 24;
-    s.Zone = &Zone;
-    s.Read = Geomag::WithEstimates(Docs.LoadBase(Now), Now);
-    s.Place = Place;
-    return s;
+    return ::SnapshotOf(Docs, Place, Now, 11.0 / 24, &Zone);
   };
   QJsonObject j = AppMain::StatusJson(Snap(AppIni::TPlace()));
   EXPECT_TRUE(j.contains("aurora") && j["aurora"].isNull());

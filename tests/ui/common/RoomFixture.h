@@ -13,7 +13,7 @@
 #include "support/Clock.h"
 #include "support/Settings.h"
 #include "tests/common/TestUtil.h"
-#include "ui/model/Snapshot.h"
+#include "ui/model/SnapshotBuilder.h"
 
 // Failures print QStrings as text.
 QT_BEGIN_NAMESPACE
@@ -21,15 +21,13 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 QT_END_NAMESPACE
 
 // The snapshot a cycle makes of the stored documents at the instant Now (UTC) with a place and
-// a local offset in days.
+// a local offset in days (Zone, when given, for other instants).
 inline Main::TSnapshot SnapshotOf(const Geomag::TDocumentSet& Docs, const AppIni::TPlace& Place,
-                                  TDateTime Now, double LocalOffset = 0) {
-  Main::TSnapshot s;
-  s.Now = Now;
-  s.LocalOffset = LocalOffset;
-  s.Read = Docs.LoadWithFeeds(Now);
-  s.Place = Place;
-  return s;
+                                  TDateTime Now, double LocalOffset = 0,
+                                  const TClock* Zone = nullptr) {
+  Main::TSnapshotBuilder Builder;
+  Builder.Read(Docs, Now);
+  return Builder.At({}, Now, LocalOffset, Zone, Place);
 }
 
 class TRoomTest : public ::testing::Test {

@@ -6,6 +6,7 @@
 
 #include "tests/common/LocalServers.h"
 #include "tests/ui/window/UiFixture.h"
+#include "ui/words/DateFormat.h"
 
 using namespace Main;
 
@@ -276,7 +277,7 @@ TEST_F(LiveWindow, AnOldForecastIsSaidInTheStatusLine) {
   Clock.Set(Issued + 100.0 / 24, 0);
   Cycle(0);
   EXPECT_EQ(Status(),
-            "Forecast issued " + Main::TDataPanel::AgeWords(100) + ": press Forecast (Alt+F)");
+            "Forecast issued " + AgoWords(AgeMinutes(0, 100.0 / 24)) + ": press Forecast (Alt+F)");
   EXPECT_TRUE(Status().startsWith("Forecast issued 4 days ago")) << Status().toStdString();
 }
 
@@ -346,7 +347,7 @@ TEST_F(LiveWindow, TheDataPanelShowsTheForecastsAge) {
     QString Want;
   } const Ages[] = {{0.25, "15 min ago"}, {0.99, "59 min ago"}, {1.0, "1 h ago"},
                     {47.9, "47 h ago"},   {48.0, "2 days ago"}, {24.0 * 9.5, "9 days ago"}};
-  for (const auto& a : Ages) EXPECT_EQ(Main::TDataPanel::AgeWords(a.Hours), a.Want) << a.Hours;
+  for (const auto& a : Ages) EXPECT_EQ(AgoWords(AgeMinutes(0, a.Hours / 24)), a.Want) << a.Hours;
   const TDateTime Day = DateTime::EncodeDateTime(2023, 10, 9, 0, 0, 0, 0);
   EXPECT_DOUBLE_EQ(Main::TDataPanel::NextForecastTime(Day), Day + 0.5 / 24);
   EXPECT_DOUBLE_EQ(Main::TDataPanel::NextForecastTime(Day + 0.5 / 24), Day + 12.5 / 24);
