@@ -2257,5 +2257,11 @@ Datenordner: %1</translation>
         <comment>the server sent the request to another host, or from https to http</comment>
         <translation>auf einen anderen Server umgeleitet</translation>
     </message>
+    <message>
+        <source>download library %1 not available</source>
+        <comment>the library is missing or damaged; %1 its file name</comment>
+        <extracomment>%1 the file name of the library that downloads, as libcurl.so.4</extracomment>
+        <translation>Download-Bibliothek %1 nicht verfügbar</translation>
+    </message>
 </context>
 </TS>

@@ -2252,5 +2252,11 @@ Tietokansio: %1</translation>
         <comment>the server sent the request to another host, or from https to http</comment>
         <translation>ohjattu toiselle palvelimelle</translation>
     </message>
+    <message>
+        <source>download library %1 not available</source>
+        <comment>the library is missing or damaged; %1 its file name</comment>
+        <extracomment>%1 the file name of the library that downloads, as libcurl.so.4</extracomment>
+        <translation>latauskirjasto %1 ei ole käytettävissä</translation>
+    </message>
 </context>
 </TS>

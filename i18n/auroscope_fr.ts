@@ -2256,5 +2256,11 @@ Dossier des données&#xa0;: %1</translation>
         <comment>the server sent the request to another host, or from https to http</comment>
         <translation>redirigé vers un autre hôte</translation>
     </message>
+    <message>
+        <source>download library %1 not available</source>
+        <comment>the library is missing or damaged; %1 its file name</comment>
+        <extracomment>%1 the file name of the library that downloads, as libcurl.so.4</extracomment>
+        <translation>bibliothèque de téléchargement %1 indisponible</translation>
+    </message>
 </context>
 </TS>

@@ -2254,5 +2254,11 @@ Datamappe: %1</translation>
         <comment>the server sent the request to another host, or from https to http</comment>
         <translation>omdirigert til en annen vert</translation>
     </message>
+    <message>
+        <source>download library %1 not available</source>
+        <comment>the library is missing or damaged; %1 its file name</comment>
+        <extracomment>%1 the file name of the library that downloads, as libcurl.so.4</extracomment>
+        <translation>nedlastingsbiblioteket %1 er ikke tilgjengelig</translation>
+    </message>
 </context>
 </TS>

@@ -2251,5 +2251,11 @@ Datamapp: %1</translation>
         <comment>the server sent the request to another host, or from https to http</comment>
         <translation>omdirigerad till en annan värd</translation>
     </message>
+    <message>
+        <source>download library %1 not available</source>
+        <comment>the library is missing or damaged; %1 its file name</comment>
+        <extracomment>%1 the file name of the library that downloads, as libcurl.so.4</extracomment>
+        <translation>nedladdningsbiblioteket %1 är inte tillgängligt</translation>
+    </message>
 </context>
 </TS>

@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QTimer>
 #include <cstdio>
 #include <exception>
@@ -50,6 +53,14 @@ QString ApplicationTitle() {
 
 namespace {
 
+// The window icon, read by Qt's own PNG reader: a reader left to guess the format loads every
+// image format plugin of the system to ask it first.
+QIcon WindowIcon() {
+  QImageReader Reader(QStringLiteral(":/auroscope.png"), "png");
+  Reader.setAutoDetectImageFormat(false);
+  return QIcon(QPixmap::fromImage(Reader.read()));
+}
+
 // How long a second start waits for the running instance to take its wish.
 constexpr int HandOverSeconds = 20;
 
@@ -58,7 +69,7 @@ int RunWindow(int& argc, char** argv, const TCommandLine& Line, AppIni::TSetting
               const TClock& Clock, const Geomag::TDocumentSet& Documents) {
   TApplication App(argc, argv);
   App.setApplicationName(ApplicationTitle());
-  App.setWindowIcon(QIcon(QStringLiteral(":/auroscope.png")));
+  App.setWindowIcon(WindowIcon());
   Main::InstallLanguage(Settings.Choice<AppIni::TLanguageChoice>());
   TSingleInstance Instance(TSingleInstance::DefaultName());
   // A running instance takes the wish and comes to the front; this start ends. One that is
@@ -106,7 +117,6 @@ int Run(int argc, char** argv) {
   Debug::Startup();
   Version::Startup();
   const AppIni::TAppFolder Folder = AppIni::Startup();
-  Geomag::Startup();
 
   int Code = 0;
   {

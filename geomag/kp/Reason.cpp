@@ -75,6 +75,11 @@ constexpr TReasonWords ReasonTab[] = {
      QT_TRANSLATE_NOOP3("Words", "redirected to another host",
                         "the server sent the request to another host, or from https to http"),
      F::None},
+    //: %1 the file name of the library that downloads, as libcurl.so.4
+    {C::NoDownloadLibrary,
+     QT_TRANSLATE_NOOP3("Words", "download library %1 not available",
+                        "the library is missing or damaged; %1 its file name"),
+     F::Text},
     {C::Other, "%1", "", F::Text},
 };
 

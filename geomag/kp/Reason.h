@@ -51,6 +51,8 @@ enum class TReasonCode {
   OtherPlace,
   // A redirect to another host, or from https to http.
   RedirectRefused,
+  // The download library could not be loaded. Text: its file's name.
+  NoDownloadLibrary,
   Other,  // Text: the transfer library's own words
 };
 

@@ -1,20 +1,22 @@
 // A move-only owner of one libcurl easy handle; the destructor cleans it up on every path.
 #pragma once
 
-#include <curl/curl.h>
-
 #include <utility>
+
+#include "geomag/net/CurlLib.h"
 
 namespace Geomag {
 
 class TCurlEasy {
  public:
-  TCurlEasy() : Handle_(curl_easy_init()) {}
+  explicit TCurlEasy(const TCurlLib& Lib) : Lib_(&Lib), Handle_(Lib.EasyInit()) {}
   ~TCurlEasy() {
-    if (Handle_ != nullptr) curl_easy_cleanup(Handle_);
+    if (Handle_ != nullptr) Lib_->EasyCleanup(Handle_);
   }
-  TCurlEasy(TCurlEasy&& Other) noexcept : Handle_(std::exchange(Other.Handle_, nullptr)) {}
+  TCurlEasy(TCurlEasy&& Other) noexcept
+      : Lib_(Other.Lib_), Handle_(std::exchange(Other.Handle_, nullptr)) {}
   TCurlEasy& operator=(TCurlEasy&& Other) noexcept {
+    std::swap(Lib_, Other.Lib_);
     std::swap(Handle_, Other.Handle_);
     return *this;
   }
@@ -25,6 +27,7 @@ class TCurlEasy {
   explicit operator bool() const { return Handle_ != nullptr; }
 
  private:
+  const TCurlLib* Lib_;
   CURL* Handle_;
 };
 

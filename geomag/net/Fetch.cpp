@@ -2,6 +2,8 @@
 // often enough to notice a stall or a cancel at once, with the reason of a failure in words.
 #include "geomag/net/Fetch.h"
 
+#include <strings.h>
+
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -9,6 +11,7 @@
 #include <string_view>
 
 #include "geomag/net/CurlEasy.h"
+#include "geomag/net/CurlLib.h"
 #include "geomag/net/Geomag.h"
 #include "support/Version.h"
 
@@ -24,7 +27,9 @@ using Clock = std::chrono::steady_clock;
 // clock runs from the start instead: each step of the dialogue (connecting, every reply, the
 // data connection) may take DialogueMs, and once RETR is sent the data may pause StallMs.
 struct TTransfer {
-  explicit TTransfer(const std::atomic<bool>& CancelFlag) : Cancel(CancelFlag) {}
+  TTransfer(const TCurlLib& Lib, const std::atomic<bool>& CancelFlag)
+      : Curl(Lib), Cancel(CancelFlag) {}
+  const TCurlLib& Curl;
   const std::atomic<bool>& Cancel;
   size_t MaxBytes = 1u << 20;
   bool Ftp = false;
@@ -65,41 +70,44 @@ size_t AppendBody(char* Data, size_t Size, size_t Count, void* p) {
 struct TOrigin {
   std::string Scheme, Host, Port;
 };
-bool OriginOf(const std::string& Url, TOrigin& Out) {
-  CURLU* u = curl_url();
+bool OriginOf(const TCurlLib& Curl, const std::string& Url, TOrigin& Out) {
+  CURLU* u = Curl.Url();
   if (u == nullptr) return false;
-  bool Ok = curl_url_set(u, CURLUPART_URL, Url.c_str(), 0) == CURLUE_OK;
-  const auto Part = [u, &Ok](CURLUPart What, std::string& Into, unsigned Flags) {
+  bool Ok = Curl.UrlSet(u, CURLUPART_URL, Url.c_str(), 0) == CURLUE_OK;
+  const auto Part = [&Curl, u, &Ok](CURLUPart What, std::string& Into, unsigned Flags) {
     char* Text = nullptr;
-    if (Ok && curl_url_get(u, What, &Text, Flags) == CURLUE_OK && Text != nullptr) {
+    if (Ok && Curl.UrlGet(u, What, &Text, Flags) == CURLUE_OK && Text != nullptr) {
       Into = Text;
       for (char& c : Into) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     } else {
       Ok = false;
     }
-    curl_free(Text);
+    Curl.Free(Text);
   };
   Part(CURLUPART_SCHEME, Out.Scheme, 0);
   Part(CURLUPART_HOST, Out.Host, 0);
   Part(CURLUPART_PORT, Out.Port, CURLU_DEFAULT_PORT);
-  curl_url_cleanup(u);
+  Curl.UrlCleanup(u);
   return Ok;
 }
 
 // Location resolved against Base, as curl will follow it; "" when it cannot be.
-std::string Resolved(const std::string& Base, const std::string& Location) {
-  CURLU* u = curl_url();
+std::string Resolved(const TCurlLib& Curl, const std::string& Base, const std::string& Location) {
+  CURLU* u = Curl.Url();
   if (u == nullptr) return {};
   std::string Out;
   char* Text = nullptr;
-  if (curl_url_set(u, CURLUPART_URL, Base.c_str(), 0) == CURLUE_OK &&
-      curl_url_set(u, CURLUPART_URL, Location.c_str(), 0) == CURLUE_OK &&
-      curl_url_get(u, CURLUPART_URL, &Text, 0) == CURLUE_OK && Text != nullptr)
+  if (Curl.UrlSet(u, CURLUPART_URL, Base.c_str(), 0) == CURLUE_OK &&
+      Curl.UrlSet(u, CURLUPART_URL, Location.c_str(), 0) == CURLUE_OK &&
+      Curl.UrlGet(u, CURLUPART_URL, &Text, 0) == CURLUE_OK && Text != nullptr)
     Out = Text;
-  curl_free(Text);
-  curl_url_cleanup(u);
+  Curl.Free(Text);
+  Curl.UrlCleanup(u);
   return Out;
 }
+
+bool RedirectAllowed(const TCurlLib& Curl, const std::string& From, const std::string& To,
+                     TRedirects Policy);
 
 // Sees each header line as it arrives: a redirect whose target the policy does not allow ends
 // the transfer before curl follows it, so nothing of the request reaches that host.
@@ -113,14 +121,14 @@ size_t HeaderLine(char* Data, size_t Size, size_t Count, void* p) {
                     ? 0
                     : std::atol(std::string(Line.substr(Space + 1, 3)).c_str());
   } else if (t->Status >= 300 && t->Status < 400 && Line.size() > 9 &&
-             curl_strnequal(Data, "Location:", 9)) {
+             strncasecmp(Data, "Location:", 9) == 0) {
     std::string Target(Line.substr(9));
     while (!Target.empty() && std::isspace(static_cast<unsigned char>(Target.front())))
       Target.erase(0, 1);
     while (!Target.empty() && std::isspace(static_cast<unsigned char>(Target.back())))
       Target.pop_back();
-    const std::string Next = Resolved(t->CurrentUrl, Target);
-    if (!RedirectAllowed(t->FirstUrl, Next, t->Redirects)) {
+    const std::string Next = Resolved(t->Curl, t->CurrentUrl, Target);
+    if (!RedirectAllowed(t->Curl, t->FirstUrl, Next, t->Redirects)) {
       t->RedirectRefused = true;
       return 0;
     }
@@ -151,20 +159,21 @@ int Watch(CURL*, curl_infotype Type, char* Data, size_t Size, void* p) {
 // Runs the transfer through a multi handle so that a stall or a cancel is noticed within a poll
 // interval, however slowly curl itself would call back.
 CURLcode Perform(CURL* h, TTransfer& t) {
-  CURLM* m = curl_multi_init();
+  const TCurlLib& Curl = t.Curl;
+  CURLM* m = Curl.MultiInit();
   if (m == nullptr) return CURLE_OUT_OF_MEMORY;
   CURLcode Result = CURLE_OK;
-  curl_multi_add_handle(m, h);
+  Curl.MultiAddHandle(m, h);
   for (;;) {
     int Running = 0;
-    if (curl_multi_perform(m, &Running) != CURLM_OK) {
+    if (Curl.MultiPerform(m, &Running) != CURLM_OK) {
       Result = CURLE_FAILED_INIT;
       break;
     }
     if (Running == 0) {
       int Left = 0;
       Result = CURLE_GOT_NOTHING;
-      while (CURLMsg* Msg = curl_multi_info_read(m, &Left)) {
+      while (CURLMsg* Msg = Curl.MultiInfoRead(m, &Left)) {
         if (Msg->msg == CURLMSG_DONE) Result = Msg->data.result;
       }
       break;
@@ -179,19 +188,20 @@ CURLcode Perform(CURL* h, TTransfer& t) {
       Result = CURLE_ABORTED_BY_CALLBACK;
       break;
     }
-    curl_multi_poll(m, nullptr, 0, 50, nullptr);
+    Curl.MultiPoll(m, nullptr, 0, 50, nullptr);
   }
-  curl_multi_remove_handle(m, h);
-  curl_multi_cleanup(m);
+  Curl.MultiRemoveHandle(m, h);
+  Curl.MultiCleanup(m);
   return Result;
 }
 
 TReason ReasonFor(CURLcode Code, CURL* h, const TTransfer& t) {
+  const TCurlLib& Curl = t.Curl;
   if (t.WasCancelled) return {TReasonCode::Cancelled};
   if (t.RedirectRefused) return {TReasonCode::RedirectRefused};
   if (t.Stalled && t.Ftp && !t.RetrSent) {
     curl_off_t Connect = 0;
-    curl_easy_getinfo(h, CURLINFO_CONNECT_TIME_T, &Connect);
+    Curl.EasyGetinfo(h, CURLINFO_CONNECT_TIME_T, &Connect);
     return {Connect == 0 ? TReasonCode::ConnectionTimedOut : TReasonCode::NoAnswer};
   }
   if (t.Stalled) return {TReasonCode::NoDataFor, t.StallMs};
@@ -199,12 +209,12 @@ TReason ReasonFor(CURLcode Code, CURL* h, const TTransfer& t) {
   switch (Code) {
     case CURLE_HTTP_RETURNED_ERROR: {
       long Status = 0;
-      curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &Status);
+      Curl.EasyGetinfo(h, CURLINFO_RESPONSE_CODE, &Status);
       return {TReasonCode::HttpStatus, Status};
     }
     case CURLE_COULDNT_CONNECT: {
       long Errno = 0;
-      curl_easy_getinfo(h, CURLINFO_OS_ERRNO, &Errno);
+      Curl.EasyGetinfo(h, CURLINFO_OS_ERRNO, &Errno);
       return {Errno == ECONNREFUSED ? TReasonCode::ConnectionRefused : TReasonCode::CannotConnect};
     }
     case CURLE_COULDNT_RESOLVE_HOST:
@@ -212,8 +222,8 @@ TReason ReasonFor(CURLcode Code, CURL* h, const TTransfer& t) {
       return {TReasonCode::HostNotFound};
     case CURLE_OPERATION_TIMEDOUT: {
       curl_off_t Total = 0, Connect = 0;
-      curl_easy_getinfo(h, CURLINFO_TOTAL_TIME_T, &Total);
-      curl_easy_getinfo(h, CURLINFO_CONNECT_TIME_T, &Connect);
+      Curl.EasyGetinfo(h, CURLINFO_TOTAL_TIME_T, &Total);
+      Curl.EasyGetinfo(h, CURLINFO_CONNECT_TIME_T, &Connect);
       // Ended by the retrieval's own limit rather than the document's.
       if (Total / 1000 >= t.TimeLimitMs - 100)
         return t.CutByDeadline ? TReason{TReasonCode::TimeLimitReached}
@@ -247,7 +257,7 @@ TReason ReasonFor(CURLcode Code, CURL* h, const TTransfer& t) {
       return {t.HeaderSeen && t.Body.empty() ? TReasonCode::HeadersTooLarge
                                              : TReasonCode::OutOfMemory};
     default:
-      return {TReasonCode::Other, 0, TNotDocument::Plain, curl_easy_strerror(Code)};
+      return {TReasonCode::Other, 0, TNotDocument::Plain, Curl.EasyStrerror(Code)};
   }
 }
 
@@ -260,18 +270,19 @@ long TimeLimitMs(const TFetchContext& c) {
 }
 
 void SetCommon(CURL* h, TTransfer& t, long ConnectMs, time_t IfModifiedSince) {
-  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, std::min(ConnectMs, t.TimeLimitMs));
-  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, t.TimeLimitMs);
-  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, AppendBody);
-  curl_easy_setopt(h, CURLOPT_WRITEDATA, &t);
-  curl_easy_setopt(h, CURLOPT_VERBOSE, 1L);  // feeds Watch; nothing is printed
-  curl_easy_setopt(h, CURLOPT_DEBUGFUNCTION, Watch);
-  curl_easy_setopt(h, CURLOPT_DEBUGDATA, &t);
-  curl_easy_setopt(h, CURLOPT_FILETIME, 1L);
+  const auto Set = t.Curl.EasySetopt;
+  Set(h, CURLOPT_NOSIGNAL, 1L);
+  Set(h, CURLOPT_CONNECTTIMEOUT_MS, std::min(ConnectMs, t.TimeLimitMs));
+  Set(h, CURLOPT_TIMEOUT_MS, t.TimeLimitMs);
+  Set(h, CURLOPT_WRITEFUNCTION, AppendBody);
+  Set(h, CURLOPT_WRITEDATA, &t);
+  Set(h, CURLOPT_VERBOSE, 1L);  // feeds Watch; nothing is printed
+  Set(h, CURLOPT_DEBUGFUNCTION, Watch);
+  Set(h, CURLOPT_DEBUGDATA, &t);
+  Set(h, CURLOPT_FILETIME, 1L);
   if (IfModifiedSince > 0 && t.Ftp) {
-    curl_easy_setopt(h, CURLOPT_TIMECONDITION, static_cast<long>(CURL_TIMECOND_IFMODSINCE));
-    curl_easy_setopt(h, CURLOPT_TIMEVALUE_LARGE, static_cast<curl_off_t>(IfModifiedSince));
+    Set(h, CURLOPT_TIMECONDITION, static_cast<long>(CURL_TIMECOND_IFMODSINCE));
+    Set(h, CURLOPT_TIMEVALUE_LARGE, static_cast<curl_off_t>(IfModifiedSince));
   }
 }
 
@@ -287,18 +298,23 @@ std::string IfModifiedSinceHeader(time_t Since) {
 
 // Owns a curl header list.
 struct THeaderList {
+  explicit THeaderList(const TCurlLib& Lib) : Curl(Lib) {}
+  ~THeaderList() { Curl.SlistFreeAll(List); }
+  THeaderList(const THeaderList&) = delete;
+  THeaderList& operator=(const THeaderList&) = delete;
+  const TCurlLib& Curl;
   curl_slist* List = nullptr;
-  ~THeaderList() { curl_slist_free_all(List); }
 };
 
-TFetch Failed(TReasonCode Code) {
+TFetch Failed(TReason Why) {
   TFetch f;
-  f.Why = {Code};
+  f.Why = std::move(Why);
   f.Reason = ReasonText(f.Why);
   return f;
 }
 
 TFetch Finish(CURL* h, CURLcode Code, TTransfer& t) {
+  const TCurlLib& Curl = t.Curl;
   TFetch f;
   if (Code != CURLE_OK) {
     f.Why = ReasonFor(Code, h, t);
@@ -306,76 +322,94 @@ TFetch Finish(CURL* h, CURLcode Code, TTransfer& t) {
     curl_off_t RetryAfter = 0;
     // curl gives 0 when the answer had none; a date is made seconds from now.
     if (f.Why.Code == TReasonCode::HttpStatus &&
-        curl_easy_getinfo(h, CURLINFO_RETRY_AFTER, &RetryAfter) == CURLE_OK && RetryAfter > 0)
+        Curl.EasyGetinfo(h, CURLINFO_RETRY_AFTER, &RetryAfter) == CURLE_OK && RetryAfter > 0)
       f.RetryAfterSeconds = RetryAfter;
     return f;
   }
   long Unmet = 0, Status = 0;
-  curl_easy_getinfo(h, CURLINFO_CONDITION_UNMET, &Unmet);
-  if (!t.Ftp) curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &Status);
+  Curl.EasyGetinfo(h, CURLINFO_CONDITION_UNMET, &Unmet);
+  if (!t.Ftp) Curl.EasyGetinfo(h, CURLINFO_RESPONSE_CODE, &Status);
   curl_off_t FileTime = -1;
-  curl_easy_getinfo(h, CURLINFO_FILETIME_T, &FileTime);
+  Curl.EasyGetinfo(h, CURLINFO_FILETIME_T, &FileTime);
   f.Ok = true;
   f.Unchanged = Unmet != 0 || Status == 304;
   f.FileTime = static_cast<time_t>(FileTime);
   curl_header* Expires = nullptr;
-  if (!t.Ftp && curl_easy_header(h, "Expires", 0, CURLH_HEADER, -1, &Expires) == CURLHE_OK &&
+  if (!t.Ftp && Curl.EasyHeader(h, "Expires", 0, CURLH_HEADER, -1, &Expires) == CURLHE_OK &&
       Expires != nullptr)
-    f.Expires = curl_getdate(Expires->value, nullptr);
+    f.Expires = Curl.Getdate(Expires->value, nullptr);
   if (!f.Unchanged) f.Body = std::move(t.Body);
   return f;
 }
 
-}  // namespace
+// libcurl for a transfer, or the reason why there is none.
+const TCurlLib* CurlOrWhy(TReason& Why) {
+  const TCurlLib* Lib = CurlLib();
+  if (Lib == nullptr)
+    Why = {TReasonCode::NoDownloadLibrary, 0, TNotDocument::Plain, CurlLibraryFile};
+  return Lib;
+}
 
-bool RedirectAllowed(const std::string& From, const std::string& To, TRedirects Policy) {
+bool RedirectAllowed(const TCurlLib& Curl, const std::string& From, const std::string& To,
+                     TRedirects Policy) {
   TOrigin a, b;
-  if (!OriginOf(From, a) || !OriginOf(To, b)) return false;
+  if (!OriginOf(Curl, From, a) || !OriginOf(Curl, To, b)) return false;
   if (a.Scheme == "https" && b.Scheme != "https") return false;
   if (Policy == TRedirects::AnyHost) return true;
   // The same host; its port too unless the redirect goes from http to https.
   return a.Host == b.Host && (a.Scheme == b.Scheme ? a.Port == b.Port : b.Scheme == "https");
 }
 
+}  // namespace
+
+bool RedirectAllowed(const std::string& From, const std::string& To, TRedirects Policy) {
+  const TCurlLib* Curl = CurlLib();
+  return Curl != nullptr && RedirectAllowed(*Curl, From, To, Policy);
+}
+
 TFetch HttpFetch(const TFetchContext& c, const std::string& Url, time_t IfModifiedSince,
                  TRedirects Policy) {
   try {
-    TTransfer t(c.Cancel);
+    TReason NoCurl;
+    const TCurlLib* Curl = CurlOrWhy(NoCurl);
+    if (Curl == nullptr) return Failed(NoCurl);
+    const auto Set = Curl->EasySetopt;
+    TTransfer t(*Curl, c.Cancel);
     t.MaxBytes = c.Settings.MaxDocumentBytes;
     t.StallMs = c.Settings.HttpReadTimeoutMs;
     t.TimeLimitMs = TimeLimitMs(c);
     t.CutByDeadline = t.TimeLimitMs < c.Settings.TransferTimeLimitMs;
     if (t.TimeLimitMs <= 0) return Failed(TReasonCode::TimeLimitReached);
-    TCurlEasy Curl;
-    if (!Curl) return Failed(TReasonCode::OutOfMemory);
-    CURL* h = Curl.get();
+    TCurlEasy Easy(*Curl);
+    if (!Easy) return Failed(TReasonCode::OutOfMemory);
+    CURL* h = Easy.get();
     const std::string Agent = c.Settings.UserAgent.empty()
                                   ? "Auroscope/" + Version::VersionText(".")
                                   : c.Settings.UserAgent;
     SetCommon(h, t, c.Settings.HttpConnectTimeoutMs, IfModifiedSince);
-    THeaderList Headers;
+    THeaderList Headers(*Curl);
     if (IfModifiedSince > 0) {
-      Headers.List = curl_slist_append(nullptr, IfModifiedSinceHeader(IfModifiedSince).c_str());
-      curl_easy_setopt(h, CURLOPT_HTTPHEADER, Headers.List);
+      Headers.List = Curl->SlistAppend(nullptr, IfModifiedSinceHeader(IfModifiedSince).c_str());
+      Set(h, CURLOPT_HTTPHEADER, Headers.List);
     }
-    curl_easy_setopt(h, CURLOPT_URL, Url.c_str());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    Set(h, CURLOPT_URL, Url.c_str());
+    Set(h, CURLOPT_PROTOCOLS_STR, "http,https");
     // A secure request is never followed to plain http, whatever a header says.
     TOrigin First;
-    const bool Secure = OriginOf(Url, First) && First.Scheme == "https";
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, Secure ? "https" : "http,https");
+    const bool Secure = OriginOf(*Curl, Url, First) && First.Scheme == "https";
+    Set(h, CURLOPT_REDIR_PROTOCOLS_STR, Secure ? "https" : "http,https");
     t.FirstUrl = t.CurrentUrl = Url;
     t.Redirects = Policy;
-    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, HeaderLine);
-    curl_easy_setopt(h, CURLOPT_HEADERDATA, &t);
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 15L);
-    curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(h, CURLOPT_USERAGENT, Agent.c_str());
-    curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");  // every encoding curl can decode
+    Set(h, CURLOPT_HEADERFUNCTION, HeaderLine);
+    Set(h, CURLOPT_HEADERDATA, &t);
+    Set(h, CURLOPT_FOLLOWLOCATION, 1L);
+    Set(h, CURLOPT_MAXREDIRS, 15L);
+    Set(h, CURLOPT_FAILONERROR, 1L);
+    Set(h, CURLOPT_USERAGENT, Agent.c_str());
+    Set(h, CURLOPT_ACCEPT_ENCODING, "");  // every encoding curl can decode
     // Certificates are checked against the system's CA store (curl's default, kept explicit).
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    Set(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    Set(h, CURLOPT_SSL_VERIFYHOST, 2L);
     return Finish(h, Perform(h, t), t);
   } catch (...) {
     return Failed(TReasonCode::OutOfMemory);
@@ -385,7 +419,11 @@ TFetch HttpFetch(const TFetchContext& c, const std::string& Url, time_t IfModifi
 TFetch FtpFetch(const TFetchContext& c, const std::string& RemotePath, time_t IfModifiedSince) {
   try {
     const TRetrievalSettings& s = c.Settings;
-    TTransfer t(c.Cancel);
+    TReason NoCurl;
+    const TCurlLib* Curl = CurlOrWhy(NoCurl);
+    if (Curl == nullptr) return Failed(NoCurl);
+    const auto Set = Curl->EasySetopt;
+    TTransfer t(*Curl, c.Cancel);
     t.MaxBytes = s.MaxDocumentBytes;
     t.Ftp = true;
     t.Armed = true;
@@ -396,20 +434,20 @@ TFetch FtpFetch(const TFetchContext& c, const std::string& RemotePath, time_t If
     if (t.TimeLimitMs <= 0) return Failed(TReasonCode::TimeLimitReached);
     std::string Drive, Dir, FileName;
     SplitPath(RemotePath, Drive, Dir, FileName);
-    TCurlEasy Curl;
-    if (!Curl) return Failed(TReasonCode::OutOfMemory);
-    CURL* h = Curl.get();
+    TCurlEasy Easy(*Curl);
+    if (!Easy) return Failed(TReasonCode::OutOfMemory);
+    CURL* h = Easy.get();
     // A leading "/" of the URL path is the separator, so "//pub/weekly/" asks for the absolute
     // directory; with the single-CWD method curl sends one CWD to it, then RETR of the name.
     const std::string URL = "ftp://" + s.FtpHost + "/" + Dir + FileName;
     SetCommon(h, t, t.TimeLimitMs, IfModifiedSince);  // the dialogue clock bounds connecting
-    curl_easy_setopt(h, CURLOPT_URL, URL.c_str());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(h, CURLOPT_USERNAME, "anonymous");
-    curl_easy_setopt(h, CURLOPT_PASSWORD, s.FtpPassword.c_str());
-    curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
-    curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, 1L);
-    curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, (s.FtpReplyTimeoutMs + 999) / 1000);
+    Set(h, CURLOPT_URL, URL.c_str());
+    Set(h, CURLOPT_PROTOCOLS_STR, "ftp");
+    Set(h, CURLOPT_USERNAME, "anonymous");
+    Set(h, CURLOPT_PASSWORD, s.FtpPassword.c_str());
+    Set(h, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
+    Set(h, CURLOPT_TRANSFERTEXT, 1L);
+    Set(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, (s.FtpReplyTimeoutMs + 999) / 1000);
     return Finish(h, Perform(h, t), t);
   } catch (...) {
     return Failed(TReasonCode::OutOfMemory);

@@ -16,8 +16,10 @@ int SplitPath(const std::string& Path, std::string& Drive, std::string& Dir, std
 // The text stored for a downloaded body: its lines joined with CR LF and a final CR LF, UTF-8.
 std::string StoredText(const std::string& Body);
 
-// libcurl's global set-up, which is not thread-safe: once, before any download thread runs.
-void Startup();
+// libcurl's global clean-up, once no download thread runs, when a download opened libcurl
+// (the first transfer opens and sets it up: nothing of it is loaded before).
 void Shutdown();
+// True once a transfer has opened libcurl in this process.
+bool CurlLoaded();
 
 }  // namespace Geomag

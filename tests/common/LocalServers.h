@@ -2,8 +2,13 @@
 // real FTP server (Debian's pyftpdlib), with the calls that steer them.
 #pragma once
 
-#include <curl/curl.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -55,34 +60,53 @@ class TLocalServers {
   int Count(const std::string& Key) { return std::stoi(Call("/_ctl/count?key=" + UrlEncode(Key))); }
   std::string FtpLog() { return Call("/_ctl/log"); }
 
-  // GET or POST on the control server; with Agent empty no User-Agent header is sent.
+  // GET or POST on the control server; with Agent null no User-Agent header is sent. A plain
+  // socket, not libcurl: the window's tests see when the program itself loads libcurl.
   std::string Call(const std::string& Path, const std::string& Body = {}, bool Post = true,
                    long* Status = nullptr, const char* Agent = "control") {
-    std::string Out;
-    CURL* h = curl_easy_init();
-    const std::string Url = "http://" + HttpHost() + Path;
-    curl_easy_setopt(h, CURLOPT_URL, Url.c_str());
-    if (Agent != nullptr) curl_easy_setopt(h, CURLOPT_USERAGENT, Agent);
-    if (Post) {
-      curl_easy_setopt(h, CURLOPT_POSTFIELDS, Body.data());
-      curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE, static_cast<long>(Body.size()));
-    }
-    curl_easy_setopt(h, CURLOPT_TIMEOUT, 10L);
-    curl_easy_setopt(
-        h, CURLOPT_WRITEFUNCTION, +[](char* d, size_t s, size_t n, void* p) {
-          static_cast<std::string*>(p)->append(d, s * n);
-          return s * n;
-        });
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &Out);
-    curl_easy_perform(h);
-    if (Status != nullptr) curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, Status);
-    curl_easy_cleanup(h);
-    return Out;
+    std::string Request = (Post ? "POST " : "GET ") + Path + " HTTP/1.1\r\nHost: " + HttpHost() +
+                          "\r\nConnection: close\r\n";
+    if (Agent != nullptr) Request += std::string("User-Agent: ") + Agent + "\r\n";
+    if (Post) Request += "Content-Length: " + std::to_string(Body.size()) + "\r\n";
+    Request += "\r\n" + (Post ? Body : std::string());
+    const std::string Answer = Exchange(HttpPort, Request);
+    const size_t End = Answer.find("\r\n\r\n");
+    if (Status != nullptr)
+      *Status =
+          Answer.size() > 12 && Answer.starts_with("HTTP/") ? std::atol(Answer.c_str() + 9) : 0;
+    return End == std::string::npos ? std::string() : Answer.substr(End + 4);
   }
 
   int HttpPort = 0, Http2Port = 0, FtpPort = 0, HttpsPort = 0;
 
  private:
+  // Sends Request to 127.0.0.1:Port and returns all that comes back until the server closes
+  // (10 s at most); "" when it cannot connect.
+  static std::string Exchange(int Port, const std::string& Request) {
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    if (s < 0) return {};
+    timeval Limit{10, 0};
+    setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &Limit, sizeof Limit);
+    setsockopt(s, SOL_SOCKET, SO_SNDTIMEO, &Limit, sizeof Limit);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(Port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string Out;
+    if (connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
+      for (size_t Sent = 0; Sent < Request.size();) {
+        const ssize_t n = send(s, Request.data() + Sent, Request.size() - Sent, MSG_NOSIGNAL);
+        if (n <= 0) break;
+        Sent += static_cast<size_t>(n);
+      }
+      char Buf[4096];
+      for (ssize_t n; (n = recv(s, Buf, sizeof Buf, 0)) > 0;)
+        Out.append(Buf, static_cast<size_t>(n));
+    }
+    close(s);
+    return Out;
+  }
+
   TServerProcess Proc_;
 };
 

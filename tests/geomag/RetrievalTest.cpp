@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "geomag/net/CurlLib.h"
 #include "geomag/net/Fetch.h"
 #include "support/Settings.h"
 #include "tests/common/LocalServers.h"
@@ -552,4 +553,21 @@ TEST_F(Retrieval, ALyingServerClockCannotStopUpdates) {
     EXPECT_EQ(ReadFile(ForecastFileName), StoredText(NewForecast)) << c.Name;
     EXPECT_EQ(ReadFile(OutlookFileName), NewOutlook) << c.Name;
   }
+}
+
+// libcurl is opened at the first transfer; a file that is missing, or is no libcurl, is refused
+// with the loader's words, and the reason a failed download then gives names the file.
+TEST(CurlLibrary, OpenedOnlyWhenItIsLibcurl) {
+  const Geomag::TCurlOpen Curl = Geomag::OpenCurlLibrary(Geomag::CurlLibraryFile);
+  EXPECT_TRUE(Curl.Ok) << Curl.Error;
+  EXPECT_NE(Curl.Lib.EasySetopt, nullptr);
+  const Geomag::TCurlOpen Missing = Geomag::OpenCurlLibrary("libcurl-missing.so.4");
+  EXPECT_FALSE(Missing.Ok);
+  EXPECT_NE(Missing.Error.find("libcurl-missing.so.4"), std::string::npos) << Missing.Error;
+  const Geomag::TCurlOpen NotCurl = Geomag::OpenCurlLibrary("libm.so.6");
+  EXPECT_FALSE(NotCurl.Ok);
+  EXPECT_EQ(NotCurl.Error, "libm.so.6: no curl_global_init");
+  EXPECT_EQ(Geomag::ReasonText({Geomag::TReasonCode::NoDownloadLibrary, 0,
+                                Geomag::TNotDocument::Plain, Geomag::CurlLibraryFile}),
+            "download library libcurl.so.4 not available");
 }

@@ -30,9 +30,11 @@ for f in ./usr/bin/auroscope ./usr/libexec/auroscope/auroscope ./usr/share/auros
 done
 DEPENDS=$(dpkg-deb -f "$DEB" Depends)
 echo "Depends: $DEPENDS"
-for lib in libcurl4 libqt6widgets6 libqt6dbus6 libc6; do
+for lib in libqt6widgets6 libqt6dbus6 libc6; do
   echo "$DEPENDS" | grep -q "$lib" && ok "depends on $lib (from shlibdeps)" || fail "no $lib in Depends"
 done
+# libcurl is opened at the first download, not linked: the package names it itself.
+echo "$DEPENDS" | grep -q "libcurl4" && ok "depends on libcurl4" || fail "no libcurl4 in Depends"
 echo "$DEPENDS" | grep -q "qt6-translations-l10n" && ok "depends on Qt's translations" \
   || fail "no qt6-translations-l10n in Depends"
 
@@ -44,6 +46,11 @@ if echo "$NEEDED" | grep -qE 'libQt6(Widgets|Gui|DBus)|libX11|libcurl'; then
   fail "the front links a window or network library"
 else
   ok "the front links Qt Core without the window's libraries"
+fi
+if objdump -p "$WORK/root/usr/libexec/auroscope/auroscope" | awk '/NEEDED/ {print $2}' | grep -q libcurl; then
+  fail "the window program links libcurl"
+else
+  ok "the window program opens libcurl at its first download, not at start"
 fi
 [ "$(cd / && HOME=$WORK/home XDG_DATA_HOME=$WORK/home/.local/share "$WORK/root/usr/bin/auroscope" --version)" = "auroscope $(dpkg-deb -f "$DEB" Version)" ] \
   && ok "the unpacked front prints its version" || fail "the unpacked front's --version"

@@ -136,8 +136,17 @@ TAuroraMapView::TAuroraMapView(QWidget* Parent, const TMapTheme& Theme)
   }();
   (void)Installed;
   setAccessibleName(tr("Aurora map"));
-  QFile File(QStringLiteral(":/map/%1").arg(QLatin1String(Geomag::LandOutlineFileName)));
-  if (File.open(QIODevice::ReadOnly)) Land_ = Geomag::ReadLandOutline(File.readAll().toStdString());
+}
+
+const Geomag::TLandOutline& TAuroraMapView::Land() {
+  // Read at the first drawing, not with the window: the map's tab is seldom the first one seen.
+  if (!LandRead_) {
+    LandRead_ = true;
+    QFile File(QStringLiteral(":/map/%1").arg(QLatin1String(Geomag::LandOutlineFileName)));
+    if (File.open(QIODevice::ReadOnly))
+      Land_ = Geomag::ReadLandOutline(File.readAll().toStdString());
+  }
+  return Land_;
 }
 
 void TAuroraMapView::Show(TSnapshotPtr Snapshot) {
@@ -160,7 +169,7 @@ const QImage& TAuroraMapView::Picture() {
   const TSnapshot& s = *Snapshot_;
   TAuroraMapScene Scene;
   Scene.Grid = s.AuroraGrid();
-  Scene.Land = Land_.Ok() ? &Land_ : nullptr;
+  Scene.Land = Land().Ok() ? &Land_ : nullptr;
   Scene.Now = s.Now;
   Scene.North = ShowsNorth(s);
   Scene.HasPlace = s.Place.Set;

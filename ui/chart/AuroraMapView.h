@@ -34,8 +34,8 @@ QString MapDescription(const TSnapshot& Snapshot);
 class TAuroraMapView : public QWidget {
   Q_OBJECT
  public:
-  // The coast comes from the program's resources (data/land-110m.txt); without it the map is
-  // drawn without coast.
+  // The coast comes from the program's resources (data/land-110m.txt), read when the map is
+  // first drawn; without it the map is drawn without coast.
   TAuroraMapView(QWidget* Parent, const TMapTheme& Theme);
 
   // Keeps the snapshot and draws it when it is shown; the accessible description follows.
@@ -45,7 +45,8 @@ class TAuroraMapView : public QWidget {
   // The picture for the widget's present size, drawn now unless the kept one fits (the same
   // snapshot, size and theme). Null before the first snapshot.
   const QImage& Picture();
-  const Geomag::TLandOutline& Land() const { return Land_; }
+  // The coast, read at the first call.
+  const Geomag::TLandOutline& Land();
   // Times the picture was drawn, for tests of the cache.
   int Draws() const { return Draws_; }
 
@@ -55,6 +56,7 @@ class TAuroraMapView : public QWidget {
  private:
   TMapTheme Theme_;
   Geomag::TLandOutline Land_;
+  bool LandRead_ = false;
   TSnapshotPtr Snapshot_;
   QImage Picture_;
   const TSnapshot* Drawn_ = nullptr;  // the snapshot Picture_ shows; null: draw again

@@ -17,9 +17,10 @@ namespace Main {
 using DateTime::Trunc;
 
 TKpChart::TKpChart(int Width, int Height, const TChartTheme& Theme)
-    : Picture_(std::make_unique<TBitmap>(std::max(Width, 1), std::max(Height, 1))),
-      Sign_(std::make_unique<TBitmap>(125, 25)) {
-  SetTheme(Theme);
+    : Theme_(Theme), Sign_(std::make_unique<TBitmap>(125, 25)) {
+  // The picture is made once, in the theme's colours.
+  Resize(Width, Height, 1);
+  ClearSign();
 }
 
 void TKpChart::Resize(int Width, int Height, int Scale) {
@@ -33,6 +34,10 @@ void TKpChart::Resize(int Width, int Height, int Scale) {
 void TKpChart::SetTheme(const TChartTheme& Theme) {
   Theme_ = Theme;
   Resize(Picture_->Width(), Picture_->Height(), Picture_->Scale());
+  ClearSign();
+}
+
+void TKpChart::ClearSign() {
   Sign_->SetBrushColor(Theme_.Background);
   Sign_->FillRect(0, 0, Sign_->Width(), Sign_->Height());
 }

@@ -84,6 +84,8 @@ class TKpChart {
 
  private:
   void BuildPatterns();
+  // The sign's picture in the background colour.
+  void ClearSign();
   void DrawFrame(const TChartGeometry& g);
   void DrawDivision(const TChartGeometry& g, int X, TDateTime LabelDate, int LabelLimit);
   void DrawDivisionLabel(const TChartGeometry& g, int Left, int Limit, const QString& Label);

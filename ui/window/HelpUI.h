@@ -1,5 +1,5 @@
-// HelpUI: the help window, created hidden at start-up, showing the help text (Markdown) in the
-// program's language.
+// HelpUI: the help window, made hidden when first asked for, showing the help text (Markdown)
+// in the program's language.
 #pragma once
 
 #include <QString>

@@ -148,9 +148,8 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
       this, Settings, Documents.DataDir(),
       {[this] { BringToFront(); }, [this] { ForecastButtonClick(); },
        [this] { LoadDataButtonClick(); }, [this] { MyPlaceDialog(); }, [this] { EndProgram(); }});
-  HelpForm_ = new HelpUI::THelpUIForm(this, Settings);
+  // The help window (its Markdown) is made when it is first asked for, after the first frame.
   if (Theme_.Dark()) ApplyWindowPalette();
-  HelpForm_->SetNight(Theme_.Chart.IsNight);
   DataPanel_->SetTheme(Theme_);
   BuildMenu();
   // The theme is the window's own: it follows its settings.
@@ -385,9 +384,10 @@ void TMainForm::Timer1Timer() {
 }
 
 void TMainForm::HelpBitBtnClick() {
-  HelpForm_->show();
-  HelpForm_->raise();
-  HelpForm_->activateWindow();
+  HelpUI::THelpUIForm& Help = HelpForm();
+  Help.show();
+  Help.raise();
+  Help.activateWindow();
   StatusBarWriteln(QString::fromStdString(Version::TitleText()));
 }
 
@@ -404,9 +404,17 @@ void TMainForm::Timer1Setup() {
   if (DataReady) Timer1->start();
 }
 
+HelpUI::THelpUIForm& TMainForm::HelpForm() {
+  if (HelpForm_ == nullptr) {
+    HelpForm_ = new HelpUI::THelpUIForm(this, Settings_);
+    HelpForm_->SetNight(Theme_.Chart.IsNight);
+  }
+  return *HelpForm_;
+}
+
 void TMainForm::EndProgram() {
   // The help window keeps the place it was last closed at, not where the program ends.
-  HelpForm_->EndingProgram = true;
+  if (HelpForm_ != nullptr) HelpForm_->EndingProgram = true;
   QCoreApplication::quit();
 }
 

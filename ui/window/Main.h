@@ -1,8 +1,8 @@
 // Main: the main window. It builds its parts (the chart view, the present Kp, the status bar
-// with the data panel, the download controllers, the tray and alert controller, the help
-// window) and wires the commands, the views, the minute timer and the keys to them. The
-// forecast model owns what a cycle shows; each time it changes, the window hands its snapshot
-// to every part, which keeps it.
+// with the data panel, the download controllers, the tray and alert controller; the help
+// window when it is first asked for) and wires the commands, the views, the minute timer and the
+// keys to them. The forecast model owns what a cycle shows; each time it changes, the window hands
+// its snapshot to every part, which keeps it.
 #pragma once
 
 #include <QLabel>
@@ -123,7 +123,8 @@ class TMainForm : public QWidget {
   TSolarWindPanel& SolarWind() const { return *SolarWind_; }
   TDataPanel& DataPanel() const { return *DataPanel_; }
   TTrayController& Tray() const { return *Tray_; }
-  HelpUI::THelpUIForm& HelpForm() const { return *HelpForm_; }
+  // The help window, made at the first call (hidden).
+  HelpUI::THelpUIForm& HelpForm();
   const TUserPlace& Place() const { return Place_; }
   TTonightLabel& Tonight() const { return *Tonight_; }
 

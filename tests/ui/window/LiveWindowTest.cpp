@@ -3,7 +3,12 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
 
+#include "geomag/net/Geomag.h"
 #include "tests/common/LocalServers.h"
 #include "tests/ui/window/UiFixture.h"
 #include "ui/words/DateFormat.h"
@@ -135,6 +140,44 @@ TEST_F(LiveWindow, TheWindowAnswersWhileADownloadHangs) {
               static_cast<long long>(EndMs));
   EXPECT_EQ(TestUtil::ReadFile(HistoryFile), StoredHistory);
   EXPECT_EQ(FilesInDataFolder(), 4);  // the three documents and help.txt, no temporary file
+}
+
+// The file names of the libraries mapped into this process now that are libcurl or a TLS
+// library.
+std::vector<std::string> NetworkLibrariesMapped() {
+  std::vector<std::string> Found;
+  std::ifstream Maps("/proc/self/maps");
+  for (std::string Line; std::getline(Maps, Line);) {
+    const std::string Name = Line.substr(Line.rfind('/') + 1);
+    for (const char* Lib : {"libcurl", "libssl.", "libcrypto.", "libgnutls", "libnettle",
+                            "libhogweed", "libnss3", "libnspr", "libmbedtls", "libwolfssl"})
+      if (Name.starts_with(Lib) && std::find(Found.begin(), Found.end(), Name) == Found.end())
+        Found.push_back(Name);
+  }
+  return Found;
+}
+
+TEST_F(LiveWindow, TheShownWindowLoadsLibcurlAndTlsAtItsFirstDownload) {
+  // CTest runs every test in a process of its own; a run of the whole program may have
+  // downloaded before.
+  if (Geomag::CurlLoaded()) GTEST_SKIP() << "an earlier test of this process downloaded";
+  CopySet("today");
+  MakeForm();
+  Form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(NetworkLibrariesMapped(), std::vector<std::string>());
+  // The chart was drawn once, with the window; showing it drew nothing again.
+  EXPECT_EQ(Form->DisplayCycles, 1);
+  ServeToday();
+  QSignalSpy Done(Form.get(), &TMainForm::DownloadFinished);
+  Form->ForecastButtonClick();
+  ASSERT_TRUE(Done.wait(15000));
+  EXPECT_EQ(Done.last().at(0).toInt(), 0);
+  const std::vector<std::string> After = NetworkLibrariesMapped();
+  EXPECT_TRUE(std::any_of(After.begin(), After.end(), [](const std::string& Name) {
+    return Name.starts_with("libcurl.so");
+  })) << testing::PrintToString(After);
 }
 
 TEST_F(LiveWindow, ARefreshThatFindsNothingNewTransfersNothing) {

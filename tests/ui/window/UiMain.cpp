@@ -21,7 +21,6 @@ int main(int argc, char** argv) {
     f.setPointSize(9);
     QApplication::setFont(f);
   }
-  Geomag::Startup();
   const int Result = RUN_ALL_TESTS();
   Geomag::Shutdown();
   return Result;
