@@ -180,17 +180,19 @@ void TJson::Write(std::string& Out, int Indent, bool Compact) const {
       WriteString(Out, String_);
       break;
     case TType::Array:
-      Out += Compact ? "[" : "[\n";
-      WriteItems(Out, Inner, Compact);
+    case TType::Object: {
+      const bool IsArray = Type_ == TType::Array;
+      Out += IsArray ? '[' : '{';
+      if (!Compact) Out += '\n';
+      if (IsArray) {
+        WriteItems(Out, Inner, Compact);
+      } else {
+        WriteMembers(Out, Inner, Compact);
+      }
       WriteIndent(Out, Indent);
-      Out += ']';
+      Out += IsArray ? ']' : '}';
       break;
-    case TType::Object:
-      Out += Compact ? "{" : "{\n";
-      WriteMembers(Out, Inner, Compact);
-      WriteIndent(Out, Indent);
-      Out += '}';
-      break;
+    }
   }
 }
 
