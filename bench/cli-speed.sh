@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The printing commands against a bare Qt Core program that prints "{}": the median wall time
-# of RUNS runs each and the peak RSS, side by side, with their ratios (the goal: 1.5 or less).
+# of RUNS runs each and the peak RSS, side by side, with their ratios (the goal: 1.25 or less).
+# The runs are interleaved (one of each command per round), so that a machine busy with other
+# work slows every command alike.
 # The program reads a stored-data fixture (the "today" documents) in a data folder of its own.
 # Usage: bench/cli-speed.sh BUILD_DIR [RUNS] [BARE_PROGRAM]
 #   BUILD_DIR holds the built front (ui/auroscope); without BARE_PROGRAM, bench/BareCore.cpp is
@@ -26,36 +28,42 @@ mkdir -p "$DATA"
 cp "$SRC"/tests/fixtures/today/GM*.txt "$DATA/"
 printf '[Location]\nLatitude=55.95\nLongitude=-3.19\nName=Edinburgh\n' >"$DATA/auroscope.ini"
 
-# Median wall time in milliseconds (3 decimals) and peak RSS in KiB of a command line.
-measure() {
-  local times=() t0 t1 rss=0 r
-  "$@" >/dev/null 2>&1 || true  # a first run fills the page cache
-  for _ in $(seq "$RUNS"); do
+NAMES=("bare QCoreApplication {}" "auroscope --json" "auroscope --print" "auroscope --waybar"
+  "auroscope --format Kp {notation} {class} {age}")
+run() {  # index [runner...]: runs that command once, under the runner when given
+  local i=$1
+  shift
+  case $i in
+    0) "$@" "$BARE" ;;
+    1) "$@" "$PROG" --json ;;
+    2) "$@" "$PROG" --print ;;
+    3) "$@" "$PROG" --waybar ;;
+    4) "$@" "$PROG" --format "Kp {notation} {class} {age}" ;;
+  esac
+}
+COUNT=${#NAMES[@]}
+declare -a TIMES RSS
+for i in $(seq 0 $((COUNT - 1))); do
+  run "$i" >/dev/null 2>&1 || true  # a first run fills the page cache
+  TIMES[i]=""
+  RSS[i]=0
+done
+for _ in $(seq "$RUNS"); do
+  for i in $(seq 0 $((COUNT - 1))); do
     t0=$(date +%s%N)
-    /usr/bin/time -f %M -o "$WORK/rss" "$@" >/dev/null 2>&1 || true
+    run "$i" /usr/bin/time -f %M -o "$WORK/rss" >/dev/null 2>&1 || true
     t1=$(date +%s%N)
-    times+=($(( (t1 - t0) / 1000 )))
+    TIMES[i]="${TIMES[i]} $(( (t1 - t0) / 1000 ))"
     r=$(tail -1 "$WORK/rss")
-    [ "$r" -gt "$rss" ] && rss=$r
+    [ "$r" -gt "${RSS[i]}" ] && RSS[i]=$r
   done
-  local median
-  median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (RUNS + 1) / 2 ))p")
-  echo "$median $rss"
-}
-
-read -r BARE_US BARE_KB < <(measure "$BARE")
-printf '%-40s %10s %10s %8s %8s\n' "command" "median ms" "peak KiB" "x time" "x RSS"
-row() {  # name microseconds KiB
-  awk -v n="$1" -v us="$2" -v kb="$3" -v bus="$BARE_US" -v bkb="$BARE_KB" \
-    'BEGIN { printf "%-40s %10.1f %10d %8.2f %8.2f\n", n, us / 1000, kb, us / bus, kb / bkb }'
-}
-row "bare QCoreApplication {}" "$BARE_US" "$BARE_KB"
-for args in "--json" "--print" "--waybar" "--format Kp {notation} {class} {age}"; do
-  # shellcheck disable=SC2086
-  if [ "${args%% *}" = "--format" ]; then
-    read -r US KB < <(measure "$PROG" --format "${args#--format }")
-  else
-    read -r US KB < <(measure "$PROG" $args)
-  fi
-  row "auroscope $args" "$US" "$KB"
+done
+median() { printf '%s\n' $1 | sort -n | sed -n "$(( (RUNS + 1) / 2 ))p"; }
+BARE_US=$(median "${TIMES[0]}")
+BARE_KB=${RSS[0]}
+printf '%-48s %10s %10s %8s %8s\n' "command" "median ms" "peak KiB" "x time" "x RSS"
+for i in $(seq 0 $((COUNT - 1))); do
+  awk -v n="${NAMES[i]}" -v us="$(median "${TIMES[i]}")" -v kb="${RSS[i]}" -v bus="$BARE_US" \
+    -v bkb="$BARE_KB" \
+    'BEGIN { printf "%-48s %10.1f %10d %8.2f %8.2f\n", n, us / 1000, kb, us / bus, kb / bkb }'
 done

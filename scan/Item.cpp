@@ -4,33 +4,58 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace Item {
 
 namespace {
 
-std::u16string Range(char16_t First, char16_t Last) {
-  std::u16string s;
-  for (char32_t c = First; c <= Last; ++c) s.push_back(static_cast<char16_t>(c));
-  return s;
-}
+// A run of code units First..Last of a class (one unit when First == Last).
+struct TUnitRange {
+  char16_t First, Last;
+};
+
+// The default classes as runs, in the order of their strings in ItemSymbolTab: one list from
+// which both the class strings and the class table are made.
+constexpr TUnitRange Class0[] = {{u'0', u'9'}};
+constexpr TUnitRange Class1[] = {{u'0', u'9'}, {u'A', u'F'}, {u'a', u'f'}};
+constexpr TUnitRange Class2[] = {{u'A', u'Z'}, {u'a', u'z'}};
+constexpr TUnitRange Class3[] = {{0x41, 0x5A},   {0x61, 0x7A},   {0xAA, 0xAA},
+                                 {0xBA, 0xBA},   {0xC0, 0xFE},   {0x152, 0x153},
+                                 {0x160, 0x161}, {0x178, 0x178}, {0x17D, 0x17E}};
+constexpr TUnitRange Class4[] = {{0x21, 0x2F}, {0x3A, 0x40}, {0x5B, 0x60}, {0x7B, 0x7F}};
+constexpr TUnitRange Class5[] = {
+    {0x7F, 0x7F},     {0x81, 0x81},     {0x8D, 0x8D},     {0x8F, 0x90},     {0x9D, 0x9D},
+    {0xA0, 0xA9},     {0xAB, 0xB9},     {0xBB, 0xBF},     {0x178, 0x178},   {0x17E, 0x17E},
+    {0x192, 0x192},   {0x2C6, 0x2C6},   {0x2DC, 0x2DC},   {0x2013, 0x2014}, {0x2018, 0x201A},
+    {0x201C, 0x201E}, {0x2020, 0x2022}, {0x2026, 0x2026}, {0x2030, 0x2030}, {0x2039, 0x203A},
+    {0x20AC, 0x20AC}, {0x2122, 0x2122}};
+constexpr TUnitRange Class7[] = {{u' ', u' '}, {u'\t', u'\t'}};
+constexpr std::span<const TUnitRange> DefaultClasses[8] = {Class0, Class1, Class2, Class3,
+                                                           Class4, Class5, {},     Class7};
 
 ItemSymbolTabType MakeDefaultTab() {
   ItemSymbolTabType t;
-  t[0] = u"0123456789";
-  t[1] = u"0123456789ABCDEFabcdef";
-  t[2] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-  t[3] = Range(0x41, 0x5A) + Range(0x61, 0x7A) + u"\u00AA\u00BA" + Range(0xC0, 0xFE) +
-         u"\u0152\u0153\u0160\u0161\u0178\u017D\u017E";
-  t[4] = Range(0x21, 0x2F) + Range(0x3A, 0x40) + Range(0x5B, 0x60) + Range(0x7B, 0x7F);
-  t[5] = std::u16string(u"\u007F\u0081\u008D\u008F\u0090\u009D") + Range(0xA0, 0xA9) +
-         Range(0xAB, 0xB9) + Range(0xBB, 0xBF) +
-         u"\u0178\u017E\u0192\u02C6\u02DC\u2013\u2014\u2018\u2019\u201A\u201C\u201D\u201E"
-         u"\u2020\u2021\u2022\u2026\u2030\u2039\u203A\u20AC\u2122";
-  t[6] = u"";
-  t[7] = u" \t";
+  for (int i = 0; i < 8; ++i) {
+    for (const TUnitRange& r : DefaultClasses[i]) {
+      for (char32_t c = r.First; c <= r.Last; ++c) t[i].push_back(static_cast<char16_t>(c));
+    }
+  }
   return t;
 }
+
+// The default classes' table, made by the compiler: read-only data shared by every scanner.
+constexpr ItemSymbolMaskTabType MakeDefaultMaskTab() {
+  ItemSymbolMaskTabType t{};
+  for (int i = 0; i < 8; ++i) {
+    for (const TUnitRange& r : DefaultClasses[i]) {
+      for (char32_t c = r.First; c <= r.Last; ++c) t[c] |= static_cast<uint8_t>(1u << i);
+    }
+  }
+  return t;
+}
+
+constexpr ItemSymbolMaskTabType DefaultMaskTab = MakeDefaultMaskTab();
 
 // Code unit at i, or NUL at and past the end (the scanner reads the NUL behind the text).
 inline char16_t At(const char16_t* Text, int32_t Len, int64_t i) {
@@ -302,14 +327,7 @@ void ScanDelimited(const char16_t* Text, int32_t Len, const ItemSymbolMaskTabTyp
   NewPos = q;
 }
 
-const ItemSymbolMaskTabType& DefaultSymbolMaskTab() {
-  static const ItemSymbolMaskTabType Tab = [] {
-    ItemSymbolMaskTabType t;
-    BuildSymbolMaskTab(MakeDefaultTab(), t);
-    return t;
-  }();
-  return Tab;
-}
+const ItemSymbolMaskTabType& DefaultSymbolMaskTab() { return DefaultMaskTab; }
 
 TItemString::TItemString() : SymbolMaskTab_(&DefaultSymbolMaskTab()) {}
 
@@ -326,17 +344,24 @@ void TItemString::Init(const ItemSymbolTabType& SymbolTab, uint8_t SkipMaskPrm) 
 }
 
 void TItemString::Assign(const std::u16string& ScanStrPrm, int32_t StartNdx) {
-  ScanStr_ = ScanStrPrm;
+  OwnText_ = ScanStrPrm;
+  Text_ = OwnText_;
+  ScanNdx_ = PeekNdx_ = std::max<int32_t>(StartNdx, 1) - 1;
+}
+
+void TItemString::AssignView(std::u16string_view Text, int32_t StartNdx) {
+  Text_ = Text;
   ScanNdx_ = PeekNdx_ = std::max<int32_t>(StartNdx, 1) - 1;
 }
 
 std::u16string TItemString::Token(int32_t Start, int32_t GetLng, uint8_t GetMask,
                                   int32_t& End) const {
   int32_t TokStart, TokLen;
-  ScanItem(ScanStr_.data(), Len(), *SymbolMaskTab_, SkipMask_, Start, GetLng, GetMask, TokStart,
+  ScanItem(Text_.data(), Len(), *SymbolMaskTab_, SkipMask_, Start, GetLng, GetMask, TokStart,
            TokLen);
   End = TokStart + TokLen;
-  return TokLen > 0 ? ScanStr_.substr(static_cast<size_t>(TokStart), static_cast<size_t>(TokLen))
+  return TokLen > 0 ? std::u16string(
+                          Text_.substr(static_cast<size_t>(TokStart), static_cast<size_t>(TokLen)))
                     : std::u16string();
 }
 
@@ -366,25 +391,25 @@ void TItemString::PeekUpdate() {
 
 bool TItemString::GetDone() const {
   int32_t TokStart, TokLen;
-  ScanItem(ScanStr_.data(), Len(), *SymbolMaskTab_, SkipMask_, ScanNdx_, 65535, SkipMask_, TokStart,
+  ScanItem(Text_.data(), Len(), *SymbolMaskTab_, SkipMask_, ScanNdx_, 65535, SkipMask_, TokStart,
            TokLen);
   return TokStart + TokLen >= Len();
 }
 
 void TItemString::GetIntNext(int32_t& OutInt, bool& ok) {
-  ScanInt(ScanStr_.data(), Len(), *SymbolMaskTab_, SkipMask_, ScanNdx_, OutInt, ScanNdx_, ok);
+  ScanInt(Text_.data(), Len(), *SymbolMaskTab_, SkipMask_, ScanNdx_, OutInt, ScanNdx_, ok);
   PeekNdx_ = ScanNdx_;
 }
 
 std::u16string TItemString::GetStrNext(const std::u16string& DelimStr) {
   std::u16string s;
-  ScanDelimited(ScanStr_.data(), Len(), *SymbolMaskTab_, SkipMask_, ScanNdx_, DelimStr, s, ScanNdx_);
+  ScanDelimited(Text_.data(), Len(), *SymbolMaskTab_, SkipMask_, ScanNdx_, DelimStr, s, ScanNdx_);
   PeekNdx_ = ScanNdx_;
   return s;
 }
 
 void TItemString::GetRealNext(double& OutReal, bool& ok) {
-  ScanReal(ScanStr_.data(), Len(), *SymbolMaskTab_, SkipMask_, ScanNdx_, OutReal, ScanNdx_, ok);
+  ScanReal(Text_.data(), Len(), *SymbolMaskTab_, SkipMask_, ScanNdx_, OutReal, ScanNdx_, ok);
   PeekNdx_ = ScanNdx_;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Item {
 
@@ -21,8 +22,8 @@ extern const ItemSymbolTabType ItemSymbolTab;
 
 // Clears MaskTab and ORs bit i into the entry of every code unit listed in class string i.
 void BuildSymbolMaskTab(const ItemSymbolTabType& SymbolTab, ItemSymbolMaskTabType& MaskTab);
-// The class bits of ItemSymbolTab, built once on first use and never changed: every scanner with
-// the default classes shares it, so that making a scanner costs no 64 KiB table.
+// The class bits of ItemSymbolTab, made at compile time (read-only data): every scanner with the
+// default classes shares it, so that making a scanner costs no 64 KiB table.
 const ItemSymbolMaskTabType& DefaultSymbolMaskTab();
 
 // Finds the next token from Start: blanks (units wholly inside SkipMask) are passed over only
@@ -62,6 +63,9 @@ class TItemString {
   void Init(const ItemSymbolTabType& SymbolTab, uint8_t SkipMaskPrm);
   // New text; both positions := StartNdx - 1 (a StartNdx below 1 counts as 1).
   void Assign(const std::u16string& ScanStrPrm, int32_t StartNdx);
+  // The same without a copy: Text is scanned in place and must outlive its scanning (until the
+  // next Assign or AssignView).
+  void AssignView(std::u16string_view Text, int32_t StartNdx);
 
   // Next token of up to GetLng units matching GetMask; consumes it (empty: nothing consumed).
   std::u16string GetNext(int32_t GetLng, uint8_t GetMask);
@@ -83,16 +87,17 @@ class TItemString {
   int32_t ScanNdx() const { return ScanNdx_; }
   int32_t PeekNdx() const { return PeekNdx_; }
   uint8_t SkipMask() const { return SkipMask_; }
-  const std::u16string& ScanStr() const { return ScanStr_; }
+  std::u16string_view ScanStr() const { return Text_; }
 
  private:
   std::u16string Token(int32_t Start, int32_t GetLng, uint8_t GetMask, int32_t& End) const;
-  int32_t Len() const { return static_cast<int32_t>(ScanStr_.size()); }
+  int32_t Len() const { return static_cast<int32_t>(Text_.size()); }
 
   const ItemSymbolMaskTabType* SymbolMaskTab_;
   std::unique_ptr<ItemSymbolMaskTabType> OwnMaskTab_;  // only for classes other than the default
   uint8_t SkipMask_ = 128;
-  std::u16string ScanStr_;
+  std::u16string OwnText_;    // the text of Assign; AssignView's text lives with its caller
+  std::u16string_view Text_;  // the text scanned
   int32_t ScanNdx_ = 0;
   int32_t PeekNdx_ = 0;
 };

@@ -2,9 +2,8 @@
 
 namespace Handy {
 
-bool StartsWith(const std::u16string& Prefix, const std::u16string& Text) {
-  return !Prefix.empty() && Text.size() >= Prefix.size() &&
-         Text.compare(0, Prefix.size(), Prefix) == 0;
+bool StartsWith(std::u16string_view Prefix, std::u16string_view Text) {
+  return !Prefix.empty() && Text.size() >= Prefix.size() && Text.substr(0, Prefix.size()) == Prefix;
 }
 
 }  // namespace Handy

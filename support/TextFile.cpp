@@ -120,25 +120,31 @@ std::string Utf16ToUtf8(const std::u16string& Text) {
   return Out;
 }
 
-std::vector<std::u16string> SplitLines(const std::u16string& Text) {
-  std::vector<std::u16string> Lines;
+std::vector<std::u16string_view> SplitLineViews(std::u16string_view Text) {
+  std::vector<std::u16string_view> Lines;
+  const auto Add = [&Lines](std::u16string_view Line) {
+    const size_t Marks = Line.find_first_not_of(u'\uFEFF');
+    Lines.push_back(Marks == std::u16string_view::npos ? Line.substr(Line.size())
+                                                       : Line.substr(Marks));
+  };
   size_t Start = 0, i = 0;
   while (i < Text.size()) {
     const char16_t c = Text[i];
     if (c == u'\r' || c == u'\n') {
-      Lines.emplace_back(Text, Start, i - Start);
+      Add(Text.substr(Start, i - Start));
       if (c == u'\r' && i + 1 < Text.size() && Text[i + 1] == u'\n') ++i;
       Start = ++i;
     } else {
       ++i;
     }
   }
-  if (Start < Text.size()) Lines.emplace_back(Text, Start, Text.size() - Start);
-  for (auto& Line : Lines) {
-    const size_t Marks = Line.find_first_not_of(u'\uFEFF');
-    if (Marks != 0) Line.erase(0, Marks);  // npos: a line of marks only becomes empty
-  }
+  if (Start < Text.size()) Add(Text.substr(Start));
   return Lines;
+}
+
+std::vector<std::u16string> SplitLines(const std::u16string& Text) {
+  const auto Views = SplitLineViews(Text);
+  return std::vector<std::u16string>(Views.begin(), Views.end());
 }
 
 TReadResult ReadFileBytes(const std::string& Path, std::string& Bytes, size_t MaxBytes) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace TextFile {
@@ -16,6 +17,8 @@ std::string Utf16ToUtf8(const std::u16string& Text);
 // Byte-order marks (U+FEFF) at the start of a line are dropped, so a second mark or one before
 // a later part of a joined file hides nothing.
 std::vector<std::u16string> SplitLines(const std::u16string& Text);
+// The same lines as views into Text, without a copy of each (Text must outlive them).
+std::vector<std::u16string_view> SplitLineViews(std::u16string_view Text);
 
 // Reads a whole regular file; false when it is missing, unreadable or not a regular file (a
 // FIFO, a device or a folder is never waited on).

@@ -19,6 +19,7 @@
 #include "ui/SingleInstance.h"
 #include "ui/cli/CommandLine.h"
 #include "ui/cli/DownloadStep.h"
+#include "ui/cli/Front.h"
 #include "ui/window/Main.h"
 #include "ui/words/Language.h"
 
@@ -130,15 +131,10 @@ int Run(int argc, char** argv) {
     // A download asked for where no window can be shown runs as --download --print would,
     // without printing: the failures on stderr, the same exit code.
     if (Line.PrintsOnly() || (Line.Download && !WindowPossible())) {
-      // Printing needs no display, only the language: the texts are parsed again in it.
-      QCoreApplication App(argc, argv);
-      Main::InstallLanguage(Settings.Choice<AppIni::TLanguageChoice>());
-      Code = RunPrinting(ParseCommandLine(Args), Settings, Documents, Clock, DownloadFirst);
+      Code = RunPrintingMain(argc, argv, Args, Settings, Documents, Clock, false, DownloadFirst);
     } else if (!WindowPossible()) {
       // Qt would abort without a display: the one line, in the user's language.
-      QCoreApplication App(argc, argv);
-      Main::InstallLanguage(Settings.Choice<AppIni::TLanguageChoice>());
-      Code = TellNoDisplay();
+      Code = RunPrintingMain(argc, argv, Args, Settings, Documents, Clock, true, {});
     } else {
       Code = RunWindow(argc, argv, Line, Settings, Clock, Documents);
     }

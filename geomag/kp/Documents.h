@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "geomag/kp/DayTable.h"
@@ -18,11 +19,14 @@ inline constexpr TDocKind DocKinds[3] = {TDocKind::History, TDocKind::Forecast, 
 inline constexpr const char* DocumentFileNames[3] = {"GMHistory.txt", "GMForecast.txt",
                                                      "GMOutlook.txt"};
 
+// A document's lines, as views into its decoded text.
+using TLines = std::vector<std::u16string_view>;
+
 // Each returns 0, or 9999 at the first line it cannot read (the days merged before stay).
-int ReadHistoryLines(TDayTable& Table, const std::vector<std::u16string>& Lines);
-int ReadForecastLines(TDayTable& Table, const std::vector<std::u16string>& Lines);
-int ReadOutlookLines(TDayTable& Table, const std::vector<std::u16string>& Lines);
-int ReadDocumentLines(TDocKind Kind, TDayTable& Table, const std::vector<std::u16string>& Lines);
+int ReadHistoryLines(TDayTable& Table, const TLines& Lines);
+int ReadForecastLines(TDayTable& Table, const TLines& Lines);
+int ReadOutlookLines(TDayTable& Table, const TLines& Lines);
+int ReadDocumentLines(TDocKind Kind, TDayTable& Table, const TLines& Lines);
 // The largest stored document that is read: four times the largest download. A larger file did
 // not come from a download and is unreadable at once, without being read.
 constexpr size_t MaxStoredDocumentBytes = 4u << 20;
@@ -37,6 +41,7 @@ int ReadDocumentFile(TDocKind Kind, const std::string& FileName, TDayTable& Tabl
 
 // The UTC instant of the first ":Issued:" line, in either of SWPC's forms
 // ("2026 Nov 04 1230 UTC" or "0230 UT 09 Oct 2023"); 0 when there is none or it is unreadable.
+TDateTime IssuedTime(const TLines& Lines);
 TDateTime IssuedTime(const std::vector<std::u16string>& Lines);
 
 // "" when Bytes read as a document of that kind (":Product:" and ":Issued:" lines, accepted by
@@ -48,6 +53,6 @@ std::string CheckDocument(TDocKind Kind, const std::string& Bytes);
 TReason CheckDocumentReason(TDocKind Kind, const std::string& Bytes);
 
 // 1..12 for the English month abbreviations in any letter case, else 0.
-int MonthNameToNumber(const std::u16string& Text);
+int MonthNameToNumber(std::u16string_view Text);
 
 }  // namespace Geomag

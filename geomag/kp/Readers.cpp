@@ -40,9 +40,9 @@ bool RealToKp(double Value, int8_t& Kp, int8_t& Thirds) {
 }
 
 // The issue line ":Issued: <year> <month name> <day> ...". True when all four parts are there.
-bool ReadIssueLine(TItemString& Scan, const std::u16string& Line, int32_t& Year, int32_t& Month,
+bool ReadIssueLine(TItemString& Scan, std::u16string_view Line, int32_t& Year, int32_t& Month,
                    int32_t& Day) {
-  Scan.Assign(Line, 1);
+  Scan.AssignView(Line, 1);
   const std::u16string Token = Scan.GetNext(20, 20);
   bool YearOk = false, DayOk = false;
   Scan.GetIntNext(Year, YearOk);
@@ -53,18 +53,18 @@ bool ReadIssueLine(TItemString& Scan, const std::u16string& Line, int32_t& Year,
 
 // Reads the issue line (line 1) of a forecast or outlook document: false when the document has
 // fewer than two lines or its issue line is not valid.
-bool ReadIssuedDocument(const std::vector<std::u16string>& Lines, TItemString& Scan, int32_t& Year,
-                        int32_t& Month, int32_t& Day) {
+bool ReadIssuedDocument(const TLines& Lines, TItemString& Scan, int32_t& Year, int32_t& Month,
+                        int32_t& Day) {
   return Lines.size() >= 2 && ReadIssueLine(Scan, Lines[1], Year, Month, Day);
 }
 
 }  // namespace
 
-int MonthNameToNumber(const std::u16string& Text) {
+int MonthNameToNumber(std::u16string_view Text) {
   static const char16_t* const MonthNames[13] = {u"",    u"JAN", u"FEB", u"MAR", u"APR",
                                                  u"MAY", u"JUN", u"JUL", u"AUG", u"SEP",
                                                  u"OCT", u"NOV", u"DEC"};
-  std::u16string Upper = Text;
+  std::u16string Upper(Text);
   for (auto& c : Upper) {
     if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
   }
@@ -77,8 +77,8 @@ int MonthNameToNumber(const std::u16string& Text) {
 namespace {
 
 // True for a line of the daily indices that holds no day: empty, blank, a comment or a header.
-bool HistoryLineSkipped(TItemString& Scan, const std::u16string& Line) {
-  Scan.Assign(Line, 1);
+bool HistoryLineSkipped(TItemString& Scan, std::u16string_view Line) {
+  Scan.AssignView(Line, 1);
   const std::u16string First = Scan.PeekCurr(1, 17);
   return First.empty() || First == u"#" || First == u":";
 }
@@ -116,7 +116,7 @@ bool ReadHistoryLine(TItemString& Scan, TGeomagUTCDateRec& Rec, int& Decimals) {
 
 // The daily indices' Kp table whole: every planetary Kp in one form, decimals as SWPC writes
 // them today or the older integers. A body cut inside its last value ("3.67" to "3") fails.
-bool HistoryTableWhole(const std::vector<std::u16string>& Lines) {
+bool HistoryTableWhole(const TLines& Lines) {
   auto Scan = std::make_unique<TItemString>();
   TGeomagUTCDateRec Rec;
   int Decimals = 0, Values = 0;
@@ -130,7 +130,7 @@ bool HistoryTableWhole(const std::vector<std::u16string>& Lines) {
 
 }  // namespace
 
-int ReadHistoryLines(TDayTable& Table, const std::vector<std::u16string>& Lines) {
+int ReadHistoryLines(TDayTable& Table, const TLines& Lines) {
   auto Scan = std::make_unique<TItemString>();
   TGeomagUTCDateRec Rec;
   int Decimals = 0;
@@ -142,7 +142,7 @@ int ReadHistoryLines(TDayTable& Table, const std::vector<std::u16string>& Lines)
   return 0;
 }
 
-int ReadForecastLines(TDayTable& Table, const std::vector<std::u16string>& Lines) {
+int ReadForecastLines(TDayTable& Table, const TLines& Lines) {
   auto Scan = std::make_unique<TItemString>();
   int32_t Year, Month, Day;
   if (!ReadIssuedDocument(Lines, *Scan, Year, Month, Day)) return 9999;
@@ -157,7 +157,7 @@ int ReadForecastLines(TDayTable& Table, const std::vector<std::u16string>& Lines
   if (TableNdx >= Lines.size() || Lines.size() - TableNdx < 8) return 9999;
 
   for (int j = 0; j < 8; ++j) {
-    Scan->Assign(Lines[TableNdx + static_cast<size_t>(j)], 1);
+    Scan->AssignView(Lines[TableNdx + static_cast<size_t>(j)], 1);
     int32_t Label;
     bool LabelOk = false;
     Scan->GetIntNext(Label, LabelOk);  // the row's position alone gives its slot
@@ -185,7 +185,7 @@ int ReadForecastLines(TDayTable& Table, const std::vector<std::u16string>& Lines
   return Result;
 }
 
-int ReadOutlookLines(TDayTable& Table, const std::vector<std::u16string>& Lines) {
+int ReadOutlookLines(TDayTable& Table, const TLines& Lines) {
   auto Scan = std::make_unique<TItemString>();
   int32_t Year, Month, Day;
   if (!ReadIssuedDocument(Lines, *Scan, Year, Month, Day)) return 9999;
@@ -194,9 +194,9 @@ int ReadOutlookLines(TDayTable& Table, const std::vector<std::u16string>& Lines)
   ClearRec(Rec);
   int Result = 0;
   for (size_t LineNdx = 2; LineNdx < Lines.size() && Result == 0; ++LineNdx) {
-    const std::u16string& Line = Lines[LineNdx];
+    const std::u16string_view Line = Lines[LineNdx];
     if (Line.empty() || Handy::StartsWith(u"#", Line)) continue;
-    Scan->Assign(Line, 1);
+    Scan->AssignView(Line, 1);
     bool YearOk = false, DayOk = false;
     Scan->GetIntNext(Year, YearOk);
     Month = MonthNameToNumber(Scan->GetNext(10, 4));
@@ -232,6 +232,10 @@ bool EncodeIssued(int Year, int Month, int Day, int HHMM, TDateTime& Out) {
 }  // namespace
 
 TDateTime IssuedTime(const std::vector<std::u16string>& Lines) {
+  return IssuedTime(TLines(Lines.begin(), Lines.end()));
+}
+
+TDateTime IssuedTime(const TLines& Lines) {
   TItemString Scan;
   for (const auto& Line : Lines) {
     if (!Handy::StartsWith(u":Issued:", Line)) continue;
@@ -244,7 +248,7 @@ TDateTime IssuedTime(const std::vector<std::u16string>& Lines) {
       return Ok && EncodeIssued(Year, Month, Day, HHMM, DT) ? DT : 0;
     }
     // "0230 UT 09 Oct 2023", the daily indices' form.
-    Scan.Assign(Line, 1);
+    Scan.AssignView(Line, 1);
     Scan.GetNext(20, 20);
     bool HOk = false, DOk = false, YOk = false;
     Scan.GetIntNext(HHMM, HOk);
@@ -257,7 +261,7 @@ TDateTime IssuedTime(const std::vector<std::u16string>& Lines) {
   return 0;
 }
 
-int ReadDocumentLines(TDocKind Kind, TDayTable& Table, const std::vector<std::u16string>& Lines) {
+int ReadDocumentLines(TDocKind Kind, TDayTable& Table, const TLines& Lines) {
   switch (Kind) {
     case TDocKind::History:
       return ReadHistoryLines(Table, Lines);
@@ -281,13 +285,13 @@ bool HoldsWord(const std::string& Bytes, std::string_view Word) {
 // The forecast's Kp table whole: eight rows from "00-03UT", each with three values (a storm
 // level in brackets aside), all 24 in one form, decimals as SWPC writes them today or the older
 // integers. A body cut inside its last value ("4.67 (G1)    4") fails the form.
-bool ForecastTableWhole(const std::vector<std::u16string>& Lines) {
+bool ForecastTableWhole(const TLines& Lines) {
   size_t Row = 0;
   while (Row < Lines.size() && !Handy::StartsWith(u"00-03UT", Lines[Row])) ++Row;
   if (Lines.size() - Row < 8) return false;
   int Decimals = 0;
   for (size_t r = Row; r < Row + 8; ++r) {
-    std::u16string Line = Lines[r];
+    std::u16string Line(Lines[r]);
     std::replace(Line.begin(), Line.end(), u'\t', u' ');
     int Values = 0;
     size_t i = Line.find(u' ');  // after the row label
@@ -318,7 +322,8 @@ TReason CheckDocumentReason(TDocKind Kind, const std::string& Bytes) {
     if (Bytes.find('\0') != std::string::npos) return NotIt(TNotDocument::NulBytes);
     if (HoldsWord(Bytes, "<html") || HoldsWord(Bytes, "<!doctype"))
       return NotIt(TNotDocument::Markup);
-    const auto Lines = TextFile::SplitLines(TextFile::DecodeText(Bytes));
+    const std::u16string Text = TextFile::DecodeText(Bytes);
+    const auto Lines = TextFile::SplitLineViews(Text);
     bool HasProduct = false, HasIssued = false;
     for (const auto& Line : Lines) {
       HasProduct = HasProduct || Handy::StartsWith(u":Product:", Line);
@@ -355,7 +360,8 @@ int ReadDocumentFile(TDocKind Kind, const std::string& FileName, TDayTable& Tabl
         Reason = {TReasonCode::StoredFileTooLarge};
         break;
       case TextFile::TReadResult::Ok: {
-        const auto Lines = TextFile::SplitLines(TextFile::DecodeText(Bytes));
+        const std::u16string Text = TextFile::DecodeText(Bytes);
+        const auto Lines = TextFile::SplitLineViews(Text);
         Issued = IssuedTime(Lines);
         Result = ReadDocumentLines(Kind, Table, Lines);
         if (Result != 0) Reason = {TReasonCode::NotADocument, static_cast<long>(Kind)};

@@ -223,3 +223,30 @@ TEST(ItemScan, FailedReadStaysPutSoSeriesFails) {
   EXPECT_FALSE(ok);
   EXPECT_EQ(t->ScanNdx(), 4);
 }
+
+// A line scanned in place reads as its copy does, and the scanner reads the caller's text itself.
+TEST(ItemScan, AssignViewScansInPlace) {
+  const std::u16string Text = u"xx 2023 Oct 09  -1.00 4.67";
+  const std::u16string_view Line = std::u16string_view(Text).substr(3);
+  TItemString Copy, InPlace;
+  Copy.Assign(std::u16string(Line), 1);
+  InPlace.AssignView(Line, 1);
+  EXPECT_EQ(InPlace.ScanStr().data(), Text.data() + 3);
+  for (TItemString* s : {&Copy, &InPlace}) {
+    int32_t Year = 0, Day = 0;
+    bool YearOk = false, DayOk = false, r1 = false, r2 = false;
+    double v1 = 0, v2 = 0;
+    s->GetIntNext(Year, YearOk);
+    const std::u16string Month = s->GetNext(10, 4);
+    s->GetIntNext(Day, DayOk);
+    s->GetRealNext(v1, r1);
+    s->GetRealNext(v2, r2);
+    EXPECT_TRUE(YearOk && DayOk && r1 && r2);
+    EXPECT_EQ(Year, 2023);
+    EXPECT_EQ(Month, u"Oct");
+    EXPECT_EQ(Day, 9);
+    EXPECT_EQ(v1, -1.0);
+    EXPECT_EQ(v2, 4.67);
+    EXPECT_TRUE(s->GetDone());
+  }
+}

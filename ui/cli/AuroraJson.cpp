@@ -1,7 +1,5 @@
 #include "ui/cli/AuroraJson.h"
 
-#include <QJsonArray>
-
 #include "geomag/sky/AuroraNight.h"
 #include "ui/cli/CommandLine.h"
 #include "ui/words/AuroraTonight.h"
@@ -9,14 +7,14 @@
 
 namespace AppMain {
 
-void AddAuroraJson(QJsonObject& Root, const Main::TSnapshot& s,
+void AddAuroraJson(TJson& Root, const Main::TSnapshot& s,
                    const std::vector<Geomag::TNight>& Judged) {
   const AppIni::TPlace& Place = s.Place;
   const Geomag::TAuroraGrid* Grid = s.AuroraGrid();
-  Root[QStringLiteral("aurora")] = QJsonValue::Null;
+  Root[QStringLiteral("aurora")] = TJson();
   if (!Place.Set) return;
   if (const Geomag::TAuroraChance c = s.AuroraChanceHere(); c.Valid) {
-    QJsonObject a;
+    TJson a = TJson::Object();
     a[QStringLiteral("observation_time")] = IsoUtc(Grid->ObservationTime);
     a[QStringLiteral("forecast_time")] = IsoUtc(Grid->ForecastTime);
     a[QStringLiteral("overhead_percent")] = c.Overhead;
@@ -28,27 +26,26 @@ void AddAuroraJson(QJsonObject& Root, const Main::TSnapshot& s,
     a[QStringLiteral("age_minutes")] =
         static_cast<qint64>(Geomag::AuroraGridAgeMinutes(*Grid, s.Now));
     a[QStringLiteral("stale")] = s.FreshAuroraGrid() == nullptr;
-    Root[QStringLiteral("aurora")] = a;
+    Root[QStringLiteral("aurora")] = std::move(a);
   }
   // The same nights as StatusJson's, in the same order.
-  QJsonObject Tonight = Root[QStringLiteral("tonight")].toObject();
-  QJsonArray Nights = Tonight[QStringLiteral("nights")].toArray();
-  for (qsizetype i = 0; i < Nights.size() && i < static_cast<qsizetype>(Judged.size()); ++i) {
-    const Geomag::TNightAurora a = Geomag::JudgeNightAurora(
-        Judged[static_cast<size_t>(i)], s.Table(), Place.Latitude, Place.Longitude, Grid, s.Now);
-    QJsonObject n = Nights[i].toObject();
+  TJson* Tonight = Root.Find(QStringLiteral("tonight"));
+  TJson* Nights = Tonight != nullptr ? Tonight->Find(QStringLiteral("nights")) : nullptr;
+  if (Nights == nullptr) return;
+  auto& Items = Nights->Items();
+  for (size_t i = 0; i < Items.size() && i < Judged.size(); ++i) {
+    const Geomag::TNightAurora a = Geomag::JudgeNightAurora(Judged[i], s.Table(), Place.Latitude,
+                                                            Place.Longitude, Grid, s.Now);
+    TJson& n = Items[i];
     n[QStringLiteral("overhead")] = QString::fromLatin1(Geomag::AuroraVerdictText(a.Overhead));
     n[QStringLiteral("horizon")] = QString::fromLatin1(Geomag::AuroraVerdictText(a.Horizon));
     // The night's answer in the same words, so that it never disagrees with its levels.
     n[QStringLiteral("verdict")] =
         QString::fromLatin1(Geomag::AuroraVerdictText(Main::AnswerVerdict(a)));
-    auto Thirds = [](int t) { return t < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(t); };
+    auto Thirds = [](int t) { return t < 0 ? TJson() : TJson(t); };
     n[QStringLiteral("overhead_needed_thirds")] = Thirds(a.OverheadNeeded);
     n[QStringLiteral("horizon_needed_thirds")] = Thirds(a.HorizonNeeded);
-    Nights[i] = n;
   }
-  Tonight[QStringLiteral("nights")] = Nights;
-  Root[QStringLiteral("tonight")] = Tonight;
 }
 
 QString TonightPrintLine(const Main::TSnapshot& s) {

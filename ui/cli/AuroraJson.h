@@ -2,11 +2,11 @@
 // two levels' verdicts of each night, and the tonight line for --print.
 #pragma once
 
-#include <QJsonObject>
 #include <QString>
 #include <vector>
 
 #include "geomag/sky/Sun.h"
+#include "ui/cli/JsonWriter.h"
 #include "ui/model/Snapshot.h"
 
 namespace AppMain {
@@ -23,7 +23,7 @@ namespace AppMain {
 // Main::AnswerVerdict): "likely", "possible", "unlikely" or "unknown", and the Kp in thirds
 // each level needs ("overhead_needed_thirds", "horizon_needed_thirds"; null beyond Kp 9).
 // Leaves Root's other members as they are.
-void AddAuroraJson(QJsonObject& Root, const Main::TSnapshot& Snapshot,
+void AddAuroraJson(TJson& Root, const Main::TSnapshot& Snapshot,
                    const std::vector<Geomag::TNight>& Nights);
 // The tonight line with its newline ("Edinburgh tonight: possible low in the north (23%) · …");
 // "" without a place.

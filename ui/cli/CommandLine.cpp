@@ -4,8 +4,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -44,9 +42,9 @@ void Out(FILE* Stream, const QString& Text) {
 }
 
 // {"kp": 5, "thirds": 14, "kind": "predicted"}, or null for no value.
-QJsonValue ValueJson(const Geomag::TKp& Kp) {
-  if (!Kp.Has()) return QJsonValue::Null;
-  QJsonObject o;
+TJson ValueJson(const Geomag::TKp& Kp) {
+  if (!Kp.Has()) return TJson();
+  TJson o = TJson::Object();
   o[QStringLiteral("kp")] = Kp.Whole();
   o[QStringLiteral("thirds")] = Kp.Thirds();
   o[QStringLiteral("kind")] = QString::fromLatin1(Kp.KindName());
@@ -57,24 +55,24 @@ QJsonValue ValueJson(const Geomag::TKp& Kp) {
 // shared by every slot that has it (building one costs more than all else the document needs).
 class TValueJsonCache {
  public:
-  QJsonValue operator()(const Geomag::TKp& Kp) {
+  TJson operator()(const Geomag::TKp& Kp) {
     const int Thirds = Kp.Thirds(), Kind = static_cast<int>(Kp.Kind());
     if (!Kp.Has() || Thirds < 0 || Thirds > 27 || Kind < 0 || Kind > 2) return ValueJson(Kp);
-    QJsonValue& v = Built_[Thirds][Kind];
-    if (v.isNull()) v = ValueJson(Kp);
+    TJson& v = Built_[Thirds][Kind];
+    if (v.IsNull()) v = ValueJson(Kp);
     return v;
   }
 
  private:
-  QJsonValue Built_[28][3];  // thirds 0..27 by kind; null until built
+  TJson Built_[28][3];  // thirds 0..27 by kind; null until built
 };
 
+// "2026-11-04" (formatted directly: the JSON writes hundreds of them).
 QString DateText(TDateTime Day) {
   const auto f = DateTime::DecodeDateTime(Day);
-  return QStringLiteral("%1-%2-%3")
-      .arg(f.Year, 4, 10, QLatin1Char('0'))
-      .arg(f.Month, 2, 10, QLatin1Char('0'))
-      .arg(f.Day, 2, 10, QLatin1Char('0'));
+  char Text[32];
+  std::snprintf(Text, sizeof Text, "%04d-%02d-%02d", int(f.Year), int(f.Month), int(f.Day));
+  return QString::fromLatin1(Text);
 }
 
 // "4.67 (5-) STORM G1".
@@ -184,15 +182,15 @@ TCommandLine ParseCommandLine(const QStringList& Args) {
 namespace {
 
 // Every source a download asked, with its outcome and reason, in the order asked.
-QJsonArray DownloadJson(const Main::TSnapshot& s) {
-  QJsonArray List;
+TJson DownloadJson(const Main::TSnapshot& s) {
+  TJson List = TJson::Array();
   const auto Add = [&List](const char* File, const Geomag::TDocReport& r) {
     if (r.Outcome == Geomag::TDocOutcome::NotTried) return;
-    QJsonObject o;
+    TJson o = TJson::Object();
     o[QStringLiteral("file")] = QString::fromLatin1(File);
     o[QStringLiteral("outcome")] = QString::fromLatin1(Geomag::OutcomeText(r.Outcome));
     o[QStringLiteral("reason")] = QString::fromStdString(r.Reason);
-    List.append(o);
+    List.Append(std::move(o));
   };
   for (int d = 0; d < 3; ++d) Add(Geomag::DocumentFileNames[d], s.Report.Doc[d]);
   if (s.HaveNowReport) {
@@ -235,25 +233,23 @@ int TellNoDisplay() {
 
 QString IsoUtc(TDateTime UTC) {
   const auto f = DateTime::DecodeDateTime(UTC);
-  return QStringLiteral("%1T%2:%3:%4Z")
-      .arg(DateText(DateTime::Trunc(UTC)))
-      .arg(f.Hour, 2, 10, QLatin1Char('0'))
-      .arg(f.Min, 2, 10, QLatin1Char('0'))
-      .arg(f.Sec, 2, 10, QLatin1Char('0'));
+  char Time[32];
+  std::snprintf(Time, sizeof Time, "T%02d:%02d:%02dZ", int(f.Hour), int(f.Min), int(f.Sec));
+  return DateText(DateTime::Trunc(UTC)) + QLatin1String(Time);
 }
 
-QJsonObject StatusJson(const Main::TSnapshot& Snapshot) {
+TJson StatusJsonValue(const Main::TSnapshot& Snapshot) {
   const Geomag::TDocumentsRead& Read = Snapshot.Read;
   const AppIni::TPlace& Place = Snapshot.Place;
   const TDateTime Now = Snapshot.Now;
-  QJsonObject Root;
+  TJson Root = TJson::Object();
   Root[QStringLiteral("version")] = QString::fromStdString(Version::VersionText("."));
   Root[QStringLiteral("now")] = IsoUtc(Now);
 
-  QJsonArray Docs;
+  TJson Docs = TJson::Array();
   for (Geomag::TDocKind Kind : Geomag::DocKinds) {
     const int d = static_cast<int>(Kind);
-    QJsonObject o;
+    TJson o = TJson::Object();
     o[QStringLiteral("file")] = QString::fromLatin1(Geomag::DocumentFileNames[d]);
     if (Read.Results[d] == 0) {
       o[QStringLiteral("result")] = QStringLiteral("read");
@@ -265,17 +261,16 @@ QJsonObject StatusJson(const Main::TSnapshot& Snapshot) {
       o[QStringLiteral("result")] = QStringLiteral("unreadable");
       o[QStringLiteral("reason")] = QString::fromStdString(Geomag::ReasonText(Read.Why[d]));
     }
-    o[QStringLiteral("issued")] =
-        Read.Issued[d] == 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(IsoUtc(Read.Issued[d]));
-    Docs.append(o);
+    o[QStringLiteral("issued")] = Read.Issued[d] == 0 ? TJson() : TJson(IsoUtc(Read.Issued[d]));
+    Docs.Append(std::move(o));
   }
-  Root[QStringLiteral("documents")] = Docs;
+  Root[QStringLiteral("documents")] = std::move(Docs);
 
   // The real-time products: each one's state, like the documents'.
-  QJsonArray Feeds;
+  TJson Feeds = TJson::Array();
   for (Geomag::TFeedKind Kind : Geomag::FeedKinds) {
     const int k = static_cast<int>(Kind);
-    QJsonObject o;
+    TJson o = TJson::Object();
     o[QStringLiteral("name")] = QString::fromLatin1(Geomag::FeedNames[k]);
     o[QStringLiteral("file")] = QString::fromLatin1(Geomag::FeedFileNames[k]);
     o[QStringLiteral("result")] = !Read.Feeds.Stored[k]          ? QStringLiteral("missing")
@@ -284,14 +279,14 @@ QJsonObject StatusJson(const Main::TSnapshot& Snapshot) {
     o[QStringLiteral("reason")] = !Read.Feeds.Stored[k]
                                       ? QStringLiteral("not stored")
                                       : QString::fromStdString(Read.Feeds.Reason[k]);
-    Feeds.append(o);
+    Feeds.Append(std::move(o));
   }
-  Root[QStringLiteral("feeds")] = Feeds;
+  Root[QStringLiteral("feeds")] = std::move(Feeds);
   if (Snapshot.HaveReport) Root[QStringLiteral("download")] = DownloadJson(Snapshot);
   const Geomag::TSolarWind& Wind = Read.Feeds.Wind;
   if (Wind.Any()) {
-    QJsonObject w;
-    auto Value = [](bool Has, double v) { return Has ? QJsonValue(v) : QJsonValue(); };
+    TJson w = TJson::Object();
+    auto Value = [](bool Has, double v) { return Has ? TJson(v) : TJson(); };
     w[QStringLiteral("time")] = IsoUtc(Wind.Time());
     w[QStringLiteral("age_minutes")] =
         static_cast<qint64>(Geomag::SampleAgeMinutes(Wind.Time(), Snapshot.Now));
@@ -299,15 +294,15 @@ QJsonObject StatusJson(const Main::TSnapshot& Snapshot) {
     w[QStringLiteral("bz")] = Value(Wind.HasField, Wind.Bz);
     w[QStringLiteral("bt")] = Value(Wind.HasField, Wind.Bt);
     w[QStringLiteral("speed")] = Value(Wind.HasSpeed, Wind.Speed);
-    Root[QStringLiteral("solar_wind")] = w;
+    Root[QStringLiteral("solar_wind")] = std::move(w);
   } else {
-    Root[QStringLiteral("solar_wind")] = QJsonValue::Null;
+    Root[QStringLiteral("solar_wind")] = TJson();
   }
 
   const Geomag::TDayTable& Table = Read.Table;
   const Geomag::TKp V = Snapshot.Present();
   if (V.Has()) {
-    QJsonObject p;
+    TJson p = TJson::Object();
     p[QStringLiteral("slot_start")] = IsoUtc(Snapshot.PresentSlot().Start());
     p[QStringLiteral("thirds")] = V.Thirds();
     p[QStringLiteral("kp")] = V.Whole();
@@ -320,79 +315,79 @@ QJsonObject StatusJson(const Main::TSnapshot& Snapshot) {
     p[QStringLiteral("value")] = V.Value();
     // The minute of SWPC's running estimate, when the present value is one.
     p[QStringLiteral("estimated_at")] =
-        Read.HasEstimate ? QJsonValue(IsoUtc(Read.Estimate.Time)) : QJsonValue(QJsonValue::Null);
+        Read.HasEstimate ? TJson(IsoUtc(Read.Estimate.Time)) : TJson();
     // Its age, and whether it is old (Geomag::NowFreshMinutes).
     const qint64 EstimateAge = Geomag::SampleAgeMinutes(Read.Estimate.Time, Snapshot.Now);
-    p[QStringLiteral("estimate_age_minutes")] =
-        Read.HasEstimate ? QJsonValue(EstimateAge) : QJsonValue(QJsonValue::Null);
+    p[QStringLiteral("estimate_age_minutes")] = Read.HasEstimate ? TJson(EstimateAge) : TJson();
     p[QStringLiteral("estimate_stale")] =
-        Read.HasEstimate ? QJsonValue(!Geomag::SampleFresh(Read.Estimate.Time, Snapshot.Now))
-                         : QJsonValue(QJsonValue::Null);
-    Root[QStringLiteral("present")] = p;
+        Read.HasEstimate ? TJson(!Geomag::SampleFresh(Read.Estimate.Time, Snapshot.Now)) : TJson();
+    Root[QStringLiteral("present")] = std::move(p);
   } else {
-    Root[QStringLiteral("present")] = QJsonValue::Null;
+    Root[QStringLiteral("present")] = TJson();
   }
 
-  QJsonArray Days;
+  TJson Days = TJson::Array();
   TValueJsonCache Values;
   for (int32_t i = 0; i < Table.UTCDateCount; ++i) {
     const auto& r = Table.UTCDateTab[i];
-    QJsonObject Day;
+    TJson Day = TJson::Object();
     Day[QStringLiteral("date")] = DateText(r.UTCDate);
-    QJsonArray Slots;
+    TJson Slots = TJson::Array();
     for (int s = 0; s < 8; ++s)
-      Slots.append(Values(Geomag::TKp::FromTable(r.Segment[s], r.Thirds[s])));
-    Day[QStringLiteral("slots")] = Slots;
+      Slots.Append(Values(Geomag::TKp::FromTable(r.Segment[s], r.Thirds[s])));
+    Day[QStringLiteral("slots")] = std::move(Slots);
     Day[QStringLiteral("max")] = Values(Geomag::TKp::FromTable(r.MaxKp, r.MaxThirds));
-    Days.append(Day);
+    Days.Append(std::move(Day));
   }
-  Root[QStringLiteral("days")] = Days;
+  Root[QStringLiteral("days")] = std::move(Days);
 
   // The place's nights, worked out once for every part of the document that tells of them.
   const std::vector<Geomag::TNight> PlaceNights =
       Place.Set ? Geomag::NextNights(Place.Latitude, Place.Longitude, Now, 3)
                 : std::vector<Geomag::TNight>();
   if (Place.Set) {
-    QJsonObject p;
+    TJson p = TJson::Object();
     const double Geomagnetic = Geomag::GeomagneticLatitude(Place.Latitude, Place.Longitude);
     p[QStringLiteral("name")] = QString::fromStdString(Place.Name);
     p[QStringLiteral("latitude")] = Place.Latitude;
     p[QStringLiteral("longitude")] = Place.Longitude;
     p[QStringLiteral("geomagnetic_latitude")] = std::round(Geomagnetic * 100) / 100;
     const int Needed = Geomag::OverheadKpThirds(Place.Latitude, Place.Longitude);
-    p[QStringLiteral("needed_thirds")] = Needed < 0 ? QJsonValue(QJsonValue::Null) : Needed;
-    Root[QStringLiteral("place")] = p;
+    p[QStringLiteral("needed_thirds")] = Needed < 0 ? TJson() : Needed;
+    Root[QStringLiteral("place")] = std::move(p);
     // The night in progress (or the next) and the two after it, at the place.
     auto Time = [](const Geomag::TDarkness& d, bool From) {
-      if (!d.Any()) return QJsonValue(QJsonValue::Null);
-      return QJsonValue(IsoUtc(From ? d.From : d.To));
+      if (!d.Any()) return TJson();
+      return TJson(IsoUtc(From ? d.From : d.To));
     };
-    QJsonArray Nights;
+    TJson Nights = TJson::Array();
     for (const auto& n : PlaceNights) {
       const Geomag::TNightOutlook o = Geomag::JudgeNight(n, Read.Table, Needed);
-      QJsonObject j;
+      TJson j = TJson::Object();
       j[QStringLiteral("date")] = DateText(n.LocalDate);
       j[QStringLiteral("dark_from")] = Time(n.Dark, true);
       j[QStringLiteral("dark_to")] = Time(n.Dark, false);
       j[QStringLiteral("astronomical_from")] = Time(n.Astronomical, true);
       j[QStringLiteral("astronomical_to")] = Time(n.Astronomical, false);
-      j[QStringLiteral("max_thirds")] =
-          o.MaxThirds < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(o.MaxThirds);
-      j[QStringLiteral("needed_thirds")] =
-          Needed < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(Needed);
-      Nights.append(j);
+      j[QStringLiteral("max_thirds")] = o.MaxThirds < 0 ? TJson() : TJson(o.MaxThirds);
+      j[QStringLiteral("needed_thirds")] = Needed < 0 ? TJson() : TJson(Needed);
+      Nights.Append(std::move(j));
     }
-    QJsonObject Tonight;
-    Tonight[QStringLiteral("nights")] = Nights;
-    Root[QStringLiteral("tonight")] = Tonight;
+    TJson Tonight = TJson::Object();
+    Tonight[QStringLiteral("nights")] = std::move(Nights);
+    Root[QStringLiteral("tonight")] = std::move(Tonight);
   } else {
-    Root[QStringLiteral("place")] = QJsonValue::Null;
-    Root[QStringLiteral("tonight")] = QJsonValue::Null;
+    Root[QStringLiteral("place")] = TJson();
+    Root[QStringLiteral("tonight")] = TJson();
   }
   AddAuroraJson(Root, Snapshot, PlaceNights);
   AddSkyJson(Root, Snapshot, PlaceNights);
   AddMessagesJson(Root, Snapshot);
   return Root;
+}
+
+QJsonObject StatusJson(const Main::TSnapshot& Snapshot) {
+  return StatusJsonValue(Snapshot).ToQt().toObject();
 }
 
 QString StatusText(const Main::TSnapshot& Snapshot) {
@@ -477,8 +472,7 @@ int PrintAndCode(const TCommandLine& Line, AppIni::TSettings& Settings,
     if (Line.HasFormat) return Template.Apply(s, Panel) + QLatin1Char('\n');
     if (Line.I3blocks) return I3BlocksOutput(s, Panel).Text;
     if (Line.Json) {
-      const QByteArray j = QJsonDocument(StatusJson(s))
-                               .toJson(Terminal ? QJsonDocument::Indented : QJsonDocument::Compact);
+      const QByteArray j = StatusJsonValue(s).ToJson(Terminal);
       return QString::fromUtf8(j) + (Terminal ? QString() : QStringLiteral("\n"));
     }
     // A download without a window and without a printing option prints nothing.

@@ -10,6 +10,7 @@
 #include "geomag/space/DocumentSet.h"
 #include "support/Clock.h"
 #include "support/Settings.h"
+#include "ui/cli/JsonWriter.h"
 #include "ui/model/Snapshot.h"
 
 namespace AppMain {
@@ -45,6 +46,9 @@ QString IsoUtc(TDateTime UTC);
 // place and tonight (its nights begin on the place's own dates, by its solar time); after a
 // download, "download": every source it asked (file, outcome, reason), in the order asked.
 QJsonObject StatusJson(const Main::TSnapshot& Snapshot);
+// The same, built for writing: StatusJsonValue(s).ToJson(Indented) gives the bytes of
+// QJsonDocument(StatusJson(s)).toJson(...).
+TJson StatusJsonValue(const Main::TSnapshot& Snapshot);
 // The present Kp in words and the coming 24 hours, a line each; a stored forecast that no
 // longer reaches into the coming hours is named by its age.
 QString StatusText(const Main::TSnapshot& Snapshot);

@@ -39,29 +39,33 @@ std::string WindowProgramPath(const std::string& FrontPath, const std::string& L
   return {};
 }
 
+int RunPrintingMain(int& argc, char** argv, const QStringList& Args, AppIni::TSettings& Settings,
+                    const Geomag::TDocumentSet& Documents, const TClock& Clock, bool NoDisplay,
+                    const TDownloadStep& Download) {
+  QCoreApplication App(argc, argv);
+  Main::InstallLanguage(Settings.Choice<AppIni::TLanguageChoice>());
+  if (NoDisplay) return TellNoDisplay();
+  // Parsed again in the language, for its messages.
+  return RunPrinting(ParseCommandLine(Args), Settings, Documents, Clock, Download);
+}
+
 namespace {
 
 // The printing that the front does itself: everything that prints without downloading, and
-// the line that says there is no display for a window.
-int Print(int argc, char** argv, const QStringList& Args, bool NoDisplay) {
+// the line that says there is no display for a window. The version stamp is read from the
+// program file only for the outputs that show it.
+int Print(int argc, char** argv, const QStringList& Args, bool NoDisplay, bool ShowsVersion) {
   Debug::Startup();
-  Version::Startup();
+  if (ShowsVersion) Version::Startup();
   const AppIni::TAppFolder Folder = AppIni::Startup();
   int Code = 0;
   {
     AppIni::TSettings Settings(Folder.IniFileName);
     const TSystemClock Clock;
     const Geomag::TDocumentSet Documents(Folder.DataDir);
-    QCoreApplication App(argc, argv);
-    Main::InstallLanguage(Settings.Choice<AppIni::TLanguageChoice>());
-    if (NoDisplay) {
-      Code = TellNoDisplay();
-    } else {
-      // Parsed again in the language, for its messages.
-      Code = RunPrinting(ParseCommandLine(Args), Settings, Documents, Clock, {});
-    }
+    Code = RunPrintingMain(argc, argv, Args, Settings, Documents, Clock, NoDisplay, {});
   }
-  Version::Shutdown();
+  if (ShowsVersion) Version::Shutdown();
   Debug::Shutdown();
   return Code;
 }
@@ -72,10 +76,11 @@ int RunFront(int argc, char** argv) {
   QStringList Args;
   for (int i = 0; i < argc; ++i) Args << QString::fromLocal8Bit(argv[i]);
   const TCommandLine Line = ParseCommandLine(Args);
-  if (Line.PrintsOnly() && !Line.Download) return Print(argc, argv, Args, false);
+  if (Line.PrintsOnly() && !Line.Download)
+    return Print(argc, argv, Args, false, Line.Version || Line.Json);
   // Qt would abort the window program without a display; a download needs none.
   if (!Line.PrintsOnly() && !Line.Download && !WindowPossible())
-    return Print(argc, argv, Args, true);
+    return Print(argc, argv, Args, true, false);
   // The window, and --download with or without printing: the window program, in this process,
   // with the same arguments (its name included, so it is known by the same name).
   const std::string Window =

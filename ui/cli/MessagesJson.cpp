@@ -44,55 +44,52 @@ QString StateName(Geomag::TEventState State) {
 }
 
 // "G2", "K5"; null outside the scales' ranges.
-QJsonValue LevelJson(Geomag::TScale Scale, int Level) {
+TJson LevelJson(Geomag::TScale Scale, int Level) {
   if (Scale == Geomag::TScale::G && Level >= 1 && Level <= 5)
     return QStringLiteral("G%1").arg(Level);
   if (Scale == Geomag::TScale::K && Level >= 0 && Level <= 9)
     return QStringLiteral("K%1").arg(Level);
-  return QJsonValue::Null;
+  return TJson();
 }
 
 QString DateOnly(TDateTime UTC) { return IsoUtc(UTC).left(10); }
 
 }  // namespace
 
-QJsonArray MessagesJson(const Main::TSnapshot& Snapshot) {
-  QJsonArray List;
+TJson MessagesJson(const Main::TSnapshot& Snapshot) {
+  TJson List = TJson::Array();
   for (const auto& e : Snapshot.Events) {
-    QJsonObject o;
+    TJson o = TJson::Object();
     o[QStringLiteral("serial")] = e.Id.Serial;
     o[QStringLiteral("code")] = QString::fromStdString(e.Id.Code);
     o[QStringLiteral("kind")] = KindName(e.Kind);
     o[QStringLiteral("issued")] = IsoUtc(e.IssueTime);
     o[QStringLiteral("level")] = LevelJson(e.Scale, e.Level);
-    QJsonArray Days;
+    TJson Days = TJson::Array();
     for (const auto& d : e.Days) {
-      QJsonObject Day;
+      TJson Day = TJson::Object();
       Day[QStringLiteral("date")] = DateOnly(d.Day);
       Day[QStringLiteral("level")] = LevelJson(Geomag::TScale::G, d.G);
-      Days.append(Day);
+      Days.Append(std::move(Day));
     }
-    o[QStringLiteral("days")] = Days;
+    o[QStringLiteral("days")] = std::move(Days);
     o[QStringLiteral("valid_from")] = IsoUtc(e.ValidFrom);
     o[QStringLiteral("valid_to")] = IsoUtc(e.ValidTo);
-    o[QStringLiteral("impact_latitude")] =
-        e.ImpactLatitude ? QJsonValue(*e.ImpactLatitude) : QJsonValue(QJsonValue::Null);
+    o[QStringLiteral("impact_latitude")] = e.ImpactLatitude ? TJson(*e.ImpactLatitude) : TJson();
     o[QStringLiteral("in_force")] = e.InForce();
     o[QStringLiteral("state")] = StateName(e.State);
-    o[QStringLiteral("by")] = e.By.Code.empty() ? QJsonValue(QJsonValue::Null)
-                                                : QJsonValue(QString::fromStdString(e.By.Text()));
-    List.append(o);
+    o[QStringLiteral("by")] =
+        e.By.Code.empty() ? TJson() : TJson(QString::fromStdString(e.By.Text()));
+    List.Append(std::move(o));
   }
   return List;
 }
 
-void AddMessagesJson(QJsonObject& Root, const Main::TSnapshot& Snapshot) {
+void AddMessagesJson(TJson& Root, const Main::TSnapshot& Snapshot) {
   Root[QStringLiteral("messages")] = MessagesJson(Snapshot);
-  if (Root.value(QStringLiteral("present")).isObject()) {
-    QJsonObject Present = Root.value(QStringLiteral("present")).toObject();
-    Present[QStringLiteral("watch")] = LevelJson(Geomag::TScale::G, Snapshot.WatchOn(Snapshot.Now));
-    Root[QStringLiteral("present")] = Present;
-  }
+  if (TJson* Present = Root.Find(QStringLiteral("present")); Present && Present->IsObject())
+    (*Present)[QStringLiteral("watch")] =
+        LevelJson(Geomag::TScale::G, Snapshot.WatchOn(Snapshot.Now));
 }
 
 }  // namespace AppMain

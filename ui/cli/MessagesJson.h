@@ -1,9 +1,7 @@
 // SWPC's watches, warnings and alerts in the command line's JSON.
 #pragma once
 
-#include <QJsonArray>
-#include <QJsonObject>
-
+#include "ui/cli/JsonWriter.h"
 #include "ui/model/Snapshot.h"
 
 namespace AppMain {
@@ -15,9 +13,9 @@ namespace AppMain {
 // ("in_force", "expired", "not_yet_issued", "cancelled", "superseded", "extended") with "by"
 // (the "CODE/SERIAL" that ended it). Times "YYYY-MM-DDTHH:MM:SSZ", dates "YYYY-MM-DD", null
 // where absent. No messages: an empty array.
-QJsonArray MessagesJson(const Main::TSnapshot& Snapshot);
+TJson MessagesJson(const Main::TSnapshot& Snapshot);
 // Adds "messages" to Root and "watch" to its "present" object when it has one: the level of
 // the watch in force for the snapshot's UTC day ("G2"), or null.
-void AddMessagesJson(QJsonObject& Root, const Main::TSnapshot& Snapshot);
+void AddMessagesJson(TJson& Root, const Main::TSnapshot& Snapshot);
 
 }  // namespace AppMain

@@ -1,9 +1,6 @@
 #include "ui/cli/PanelOutput.h"
 
 #include <QCoreApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -12,6 +9,7 @@
 #include "geomag/sky/Sun.h"
 #include "geomag/space/NowFeed.h"
 #include "ui/cli/AuroraJson.h"
+#include "ui/cli/JsonWriter.h"
 #include "ui/words/ClassColours.h"
 #include "ui/words/DateFormat.h"
 #include "ui/words/KpText.h"
@@ -133,18 +131,20 @@ QStringList PanelTooltipLines(const Main::TSnapshot& Snapshot) {
 
 QByteArray WaybarLine(const Main::TSnapshot& Snapshot) {
   const Geomag::TKp V = Snapshot.Present();
-  QJsonArray Classes = {QStringLiteral("kp"), ClassToken(V)};
-  if (V.StormLevel() > 0) Classes.append(LevelText(V).toLower());
-  if (V.Has()) Classes.append(QString::fromLatin1(V.KindName()));
-  QJsonObject o;
+  TJson Classes = TJson::Array();
+  Classes.Append(QStringLiteral("kp"));
+  Classes.Append(ClassToken(V));
+  if (V.StormLevel() > 0) Classes.Append(LevelText(V).toLower());
+  if (V.Has()) Classes.Append(QString::fromLatin1(V.KindName()));
+  TJson o = TJson::Object();
   // Waybar reads text and tooltip as Pango markup: a place named "A & B" must stay text.
   o[QStringLiteral("text")] = PanelKpText(V).toHtmlEscaped();
   o[QStringLiteral("alt")] = ClassToken(V);
   o[QStringLiteral("tooltip")] =
       PanelTooltipLines(Snapshot).join(QLatin1Char('\n')).toHtmlEscaped();
-  o[QStringLiteral("class")] = Classes;
+  o[QStringLiteral("class")] = std::move(Classes);
   o[QStringLiteral("percentage")] = V.Has() ? V.Thirds() * 100 / 27 : 0;
-  return QJsonDocument(o).toJson(QJsonDocument::Compact);
+  return o.ToJson(false);
 }
 
 bool AlertReached(const Main::TSnapshot& Snapshot, const Geomag::TAlertRule& Rule) {

@@ -1,10 +1,10 @@
 // The moon, the clouds and the sky verdict in the command line's JSON.
 #pragma once
 
-#include <QJsonObject>
 #include <vector>
 
 #include "geomag/sky/Sun.h"
+#include "ui/cli/JsonWriter.h"
 #include "ui/model/Snapshot.h"
 
 namespace AppMain {
@@ -20,7 +20,7 @@ inline constexpr const char* WeatherAttribution = "Weather data from MET Norway"
 // hours, or null), "clear_from" and "clear_to" (the longest clear stretch, or null), "go" ("go",
 // "maybe", "no") and "reasons" (the reason codes), with "attribution" in "tonight" when clouds are
 // stored (null otherwise). A Root without those nights gets the moon only.
-void AddSkyJson(QJsonObject& Root, const Main::TSnapshot& Snapshot,
+void AddSkyJson(TJson& Root, const Main::TSnapshot& Snapshot,
                 const std::vector<Geomag::TNight>& Nights);
 
 }  // namespace AppMain

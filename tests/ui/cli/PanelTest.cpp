@@ -16,8 +16,10 @@
 #include "tests/ui/cli/ProgramRun.h"
 #include "tests/ui/common/RoomFixture.h"
 #include "ui/words/ClassColours.h"
+#include "ui/cli/CommandLine.h"
 #include "ui/cli/FormatTemplate.h"
 #include "ui/cli/Front.h"
+#include "ui/cli/JsonWriter.h"
 #include "ui/cli/PanelOutput.h"
 #include "ui/words/Language.h"
 
@@ -418,3 +420,63 @@ TEST_F(UiTest, TheFrontFindsTheWindowProgram) {
 }
 
 }  // namespace
+
+// The direct JSON writer gives, byte for byte, what QJsonDocument writes for the same value:
+// the snapshots of a storm with a place and a download's report, a quiet day without a place,
+// no data at all, and SWPC's messages; both layouts; and values at the edges of the format.
+TEST_F(PanelTest, TheJsonWriterWritesQtsBytes) {
+  const Geomag::TDocumentSet Empty(Dir.File("nothing") + "/");
+  std::filesystem::create_directories(Dir.File("messages"));
+  const Geomag::TDocumentSet WithMessages(Dir.File("messages") + "/");
+  std::filesystem::copy_file(std::string(AUROSCOPE_FIXTURES) + "/messages/storm.json",
+                             WithMessages.MessagesPath());
+  Main::TSnapshot Storm = At({true, 55.95, -3.19, "Loch & \"Glen\"\tN\u00e6s"});
+  Storm.HaveReport = true;
+  Storm.Report.Doc[0].Outcome = Geomag::TDocOutcome::Failed;
+  Storm.Report.Doc[0].Reason = "HTTP 404 \"Not Found\" \u2013 \\x";
+  Main::TSnapshot Messages =
+      ::SnapshotOf(WithMessages, {}, DateTime::EncodeDateTime(2026, 4, 26, 17, 0, 0, 0));
+  Messages.Events = Main::EventsAt(Messages.Read, Messages.Now);
+  ASSERT_FALSE(Messages.Events.empty());
+  const struct {
+    const char* Name;
+    Main::TSnapshot Snapshot;
+  } Cases[] = {
+      {"storm with a place", Storm},
+      {"quiet without a place",
+       ::SnapshotOf(Docs, {}, DateTime::EncodeDateTime(2023, 10, 8, 13, 40, 0, 0))},
+      {"no data", ::SnapshotOf(Empty, {}, DateTime::EncodeDateTime(2026, 11, 4, 12, 0, 0, 0))},
+      {"messages", Messages}};
+  for (const auto& c : Cases) {
+    SCOPED_TRACE(c.Name);
+    const AppMain::TJson j = AppMain::StatusJsonValue(c.Snapshot);
+    const QJsonDocument Qt(AppMain::StatusJson(c.Snapshot));
+    EXPECT_EQ(j.ToJson(true), Qt.toJson(QJsonDocument::Indented));
+    EXPECT_EQ(j.ToJson(false), Qt.toJson(QJsonDocument::Compact));
+    const QByteArray Line = AppMain::WaybarLine(c.Snapshot);
+    EXPECT_EQ(Line, QJsonDocument::fromJson(Line).toJson(QJsonDocument::Compact));
+  }
+
+  // The edges: escapes, characters beyond ASCII (a pair and lone surrogates), numbers Qt writes
+  // in exponent form or as null, empty and nested containers, keys out of order.
+  AppMain::TJson Edge = AppMain::TJson::Object();
+  AppMain::TJson Numbers = AppMain::TJson::Array();
+  for (double d : {4.0, -0.0, 0.1, 4.666666666666667, -55.95, 1e-7, 1e16, 123456789012345678.0,
+                   std::nan(""), -std::numeric_limits<double>::infinity()})
+    Numbers.Append(d);
+  Numbers.Append(qint64(9007199254740993LL));
+  Numbers.Append(-2147483647 - 1);
+  Edge[QStringLiteral("numbers")] = Numbers;
+  Edge[QStringLiteral("text")] = QString::fromUtf16(
+      u"q\"b\\s/\b\f\n\r\t\u0001\u001f\u007f \u00e6\u20ac\U0001F600 \xD800x\xDC00");
+  Edge[QStringLiteral("Z")] = true;
+  Edge[QStringLiteral("empty_object")] = AppMain::TJson::Object();
+  Edge[QStringLiteral("empty_array")] = AppMain::TJson::Array();
+  Edge[QStringLiteral("a")][QStringLiteral("b")][QStringLiteral("c")] = AppMain::TJson();
+  Edge[QStringLiteral("a")][QStringLiteral("list")].Append(AppMain::TJson::Object());
+  Edge[QStringLiteral("\u00e9")] = false;
+  Edge[QStringLiteral("Z")] = 1;  // set again: one member
+  const QJsonDocument Qt(Edge.ToQt().toObject());
+  EXPECT_EQ(Edge.ToJson(true), Qt.toJson(QJsonDocument::Indented));
+  EXPECT_EQ(Edge.ToJson(false), Qt.toJson(QJsonDocument::Compact));
+}
