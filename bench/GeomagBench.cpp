@@ -1,5 +1,5 @@
 // The stored documents of today's size, in the page cache: reading them as the program does
-// (TDocumentSet::Load, and LoadBase and LoadWithFeeds as the model and the tests do) beside the
+// (TDocumentSet::Load, and LoadBase with and without the estimates, as the model does) beside the
 // floor, reading the same files' bytes. The ratio of each load to BM_ReadFloor is the figure
 // to watch (the goal: 3 or less).
 #include <benchmark/benchmark.h>
@@ -111,6 +111,6 @@ static void BM_LoadBase(benchmark::State& State) {
 BENCHMARK(BM_LoadBase)->UseManualTime();
 
 static void BM_LoadWithFeeds(benchmark::State& State) {
-  LoadBesideFloor(State, [](const Geomag::TDocumentSet& d) { return d.LoadWithFeeds(Now); });
+  LoadBesideFloor(State, [](const Geomag::TDocumentSet& d) { return Geomag::WithEstimates(d.LoadBase(Now), Now); });
 }
 BENCHMARK(BM_LoadWithFeeds)->UseManualTime();

@@ -281,8 +281,9 @@ TEST_F(SkyTest, TheChartsTextsStandOutInEveryState) {
           Cycle(View);
           const TBitmap& b = Form->Chart().Picture();
           const TChartGeometry g = Form->Chart().Geometry(View);
-          if (View == TView::Detailed && std::string(Clouds) == "1")
+          if (View == TView::Detailed && std::string(Clouds) == "1") {
             ASSERT_TRUE(Form->Chart().CloudsDrawn()) << Where;
+          }
           std::vector<QRect> Texts = Form->Chart().DivisionLabels();
           ASSERT_FALSE(Texts.empty()) << Where;
           Texts.emplace_back(g.ClockX(), g.ClockY(), 100, 10);
