@@ -52,7 +52,9 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
                            Qt::WindowCloseButtonHint),
       Settings_(Settings),
       Documents_(Documents),
-      Retriever_(Retriever) {
+      Retriever_(Retriever),
+      Timers_(
+          this, [this] { StartupDownload(); }, [this] { Timer1Timer(); }) {
   using AppIni::TKey;
   setObjectName(QStringLiteral("MainForm"));
   SystemPalette_ = QApplication::palette();
@@ -159,16 +161,6 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   connect(Model_, &TForecastModel::Changed, this, [this] { ShowSnapshot(); });
   connect(Model_, &TForecastModel::ReportsChanged, this, [this] { UpdateDataPanel(); });
 
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  // A coarse timer may fire up to 5 % early and redraw the minute that is ending.
-  Timer1->setTimerType(Qt::PreciseTimer);
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-  StartTimer_ = new QTimer(this);
-  StartTimer_->setObjectName(QStringLiteral("StartTimer"));
-  StartTimer_->setSingleShot(true);
-  StartTimer_->setInterval(2000);
-  connect(StartTimer_, &QTimer::timeout, this, [this] { StartupDownload(); });
   connect(ForecastButton, &QPushButton::clicked, this, [this] { ForecastButtonClick(); });
   connect(LoadDataButton, &QPushButton::clicked, this, [this] { LoadDataButtonClick(); });
   connect(HelpBitBtn, &QPushButton::clicked, this, [this] { HelpBitBtnClick(); });
@@ -224,12 +216,12 @@ void TMainForm::FormCreate() {
   // The stored documents are drawn at once (the first download follows two seconds later);
   // the title text then stands in the status line unless the cycle has something to say.
   DisplayData();
-  if (DataReady) StatusBarWriteln(QString::fromStdString(Version::TitleText()));
+  if (DataReady_) StatusBarWriteln(QString::fromStdString(Version::TitleText()));
   // The automatic downloads after the start's own; the real-time products come with the start's
   // download and then every NowMinutes.
   Downloads_->ScheduleRefresh(false);
   Now_->Schedule();
-  StartTimer_->start();
+  Timers_.ArmStart();
 }
 
 void TMainForm::FormDestroy() {
@@ -319,8 +311,7 @@ void TMainForm::SetViewQuiet(TView View) {
 
 void TMainForm::ForecastButtonClick() {
   // A Forecast command within the first two seconds is the start's download.
-  StartTimer_->stop();
-  Timer1->stop();
+  Timers_.Hold();
   setCursor(Qt::BusyCursor);
   StatusBarWriteln(DownloadingText());
   Downloads_->Start(true);
@@ -355,8 +346,8 @@ void TMainForm::StartupDownload() {
   // Nobody asked for this download while stored data are shown: like a refresh, it shows no
   // box and no busy cursor, and a failure shows in the data panel. With nothing to show it is
   // the Forecast command, whose box says what happened and offers to try again.
-  StartTimer_->stop();
-  if (!DataReady) {
+  Timers_.StopStart();
+  if (!DataReady_) {
     ForecastButtonClick();
     return;
   }
@@ -367,19 +358,19 @@ void TMainForm::StartupDownload() {
 }
 
 void TMainForm::LoadDataButtonClick() {
-  Timer1->stop();
+  Timers_.StopMinute();
   DisplayData();
 }
 
 void TMainForm::TabControlChange() {
   // The other view of the snapshot the window has: nothing is read.
-  Timer1->stop();
+  Timers_.StopMinute();
   ShowSnapshot();
 }
 
 void TMainForm::Timer1Timer() {
   // The minute: the same documents at the new instant.
-  Timer1->stop();
+  Timers_.StopMinute();
   Model_->Tick();
 }
 
@@ -392,16 +383,16 @@ void TMainForm::HelpBitBtnClick() {
 }
 
 void TMainForm::Timer1Setup() {
-  Timer1->stop();
+  Timers_.StopMinute();
   const double T = DateTime::Frac(Model_->Snapshot()->LocalNow());
   const double NextMinute = DateTime::Trunc(T * 24 * 60 + 1);
   auto Interval =
       static_cast<uint32_t>(DateTime::Trunc((NextMinute / 1440 - T) * 24 * 60 * 60 * 1000));
   // Rounding can give 0 at the edge of a minute; a timer of 0 would stop the minute redraw.
   if (Interval == 0) Interval = 1;
-  Timer1->setInterval(static_cast<int>(Interval));
+  Timers_.SetMinuteInterval(static_cast<int>(Interval));
   Debug::DebugWriteln("TicksToNextMinute: " + std::to_string(Interval));
-  if (DataReady) Timer1->start();
+  if (DataReady_) Timers_.ArmMinute();
 }
 
 HelpUI::THelpUIForm& TMainForm::HelpForm() {

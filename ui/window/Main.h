@@ -29,6 +29,7 @@
 #include "ui/window/SolarWindPanel.h"
 #include "ui/window/Theme.h"
 #include "ui/window/TonightLabel.h"
+#include "ui/window/WindowTimers.h"
 #include "ui/words/UserPlace.h"
 
 namespace Main {
@@ -52,11 +53,15 @@ class TMainForm : public QWidget {
   void StatusBarWriteln(const QString& s);
   // The Forecast command's status text while its download runs.
   static QString DownloadingText();
-  // Arms Timer1 for the next whole minute of local time (on only when DataReady).
+  // Arms Timer1, the minute tick, for the next whole minute of local time (on only while
+  // stored data are shown).
   void Timer1Setup();
-  // The start's download, two seconds after the window was made: armed once by the
-  // constructor; only that download (or a Forecast command, which is one) stops it.
-  QTimer* StartTimer() const { return StartTimer_; }
+  // The window's timers: the start's download, two seconds after the window was made (armed
+  // once by the constructor; only that download, or a Forecast command, which is one, stops it),
+  // and Timer1, the minute. Tests read and fire them here.
+  TWindowTimers& Timers() { return Timers_; }
+  // True while the last display cycle found stored data to show.
+  bool ShowsData() const { return DataReady_; }
   // A display cycle from the stored files: the model reads them and the clock, and every part
   // shows the new snapshot.
   void DisplayData();
@@ -66,13 +71,9 @@ class TMainForm : public QWidget {
   // Commands. The Forecast command downloads on a worker thread: it returns at once, and the
   // result comes back to the window's thread as a queued call.
   void ForecastButtonClick();
-  // Timer1's first tick: the start's download, the Forecast command only when nothing is shown
-  // (a second start's --download asks for the command itself).
-  void StartupDownload();
   void LoadDataButtonClick();
   void HelpBitBtnClick();
   void TabControlChange();
-  void Timer1Timer();
   // The dialog "My place…"; true when a new place was saved.
   bool MyPlaceDialog();
   // Alt+X ends the program, F1 opens help; true when the key was taken.
@@ -128,10 +129,7 @@ class TMainForm : public QWidget {
   const TUserPlace& Place() const { return Place_; }
   TTonightLabel& Tonight() const { return *Tonight_; }
 
-  bool DataReady = false;
   int DisplayCycles = 0;  // snapshots shown so far
-  // The minute tick; display cycles stop and re-arm it.
-  QTimer* Timer1 = nullptr;
 
  signals:
   // Every text written to the status line.
@@ -209,9 +207,16 @@ class TMainForm : public QWidget {
   TCloudsController* Clouds_ = nullptr;
   TSolarWindPanel* SolarWind_ = nullptr;
   TTrayController* Tray_ = nullptr;
-  // Apart from Timer1, so that no display cycle in the first two seconds (the first show, a
-  // re-layout, a resize) can switch the start's download off.
-  QTimer* StartTimer_ = nullptr;
+  // The start timer's tick: the start's download, the Forecast command only when nothing is shown
+  // (a second start's --download asks for the command itself).
+  void StartupDownload();
+  // Timer1's tick: the same documents at the new minute.
+  void Timer1Timer();
+  bool DataReady_ = false;
+  // The start timer apart from Timer1, so that no display cycle in the first two seconds (the
+  // first show, a re-layout, a resize) can switch the start's download off; display cycles stop
+  // and re-arm Timer1 only.
+  TWindowTimers Timers_;
   HelpUI::THelpUIForm* HelpForm_ = nullptr;
 };
 

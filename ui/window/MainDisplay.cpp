@@ -7,11 +7,11 @@
 #include <cstdio>
 
 #include "support/Debug.h"
-#include "ui/words/DateFormat.h"
-#include "ui/words/KpText.h"
 #include "ui/window/Main.h"
 #include "ui/window/MessagesDialog.h"
 #include "ui/window/PlaceDialog.h"
+#include "ui/words/DateFormat.h"
+#include "ui/words/KpText.h"
 #include "ui/words/Words.h"
 
 namespace Main {
@@ -43,8 +43,8 @@ QString DocumentsStatus(const Geomag::TDocumentsRead& Read, bool Partial) {
                       : TTr::tr("Error processing data"));
   if (!Missing.isEmpty())
     //: %1 the names of the documents never stored, as 3-day forecast, 27-day outlook
-    Parts << TTr::tr("Not downloaded yet: %1", "the documents never stored")
-                 .arg(Missing.join(Comma));
+    Parts
+        << TTr::tr("Not downloaded yet: %1", "the documents never stored").arg(Missing.join(Comma));
   return Parts.join(QStringLiteral("; "));
 }
 
@@ -54,7 +54,7 @@ void TMainForm::DisplayData() { Model_->Reload(); }
 
 void TMainForm::ShowSnapshot() {
   ++DisplayCycles;
-  Timer1->stop();
+  Timers_.StopMinute();
   const TSnapshotPtr Snapshot = Model_->Snapshot();
   const TSnapshot& s = *Snapshot;
   const Geomag::TDocumentsRead& Read = s.Read;
@@ -78,7 +78,7 @@ void TMainForm::ShowSnapshot() {
       ChartView_->ShowEmpty(tr("No data yet. Connect to the internet and press Forecast (Alt+F)."));
       StatusBarWriteln(tr("No data yet"));
     }
-    DataReady = false;
+    DataReady_ = false;
   } else {
     const Geomag::TDayTable& Table = s.Table();
     for (int32_t r = 0; r < Table.UTCDateCount; ++r) {
@@ -116,7 +116,7 @@ void TMainForm::ShowSnapshot() {
     } else {
       StatusBarWriteln(IdleText_);
     }
-    DataReady = true;
+    DataReady_ = true;
     Timer1Setup();
   }
   UpdateDataPanel();

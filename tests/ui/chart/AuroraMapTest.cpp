@@ -318,4 +318,3 @@ TEST(AuroraMap, WithoutAGridTheGroundThePlaceAndTheReason) {
   EXPECT_GT(Box, 2000);
   EXPECT_GT(Text, 50);
 }
-

@@ -9,8 +9,8 @@
 
 #include "tests/ui/common/RoomFixture.h"
 #include "ui/chart/ChartTheme.h"
-#include "ui/chart/KpChart.h"
 #include "ui/chart/ChartView.h"
+#include "ui/chart/KpChart.h"
 #include "ui/words/DateFormat.h"
 
 using namespace Main;
@@ -321,10 +321,12 @@ TEST_F(ChartAlone, ThePlacesLabelReadsOnAnyBarInEveryTheme) {
     // Everything else under the label is the background or the glyphs' blended edges: no bar.
     for (int y = Y - Size.height(); y < Y - 1; ++y)
       for (int x = Left; x < Right; ++x) {
-        const QColor p = ToQColor(b.Pixel(x, y)), i = ToQColor(Ink),
-                     k = ToQColor(Theme.Background);
-        auto Between = [](int v, int a, int c) { return v >= std::min(a, c) && v <= std::max(a, c); };
-        ASSERT_TRUE(Between(p.red(), i.red(), k.red()) && Between(p.green(), i.green(), k.green()) &&
+        const QColor p = ToQColor(b.Pixel(x, y)), i = ToQColor(Ink), k = ToQColor(Theme.Background);
+        auto Between = [](int v, int a, int c) {
+          return v >= std::min(a, c) && v <= std::max(a, c);
+        };
+        ASSERT_TRUE(Between(p.red(), i.red(), k.red()) &&
+                    Between(p.green(), i.green(), k.green()) &&
                     Between(p.blue(), i.blue(), k.blue()))
             << Name << " at " << x << "," << y;
       }

@@ -76,4 +76,3 @@ TEST(Palette, TheSafeClassesAreToldApartUnderEveryDeficiency) {
   EXPECT_EQ(TChartTheme::Named("system", QPalette(), "safe").Class[2], SafeClassColorTab[2]);
   EXPECT_EQ(TChartTheme::Named("light", QPalette(), "anything").Class[2], KpClassColorTab[2]);
 }
-

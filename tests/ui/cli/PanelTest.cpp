@@ -15,12 +15,12 @@
 #include "tests/geomag/AuroraGridText.h"
 #include "tests/ui/cli/ProgramRun.h"
 #include "tests/ui/common/RoomFixture.h"
-#include "ui/words/ClassColours.h"
 #include "ui/cli/CommandLine.h"
 #include "ui/cli/FormatTemplate.h"
 #include "ui/cli/Front.h"
 #include "ui/cli/JsonWriter.h"
 #include "ui/cli/PanelOutput.h"
+#include "ui/words/ClassColours.h"
 #include "ui/words/Language.h"
 
 using UiTest = TRoomTest;

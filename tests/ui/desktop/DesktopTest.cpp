@@ -69,7 +69,8 @@ TEST(Desktop, TrayIconPictureTable) {
     EXPECT_GT(Ink, 30) << c.Kp;
   }
   // A different digit for each Kp.
-  EXPECT_NE(TrayIconImage(Geomag::TKp::FromTable(1, -1)), TrayIconImage(Geomag::TKp::FromTable(2, -1)));
+  EXPECT_NE(TrayIconImage(Geomag::TKp::FromTable(1, -1)),
+            TrayIconImage(Geomag::TKp::FromTable(2, -1)));
 }
 
 TEST(Desktop, TrayToolTipTable) {
@@ -86,10 +87,10 @@ TEST(Desktop, TrayToolTipTable) {
        "Kp - \u00B7 next 24 h up to 4.33 (4+) \u00B7 Forecast 4 Nov 13:30"},
   };
   for (const auto& c : Cases)
-    EXPECT_EQ(TrayToolTip(Geomag::TKp::FromTable(c.Kp, c.Thirds),
-                          Geomag::TKp::FromThirds(c.Ahead, Geomag::TKpKind::Predicted), 24,
-                          c.Forecast),
-              c.Want)
+    EXPECT_EQ(
+        TrayToolTip(Geomag::TKp::FromTable(c.Kp, c.Thirds),
+                    Geomag::TKp::FromThirds(c.Ahead, Geomag::TKpKind::Predicted), 24, c.Forecast),
+        c.Want)
         << c.Kp;
 }
 

@@ -350,4 +350,3 @@ TEST_F(UiTest, OneWordForTheNightInEveryOutput) {
     }
   }
 }
-

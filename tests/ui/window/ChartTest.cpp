@@ -35,7 +35,7 @@ TEST_F(UiTest, BarPatternsFollowTheHatchRule) {
 TEST_F(UiTest, DetailedViewGeometry) {
   CopySet("today");
   Cycle(0);
-  ASSERT_TRUE(Form->DataReady);
+  ASSERT_TRUE(Form->ShowsData());
   EXPECT_EQ(Status(), "");
   const TColor Bg = Form->Chart().Theme().Background;
   // Frame outline and fill; background outside it.
@@ -112,7 +112,7 @@ TEST_F(UiTest, DivisionLinesFollowTheLocalOffset) {
 TEST_F(UiTest, LongOutlookViewGeometry) {
   CopySet("today");
   Cycle(1);
-  ASSERT_TRUE(Form->DataReady);
+  ASSERT_TRUE(Form->ShowsData());
   // Last day 4 Nov 2023: the view starts on Tuesday 26 Sep; Mondays from 2 Oct.
   EXPECT_EQ(Form->ChartView().UTCDateStart(), DateTime::EncodeDateTime(2023, 9, 26, 0, 0, 0, 0));
   EXPECT_EQ(Px(100, 40), Outlook);
@@ -173,7 +173,7 @@ TEST_F(UiTest, BarsArePlacedByDateAcrossAGap) {
   WriteGapSet(Dir, "2017 Aug 02");
   SetClock(2017, 7, 31, 6, 0, 0, 0);  // start day 29 Jul
   Cycle(0);
-  ASSERT_TRUE(Form->DataReady);
+  ASSERT_TRUE(Form->ShowsData());
   auto Bottom = [this](int Pos) { return Px(32 + 16 * Pos + 6, 254); };
   EXPECT_EQ(Bottom(0), 0x00FF00u);  // 29 Jul, Kp 1
   EXPECT_EQ(Bottom(8), 0x00FF00u);  // 30 Jul, Kp 2
@@ -187,7 +187,7 @@ TEST_F(UiTest, LongOutlookWeekLinesForAugust2017) {
   WriteGapSet(Dir, "2017 Jul 31");  // last day Wednesday 2 Aug
   SetClock(2017, 8, 2, 12, 0, 0, 0);
   Cycle(1);
-  ASSERT_TRUE(Form->DataReady);
+  ASSERT_TRUE(Form->ShowsData());
   EXPECT_EQ(Form->ChartView().UTCDateStart(), DateTime::EncodeDateTime(2017, 6, 24, 0, 0, 0, 0));
   for (int x : {63, 175, 287, 399, 511, 623}) EXPECT_EQ(Px(x, 33), Black) << x;
   // The start day (24 Jun) is not in the table: the days that are (29 Jul on) still stand at
@@ -201,7 +201,7 @@ TEST_F(UiTest, AMissingStartDayLeavesOnlyThatDayEmpty) {
   CopySet("today");
   SetClock(2023, 9, 10, 12, 0, 0, 0);  // start day 8 Sep, before the first record (9 Sep)
   Cycle(0);
-  ASSERT_TRUE(Form->DataReady);
+  ASSERT_TRUE(Form->ShowsData());
   for (int Pos = 0; Pos < 8; ++Pos) EXPECT_EQ(Px(32 + 16 * Pos + 6, 254), Detailed) << Pos;
   // 9 Sep, slot 0: observed 3.33, green, 10 thirds high.
   EXPECT_EQ(Px(32 + 128, 250 - 80), 0x00FF00u);
@@ -224,7 +224,7 @@ TEST_F(UiTest, BarsStandAtTheirThirds) {
   TestUtil::WriteFile(Dir.File("GMOutlook.txt"), ":Product: 27DO\n:Issued: 2017 Jul 09 0030 UTC\n");
   SetClock(2017, 7, 10, 12, 0, 0, 0);  // start day 8 Jul
   Cycle(0);
-  ASSERT_TRUE(Form->DataReady);
+  ASSERT_TRUE(Form->ShowsData());
   // 0.33 at position 0: one third, 8 rows above the Kp 0 row, green.
   EXPECT_EQ(Px(32, 242), 0x00FF00u);
   EXPECT_EQ(Px(44, 254), 0x00FF00u);
@@ -247,15 +247,15 @@ TEST_F(UiTest, BarsStandAtTheirThirds) {
 TEST_F(UiTest, FailedCycleShowsBackgroundOnly) {
   CopySet("today");
   Cycle(0);
-  ASSERT_TRUE(Form->DataReady);
+  ASSERT_TRUE(Form->ShowsData());
   const QString Label = Form->findChild<QLabel*>(QStringLiteral("KpLabel"))->text();
   const QImage Sign = Form->PresentKp().Picture().Image().copy();
   const TDateTime Start = Form->ChartView().UTCDateStart();
+  ASSERT_TRUE(Form->Timers().MinuteArmed());
   WriteUnreadableSet();
-  Form->Timer1->start();
   Cycle(0);
-  EXPECT_FALSE(Form->DataReady);
-  EXPECT_FALSE(Form->Timer1->isActive());
+  EXPECT_FALSE(Form->ShowsData());
+  EXPECT_FALSE(Form->Timers().MinuteArmed());
   EXPECT_EQ(Status(), "Error processing data");
   const TColor Bg = Form->Chart().Theme().Background;
   for (int y = 0; y < 281; ++y)
@@ -327,6 +327,5 @@ TEST_F(UiTest, DaysTheForecastNoLongerCoversHintAtTheOutlook) {
   // A forecast that still reaches the present hints at nothing, even on the days after it.
   Clock.Set(Docs.Load().ForecastIssued() + 1, 0);
   Cycle(0);
-  for (int p = 0; p < 40; ++p)
-    EXPECT_FALSE(Form->ChartView().BarName(p).contains("outlook")) << p;
+  for (int p = 0; p < 40; ++p) EXPECT_FALSE(Form->ChartView().BarName(p).contains("outlook")) << p;
 }

@@ -70,14 +70,14 @@ TEST_F(LiveWindow, TheStoredChartIsDrawnAtCreation) {
   CopySet("today");
   MakeForm();
   TMainForm& Fresh = *Form;
-  Fresh.StartTimer()->start();  // as the window arms it
+  Fresh.Timers().ArmStart();  // as the window arms it
   // Drawn before any download; the download still waits for the start-up timer.
-  EXPECT_TRUE(Fresh.DataReady);
+  EXPECT_TRUE(Fresh.ShowsData());
   EXPECT_EQ(Fresh.DisplayCycles, 1);
   EXPECT_EQ(Fresh.Chart().Picture().Pixel(31, 100), Black);  // the frame
   EXPECT_FALSE(Fresh.Downloads().Downloading());
-  EXPECT_TRUE(Fresh.StartTimer()->isActive());
-  EXPECT_EQ(Fresh.StartTimer()->interval(), 2000);
+  EXPECT_TRUE(Fresh.Timers().StartArmed());
+  EXPECT_EQ(Fresh.Timers().StartInterval(), 2000);
   EXPECT_EQ(Fresh.findChild<QLabel*>("StatusPanel")->text().left(10), "Auroscope ");
   EXPECT_EQ(Fresh.findChild<QLabel*>("DataPanel")->text(), "Forecast issued 23 h ago");
   EXPECT_EQ(HistoryGets(), 0);
@@ -185,7 +185,7 @@ TEST_F(LiveWindow, ARefreshThatFindsNothingNewTransfersNothing) {
   QSignalSpy Done(Form.get(), &TMainForm::DownloadFinished);
   Form->ForecastButtonClick();
   ASSERT_TRUE(Done.wait(15000));
-  EXPECT_TRUE(Form->DataReady);
+  EXPECT_TRUE(Form->ShowsData());
   EXPECT_EQ(Servers->Count(std::string("200 GET ") + Geomag::HistoryUrlPath), 1);
   // The next automatic download is an hour away, plus up to a minute.
   EXPECT_TRUE(Form->Downloads().RefreshTimer->isActive());
@@ -226,7 +226,7 @@ TEST_F(LiveWindow, AFailedAutomaticRefreshRaisesNoBox) {
   EXPECT_FALSE(Watch.Seen);
   EXPECT_EQ(Status(), "");
   EXPECT_EQ(Form->DisplayCycles, Cycles);
-  EXPECT_TRUE(Form->DataReady);
+  EXPECT_TRUE(Form->ShowsData());
   // Tried again in 10 minutes; the panel tells why it failed.
   EXPECT_EQ(Form->Downloads().RefreshTimer->interval(), 10 * 60 * 1000);
   EXPECT_TRUE(Form->Downloads().RefreshTimer->isActive());
@@ -268,8 +268,8 @@ TEST_F(LiveWindow, TheStartsDownloadComesWhateverTheWindowDoesMeanwhile) {
       ASSERT_EQ(Settings->Save(), 0);
     }
     MakeForm();
-    EXPECT_EQ(Form->DataReady, Second);
-    Form->StartTimer()->start();  // as the constructor arms it
+    EXPECT_EQ(Form->ShowsData(), Second);
+    Form->Timers().ArmStart();  // as the constructor arms it
     const int Before = HistoryGets();
     QSignalSpy Done(Form.get(), &TMainForm::DownloadFinished);
     Form->show();
@@ -283,9 +283,9 @@ TEST_F(LiveWindow, TheStartsDownloadComesWhateverTheWindowDoesMeanwhile) {
     EXPECT_EQ(HistoryGets(), Before);  // not before its two seconds
     ASSERT_TRUE(Done.wait(15000));
     EXPECT_EQ(HistoryGets(), Before + 1);
-    EXPECT_TRUE(Form->DataReady);
-    EXPECT_FALSE(Form->StartTimer()->isActive());
-    EXPECT_TRUE(Form->Timer1->isActive());
+    EXPECT_TRUE(Form->ShowsData());
+    EXPECT_FALSE(Form->Timers().StartArmed());
+    EXPECT_TRUE(Form->Timers().MinuteArmed());
   }
 }
 
@@ -296,19 +296,19 @@ TEST_F(LiveWindow, TheStartsDownloadRaisesNoBoxOverAStoredChart) {
   TModalWatch Watch;
   QSignalSpy Done(Form.get(), &TMainForm::DownloadFinished);
   EXPECT_EQ(Form->DataPanel().Age(), Main::TDataAge::Fresh);
-  Form->StartupDownload();
+  Form->Timers().FireStart();
   ASSERT_TRUE(Done.wait(15000));
   EXPECT_EQ(Done.last().at(0).toInt(), 9999);
   QTest::qWait(50);
   // No box and no status text; the panel turns amber and says why; the minute goes on.
   EXPECT_FALSE(Watch.Seen);
   EXPECT_FALSE(Status().contains("Unable to get Internet data"));
-  EXPECT_TRUE(Form->DataReady);
+  EXPECT_TRUE(Form->ShowsData());
   EXPECT_EQ(Form->DataPanel().Age(), Main::TDataAge::Old);
   EXPECT_TRUE(Panel()->toolTip().contains("Daily indices: failed (HTTP 404)"))
       << Panel()->toolTip().toStdString();
-  EXPECT_TRUE(Form->Timer1->isActive());
-  EXPECT_FALSE(Form->StartTimer()->isActive());
+  EXPECT_TRUE(Form->Timers().MinuteArmed());
+  EXPECT_FALSE(Form->Timers().StartArmed());
 }
 
 TEST_F(LiveWindow, AnOldForecastIsSaidInTheStatusLine) {
@@ -422,7 +422,7 @@ TEST_F(LiveWindow, TheEmptyStateExplainsItself) {
   WriteUnreadableSet();
   Cycle(0);
   EXPECT_EQ(Status(), "Error processing data");
-  EXPECT_FALSE(Form->DataReady);
+  EXPECT_FALSE(Form->ShowsData());
   EXPECT_EQ(Px(b.Width() / 2, b.Height() / 2), Form->Chart().Theme().Background);
 }
 
@@ -430,11 +430,11 @@ TEST_F(LiveWindow, AMissingOutlookStillShowsTheOthers) {
   CopySet("today");
   std::filesystem::remove(Docs.Path(Geomag::TDocKind::Outlook));
   Cycle(0);
-  EXPECT_TRUE(Form->DataReady);
+  EXPECT_TRUE(Form->ShowsData());
   EXPECT_EQ(Status(), "Not downloaded yet: 27-day outlook");
   EXPECT_EQ(Px(32, 154), 0x00FFFFu);                     // 7 Oct, slot 0: observed 4.00
   EXPECT_NE(Px(32 + 256 + 6, 254), FrameColorDetailed);  // 9 Oct, predicted
-  EXPECT_TRUE(Form->Timer1->isActive());
+  EXPECT_TRUE(Form->Timers().MinuteArmed());
   Cycle(1);  // the Long Outlook ends with the forecast's last day, 10 Oct
   EXPECT_EQ(Form->ChartView().UTCDateStart(), DateTime::EncodeDateTime(2023, 9, 1, 0, 0, 0, 0));
   EXPECT_EQ(Status(), "Not downloaded yet: 27-day outlook");

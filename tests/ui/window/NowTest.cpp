@@ -289,4 +289,3 @@ TEST_F(NowTest, TheWindowFetchesTheProductsOnTheirOwnPeriod) {
   // The next fetch is armed.
   EXPECT_TRUE(Now.Timer->isActive());
 }
-

@@ -38,7 +38,7 @@ TEST_F(UiTest, CoordToKpDataTable) {
                                           {"-", -1}};
   for (const auto& c : Cases) {
     Cycle(c.Tab);
-    ASSERT_TRUE(Form->DataReady) << c.Name;
+    ASSERT_TRUE(Form->ShowsData()) << c.Name;
     TDateTime DT = -7;
     int Kp = -7;
     QString Num = "x", Name = "x";

@@ -140,4 +140,3 @@ TEST_F(UiTest, ThePlacesAlertWaitsForDarkness) {
         << Sent[0].Body.toStdString();
   }
 }
-

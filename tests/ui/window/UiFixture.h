@@ -36,8 +36,7 @@ class UiTest : public TRoomTest {
     Retriever = std::make_unique<Geomag::TRetriever>(Net, Docs, Clock);
     Form = std::make_unique<Main::TMainForm>(*Settings, Clock, Docs, *Retriever);
     // Tests run the cycles and downloads themselves.
-    Form->Timer1->stop();
-    Form->StartTimer()->stop();
+    Form->Timers().Hold();
   }
   // Ends the window as the program does, and writes the settings file.
   void EndForm() {

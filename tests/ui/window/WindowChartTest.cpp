@@ -21,8 +21,8 @@ TEST_F(UiTest, HighDensityScreensStayCrisp) {
   Cycle(0);
   Form->show();
   auto* Box = Form->findChild<QWidget*>("SolarPaintBox");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Form->Chart().Picture().Scale() ==
-                                           qCeil(Box->devicePixelRatioF()); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return Form->Chart().Picture().Scale() == qCeil(Box->devicePixelRatioF()); }, 5000));
   Cycle(0);
   const QImage Shot = Box->grab().toImage();
   const QImage& Picture = Form->Chart().Picture().Image();
@@ -98,7 +98,7 @@ TEST_F(UiTest, TheHelpWindowsPlaceKeysAndFont) {
 
 TEST_F(UiTest, SmallFaultsMended) {
   // The minute timer is precise.
-  EXPECT_EQ(Form->Timer1->timerType(), Qt::PreciseTimer);
+  EXPECT_EQ(Form->Timers().MinutePrecise(), true);
   // The leftmost day is named when its label fits before the first line: at UTC the first
   // line is at 159, so "Sat 7 Oct" stands at 34; five hours west the first line is at 57.
   CopySet("today");

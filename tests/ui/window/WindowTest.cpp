@@ -13,10 +13,10 @@ using namespace Main;
 
 TEST_F(UiTest, CreationArmsTheStartupTimerAndLaysOutTheWindow) {
   Main::TMainForm Fresh(*Settings, Clock, Docs, *Retriever);
-  EXPECT_TRUE(Fresh.StartTimer()->isActive());
-  EXPECT_EQ(Fresh.StartTimer()->interval(), 2000);
-  EXPECT_FALSE(Fresh.Timer1->isActive());
-  EXPECT_FALSE(Fresh.DataReady);  // nothing stored yet
+  EXPECT_TRUE(Fresh.Timers().StartArmed());
+  EXPECT_EQ(Fresh.Timers().StartInterval(), 2000);
+  EXPECT_FALSE(Fresh.Timers().MinuteArmed());
+  EXPECT_FALSE(Fresh.ShowsData());  // nothing stored yet
   EXPECT_EQ(Fresh.windowTitle(), "Auroscope");
   EXPECT_EQ(Fresh.size(), QSize(689, 366));
   EXPECT_EQ(Fresh.findChild<QLabel*>("StatusPanel")->text(), "No data yet");
@@ -71,20 +71,25 @@ TEST_F(UiTest, Timer1SetupArmsForTheNextWholeMinute) {
     int Want;
   } const Cases[] = {
       {10, 15, 42, 500, 17500}, {10, 15, 0, 0, 60000}, {23, 59, 30, 0, 30000}, {0, 0, 59, 999, 1}};
+  CopySet("today");
+  Cycle(0);
+  ASSERT_TRUE(Form->ShowsData());
   for (const auto& c : Cases) {
     // The minute is armed from the instant of the cycle.
     Clock.Set(DateTime::EncodeDateTime(2023, 10, 9, c.H, c.M, c.S, c.Ms), 0);
     Form->Model().Tick();
-    Form->DataReady = true;
     Form->Timer1Setup();
-    EXPECT_GE(Form->Timer1->interval(), c.Want - 1) << c.H << ":" << c.M << ":" << c.S;
-    EXPECT_LE(Form->Timer1->interval(), c.Want) << c.H << ":" << c.M << ":" << c.S;
-    EXPECT_GE(Form->Timer1->interval(), 1);
-    EXPECT_TRUE(Form->Timer1->isActive());
+    EXPECT_GE(Form->Timers().MinuteInterval(), c.Want - 1) << c.H << ":" << c.M << ":" << c.S;
+    EXPECT_LE(Form->Timers().MinuteInterval(), c.Want) << c.H << ":" << c.M << ":" << c.S;
+    EXPECT_GE(Form->Timers().MinuteInterval(), 1);
+    EXPECT_TRUE(Form->Timers().MinuteArmed());
   }
-  Form->DataReady = false;
+  // Nothing to show: the minute stays off.
+  WriteUnreadableSet();
+  Cycle(0);
+  ASSERT_FALSE(Form->ShowsData());
   Form->Timer1Setup();
-  EXPECT_FALSE(Form->Timer1->isActive());
+  EXPECT_FALSE(Form->Timers().MinuteArmed());
 }
 
 TEST_F(UiTest, LoadDataAndTabChangesRedrawAndRearm) {
@@ -93,8 +98,8 @@ TEST_F(UiTest, LoadDataAndTabChangesRedrawAndRearm) {
   QApplication::setActiveWindow(Form.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
   QTest::mouseClick(Form->findChild<QPushButton*>("LoadDataButton"), Qt::LeftButton);
-  EXPECT_TRUE(Form->DataReady);
-  EXPECT_TRUE(Form->Timer1->isActive());
+  EXPECT_TRUE(Form->ShowsData());
+  EXPECT_TRUE(Form->Timers().MinuteArmed());
   EXPECT_EQ(Px(100, 40), FrameColorDetailed);
   // Alt+O picks the Long Outlook tab and redraws.
   QTest::keyClick(Form.get(), Qt::Key_O, Qt::AltModifier);
@@ -106,15 +111,15 @@ TEST_F(UiTest, LoadDataAndTabChangesRedrawAndRearm) {
   const int Cycles = Form->DisplayCycles;
   QTest::keyClick(Form.get(), Qt::Key_O, Qt::AltModifier);
   EXPECT_EQ(Form->DisplayCycles, Cycles + 1);
-  EXPECT_TRUE(Form->DataReady);
+  EXPECT_TRUE(Form->ShowsData());
   Form->LoadDataButtonClick();
   EXPECT_EQ(Status(), "Error processing data");
-  EXPECT_FALSE(Form->Timer1->isActive());
+  EXPECT_FALSE(Form->Timers().MinuteArmed());
   CopySet("today");
   Form->LoadDataButtonClick();
   QTest::keyClick(Form.get(), Qt::Key_D, Qt::AltModifier);
   EXPECT_EQ(static_cast<int>(Form->View()), 0);
-  EXPECT_TRUE(Form->DataReady);
+  EXPECT_TRUE(Form->ShowsData());
   EXPECT_EQ(Px(100, 40), FrameColorDetailed);
   // Alt+L is the Load Data button's accelerator (an animated click).
   WriteUnreadableSet();
@@ -135,14 +140,14 @@ TEST_F(UiTest, ForecastCommandAgainstLocalServers) {
   QObject::connect(Form.get(), &TMainForm::StatusWritten, [&Seen](const QString& s) { Seen << s; });
   Form->show();
   // The start's timer runs the Forecast command after 2000 ms.
-  Form->StartTimer()->start();
+  Form->Timers().ArmStart();
   QElapsedTimer Clock;
   Clock.start();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Form->DataReady; }, 15000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Form->ShowsData(); }, 15000));
   EXPECT_GE(Clock.elapsed(), 1900);
   EXPECT_EQ(Seen, QStringList({"Get NOAA forecast and history data...", ""}));
   EXPECT_EQ(Status(), "");
-  EXPECT_TRUE(Form->Timer1->isActive());
+  EXPECT_TRUE(Form->Timers().MinuteArmed());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_EQ(Servers.Count(std::string("GET ") + Geomag::HistoryUrlPath), 1);
   EXPECT_EQ(Px(100, 40), FrameColorDetailed);
@@ -164,8 +169,8 @@ TEST_F(UiTest, FailedDownloadShowsTheBoxThenStoredData) {
   EXPECT_EQ(BoxText, "No connection to 127.0.0.1: connection refused");
   EXPECT_EQ(Seen, QStringList({"Get NOAA forecast and history data...",
                                "No connection to 127.0.0.1: connection refused", "No data yet"}));
-  EXPECT_FALSE(Form->DataReady);
-  EXPECT_FALSE(Form->Timer1->isActive());
+  EXPECT_FALSE(Form->ShowsData());
+  EXPECT_FALSE(Form->Timers().MinuteArmed());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_NE(Form->cursor().shape(), Qt::BusyCursor);
   // With stored documents: the box, then the chart from them.
@@ -175,9 +180,9 @@ TEST_F(UiTest, FailedDownloadShowsTheBoxThenStoredData) {
   Form->ForecastButtonClick();
   ASSERT_TRUE(Done.wait(15000));
   EXPECT_EQ(BoxText, "Unable to get Internet data, will use stored data");
-  EXPECT_TRUE(Form->DataReady);
+  EXPECT_TRUE(Form->ShowsData());
   EXPECT_EQ(Status(), "");
-  EXPECT_TRUE(Form->Timer1->isActive());
+  EXPECT_TRUE(Form->Timers().MinuteArmed());
 }
 
 TEST_F(UiTest, OneFailureBoxAtATime) {
@@ -220,7 +225,7 @@ TEST_F(UiTest, OneFailureBoxAtATime) {
   EXPECT_EQ(Clicks, 3);
   EXPECT_EQ(StatusWhileOpen, "Unable to get Internet data, will use stored data");
   // The window is idle again.
-  EXPECT_TRUE(Form->DataReady);
+  EXPECT_TRUE(Form->ShowsData());
   EXPECT_FALSE(Form->Downloads().Downloading());
   EXPECT_NE(Form->cursor().shape(), Qt::BusyCursor);
 }

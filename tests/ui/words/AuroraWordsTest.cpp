@@ -26,8 +26,8 @@ namespace {
 std::string Tag(TDateTime UTC) {
   const auto f = DateTime::DecodeDateTime(UTC);
   char b[32];
-  std::snprintf(b, sizeof b, "%04d-%02d-%02dT%02d:%02d:%02dZ", f.Year, f.Month, f.Day, f.Hour, f.Min,
-                f.Sec);
+  std::snprintf(b, sizeof b, "%04d-%02d-%02dT%02d:%02d:%02dZ", f.Year, f.Month, f.Day, f.Hour,
+                f.Min, f.Sec);
   return b;
 }
 

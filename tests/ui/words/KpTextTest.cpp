@@ -24,4 +24,3 @@ TEST(KpTexts, ThirdsClassesAndSlots) {
   EXPECT_EQ(SlotText(3), "09-12 UTC");
   EXPECT_EQ(SlotText(7), "21-00 UTC");
 }
-
