@@ -157,11 +157,12 @@ bool TSingleInstance::SendToRunning(const QString& Message, int TimeoutMs) {
   if (!PeerIsThisUser(Socket.Fd)) return false;
   const QByteArray Out = (Message + QLatin1Char('\n')).toUtf8();
   for (qsizetype Sent = 0; Sent < Out.size();) {
-    const ssize_t n = send(Socket.Fd, Out.constData() + Sent, static_cast<size_t>(Out.size() - Sent),
-                           MSG_NOSIGNAL);
+    const ssize_t n = send(Socket.Fd, Out.constData() + Sent,
+                           static_cast<size_t>(Out.size() - Sent), MSG_NOSIGNAL);
     if (n > 0) {
       Sent += n;
-    } else if ((n < 0 && errno != EAGAIN && errno != EINTR) || !WaitFor(Socket.Fd, POLLOUT, Deadline)) {
+    } else if ((n < 0 && errno != EAGAIN && errno != EINTR) ||
+               !WaitFor(Socket.Fd, POLLOUT, Deadline)) {
       return false;
     }
   }
