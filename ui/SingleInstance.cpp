@@ -1,6 +1,8 @@
 #include "ui/SingleInstance.h"
 
+#include <errno.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -9,11 +11,13 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QSysInfo>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 namespace AppMain {
 
@@ -44,6 +48,33 @@ ino_t NodeAt(const QByteArray& Path, mode_t Mode) {
   return st.st_ino;
 }
 
+// The address of the socket at Path; false when the path does not fit.
+bool SocketAddress(const QByteArray& Path, sockaddr_un& Address) {
+  Address = {};
+  Address.sun_family = AF_UNIX;
+  if (Path.isEmpty() || static_cast<size_t>(Path.size()) >= sizeof Address.sun_path) return false;
+  std::memcpy(Address.sun_path, Path.constData(), static_cast<size_t>(Path.size()));
+  return true;
+}
+
+// Waits until Fd is ready for Events or the deadline passes; true when ready.
+bool WaitFor(int Fd, short Events, const QDeadlineTimer& Deadline) {
+  for (;;) {
+    pollfd p{Fd, Events, 0};
+    const int r = poll(&p, 1, static_cast<int>(std::max<qint64>(0, Deadline.remainingTime())));
+    if (r > 0) return true;
+    if (r == 0 || errno != EINTR) return false;
+  }
+}
+
+// A connected socket that closes itself.
+struct TFd {
+  int Fd;
+  ~TFd() {
+    if (Fd >= 0) close(Fd);
+  }
+};
+
 }  // namespace
 
 bool PeerIsThisUser(qintptr SocketDescriptor) {
@@ -58,6 +89,10 @@ TSingleInstance::TSingleInstance(QString Name, QObject* Parent)
     : QObject(Parent), Name_(std::move(Name)) {}
 
 TSingleInstance::~TSingleInstance() {
+  CloseSocket();
+  for (QSocketNotifier* Peer : findChildren<QSocketNotifier*>()) {
+    if (Peer->isEnabled()) close(static_cast<int>(Peer->socket()));
+  }
   if (LockFd_ >= 0) close(LockFd_);
 }
 
@@ -108,22 +143,39 @@ bool TSingleInstance::Claim() {
 }
 
 bool TSingleInstance::SendToRunning(const QString& Message, int TimeoutMs) {
-  if (Name_.isEmpty()) return false;
+  sockaddr_un Address;
+  if (Name_.isEmpty() || !SocketAddress(QFile::encodeName(Name_), Address)) return false;
   const QDeadlineTimer Deadline(TimeoutMs);
-  QLocalSocket Socket;
-  Socket.connectToServer(Name_);
-  if (!Socket.waitForConnected(Deadline.remainingTime())) return false;
-  // Only an instance of this user is told anything, and only its answer counts.
-  if (!PeerIsThisUser(Socket.socketDescriptor())) return false;
-  Socket.write((Message + QLatin1Char('\n')).toUtf8());
-  if (!Socket.waitForBytesWritten(Deadline.remainingTime())) return false;
-  // The running instance answers once it has taken the message.
-  while (!Socket.canReadLine()) {
-    if (Socket.bytesAvailable() > MessageLimit || Deadline.hasExpired() ||
-        !Socket.waitForReadyRead(Deadline.remainingTime()))
-      return false;
+  const TFd Socket{socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)};
+  if (Socket.Fd < 0) return false;
+  // A full queue of waiting connections refuses for the moment: try again until the deadline.
+  while (::connect(Socket.Fd, reinterpret_cast<const sockaddr*>(&Address), sizeof Address) != 0) {
+    if ((errno != EAGAIN && errno != EINTR) || Deadline.hasExpired()) return false;
+    QThread::msleep(10);
   }
-  return Socket.readLine().trimmed() == "ok";
+  // Only an instance of this user is told anything, and only its answer counts.
+  if (!PeerIsThisUser(Socket.Fd)) return false;
+  const QByteArray Out = (Message + QLatin1Char('\n')).toUtf8();
+  for (qsizetype Sent = 0; Sent < Out.size();) {
+    const ssize_t n = send(Socket.Fd, Out.constData() + Sent,
+                           static_cast<size_t>(Out.size() - Sent), MSG_NOSIGNAL);
+    if (n > 0) {
+      Sent += n;
+    } else if ((n < 0 && errno != EAGAIN && errno != EINTR) ||
+               !WaitFor(Socket.Fd, POLLOUT, Deadline)) {
+      return false;
+    }
+  }
+  // The running instance answers once it has taken the message.
+  QByteArray In;
+  while (!In.contains('\n')) {
+    if (In.size() > MessageLimit || !WaitFor(Socket.Fd, POLLIN, Deadline)) return false;
+    char Chunk[64];
+    const ssize_t n = recv(Socket.Fd, Chunk, sizeof Chunk, 0);
+    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) return false;
+    if (n > 0) In.append(Chunk, n);
+  }
+  return In.left(In.indexOf('\n')).trimmed() == "ok";
 }
 
 TSingleInstance::THandOver TSingleInstance::ClaimOrHandOver(const QString& Message, int WaitMs) {
@@ -142,42 +194,87 @@ TSingleInstance::THandOver TSingleInstance::ClaimOrHandOver(const QString& Messa
 
 bool TSingleInstance::MakeSocket() {
   const QByteArray Path = QFile::encodeName(Name_);
+  sockaddr_un Address;
+  if (!SocketAddress(Path, Address)) return false;
   if (NodeAt(Path, S_IFDIR) != 0) rmdir(Path.constData());
   // Nobody else holds the lock: a socket file still there is a crashed instance's.
-  QLocalServer::removeServer(Name_);
-  if (!Server_->listen(Name_)) return false;
+  unlink(Path.constData());
+  const int Fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (Fd < 0) return false;
+  // Only this user may connect; nobody can before listen, so the mode is set in time.
+  if (bind(Fd, reinterpret_cast<const sockaddr*>(&Address), sizeof Address) != 0 ||
+      chmod(Path.constData(), 0600) != 0 || listen(Fd, 16) != 0) {
+    close(Fd);
+    return false;
+  }
+  ServerFd_ = Fd;
+  Accepting_ = new QSocketNotifier(Fd, QSocketNotifier::Read, this);
+  connect(Accepting_, &QSocketNotifier::activated, this, &TSingleInstance::Accept);
   SocketNode_ = NodeAt(Path, S_IFSOCK);
   return true;
+}
+
+// Stops listening; the socket file goes with it unless another has taken its place.
+void TSingleInstance::CloseSocket() {
+  if (ServerFd_ < 0) return;
+  delete Accepting_;
+  Accepting_ = nullptr;
+  close(ServerFd_);
+  ServerFd_ = -1;
+  const QByteArray Path = QFile::encodeName(Name_);
+  if (SocketNode_ != 0 && NodeAt(Path, S_IFSOCK) == SocketNode_) unlink(Path.constData());
+  SocketNode_ = 0;
+}
+
+void TSingleInstance::Accept() {
+  for (;;) {
+    const int Fd = accept4(ServerFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (Fd < 0) {
+      if (errno == EINTR || errno == ECONNABORTED) continue;
+      return;
+    }
+    if (!PeerIsThisUser(Fd)) {
+      close(Fd);
+      continue;
+    }
+    auto* Peer = new QSocketNotifier(Fd, QSocketNotifier::Read, this);
+    auto Got = std::make_shared<QByteArray>();
+    connect(Peer, &QSocketNotifier::activated, this, [this, Peer, Got] { Serve(Peer, *Got); });
+  }
+}
+
+// Reads from a peer until its message's newline, answers "ok" and hangs up; a peer that ends
+// early, or sends more than a message without a newline, is dropped.
+void TSingleInstance::Serve(QSocketNotifier* Peer, QByteArray& Got) {
+  const int Fd = static_cast<int>(Peer->socket());
+  char Chunk[256];
+  const ssize_t n = recv(Fd, Chunk, sizeof Chunk, 0);
+  if (n < 0 && (errno == EAGAIN || errno == EINTR)) return;
+  QString Message;
+  bool Heard = false, Done = n <= 0;
+  if (!Done) {
+    Got.append(Chunk, n);
+    const qsizetype End = Got.indexOf('\n');
+    if (End >= 0) {
+      Message = QString::fromUtf8(Got.left(End)).trimmed();
+      send(Fd, "ok\n", 3, MSG_NOSIGNAL);
+      Heard = Done = true;
+    } else {
+      Done = Got.size() > MessageLimit;
+    }
+  }
+  if (!Done) return;
+  Peer->setEnabled(false);
+  close(Fd);
+  Peer->deleteLater();
+  if (Heard) emit MessageReceived(Message);
 }
 
 bool TSingleInstance::Listen() {
   // Only the holder of the lock may clear the path: a start that lost the race must not remove
   // the winner's socket.
   if (Name_.isEmpty() || !Claim()) return false;
-  if (Server_ == nullptr) {
-    Server_ = new QLocalServer(this);
-    Server_->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(Server_, &QLocalServer::newConnection, this, [this] {
-      while (QLocalSocket* Socket = Server_->nextPendingConnection()) {
-        connect(Socket, &QLocalSocket::disconnected, Socket, &QObject::deleteLater);
-        if (!PeerIsThisUser(Socket->socketDescriptor())) {
-          Socket->abort();
-          continue;
-        }
-        connect(Socket, &QLocalSocket::readyRead, this, [this, Socket] {
-          if (!Socket->canReadLine()) {
-            if (Socket->bytesAvailable() > MessageLimit) Socket->abort();
-            return;
-          }
-          const QString Message = QString::fromUtf8(Socket->readLine()).trimmed();
-          Socket->write("ok\n");
-          Socket->flush();
-          emit MessageReceived(Message);
-        });
-      }
-    });
-  }
-  if (!MakeSocket()) return false;
+  if (ServerFd_ < 0 && !MakeSocket()) return false;
   if (RenewTimer_ == nullptr) {
     RenewTimer_ = new QTimer(this);
     connect(RenewTimer_, &QTimer::timeout, this, &TSingleInstance::Renew);
@@ -190,7 +287,7 @@ bool TSingleInstance::Listen() {
 // removed while it runs, and a start would then open a second window.
 void TSingleInstance::Renew() {
   if (NodeAt(QFile::encodeName(Name_), S_IFSOCK) != SocketNode_ || SocketNode_ == 0) {
-    Server_->close();
+    CloseSocket();
     MakeSocket();
   }
   struct stat Held;

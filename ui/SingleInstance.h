@@ -1,13 +1,14 @@
 // One instance per user and display: a second start hands its wish (come to the front, or
-// download) to the running instance over a local socket and ends.
+// download) to the running instance over a local socket and ends. The socket is a plain Unix
+// domain socket watched by the event loop, so that the window program needs no network library.
 #pragma once
 
 #include <sys/types.h>
 
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
 
+class QSocketNotifier;
 class QTimer;
 
 namespace AppMain {
@@ -52,10 +53,14 @@ class TSingleInstance : public QObject {
 
  private:
   bool MakeSocket();
+  void CloseSocket();
+  void Accept();
+  void Serve(QSocketNotifier* Peer, QByteArray& Got);
   void Renew();
 
   QString Name_;
-  QLocalServer* Server_ = nullptr;
+  int ServerFd_ = -1;
+  QSocketNotifier* Accepting_ = nullptr;
   QTimer* RenewTimer_ = nullptr;
   ino_t SocketNode_ = 0;
   int LockFd_ = -1;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <new>
 
 #include "geomag/sky/AuroraGridScan.h"
@@ -79,11 +80,31 @@ TReason AuroraGridTimesAt(const TAuroraGrid& Grid, TDateTime Now) {
   return {};
 }
 
+namespace {
+
+// Fills r (as made: all zero) from what ReadCapped gave.
+void ReadInto(TAuroraGridRead& r, TFileRead Got, const std::string& Bytes) {
+  switch (Got) {
+    case TFileRead::Read:
+      r.Why = {ScanAuroraGrid(Bytes, r.Grid)};
+      if (!r.Why.Ok()) r.Grid = TAuroraGrid();
+      break;
+    case TFileRead::Missing:
+      r.Stored = false;
+      r.Why = {TReasonCode::FileNotFound};
+      break;
+    case TFileRead::TooLarge:
+      r.Why = {TReasonCode::LargerThan, static_cast<long>(AuroraGridByteCap >> 10)};
+      break;
+  }
+  r.Reason = ReasonText(r.Why);
+}
+
+}  // namespace
+
 TAuroraGridRead ReadAuroraGrid(const std::string& Bytes) {
   TAuroraGridRead r;
-  r.Why = {ScanAuroraGrid(Bytes, r.Grid)};
-  if (!r.Why.Ok()) r.Grid = TAuroraGrid();
-  r.Reason = ReasonText(r.Why);
+  ReadInto(r, TFileRead::Read, Bytes);
   return r;
 }
 
@@ -91,24 +112,28 @@ std::string CheckAuroraGrid(const std::string& Bytes) { return ReadAuroraGrid(By
 
 TAuroraGridRead LoadAuroraGrid(const std::string& Path) {
   std::string Bytes;
-  switch (ReadCapped(Path, AuroraGridByteCap, Bytes)) {
-    case TFileRead::Read:
-      break;
-    case TFileRead::Missing: {
-      TAuroraGridRead r;
-      r.Stored = false;
-      r.Why = {TReasonCode::FileNotFound};
-      r.Reason = ReasonText(r.Why);
+  const TFileRead Got = ReadCapped(Path, AuroraGridByteCap, Bytes);
+  TAuroraGridRead r;
+  ReadInto(r, Got, Bytes);
+  return r;
+}
+
+std::shared_ptr<const TAuroraGridRead> LoadSharedAuroraGrid(const std::string& Path) {
+  std::string Bytes;
+  const TFileRead Got = ReadCapped(Path, AuroraGridByteCap, Bytes);
+  if (Got == TFileRead::Missing) {
+    // Every missing grid reads alike: one reading made once serves them all.
+    static const std::shared_ptr<const TAuroraGridRead> NotStored = [] {
+      auto r = std::make_shared<TAuroraGridRead>();
+      ReadInto(*r, TFileRead::Missing, {});
       return r;
-    }
-    case TFileRead::TooLarge: {
-      TAuroraGridRead r;
-      r.Why = {TReasonCode::LargerThan, static_cast<long>(AuroraGridByteCap >> 10)};
-      r.Reason = ReasonText(r.Why);
-      return r;
-    }
+    }();
+    return NotStored;
   }
-  return ReadAuroraGrid(Bytes);
+  // Read in place: the table is neither copied nor moved.
+  auto r = std::make_shared<TAuroraGridRead>();
+  ReadInto(*r, Got, Bytes);
+  return r;
 }
 
 }  // namespace Geomag

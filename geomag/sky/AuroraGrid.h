@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "geomag/kp/Reason.h"
@@ -88,5 +89,8 @@ std::string CheckAuroraGrid(const std::string& Bytes);
 // file, gives Stored false with the reason "file not found"; a file larger than
 // AuroraGridByteCap is refused with "larger than 4096 KiB" without being read whole.
 TAuroraGridRead LoadAuroraGrid(const std::string& Path);
+// The same, read in place and shared: a missing file gives one reading shared by all (made
+// once), so that it costs no table of its own.
+std::shared_ptr<const TAuroraGridRead> LoadSharedAuroraGrid(const std::string& Path);
 
 }  // namespace Geomag

@@ -41,7 +41,7 @@ TDocumentsRead TDocumentSet::Load() const {
 TDocumentsRead TDocumentSet::LoadBase(TDateTime Now) const {
   TDocumentsRead r = Load();
   r.Feeds = LoadFeeds(DataDir_, Now);
-  r.Aurora = std::make_shared<const TAuroraGridRead>(LoadAuroraGrid(AuroraPath()));
+  r.Aurora = LoadSharedAuroraGrid(AuroraPath());
   r.Messages = std::make_shared<const TMessagesRead>(LoadMessages(MessagesPath()));
   return r;
 }

@@ -155,11 +155,20 @@ TEST(AuroraGrid, LoadsTheStoredFileWithinItsCap) {
   EXPECT_FALSE(r.Stored);
   EXPECT_EQ(r.Reason, "file not found");
   EXPECT_FALSE(LoadAuroraGrid(Dir).Stored);  // a folder
+  // Shared readings, as a load of all documents takes them: every missing grid is one reading.
+  const auto Missing = LoadSharedAuroraGrid(Path);
+  EXPECT_FALSE(Missing->Stored);
+  EXPECT_EQ(Missing->Reason, "file not found");
+  EXPECT_EQ(LoadSharedAuroraGrid(Dir), Missing);
 
   TestUtil::WriteFile(Path, Good);
   r = LoadAuroraGrid(Path);
   EXPECT_TRUE(r.Ok()) << r.Reason;
   EXPECT_EQ(r.Grid.At(123, 45), Pattern(123, 45));
+  const auto Shared = LoadSharedAuroraGrid(Path);
+  EXPECT_TRUE(Shared->Ok()) << Shared->Reason;
+  EXPECT_EQ(Shared->Grid.Values, r.Grid.Values);
+  EXPECT_EQ(Missing->Grid.At(123, 45), 0);  // the shared missing reading is untouched
   // A file far beyond the cap (sparse, so the test writes little) is refused unread; one just
   // above it too.
   std::filesystem::resize_file(Path, 1ull << 32);
@@ -168,6 +177,7 @@ TEST(AuroraGrid, LoadsTheStoredFileWithinItsCap) {
   EXPECT_EQ(r.Reason, "larger than 4096 KiB");
   std::filesystem::resize_file(Path, AuroraGridByteCap + 1);
   EXPECT_EQ(LoadAuroraGrid(Path).Reason, "larger than 4096 KiB");
+  EXPECT_EQ(LoadSharedAuroraGrid(Path)->Reason, "larger than 4096 KiB");
 }
 
 TEST(AuroraGrid, ItsAgeFreshnessAndTimesAgainstTheClock) {
