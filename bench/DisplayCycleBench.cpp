@@ -20,11 +20,11 @@ static void DisplayCycle(benchmark::State& State, int Tab) {
     const Geomag::TDocumentSet Docs(Dir);
     Geomag::TRetriever Retriever(Geomag::TRetrievalSettings(), Docs, Clock);
     Main::TMainForm Form(Settings, Clock, Docs, Retriever);
-    Form.Timer1->stop();
+    Form.Timers().Hold();
     Form.SetViewQuiet(static_cast<Main::TView>(Tab));
     for (auto _ : State) {
       Form.DisplayData();
-      benchmark::DoNotOptimize(Form.DataReady);
+      benchmark::DoNotOptimize(Form.ShowsData());
     }
   }
   std::filesystem::remove_all(Dir);
