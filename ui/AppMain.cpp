@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QFile>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPixmap>
@@ -57,7 +58,11 @@ namespace {
 // The window icon, read by Qt's own PNG reader: a reader left to guess the format loads every
 // image format plugin of the system to ask it first.
 QIcon WindowIcon() {
-  QImageReader Reader(QStringLiteral(":/auroscope.png"), "png");
+  // The file opened here: a reader that opens it itself, with guessing off, peeks at it before
+  // it is open and reads nothing.
+  QFile File(QStringLiteral(":/auroscope.png"));
+  if (!File.open(QIODevice::ReadOnly)) return {};
+  QImageReader Reader(&File, "png");
   Reader.setAutoDetectImageFormat(false);
   return QIcon(QPixmap::fromImage(Reader.read()));
 }
