@@ -206,6 +206,7 @@ void DrawKey(QPainter& p, const TAuroraMapScene& Scene, const TMapTheme& Theme, 
   const QRect Text = MapKeyTextArea(Size);
   QFont f = p.font();
   f.setPixelSize(11);
+  f.setBold(true);
   p.setFont(f);
   p.setPen(QPen(ToQColor(Theme.Text), 1));
   const int Row = 15;
@@ -215,6 +216,8 @@ void DrawKey(QPainter& p, const TAuroraMapScene& Scene, const TMapTheme& Theme, 
                p.fontMetrics().elidedText(Words, Qt::ElideRight, r.width()));
   };
   Line(Area.top() + 4, Scene.KeyTitle, Area.left() + 4);
+  f.setBold(false);
+  p.setFont(f);
   // The ramp: 5 % at its foot, 70 % and more at its head, faded in over the ground as drawn.
   const int Top = Area.top() + 4 + Row + 6;
   const int Height = std::clamp(Area.height() - 3 * Row - 40, 30, 110);
