@@ -690,6 +690,12 @@ Alarmschwelle erreicht.
         <extracomment>The colour scale&apos;s top mark: 70 percent and more. %1 the percent, as 70%</extracomment>
         <translation>%1 und mehr</translation>
     </message>
+    <message>
+        <source>Colours from %1 to %2 and more.</source>
+        <comment>the scale</comment>
+        <extracomment>For screen readers: the map&apos;s key. %1 the lowest chance drawn, as 5%; %2 the highest colour&apos;s, as 70%</extracomment>
+        <translation>Farben von %1 bis %2 und mehr.</translation>
+    </message>
 </context>
 <context>
     <name>Main::TChartView</name>

@@ -686,6 +686,12 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
         <extracomment>The colour scale&apos;s top mark: 70 percent and more. %1 the percent, as 70%</extracomment>
         <translation>%1 tai enemmän</translation>
     </message>
+    <message>
+        <source>Colours from %1 to %2 and more.</source>
+        <comment>the scale</comment>
+        <extracomment>For screen readers: the map&apos;s key. %1 the lowest chance drawn, as 5%; %2 the highest colour&apos;s, as 70%</extracomment>
+        <translation>Värit %1–%2 ja enemmän.</translation>
+    </message>
 </context>
 <context>
     <name>Main::TChartView</name>

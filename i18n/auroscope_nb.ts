@@ -688,6 +688,12 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje;
         <extracomment>The colour scale&apos;s top mark: 70 percent and more. %1 the percent, as 70%</extracomment>
         <translation>%1 og mer</translation>
     </message>
+    <message>
+        <source>Colours from %1 to %2 and more.</source>
+        <comment>the scale</comment>
+        <extracomment>For screen readers: the map&apos;s key. %1 the lowest chance drawn, as 5%; %2 the highest colour&apos;s, as 70%</extracomment>
+        <translation>Farger fra %1 til %2 og mer.</translation>
+    </message>
 </context>
 <context>
     <name>Main::TChartView</name>

@@ -685,6 +685,12 @@ misslyckades (det som är sparat skrivs ändå ut), 2 felaktig kommandorad;
         <extracomment>The colour scale&apos;s top mark: 70 percent and more. %1 the percent, as 70%</extracomment>
         <translation>%1 och mer</translation>
     </message>
+    <message>
+        <source>Colours from %1 to %2 and more.</source>
+        <comment>the scale</comment>
+        <extracomment>For screen readers: the map&apos;s key. %1 the lowest chance drawn, as 5%; %2 the highest colour&apos;s, as 70%</extracomment>
+        <translation>Färger från %1 till %2 och mer.</translation>
+    </message>
 </context>
 <context>
     <name>Main::TChartView</name>

@@ -215,11 +215,15 @@ void DrawKey(QPainter& p, const TAuroraMapScene& Scene, const TMapTheme& Theme, 
     p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter,
                p.fontMetrics().elidedText(Words, Qt::ElideRight, r.width()));
   };
-  Line(Area.top() + 4, Scene.KeyTitle, Area.left() + 4);
+  // The title on up to two lines, where a language needs them.
+  const QRect TitleRoom(Area.left() + 4, Area.top() + 4, Area.width() - 8, 2 * Row);
+  const QRect Title =
+      p.fontMetrics().boundingRect(TitleRoom, Qt::AlignLeft | Qt::TextWordWrap, Scene.KeyTitle);
+  p.drawText(TitleRoom, Qt::AlignLeft | Qt::TextWordWrap, Scene.KeyTitle);
   f.setBold(false);
   p.setFont(f);
   // The ramp: 5 % at its foot, 70 % and more at its head, faded in over the ground as drawn.
-  const int Top = Area.top() + 4 + Row + 6;
+  const int Top = Area.top() + 4 + std::clamp(Title.height(), Row, 2 * Row) + 6;
   const int Height = std::clamp(Area.height() - 3 * Row - 40, 30, 110);
   const int BarLeft = Area.left() + 8, BarWidth = 12;
   for (int y = 0; y < Height; ++y) {

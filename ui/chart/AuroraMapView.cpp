@@ -157,6 +157,11 @@ QString MapDescription(const TSnapshot& Snapshot) {
                    ? TAuroraMapView::tr("Your place lies on the view line or poleward of it.")
                    : TAuroraMapView::tr("Your place lies equatorward of the view line."));
   }
+  //: For screen readers: the map's key. %1 the lowest chance drawn, as 5%; %2 the highest
+  //: colour's, as 70%
+  Text += QLatin1Char(' ') + TAuroraMapView::tr("Colours from %1 to %2 and more.", "the scale")
+                                 .arg(PercentWords(static_cast<int>(TMapTheme::RampFrom)),
+                                      PercentWords(static_cast<int>(TMapTheme::RampFull)));
   return Text;
 }
 

@@ -263,7 +263,8 @@ TEST(AuroraMap, WordsForTheGridThePlaceAndNoGrid) {
   EXPECT_EQ(
       MapDescription(s),
       QStringLiteral("Aurora map of the northern hemisphere: strongest 62% near 65° N 100° W. "
-                     "View line at 59° N. At your place: %1% overhead, %2% on the horizon.")
+                     "View line at 59° N. At your place: %1% overhead, %2% on the horizon. "
+                     "Colours from 5% to 70% and more.")
           .arg(c.Overhead)
           .arg(c.Horizon));
   EXPECT_EQ(MapCaption(s), "Observed 17 Dec 12:40, forecast for 13:20 (UTC+1)");
@@ -273,7 +274,8 @@ TEST(AuroraMap, WordsForTheGridThePlaceAndNoGrid) {
                 .section(QLatin1Char('.'), 0, 0),
             "Aurora map of the southern hemisphere: strongest 40% near 65° S 140° E");
   EXPECT_EQ(MapDescription(MapSnapshot(GridOf([](int, int) { return 0; }), AppIni::TPlace())),
-            "Aurora map of the northern hemisphere: no aurora in the forecast.");
+            "Aurora map of the northern hemisphere: no aurora in the forecast. Colours from 5% to "
+            "70% and more.");
   // Without a readable grid: why, in the words and on the map.
   Geomag::TAuroraGridRead Missing;
   Missing.Stored = false;
