@@ -244,6 +244,24 @@
         <comment>%1 the level (likely, possible…), %2 the chance, as 23%</comment>
         <translation>tief im Süden %1 (%2)</translation>
     </message>
+    <message>
+        <source>27-day outlook: Kp %1</source>
+        <comment>the outlook&apos;s daily maximum</comment>
+        <extracomment>The Kp a night beyond the three-day forecast is judged by, as 4: the 27-day outlook&apos;s highest Kp of the day</extracomment>
+        <translation>27-Tage-Ausblick: Kp %1</translation>
+    </message>
+    <message>
+        <source>north %1</source>
+        <comment>the direction to look, then the level</comment>
+        <extracomment>Where to look tonight, for a panel: low toward the north. %1 the level, as likely</extracomment>
+        <translation>Norden %1</translation>
+    </message>
+    <message>
+        <source>south %1</source>
+        <comment>the direction to look, then the level</comment>
+        <extracomment>Where to look tonight, for a panel: low toward the south. %1 the level, as likely</extracomment>
+        <translation>Süden %1</translation>
+    </message>
 </context>
 <context>
     <name>ChartAccessible</name>
@@ -401,63 +419,6 @@
         <translation>Mit --waybar, --format oder --json: bei jeder Änderung der Ausgabe erneut ausgeben.</translation>
     </message>
     <message>
-        <source>Usage: auroscope [options]
-Shows the planetary Kp index: observed, forecast, and storm alerts.
-
-Options:
-  -h, --help     Show this help and end.
-  -v, --version  Show the version and end.
-  --print        Print the present Kp and the coming 24 hours from the stored data,
-                 then end.
-  --json         Print the stored data as one JSON object, then end.
-  --waybar       Print one JSON line for waybar&apos;s custom module, then end.
-  --i3blocks     Print i3blocks&apos; three lines (full text, short text, colour), then end.
-  --format TEMPLATE
-                 Print TEMPLATE with its fields filled in, then end. Fields: {kp}
-                 {notation} {value} {thirds} {class} {level} {kind} {slot} {colour}
-                 {tonight} {bz} {bt} {speed} {age}; {{ and }} are braces.
-  --follow       With --waybar, --format or --json: keep running and print again
-                 whenever the output changes (from the stored data; no download).
-  --download     Download first; with a printing option, then print. Alone: start
-                 the window (or bring up the running one) and download at once.
-
-Exit codes: 0 every document read (and downloaded, with --download), 1 a document
-failed (what is stored is still printed), 2 a bad command line; --i3blocks: 33 while
-the present Kp reaches the alert&apos;s threshold.
-</source>
-        <translation>Aufruf: auroscope [Optionen]
-Zeigt den planetaren Kp-Index: Beobachtung, Vorhersage und Sturmalarme.
-
-Optionen:
-  -h, --help     Diese Hilfe zeigen und beenden.
-  -v, --version  Die Version zeigen und beenden.
-  --print        Den aktuellen Kp und die nächsten 24 Stunden aus den
-                 gespeicherten Daten ausgeben, dann beenden.
-  --json         Die gespeicherten Daten als ein JSON-Objekt ausgeben, dann
-                 beenden.
-  --waybar       Eine JSON-Zeile für das Custom-Modul von waybar ausgeben, dann
-                 beenden.
-  --i3blocks     Die drei Zeilen für i3blocks ausgeben (voller Text, kurzer
-                 Text, Farbe), dann beenden.
-  --format VORLAGE
-                 VORLAGE mit ausgefüllten Feldern ausgeben, dann beenden.
-                 Felder: {kp} {notation} {value} {thirds} {class} {level}
-                 {kind} {slot} {colour} {tonight} {bz} {bt} {speed} {age};
-                 {{ und }} sind Klammern.
-  --follow       Mit --waybar, --format oder --json: weiterlaufen und bei
-                 jeder Änderung der Ausgabe erneut ausgeben (aus den
-                 gespeicherten Daten; kein Download).
-  --download     Zuerst herunterladen; mit einer Ausgabeoption danach
-                 ausgeben. Allein: das Fenster öffnen (oder das laufende nach
-                 vorn holen) und sofort herunterladen.
-
-Exit-Codes: 0 jedes Dokument gelesen (und mit --download heruntergeladen),
-1 ein Dokument fehlgeschlagen (das Gespeicherte wird trotzdem ausgegeben),
-2 eine falsche Befehlszeile; --i3blocks: 33, solange der aktuelle Kp die
-Alarmschwelle erreicht.
-</translation>
-    </message>
-    <message>
         <source>Choose one of --print, --json, --waybar, --i3blocks and --format.</source>
         <translation>Nur eine der Optionen --print, --json, --waybar, --i3blocks oder --format wählen.</translation>
     </message>
@@ -480,6 +441,61 @@ Alarmschwelle erreicht.
 </source>
         <extracomment>One line on the terminal; the options are not translated</extracomment>
         <translation>auroscope: kein Bildschirm, auf dem das Fenster erscheinen kann; ohne einen verwenden Sie --print, --json oder --download
+</translation>
+    </message>
+    <message>
+        <source>Usage: auroscope [options]
+Shows the planetary Kp index: observed, forecast, and storm alerts.
+
+Options:
+  -h, --help     Show this help and end.
+  -v, --version  Show the version and end.
+  --print        Print the present Kp and the coming 24 hours from the stored data,
+                 then end.
+  --json         Print the stored data as one JSON object, then end.
+  --waybar       Print one JSON line for waybar&apos;s custom module, then end.
+  --i3blocks     Print i3blocks&apos; three lines (full text, short text, colour), then end.
+  --format TEMPLATE
+                 Print TEMPLATE with its fields filled in, then end; {{ and }} are
+                 braces. Fields:
+%1  --follow       With --waybar, --format or --json: keep running and print again
+                 whenever the output changes (from the stored data; no download).
+  --download     Download first; with a printing option, then print. Alone: start
+                 the window (or bring up the running one) and download at once.
+
+Exit codes: 0 every document read (and downloaded, with --download), 1 a document
+failed (what is stored is still printed), 2 a bad command line; --i3blocks: 33 while
+the present Kp reaches the alert&apos;s threshold.
+</source>
+        <extracomment>%1 the --format fields, filled in by the program on lines of their own (keep it where the list belongs, at the start of a line)</extracomment>
+        <translation>Aufruf: auroscope [Optionen]
+Zeigt den planetaren Kp-Index: Beobachtung, Vorhersage und Sturmalarme.
+
+Optionen:
+  -h, --help     Diese Hilfe zeigen und beenden.
+  -v, --version  Die Version zeigen und beenden.
+  --print        Den aktuellen Kp und die nächsten 24 Stunden aus den
+                 gespeicherten Daten ausgeben, dann beenden.
+  --json         Die gespeicherten Daten als ein JSON-Objekt ausgeben, dann
+                 beenden.
+  --waybar       Eine JSON-Zeile für das Custom-Modul von waybar ausgeben, dann
+                 beenden.
+  --i3blocks     Die drei Zeilen für i3blocks ausgeben (voller Text, kurzer
+                 Text, Farbe), dann beenden.
+  --format VORLAGE
+                 VORLAGE mit ausgefüllten Feldern ausgeben, dann beenden;
+                 {{ und }} sind Klammern. Felder:
+%1  --follow       Mit --waybar, --format oder --json: weiterlaufen und bei
+                 jeder Änderung der Ausgabe erneut ausgeben (aus den
+                 gespeicherten Daten; kein Download).
+  --download     Zuerst herunterladen; mit einer Ausgabeoption danach
+                 ausgeben. Allein: das Fenster öffnen (oder das laufende nach
+                 vorn holen) und sofort herunterladen.
+
+Exit-Codes: 0 jedes Dokument gelesen (und mit --download heruntergeladen),
+1 ein Dokument fehlgeschlagen (das Gespeicherte wird trotzdem ausgegeben),
+2 eine falsche Befehlszeile; --i3blocks: 33, solange der aktuelle Kp die
+Alarmschwelle erreicht.
 </translation>
     </message>
 </context>
@@ -506,12 +522,6 @@ Alarmschwelle erreicht.
 </context>
 <context>
     <name>EpisodeNotice</name>
-    <message>
-        <source>Kp %1 now</source>
-        <comment>the present Kp</comment>
-        <extracomment>%1 the present Kp in SWPC&apos;s notation, as 6+</extracomment>
-        <translation>Kp %1 jetzt</translation>
-    </message>
     <message>
         <source>%1: %2</source>
         <comment>a watch and its days</comment>
@@ -639,6 +649,52 @@ Alarmschwelle erreicht.
         <comment>the aurora forecast&apos;s age</comment>
         <extracomment>An old aurora forecast: %1 its age, as 4 days</extracomment>
         <translation>%1 alt</translation>
+    </message>
+    <message>
+        <source>View line at %1° %2.</source>
+        <comment>latitude</comment>
+        <extracomment>For screen readers: SWPC&apos;s view line, from which aurora may be seen low on the horizon. %1 and %2 its lowest and highest latitude in whole degrees; %3 N or S</extracomment>
+        <translation>Sichtlinie bei %1° %2.</translation>
+    </message>
+    <message>
+        <source>View line from %1° to %2° %3.</source>
+        <comment>latitudes</comment>
+        <translation>Sichtlinie von %1° bis %2° %3.</translation>
+    </message>
+    <message>
+        <source>Your place lies on the view line or poleward of it.</source>
+        <translation>Ihr Ort liegt auf der Sichtlinie oder polwärts davon.</translation>
+    </message>
+    <message>
+        <source>Your place lies equatorward of the view line.</source>
+        <translation>Ihr Ort liegt äquatorwärts der Sichtlinie.</translation>
+    </message>
+    <message>
+        <source>Aurora overhead</source>
+        <comment>the map&apos;s key: the title of its colour scale</comment>
+        <translation>Polarlicht im Zenit</translation>
+    </message>
+    <message>
+        <source>View line</source>
+        <comment>the map&apos;s key: SWPC&apos;s line from which aurora may be seen low on the horizon</comment>
+        <translation>Sichtlinie</translation>
+    </message>
+    <message>
+        <source>Your horizon</source>
+        <comment>the map&apos;s key: the circle round the user&apos;s place</comment>
+        <translation>Ihr Horizont</translation>
+    </message>
+    <message>
+        <source>%1 and more</source>
+        <comment>the scale&apos;s top mark</comment>
+        <extracomment>The colour scale&apos;s top mark: 70 percent and more. %1 the percent, as 70%</extracomment>
+        <translation>%1 und mehr</translation>
+    </message>
+    <message>
+        <source>Colours from %1 to %2 and more.</source>
+        <comment>the scale</comment>
+        <extracomment>For screen readers: the map&apos;s key. %1 the lowest chance drawn, as 5%; %2 the highest colour&apos;s, as 70%</extracomment>
+        <translation>Farben von %1 bis %2 und mehr.</translation>
     </message>
 </context>
 <context>
@@ -884,6 +940,11 @@ Alarmschwelle erreicht.
         <extracomment>After the aurora grid&apos;s times: observed over 90 minutes ago, so no verdict uses it</extracomment>
         <translation>; veraltet, für heute Nacht nicht verwendet</translation>
     </message>
+    <message>
+        <source>No forecast: %1</source>
+        <comment>why</comment>
+        <translation>Keine Vorhersage: %1</translation>
+    </message>
 </context>
 <context>
     <name>Main::TMainForm</name>
@@ -920,11 +981,6 @@ Alarmschwelle erreicht.
     <message>
         <source>Get NOAA forecast and history data...</source>
         <translation>NOAA-Vorhersage und Verlaufsdaten werden geholt...</translation>
-    </message>
-    <message>
-        <source>Download now</source>
-        <comment>menu</comment>
-        <translation>Jetzt herunterladen</translation>
     </message>
     <message>
         <source>Load stored data</source>
@@ -1041,6 +1097,24 @@ Datenordner: %1</translation>
         <source>The settings file could not be written; the theme is unchanged.</source>
         <translation>Die Einstellungsdatei konnte nicht geschrieben werden; das Design ist unverändert.</translation>
     </message>
+    <message>
+        <source>Download the forecast and SWPC&apos;s real-time data now (Alt+F)</source>
+        <translation>Die Vorhersage und die Echtzeitdaten des SWPC jetzt abrufen (Alt+A)</translation>
+    </message>
+    <message>
+        <source>Set your place…</source>
+        <comment>status bar: opens My place</comment>
+        <translation>Ihren Ort festlegen…</translation>
+    </message>
+    <message>
+        <source>Set your place to learn tonight&apos;s chance of aurora there and where to look</source>
+        <translation>Legen Sie Ihren Ort fest, um die Polarlicht-Chance heute Nacht dort zu erfahren und wohin Sie schauen sollen</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <comment>menu: download the documents now, as the Forecast button</comment>
+        <translation>Abruf</translation>
+    </message>
 </context>
 <context>
     <name>Main::TMessagesDialog</name>
@@ -1094,6 +1168,10 @@ Datenordner: %1</translation>
             <numerusform>%n von %1 aufgeführten Meldungen in Kraft.</numerusform>
             <numerusform>%n von %1 aufgeführten Meldungen in Kraft.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No watches, warnings or alerts in force.</source>
+        <translation>Keine Vorwarnungen, Warnungen oder Alarme gültig.</translation>
     </message>
 </context>
 <context>
@@ -1608,6 +1686,42 @@ Datenordner: %1</translation>
         <extracomment>%1 the K-index reached, 4 to 9: SWPC&apos;s alert, as K6 alert</extracomment>
         <translation>K%1-Alarm</translation>
     </message>
+    <message>
+        <source>low in the north</source>
+        <comment>where aurora is seen: low on the northern horizon</comment>
+        <translation>tief im Norden</translation>
+    </message>
+    <message>
+        <source>low in the south</source>
+        <comment>where aurora is seen: low on the southern horizon</comment>
+        <translation>tief im Süden</translation>
+    </message>
+    <message>
+        <source>%1 means Kp %2, aurora possible %3 on your nights %4</source>
+        <extracomment>%1 the message&apos;s level, as G2; %2 the Kp it means, as 6; %3 low in the north or low in the south; %4 the UTC days the watch names at that level, as Fri, Sat</extracomment>
+        <translation>%1 bedeutet Kp %2, Polarlicht %3 möglich in Ihren Nächten %4</translation>
+    </message>
+    <message>
+        <source>%1 means Kp %2, aurora possible %3</source>
+        <extracomment>%1 the message&apos;s level, as K6; %2 the Kp it means, as 6; %3 low in the north or low in the south</extracomment>
+        <translation>%1 bedeutet Kp %2, Polarlicht %3 möglich</translation>
+    </message>
+    <message>
+        <source>%1 means Kp %2, below the Kp %3 needed %4</source>
+        <extracomment>%1 the message&apos;s level, as G1; %2 the Kp it means, as 5; %3 the Kp the place needs, as 5+; %4 low in the north or low in the south</extracomment>
+        <translation>%1 bedeutet Kp %2, unter dem Kp %3, der %4 nötig ist</translation>
+    </message>
+    <message>
+        <source>At your place: %1</source>
+        <extracomment>What a message means at the user&apos;s place without a name. %1 the meaning, as: G2 means Kp 6, aurora possible low in the north on your nights Fri, Sat</extracomment>
+        <translation>An Ihrem Ort: %1</translation>
+    </message>
+    <message>
+        <source>At %1: %2</source>
+        <comment>a place, what a message means there</comment>
+        <extracomment>%1 the place&apos;s name; %2 what a message means there, as: G2 means Kp 6, aurora possible low in the north on your nights Fri, Sat</extracomment>
+        <translation>In %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -1889,6 +2003,17 @@ Datenordner: %1</translation>
         <comment>%1 the sky verdict for tonight with its first reason, as: Worth going out: clear 19:00–02:00; %2 the aurora answer, as: Edinburgh tonight: possible low in the north (23%)</comment>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <comment>sky verdict: no forecast tells of tonight&apos;s aurora</comment>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Unknown: %1</source>
+        <comment>sky verdict</comment>
+        <extracomment>The sky verdict as a sentence: nothing tells of tonight&apos;s aurora. %1 its reasons, as: no Kp forecast · clear 19:00–02:00</extracomment>
+        <translation>Unbekannt: %1</translation>
+    </message>
 </context>
 <context>
     <name>SkyLayer</name>
@@ -1923,6 +2048,7 @@ Datenordner: %1</translation>
     </message>
     <message>
         <source>next %1 h: no forecast</source>
+        <extracomment>%1 the hours looked ahead, as 24</extracomment>
         <translation>nächste %1 h: keine Vorhersage</translation>
     </message>
     <message>
@@ -1974,6 +2100,12 @@ Datenordner: %1</translation>
         <source>; dark all night</source>
         <comment>the place&apos;s dark hours</comment>
         <translation>; die ganze Nacht dunkel</translation>
+    </message>
+    <message>
+        <source>Kp %1 now</source>
+        <comment>the present Kp</comment>
+        <extracomment>%1 the present Kp in SWPC&apos;s notation, as 6+</extracomment>
+        <translation>Kp %1 jetzt</translation>
     </message>
 </context>
 <context>

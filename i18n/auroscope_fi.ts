@@ -244,6 +244,24 @@
         <comment>%1 the level (likely, possible…), %2 the chance, as 23%</comment>
         <translation>matalalla etelässä %1 (%2)</translation>
     </message>
+    <message>
+        <source>27-day outlook: Kp %1</source>
+        <comment>the outlook&apos;s daily maximum</comment>
+        <extracomment>The Kp a night beyond the three-day forecast is judged by, as 4: the 27-day outlook&apos;s highest Kp of the day</extracomment>
+        <translation>27 vuorokauden ennuste: Kp %1</translation>
+    </message>
+    <message>
+        <source>north %1</source>
+        <comment>the direction to look, then the level</comment>
+        <extracomment>Where to look tonight, for a panel: low toward the north. %1 the level, as likely</extracomment>
+        <translation>pohjoinen %1</translation>
+    </message>
+    <message>
+        <source>south %1</source>
+        <comment>the direction to look, then the level</comment>
+        <extracomment>Where to look tonight, for a panel: low toward the south. %1 the level, as likely</extracomment>
+        <translation>etelä %1</translation>
+    </message>
 </context>
 <context>
     <name>ChartAccessible</name>
@@ -401,58 +419,6 @@
         <translation>Valitsimen --waybar, --format tai --json kanssa: tulosta uudelleen aina, kun tuloste muuttuu.</translation>
     </message>
     <message>
-        <source>Usage: auroscope [options]
-Shows the planetary Kp index: observed, forecast, and storm alerts.
-
-Options:
-  -h, --help     Show this help and end.
-  -v, --version  Show the version and end.
-  --print        Print the present Kp and the coming 24 hours from the stored data,
-                 then end.
-  --json         Print the stored data as one JSON object, then end.
-  --waybar       Print one JSON line for waybar&apos;s custom module, then end.
-  --i3blocks     Print i3blocks&apos; three lines (full text, short text, colour), then end.
-  --format TEMPLATE
-                 Print TEMPLATE with its fields filled in, then end. Fields: {kp}
-                 {notation} {value} {thirds} {class} {level} {kind} {slot} {colour}
-                 {tonight} {bz} {bt} {speed} {age}; {{ and }} are braces.
-  --follow       With --waybar, --format or --json: keep running and print again
-                 whenever the output changes (from the stored data; no download).
-  --download     Download first; with a printing option, then print. Alone: start
-                 the window (or bring up the running one) and download at once.
-
-Exit codes: 0 every document read (and downloaded, with --download), 1 a document
-failed (what is stored is still printed), 2 a bad command line; --i3blocks: 33 while
-the present Kp reaches the alert&apos;s threshold.
-</source>
-        <translation>Käyttö: auroscope [valitsimet]
-Näyttää planetaarisen Kp-indeksin: havainnot, ennusteen ja myrskyhälytykset.
-
-Valitsimet:
-  -h, --help     Näytä tämä ohje ja lopeta.
-  -v, --version  Näytä versio ja lopeta.
-  --print        Tulosta nykyinen Kp ja seuraavat 24 tuntia tallennetuista tiedoista
-                 ja lopeta.
-  --json         Tulosta tallennetut tiedot yhtenä JSON-oliona ja lopeta.
-  --waybar       Tulosta yksi JSON-rivi waybarin mukautetulle moduulille ja lopeta.
-  --i3blocks     Tulosta i3blocksin kolme riviä (koko teksti, lyhyt teksti, väri)
-                 ja lopeta.
-  --format MALLI
-                 Tulosta MALLI kentät täytettyinä ja lopeta. Kentät: {kp}
-                 {notation} {value} {thirds} {class} {level} {kind} {slot} {colour}
-                 {tonight} {bz} {bt} {speed} {age}; {{ ja }} ovat aaltosulkeita.
-  --follow       Valitsimen --waybar, --format tai --json kanssa: pysy käynnissä ja
-                 tulosta uudelleen aina, kun tuloste muuttuu (tallennetuista
-                 tiedoista; ei latausta).
-  --download     Lataa ensin; tulostusvalitsimen kanssa tulosta sitten. Yksinään:
-                 avaa ikkuna (tai tuo käynnissä oleva esiin) ja lataa heti.
-
-Paluukoodit: 0 kaikki asiakirjat luettu (ja ladattu, valitsimella --download),
-1 jokin asiakirja epäonnistui (tallennettu tulostetaan silti), 2 virheellinen
-komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
-</translation>
-    </message>
-    <message>
         <source>Choose one of --print, --json, --waybar, --i3blocks and --format.</source>
         <translation>Valitse yksi valitsimista --print, --json, --waybar, --i3blocks ja --format.</translation>
     </message>
@@ -475,6 +441,57 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
 </source>
         <extracomment>One line on the terminal; the options are not translated</extracomment>
         <translation>auroscope: ei näyttöä, jolla ikkunan voisi näyttää; käytä ilman näyttöä valitsimia --print, --json tai --download
+</translation>
+    </message>
+    <message>
+        <source>Usage: auroscope [options]
+Shows the planetary Kp index: observed, forecast, and storm alerts.
+
+Options:
+  -h, --help     Show this help and end.
+  -v, --version  Show the version and end.
+  --print        Print the present Kp and the coming 24 hours from the stored data,
+                 then end.
+  --json         Print the stored data as one JSON object, then end.
+  --waybar       Print one JSON line for waybar&apos;s custom module, then end.
+  --i3blocks     Print i3blocks&apos; three lines (full text, short text, colour), then end.
+  --format TEMPLATE
+                 Print TEMPLATE with its fields filled in, then end; {{ and }} are
+                 braces. Fields:
+%1  --follow       With --waybar, --format or --json: keep running and print again
+                 whenever the output changes (from the stored data; no download).
+  --download     Download first; with a printing option, then print. Alone: start
+                 the window (or bring up the running one) and download at once.
+
+Exit codes: 0 every document read (and downloaded, with --download), 1 a document
+failed (what is stored is still printed), 2 a bad command line; --i3blocks: 33 while
+the present Kp reaches the alert&apos;s threshold.
+</source>
+        <extracomment>%1 the --format fields, filled in by the program on lines of their own (keep it where the list belongs, at the start of a line)</extracomment>
+        <translation>Käyttö: auroscope [valitsimet]
+Näyttää planetaarisen Kp-indeksin: havainnot, ennusteen ja myrskyhälytykset.
+
+Valitsimet:
+  -h, --help     Näytä tämä ohje ja lopeta.
+  -v, --version  Näytä versio ja lopeta.
+  --print        Tulosta nykyinen Kp ja seuraavat 24 tuntia tallennetuista tiedoista
+                 ja lopeta.
+  --json         Tulosta tallennetut tiedot yhtenä JSON-oliona ja lopeta.
+  --waybar       Tulosta yksi JSON-rivi waybarin mukautetulle moduulille ja lopeta.
+  --i3blocks     Tulosta i3blocksin kolme riviä (koko teksti, lyhyt teksti, väri)
+                 ja lopeta.
+  --format MALLI
+                 Tulosta MALLI kentät täytettyinä ja lopeta; {{ ja }} ovat
+                 aaltosulkeita. Kentät:
+%1  --follow       Valitsimen --waybar, --format tai --json kanssa: pysy käynnissä ja
+                 tulosta uudelleen aina, kun tuloste muuttuu (tallennetuista
+                 tiedoista; ei latausta).
+  --download     Lataa ensin; tulostusvalitsimen kanssa tulosta sitten. Yksinään:
+                 avaa ikkuna (tai tuo käynnissä oleva esiin) ja lataa heti.
+
+Paluukoodit: 0 kaikki asiakirjat luettu (ja ladattu, valitsimella --download),
+1 jokin asiakirja epäonnistui (tallennettu tulostetaan silti), 2 virheellinen
+komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
 </translation>
     </message>
 </context>
@@ -501,12 +518,6 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
 </context>
 <context>
     <name>EpisodeNotice</name>
-    <message>
-        <source>Kp %1 now</source>
-        <comment>the present Kp</comment>
-        <extracomment>%1 the present Kp in SWPC&apos;s notation, as 6+</extracomment>
-        <translation>Kp %1 nyt</translation>
-    </message>
     <message>
         <source>%1: %2</source>
         <comment>a watch and its days</comment>
@@ -634,6 +645,52 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
         <comment>the aurora forecast&apos;s age</comment>
         <extracomment>An old aurora forecast: %1 its age, as 4 days</extracomment>
         <translation>%1 vanha</translation>
+    </message>
+    <message>
+        <source>View line at %1° %2.</source>
+        <comment>latitude</comment>
+        <extracomment>For screen readers: SWPC&apos;s view line, from which aurora may be seen low on the horizon. %1 and %2 its lowest and highest latitude in whole degrees; %3 N or S</extracomment>
+        <translation>Näkyvyysraja %1° %2.</translation>
+    </message>
+    <message>
+        <source>View line from %1° to %2° %3.</source>
+        <comment>latitudes</comment>
+        <translation>Näkyvyysraja %1°–%2° %3.</translation>
+    </message>
+    <message>
+        <source>Your place lies on the view line or poleward of it.</source>
+        <translation>Paikkasi on näkyvyysrajalla tai siitä napaa kohti.</translation>
+    </message>
+    <message>
+        <source>Your place lies equatorward of the view line.</source>
+        <translation>Paikkasi on näkyvyysrajasta päiväntasaajaa kohti.</translation>
+    </message>
+    <message>
+        <source>Aurora overhead</source>
+        <comment>the map&apos;s key: the title of its colour scale</comment>
+        <translation>Revontulet yläpuolella</translation>
+    </message>
+    <message>
+        <source>View line</source>
+        <comment>the map&apos;s key: SWPC&apos;s line from which aurora may be seen low on the horizon</comment>
+        <translation>Näkyvyysraja</translation>
+    </message>
+    <message>
+        <source>Your horizon</source>
+        <comment>the map&apos;s key: the circle round the user&apos;s place</comment>
+        <translation>Horisonttisi</translation>
+    </message>
+    <message>
+        <source>%1 and more</source>
+        <comment>the scale&apos;s top mark</comment>
+        <extracomment>The colour scale&apos;s top mark: 70 percent and more. %1 the percent, as 70%</extracomment>
+        <translation>%1 tai enemmän</translation>
+    </message>
+    <message>
+        <source>Colours from %1 to %2 and more.</source>
+        <comment>the scale</comment>
+        <extracomment>For screen readers: the map&apos;s key. %1 the lowest chance drawn, as 5%; %2 the highest colour&apos;s, as 70%</extracomment>
+        <translation>Värit %1–%2 ja enemmän.</translation>
     </message>
 </context>
 <context>
@@ -879,6 +936,11 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
         <extracomment>After the aurora grid&apos;s times: observed over 90 minutes ago, so no verdict uses it</extracomment>
         <translation>; vanhentunut, ei käytetä tälle yölle</translation>
     </message>
+    <message>
+        <source>No forecast: %1</source>
+        <comment>why</comment>
+        <translation>Ei ennustetta: %1</translation>
+    </message>
 </context>
 <context>
     <name>Main::TMainForm</name>
@@ -915,11 +977,6 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
     <message>
         <source>Get NOAA forecast and history data...</source>
         <translation>Haetaan NOAA:n ennuste ja historia...</translation>
-    </message>
-    <message>
-        <source>Download now</source>
-        <comment>menu</comment>
-        <translation>Lataa nyt</translation>
     </message>
     <message>
         <source>Load stored data</source>
@@ -1036,6 +1093,24 @@ Tietokansio: %1</translation>
         <source>The settings file could not be written; the theme is unchanged.</source>
         <translation>Asetustiedostoa ei voitu kirjoittaa; teema on ennallaan.</translation>
     </message>
+    <message>
+        <source>Download the forecast and SWPC&apos;s real-time data now (Alt+F)</source>
+        <translation>Lataa ennuste ja SWPC:n reaaliaikaiset tiedot nyt (Alt+E)</translation>
+    </message>
+    <message>
+        <source>Set your place…</source>
+        <comment>status bar: opens My place</comment>
+        <translation>Aseta paikkasi…</translation>
+    </message>
+    <message>
+        <source>Set your place to learn tonight&apos;s chance of aurora there and where to look</source>
+        <translation>Aseta paikkasi, niin näet tämän yön revontulien todennäköisyyden siellä ja minne katsoa</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <comment>menu: download the documents now, as the Forecast button</comment>
+        <translation>Ennuste</translation>
+    </message>
 </context>
 <context>
     <name>Main::TMessagesDialog</name>
@@ -1089,6 +1164,10 @@ Tietokansio: %1</translation>
             <numerusform>Voimassa %n, luettelossa yhteensä %1.</numerusform>
             <numerusform>Voimassa %n, luettelossa yhteensä %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No watches, warnings or alerts in force.</source>
+        <translation>Ei voimassa olevia ennakkovaroituksia, varoituksia tai hälytyksiä.</translation>
     </message>
 </context>
 <context>
@@ -1603,6 +1682,42 @@ Tietokansio: %1</translation>
         <extracomment>%1 the K-index reached, 4 to 9: SWPC&apos;s alert, as K6 alert</extracomment>
         <translation>K%1-hälytys</translation>
     </message>
+    <message>
+        <source>low in the north</source>
+        <comment>where aurora is seen: low on the northern horizon</comment>
+        <translation>matalalla pohjoisessa</translation>
+    </message>
+    <message>
+        <source>low in the south</source>
+        <comment>where aurora is seen: low on the southern horizon</comment>
+        <translation>matalalla etelässä</translation>
+    </message>
+    <message>
+        <source>%1 means Kp %2, aurora possible %3 on your nights %4</source>
+        <extracomment>%1 the message&apos;s level, as G2; %2 the Kp it means, as 6; %3 low in the north or low in the south; %4 the UTC days the watch names at that level, as Fri, Sat</extracomment>
+        <translation>%1 tarkoittaa Kp %2, revontulet mahdollisia %3 öinäsi %4</translation>
+    </message>
+    <message>
+        <source>%1 means Kp %2, aurora possible %3</source>
+        <extracomment>%1 the message&apos;s level, as K6; %2 the Kp it means, as 6; %3 low in the north or low in the south</extracomment>
+        <translation>%1 tarkoittaa Kp %2, revontulet mahdollisia %3</translation>
+    </message>
+    <message>
+        <source>%1 means Kp %2, below the Kp %3 needed %4</source>
+        <extracomment>%1 the message&apos;s level, as G1; %2 the Kp it means, as 5; %3 the Kp the place needs, as 5+; %4 low in the north or low in the south</extracomment>
+        <translation>%1 tarkoittaa Kp %2, alle Kp %3:n, jota tarvitaan %4</translation>
+    </message>
+    <message>
+        <source>At your place: %1</source>
+        <extracomment>What a message means at the user&apos;s place without a name. %1 the meaning, as: G2 means Kp 6, aurora possible low in the north on your nights Fri, Sat</extracomment>
+        <translation>Paikassasi: %1</translation>
+    </message>
+    <message>
+        <source>At %1: %2</source>
+        <comment>a place, what a message means there</comment>
+        <extracomment>%1 the place&apos;s name; %2 what a message means there, as: G2 means Kp 6, aurora possible low in the north on your nights Fri, Sat</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -1884,6 +1999,17 @@ Tietokansio: %1</translation>
         <comment>%1 the sky verdict for tonight with its first reason, as: Worth going out: clear 19:00–02:00; %2 the aurora answer, as: Edinburgh tonight: possible low in the north (23%)</comment>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <comment>sky verdict: no forecast tells of tonight&apos;s aurora</comment>
+        <translation>Ei tiedossa</translation>
+    </message>
+    <message>
+        <source>Unknown: %1</source>
+        <comment>sky verdict</comment>
+        <extracomment>The sky verdict as a sentence: nothing tells of tonight&apos;s aurora. %1 its reasons, as: no Kp forecast · clear 19:00–02:00</extracomment>
+        <translation>Ei tiedossa: %1</translation>
+    </message>
 </context>
 <context>
     <name>SkyLayer</name>
@@ -1918,6 +2044,7 @@ Tietokansio: %1</translation>
     </message>
     <message>
         <source>next %1 h: no forecast</source>
+        <extracomment>%1 the hours looked ahead, as 24</extracomment>
         <translation>seuraavat %1 h: ei ennustetta</translation>
     </message>
     <message>
@@ -1969,6 +2096,12 @@ Tietokansio: %1</translation>
         <source>; dark all night</source>
         <comment>the place&apos;s dark hours</comment>
         <translation>; pimeää koko yön</translation>
+    </message>
+    <message>
+        <source>Kp %1 now</source>
+        <comment>the present Kp</comment>
+        <extracomment>%1 the present Kp in SWPC&apos;s notation, as 6+</extracomment>
+        <translation>Kp %1 nyt</translation>
     </message>
 </context>
 <context>

@@ -244,6 +244,24 @@
         <comment>%1 the level (likely, possible…), %2 the chance, as 23%</comment>
         <translation>bas vers le sud %1 (%2)</translation>
     </message>
+    <message>
+        <source>27-day outlook: Kp %1</source>
+        <comment>the outlook&apos;s daily maximum</comment>
+        <extracomment>The Kp a night beyond the three-day forecast is judged by, as 4: the 27-day outlook&apos;s highest Kp of the day</extracomment>
+        <translation>Perspective à 27 jours&#xa0;: Kp %1</translation>
+    </message>
+    <message>
+        <source>north %1</source>
+        <comment>the direction to look, then the level</comment>
+        <extracomment>Where to look tonight, for a panel: low toward the north. %1 the level, as likely</extracomment>
+        <translation>nord %1</translation>
+    </message>
+    <message>
+        <source>south %1</source>
+        <comment>the direction to look, then the level</comment>
+        <extracomment>Where to look tonight, for a panel: low toward the south. %1 the level, as likely</extracomment>
+        <translation>sud %1</translation>
+    </message>
 </context>
 <context>
     <name>ChartAccessible</name>
@@ -401,62 +419,6 @@
         <translation>Avec --waybar, --format ou --json&#xa0;: afficher à nouveau dès que la sortie change.</translation>
     </message>
     <message>
-        <source>Usage: auroscope [options]
-Shows the planetary Kp index: observed, forecast, and storm alerts.
-
-Options:
-  -h, --help     Show this help and end.
-  -v, --version  Show the version and end.
-  --print        Print the present Kp and the coming 24 hours from the stored data,
-                 then end.
-  --json         Print the stored data as one JSON object, then end.
-  --waybar       Print one JSON line for waybar&apos;s custom module, then end.
-  --i3blocks     Print i3blocks&apos; three lines (full text, short text, colour), then end.
-  --format TEMPLATE
-                 Print TEMPLATE with its fields filled in, then end. Fields: {kp}
-                 {notation} {value} {thirds} {class} {level} {kind} {slot} {colour}
-                 {tonight} {bz} {bt} {speed} {age}; {{ and }} are braces.
-  --follow       With --waybar, --format or --json: keep running and print again
-                 whenever the output changes (from the stored data; no download).
-  --download     Download first; with a printing option, then print. Alone: start
-                 the window (or bring up the running one) and download at once.
-
-Exit codes: 0 every document read (and downloaded, with --download), 1 a document
-failed (what is stored is still printed), 2 a bad command line; --i3blocks: 33 while
-the present Kp reaches the alert&apos;s threshold.
-</source>
-        <translation>Utilisation&#xa0;: auroscope [options]
-Affiche l’indice planétaire Kp&#xa0;: valeurs observées, prévisions et alertes de tempête.
-
-Options&#xa0;:
-  -h, --help     Afficher cette aide et quitter.
-  -v, --version  Afficher la version et quitter.
-  --print        Afficher le Kp actuel et les 24 prochaines heures d’après les
-                 données enregistrées, puis quitter.
-  --json         Afficher les données enregistrées en un objet JSON, puis quitter.
-  --waybar       Afficher une ligne JSON pour le module personnalisé de waybar,
-                 puis quitter.
-  --i3blocks     Afficher les trois lignes d’i3blocks (texte complet, texte court,
-                 couleur), puis quitter.
-  --format MODÈLE
-                 Afficher MODÈLE avec ses champs remplis, puis quitter. Champs&#xa0;:
-                 {kp} {notation} {value} {thirds} {class} {level} {kind} {slot}
-                 {colour} {tonight} {bz} {bt} {speed} {age}&#xa0;; {{ et }} sont des
-                 accolades.
-  --follow       Avec --waybar, --format ou --json&#xa0;: continuer et afficher à
-                 nouveau dès que la sortie change (d’après les données
-                 enregistrées&#xa0;; sans téléchargement).
-  --download     Télécharger d’abord&#xa0;; avec une option d’affichage, afficher
-                 ensuite. Seul&#xa0;: ouvrir la fenêtre (ou ramener celle en cours)
-                 et télécharger aussitôt.
-
-Codes de sortie&#xa0;: 0 chaque document lu (et téléchargé, avec --download), 1 un
-document en échec (ce qui est enregistré est quand même affiché), 2 une ligne de
-commande incorrecte&#xa0;; --i3blocks&#xa0;: 33 tant que le Kp actuel atteint le seuil
-de l’alerte.
-</translation>
-    </message>
-    <message>
         <source>Choose one of --print, --json, --waybar, --i3blocks and --format.</source>
         <translation>Choisissez une seule option parmi --print, --json, --waybar, --i3blocks et --format.</translation>
     </message>
@@ -479,6 +441,60 @@ de l’alerte.
 </source>
         <extracomment>One line on the terminal; the options are not translated</extracomment>
         <translation>auroscope&#xa0;: aucun écran pour afficher la fenêtre&#xa0;; sans écran, utilisez --print, --json ou --download
+</translation>
+    </message>
+    <message>
+        <source>Usage: auroscope [options]
+Shows the planetary Kp index: observed, forecast, and storm alerts.
+
+Options:
+  -h, --help     Show this help and end.
+  -v, --version  Show the version and end.
+  --print        Print the present Kp and the coming 24 hours from the stored data,
+                 then end.
+  --json         Print the stored data as one JSON object, then end.
+  --waybar       Print one JSON line for waybar&apos;s custom module, then end.
+  --i3blocks     Print i3blocks&apos; three lines (full text, short text, colour), then end.
+  --format TEMPLATE
+                 Print TEMPLATE with its fields filled in, then end; {{ and }} are
+                 braces. Fields:
+%1  --follow       With --waybar, --format or --json: keep running and print again
+                 whenever the output changes (from the stored data; no download).
+  --download     Download first; with a printing option, then print. Alone: start
+                 the window (or bring up the running one) and download at once.
+
+Exit codes: 0 every document read (and downloaded, with --download), 1 a document
+failed (what is stored is still printed), 2 a bad command line; --i3blocks: 33 while
+the present Kp reaches the alert&apos;s threshold.
+</source>
+        <extracomment>%1 the --format fields, filled in by the program on lines of their own (keep it where the list belongs, at the start of a line)</extracomment>
+        <translation>Utilisation&#xa0;: auroscope [options]
+Affiche l’indice planétaire Kp&#xa0;: valeurs observées, prévisions et alertes de tempête.
+
+Options&#xa0;:
+  -h, --help     Afficher cette aide et quitter.
+  -v, --version  Afficher la version et quitter.
+  --print        Afficher le Kp actuel et les 24 prochaines heures d’après les
+                 données enregistrées, puis quitter.
+  --json         Afficher les données enregistrées en un objet JSON, puis quitter.
+  --waybar       Afficher une ligne JSON pour le module personnalisé de waybar,
+                 puis quitter.
+  --i3blocks     Afficher les trois lignes d’i3blocks (texte complet, texte court,
+                 couleur), puis quitter.
+  --format MODÈLE
+                 Afficher MODÈLE avec ses champs remplis, puis quitter&#xa0;; {{ et }}
+                 sont des accolades. Champs&#xa0;:
+%1  --follow       Avec --waybar, --format ou --json&#xa0;: continuer et afficher à
+                 nouveau dès que la sortie change (d’après les données
+                 enregistrées&#xa0;; sans téléchargement).
+  --download     Télécharger d’abord&#xa0;; avec une option d’affichage, afficher
+                 ensuite. Seul&#xa0;: ouvrir la fenêtre (ou ramener celle en cours)
+                 et télécharger aussitôt.
+
+Codes de sortie&#xa0;: 0 chaque document lu (et téléchargé, avec --download), 1 un
+document en échec (ce qui est enregistré est quand même affiché), 2 une ligne de
+commande incorrecte&#xa0;; --i3blocks&#xa0;: 33 tant que le Kp actuel atteint le seuil
+de l’alerte.
 </translation>
     </message>
 </context>
@@ -505,12 +521,6 @@ de l’alerte.
 </context>
 <context>
     <name>EpisodeNotice</name>
-    <message>
-        <source>Kp %1 now</source>
-        <comment>the present Kp</comment>
-        <extracomment>%1 the present Kp in SWPC&apos;s notation, as 6+</extracomment>
-        <translation>Kp %1 en ce moment</translation>
-    </message>
     <message>
         <source>%1: %2</source>
         <comment>a watch and its days</comment>
@@ -638,6 +648,52 @@ de l’alerte.
         <comment>the aurora forecast&apos;s age</comment>
         <extracomment>An old aurora forecast: %1 its age, as 4 days</extracomment>
         <translation>vieille de %1</translation>
+    </message>
+    <message>
+        <source>View line at %1° %2.</source>
+        <comment>latitude</comment>
+        <extracomment>For screen readers: SWPC&apos;s view line, from which aurora may be seen low on the horizon. %1 and %2 its lowest and highest latitude in whole degrees; %3 N or S</extracomment>
+        <translation>Ligne de visibilité à %1°&#xa0;%2.</translation>
+    </message>
+    <message>
+        <source>View line from %1° to %2° %3.</source>
+        <comment>latitudes</comment>
+        <translation>Ligne de visibilité de %1° à %2°&#xa0;%3.</translation>
+    </message>
+    <message>
+        <source>Your place lies on the view line or poleward of it.</source>
+        <translation>Votre lieu est sur la ligne de visibilité ou plus près du pôle.</translation>
+    </message>
+    <message>
+        <source>Your place lies equatorward of the view line.</source>
+        <translation>Votre lieu est plus près de l’équateur que la ligne de visibilité.</translation>
+    </message>
+    <message>
+        <source>Aurora overhead</source>
+        <comment>the map&apos;s key: the title of its colour scale</comment>
+        <translation>Aurore polaire au zénith</translation>
+    </message>
+    <message>
+        <source>View line</source>
+        <comment>the map&apos;s key: SWPC&apos;s line from which aurora may be seen low on the horizon</comment>
+        <translation>Ligne de visibilité</translation>
+    </message>
+    <message>
+        <source>Your horizon</source>
+        <comment>the map&apos;s key: the circle round the user&apos;s place</comment>
+        <translation>Votre horizon</translation>
+    </message>
+    <message>
+        <source>%1 and more</source>
+        <comment>the scale&apos;s top mark</comment>
+        <extracomment>The colour scale&apos;s top mark: 70 percent and more. %1 the percent, as 70%</extracomment>
+        <translation>%1 et plus</translation>
+    </message>
+    <message>
+        <source>Colours from %1 to %2 and more.</source>
+        <comment>the scale</comment>
+        <extracomment>For screen readers: the map&apos;s key. %1 the lowest chance drawn, as 5%; %2 the highest colour&apos;s, as 70%</extracomment>
+        <translation>Couleurs de %1 à %2 et plus.</translation>
     </message>
 </context>
 <context>
@@ -883,6 +939,11 @@ de l’alerte.
         <extracomment>After the aurora grid&apos;s times: observed over 90 minutes ago, so no verdict uses it</extracomment>
         <translation>&#xa0;; périmée, non utilisée pour cette nuit</translation>
     </message>
+    <message>
+        <source>No forecast: %1</source>
+        <comment>why</comment>
+        <translation>Pas de prévision&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Main::TMainForm</name>
@@ -919,11 +980,6 @@ de l’alerte.
     <message>
         <source>Get NOAA forecast and history data...</source>
         <translation>Récupération de la prévision et de l’historique NOAA...</translation>
-    </message>
-    <message>
-        <source>Download now</source>
-        <comment>menu</comment>
-        <translation>Télécharger maintenant</translation>
     </message>
     <message>
         <source>Load stored data</source>
@@ -1040,6 +1096,24 @@ Dossier des données&#xa0;: %1</translation>
         <source>The settings file could not be written; the theme is unchanged.</source>
         <translation>Le fichier de réglages n’a pas pu être écrit&#xa0;; le thème est inchangé.</translation>
     </message>
+    <message>
+        <source>Download the forecast and SWPC&apos;s real-time data now (Alt+F)</source>
+        <translation>Télécharger maintenant la prévision et les données en temps réel du SWPC (Alt+P)</translation>
+    </message>
+    <message>
+        <source>Set your place…</source>
+        <comment>status bar: opens My place</comment>
+        <translation>Définir votre lieu…</translation>
+    </message>
+    <message>
+        <source>Set your place to learn tonight&apos;s chance of aurora there and where to look</source>
+        <translation>Définissez votre lieu pour connaître la probabilité d’aurore polaire cette nuit chez vous et où regarder</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <comment>menu: download the documents now, as the Forecast button</comment>
+        <translation>Prévision</translation>
+    </message>
 </context>
 <context>
     <name>Main::TMessagesDialog</name>
@@ -1093,6 +1167,10 @@ Dossier des données&#xa0;: %1</translation>
             <numerusform>En vigueur&#xa0;: %n sur %1.</numerusform>
             <numerusform>En vigueur&#xa0;: %n sur %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No watches, warnings or alerts in force.</source>
+        <translation>Aucune veille, aucun avertissement ni aucune alerte en vigueur.</translation>
     </message>
 </context>
 <context>
@@ -1607,6 +1685,42 @@ Dossier des données&#xa0;: %1</translation>
         <extracomment>%1 the K-index reached, 4 to 9: SWPC&apos;s alert, as K6 alert</extracomment>
         <translation>alerte K%1</translation>
     </message>
+    <message>
+        <source>low in the north</source>
+        <comment>where aurora is seen: low on the northern horizon</comment>
+        <translation>bas vers le nord</translation>
+    </message>
+    <message>
+        <source>low in the south</source>
+        <comment>where aurora is seen: low on the southern horizon</comment>
+        <translation>bas vers le sud</translation>
+    </message>
+    <message>
+        <source>%1 means Kp %2, aurora possible %3 on your nights %4</source>
+        <extracomment>%1 the message&apos;s level, as G2; %2 the Kp it means, as 6; %3 low in the north or low in the south; %4 the UTC days the watch names at that level, as Fri, Sat</extracomment>
+        <translation>%1 signifie Kp %2, aurore polaire possible %3 vos nuits %4</translation>
+    </message>
+    <message>
+        <source>%1 means Kp %2, aurora possible %3</source>
+        <extracomment>%1 the message&apos;s level, as K6; %2 the Kp it means, as 6; %3 low in the north or low in the south</extracomment>
+        <translation>%1 signifie Kp %2, aurore polaire possible %3</translation>
+    </message>
+    <message>
+        <source>%1 means Kp %2, below the Kp %3 needed %4</source>
+        <extracomment>%1 the message&apos;s level, as G1; %2 the Kp it means, as 5; %3 the Kp the place needs, as 5+; %4 low in the north or low in the south</extracomment>
+        <translation>%1 signifie Kp %2, sous le Kp %3 nécessaire %4</translation>
+    </message>
+    <message>
+        <source>At your place: %1</source>
+        <extracomment>What a message means at the user&apos;s place without a name. %1 the meaning, as: G2 means Kp 6, aurora possible low in the north on your nights Fri, Sat</extracomment>
+        <translation>Chez vous&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>At %1: %2</source>
+        <comment>a place, what a message means there</comment>
+        <extracomment>%1 the place&apos;s name; %2 what a message means there, as: G2 means Kp 6, aurora possible low in the north on your nights Fri, Sat</extracomment>
+        <translation>À %1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -1888,6 +2002,17 @@ Dossier des données&#xa0;: %1</translation>
         <comment>%1 the sky verdict for tonight with its first reason, as: Worth going out: clear 19:00–02:00; %2 the aurora answer, as: Edinburgh tonight: possible low in the north (23%)</comment>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <comment>sky verdict: no forecast tells of tonight&apos;s aurora</comment>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Unknown: %1</source>
+        <comment>sky verdict</comment>
+        <extracomment>The sky verdict as a sentence: nothing tells of tonight&apos;s aurora. %1 its reasons, as: no Kp forecast · clear 19:00–02:00</extracomment>
+        <translation>Inconnu&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>SkyLayer</name>
@@ -1922,6 +2047,7 @@ Dossier des données&#xa0;: %1</translation>
     </message>
     <message>
         <source>next %1 h: no forecast</source>
+        <extracomment>%1 the hours looked ahead, as 24</extracomment>
         <translation>%1 h suivantes&#xa0;: pas de prévision</translation>
     </message>
     <message>
@@ -1973,6 +2099,12 @@ Dossier des données&#xa0;: %1</translation>
         <source>; dark all night</source>
         <comment>the place&apos;s dark hours</comment>
         <translation>&#xa0;; obscurité toute la nuit</translation>
+    </message>
+    <message>
+        <source>Kp %1 now</source>
+        <comment>the present Kp</comment>
+        <extracomment>%1 the present Kp in SWPC&apos;s notation, as 6+</extracomment>
+        <translation>Kp %1 en ce moment</translation>
     </message>
 </context>
 <context>

@@ -244,6 +244,24 @@
         <comment>%1 the level (likely, possible…), %2 the chance, as 23%</comment>
         <translation>lavt i sør %1 (%2)</translation>
     </message>
+    <message>
+        <source>27-day outlook: Kp %1</source>
+        <comment>the outlook&apos;s daily maximum</comment>
+        <extracomment>The Kp a night beyond the three-day forecast is judged by, as 4: the 27-day outlook&apos;s highest Kp of the day</extracomment>
+        <translation>27-døgns utsikt: Kp %1</translation>
+    </message>
+    <message>
+        <source>north %1</source>
+        <comment>the direction to look, then the level</comment>
+        <extracomment>Where to look tonight, for a panel: low toward the north. %1 the level, as likely</extracomment>
+        <translation>nord %1</translation>
+    </message>
+    <message>
+        <source>south %1</source>
+        <comment>the direction to look, then the level</comment>
+        <extracomment>Where to look tonight, for a panel: low toward the south. %1 the level, as likely</extracomment>
+        <translation>sør %1</translation>
+    </message>
 </context>
 <context>
     <name>ChartAccessible</name>
@@ -401,60 +419,6 @@
         <translation>Med --waybar, --format eller --json: skriv ut på nytt hver gang utdataene endres.</translation>
     </message>
     <message>
-        <source>Usage: auroscope [options]
-Shows the planetary Kp index: observed, forecast, and storm alerts.
-
-Options:
-  -h, --help     Show this help and end.
-  -v, --version  Show the version and end.
-  --print        Print the present Kp and the coming 24 hours from the stored data,
-                 then end.
-  --json         Print the stored data as one JSON object, then end.
-  --waybar       Print one JSON line for waybar&apos;s custom module, then end.
-  --i3blocks     Print i3blocks&apos; three lines (full text, short text, colour), then end.
-  --format TEMPLATE
-                 Print TEMPLATE with its fields filled in, then end. Fields: {kp}
-                 {notation} {value} {thirds} {class} {level} {kind} {slot} {colour}
-                 {tonight} {bz} {bt} {speed} {age}; {{ and }} are braces.
-  --follow       With --waybar, --format or --json: keep running and print again
-                 whenever the output changes (from the stored data; no download).
-  --download     Download first; with a printing option, then print. Alone: start
-                 the window (or bring up the running one) and download at once.
-
-Exit codes: 0 every document read (and downloaded, with --download), 1 a document
-failed (what is stored is still printed), 2 a bad command line; --i3blocks: 33 while
-the present Kp reaches the alert&apos;s threshold.
-</source>
-        <translation>Bruk: auroscope [valg]
-Viser den planetariske Kp-indeksen: observasjoner, prognoser og stormvarsler.
-
-Valg:
-  -h, --help     Vis denne hjelpen og avslutt.
-  -v, --version  Vis versjonen og avslutt.
-  --print        Skriv ut nåværende Kp og de neste 24 timene fra lagrede data,
-                 og avslutt.
-  --json         Skriv ut lagrede data som ett JSON-objekt, og avslutt.
-  --waybar       Skriv ut én JSON-linje for waybars egendefinerte modul, og
-                 avslutt.
-  --i3blocks     Skriv ut de tre linjene for i3blocks (full tekst, kort tekst,
-                 farge), og avslutt.
-  --format MAL
-                 Skriv ut MAL med feltene fylt ut, og avslutt. Felter: {kp}
-                 {notation} {value} {thirds} {class} {level} {kind} {slot} {colour}
-                 {tonight} {bz} {bt} {speed} {age}; {{ og }} er klammeparenteser.
-  --follow       Med --waybar, --format eller --json: fortsett å kjøre og skriv ut
-                 på nytt hver gang utdataene endres (fra lagrede data; ingen
-                 nedlasting).
-  --download     Last ned først; med et utskriftsvalg, skriv deretter ut. Alene:
-                 åpne vinduet (eller hent fram det som kjører) og last ned med en
-                 gang.
-
-Avslutningskoder: 0 alle dokumenter lest (og lastet ned, med --download), 1 et
-dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje;
---i3blocks: 33 så lenge nåværende Kp når varslingsterskelen.
-</translation>
-    </message>
-    <message>
         <source>Choose one of --print, --json, --waybar, --i3blocks and --format.</source>
         <translation>Velg én av --print, --json, --waybar, --i3blocks og --format.</translation>
     </message>
@@ -477,6 +441,59 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje;
 </source>
         <extracomment>One line on the terminal; the options are not translated</extracomment>
         <translation>auroscope: ingen skjerm å vise vinduet på; uten skjerm, bruk --print, --json eller --download
+</translation>
+    </message>
+    <message>
+        <source>Usage: auroscope [options]
+Shows the planetary Kp index: observed, forecast, and storm alerts.
+
+Options:
+  -h, --help     Show this help and end.
+  -v, --version  Show the version and end.
+  --print        Print the present Kp and the coming 24 hours from the stored data,
+                 then end.
+  --json         Print the stored data as one JSON object, then end.
+  --waybar       Print one JSON line for waybar&apos;s custom module, then end.
+  --i3blocks     Print i3blocks&apos; three lines (full text, short text, colour), then end.
+  --format TEMPLATE
+                 Print TEMPLATE with its fields filled in, then end; {{ and }} are
+                 braces. Fields:
+%1  --follow       With --waybar, --format or --json: keep running and print again
+                 whenever the output changes (from the stored data; no download).
+  --download     Download first; with a printing option, then print. Alone: start
+                 the window (or bring up the running one) and download at once.
+
+Exit codes: 0 every document read (and downloaded, with --download), 1 a document
+failed (what is stored is still printed), 2 a bad command line; --i3blocks: 33 while
+the present Kp reaches the alert&apos;s threshold.
+</source>
+        <extracomment>%1 the --format fields, filled in by the program on lines of their own (keep it where the list belongs, at the start of a line)</extracomment>
+        <translation>Bruk: auroscope [valg]
+Viser den planetariske Kp-indeksen: observasjoner, prognoser og stormvarsler.
+
+Valg:
+  -h, --help     Vis denne hjelpen og avslutt.
+  -v, --version  Vis versjonen og avslutt.
+  --print        Skriv ut nåværende Kp og de neste 24 timene fra lagrede data,
+                 og avslutt.
+  --json         Skriv ut lagrede data som ett JSON-objekt, og avslutt.
+  --waybar       Skriv ut én JSON-linje for waybars egendefinerte modul, og
+                 avslutt.
+  --i3blocks     Skriv ut de tre linjene for i3blocks (full tekst, kort tekst,
+                 farge), og avslutt.
+  --format MAL
+                 Skriv ut MAL med feltene fylt ut, og avslutt; {{ og }} er
+                 klammeparenteser. Felter:
+%1  --follow       Med --waybar, --format eller --json: fortsett å kjøre og skriv ut
+                 på nytt hver gang utdataene endres (fra lagrede data; ingen
+                 nedlasting).
+  --download     Last ned først; med et utskriftsvalg, skriv deretter ut. Alene:
+                 åpne vinduet (eller hent fram det som kjører) og last ned med en
+                 gang.
+
+Avslutningskoder: 0 alle dokumenter lest (og lastet ned, med --download), 1 et
+dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje;
+--i3blocks: 33 så lenge nåværende Kp når varslingsterskelen.
 </translation>
     </message>
 </context>
@@ -503,12 +520,6 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje;
 </context>
 <context>
     <name>EpisodeNotice</name>
-    <message>
-        <source>Kp %1 now</source>
-        <comment>the present Kp</comment>
-        <extracomment>%1 the present Kp in SWPC&apos;s notation, as 6+</extracomment>
-        <translation>Kp %1 nå</translation>
-    </message>
     <message>
         <source>%1: %2</source>
         <comment>a watch and its days</comment>
@@ -636,6 +647,52 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje;
         <comment>the aurora forecast&apos;s age</comment>
         <extracomment>An old aurora forecast: %1 its age, as 4 days</extracomment>
         <translation>%1 gammel</translation>
+    </message>
+    <message>
+        <source>View line at %1° %2.</source>
+        <comment>latitude</comment>
+        <extracomment>For screen readers: SWPC&apos;s view line, from which aurora may be seen low on the horizon. %1 and %2 its lowest and highest latitude in whole degrees; %3 N or S</extracomment>
+        <translation>Synslinje ved %1° %2.</translation>
+    </message>
+    <message>
+        <source>View line from %1° to %2° %3.</source>
+        <comment>latitudes</comment>
+        <translation>Synslinje fra %1° til %2° %3.</translation>
+    </message>
+    <message>
+        <source>Your place lies on the view line or poleward of it.</source>
+        <translation>Stedet ditt ligger på synslinjen eller nærmere polen.</translation>
+    </message>
+    <message>
+        <source>Your place lies equatorward of the view line.</source>
+        <translation>Stedet ditt ligger nærmere ekvator enn synslinjen.</translation>
+    </message>
+    <message>
+        <source>Aurora overhead</source>
+        <comment>the map&apos;s key: the title of its colour scale</comment>
+        <translation>Nordlys rett over</translation>
+    </message>
+    <message>
+        <source>View line</source>
+        <comment>the map&apos;s key: SWPC&apos;s line from which aurora may be seen low on the horizon</comment>
+        <translation>Synslinje</translation>
+    </message>
+    <message>
+        <source>Your horizon</source>
+        <comment>the map&apos;s key: the circle round the user&apos;s place</comment>
+        <translation>Din horisont</translation>
+    </message>
+    <message>
+        <source>%1 and more</source>
+        <comment>the scale&apos;s top mark</comment>
+        <extracomment>The colour scale&apos;s top mark: 70 percent and more. %1 the percent, as 70%</extracomment>
+        <translation>%1 og mer</translation>
+    </message>
+    <message>
+        <source>Colours from %1 to %2 and more.</source>
+        <comment>the scale</comment>
+        <extracomment>For screen readers: the map&apos;s key. %1 the lowest chance drawn, as 5%; %2 the highest colour&apos;s, as 70%</extracomment>
+        <translation>Farger fra %1 til %2 og mer.</translation>
     </message>
 </context>
 <context>
@@ -881,6 +938,11 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje;
         <extracomment>After the aurora grid&apos;s times: observed over 90 minutes ago, so no verdict uses it</extracomment>
         <translation>; utdatert, brukes ikke for natten</translation>
     </message>
+    <message>
+        <source>No forecast: %1</source>
+        <comment>why</comment>
+        <translation>Ingen prognose: %1</translation>
+    </message>
 </context>
 <context>
     <name>Main::TMainForm</name>
@@ -917,11 +979,6 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje;
     <message>
         <source>Get NOAA forecast and history data...</source>
         <translation>Henter NOAA-prognose og historikk...</translation>
-    </message>
-    <message>
-        <source>Download now</source>
-        <comment>menu</comment>
-        <translation>Last ned nå</translation>
     </message>
     <message>
         <source>Load stored data</source>
@@ -1038,6 +1095,24 @@ Datamappe: %1</translation>
         <source>The settings file could not be written; the theme is unchanged.</source>
         <translation>Innstillingsfilen kunne ikke skrives; temaet er uendret.</translation>
     </message>
+    <message>
+        <source>Download the forecast and SWPC&apos;s real-time data now (Alt+F)</source>
+        <translation>Last ned prognosen og SWPCs sanntidsdata nå (Alt+P)</translation>
+    </message>
+    <message>
+        <source>Set your place…</source>
+        <comment>status bar: opens My place</comment>
+        <translation>Angi stedet ditt…</translation>
+    </message>
+    <message>
+        <source>Set your place to learn tonight&apos;s chance of aurora there and where to look</source>
+        <translation>Angi stedet ditt for å få vite sjansen for nordlys der i natt og hvor du skal se</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <comment>menu: download the documents now, as the Forecast button</comment>
+        <translation>Prognose</translation>
+    </message>
 </context>
 <context>
     <name>Main::TMessagesDialog</name>
@@ -1091,6 +1166,10 @@ Datamappe: %1</translation>
             <numerusform>%n av %1 i listen gjelder nå.</numerusform>
             <numerusform>%n av %1 i listen gjelder nå.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No watches, warnings or alerts in force.</source>
+        <translation>Ingen stormvarsler, advarsler eller alarmer gjelder.</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1684,42 @@ Datamappe: %1</translation>
         <extracomment>%1 the K-index reached, 4 to 9: SWPC&apos;s alert, as K6 alert</extracomment>
         <translation>K%1-alarm</translation>
     </message>
+    <message>
+        <source>low in the north</source>
+        <comment>where aurora is seen: low on the northern horizon</comment>
+        <translation>lavt i nord</translation>
+    </message>
+    <message>
+        <source>low in the south</source>
+        <comment>where aurora is seen: low on the southern horizon</comment>
+        <translation>lavt i sør</translation>
+    </message>
+    <message>
+        <source>%1 means Kp %2, aurora possible %3 on your nights %4</source>
+        <extracomment>%1 the message&apos;s level, as G2; %2 the Kp it means, as 6; %3 low in the north or low in the south; %4 the UTC days the watch names at that level, as Fri, Sat</extracomment>
+        <translation>%1 betyr Kp %2, nordlys mulig %3 nettene dine %4</translation>
+    </message>
+    <message>
+        <source>%1 means Kp %2, aurora possible %3</source>
+        <extracomment>%1 the message&apos;s level, as K6; %2 the Kp it means, as 6; %3 low in the north or low in the south</extracomment>
+        <translation>%1 betyr Kp %2, nordlys mulig %3</translation>
+    </message>
+    <message>
+        <source>%1 means Kp %2, below the Kp %3 needed %4</source>
+        <extracomment>%1 the message&apos;s level, as G1; %2 the Kp it means, as 5; %3 the Kp the place needs, as 5+; %4 low in the north or low in the south</extracomment>
+        <translation>%1 betyr Kp %2, under Kp %3 som trengs %4</translation>
+    </message>
+    <message>
+        <source>At your place: %1</source>
+        <extracomment>What a message means at the user&apos;s place without a name. %1 the meaning, as: G2 means Kp 6, aurora possible low in the north on your nights Fri, Sat</extracomment>
+        <translation>Der du er: %1</translation>
+    </message>
+    <message>
+        <source>At %1: %2</source>
+        <comment>a place, what a message means there</comment>
+        <extracomment>%1 the place&apos;s name; %2 what a message means there, as: G2 means Kp 6, aurora possible low in the north on your nights Fri, Sat</extracomment>
+        <translation>I %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -1886,6 +2001,17 @@ Datamappe: %1</translation>
         <comment>%1 the sky verdict for tonight with its first reason, as: Worth going out: clear 19:00–02:00; %2 the aurora answer, as: Edinburgh tonight: possible low in the north (23%)</comment>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <comment>sky verdict: no forecast tells of tonight&apos;s aurora</comment>
+        <translation>Ukjent</translation>
+    </message>
+    <message>
+        <source>Unknown: %1</source>
+        <comment>sky verdict</comment>
+        <extracomment>The sky verdict as a sentence: nothing tells of tonight&apos;s aurora. %1 its reasons, as: no Kp forecast · clear 19:00–02:00</extracomment>
+        <translation>Ukjent: %1</translation>
+    </message>
 </context>
 <context>
     <name>SkyLayer</name>
@@ -1920,6 +2046,7 @@ Datamappe: %1</translation>
     </message>
     <message>
         <source>next %1 h: no forecast</source>
+        <extracomment>%1 the hours looked ahead, as 24</extracomment>
         <translation>neste %1 t: ingen prognose</translation>
     </message>
     <message>
@@ -1971,6 +2098,12 @@ Datamappe: %1</translation>
         <source>; dark all night</source>
         <comment>the place&apos;s dark hours</comment>
         <translation>; mørkt hele natten</translation>
+    </message>
+    <message>
+        <source>Kp %1 now</source>
+        <comment>the present Kp</comment>
+        <extracomment>%1 the present Kp in SWPC&apos;s notation, as 6+</extracomment>
+        <translation>Kp %1 nå</translation>
     </message>
 </context>
 <context>

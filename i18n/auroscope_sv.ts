@@ -244,6 +244,24 @@
         <comment>%1 the level (likely, possible…), %2 the chance, as 23%</comment>
         <translation>lågt i söder %1 (%2)</translation>
     </message>
+    <message>
+        <source>27-day outlook: Kp %1</source>
+        <comment>the outlook&apos;s daily maximum</comment>
+        <extracomment>The Kp a night beyond the three-day forecast is judged by, as 4: the 27-day outlook&apos;s highest Kp of the day</extracomment>
+        <translation>27-dygnsprognos: Kp %1</translation>
+    </message>
+    <message>
+        <source>north %1</source>
+        <comment>the direction to look, then the level</comment>
+        <extracomment>Where to look tonight, for a panel: low toward the north. %1 the level, as likely</extracomment>
+        <translation>norr %1</translation>
+    </message>
+    <message>
+        <source>south %1</source>
+        <comment>the direction to look, then the level</comment>
+        <extracomment>Where to look tonight, for a panel: low toward the south. %1 the level, as likely</extracomment>
+        <translation>söder %1</translation>
+    </message>
 </context>
 <context>
     <name>ChartAccessible</name>
@@ -401,57 +419,6 @@
         <translation>Med --waybar, --format eller --json: skriv ut igen varje gång utdata ändras.</translation>
     </message>
     <message>
-        <source>Usage: auroscope [options]
-Shows the planetary Kp index: observed, forecast, and storm alerts.
-
-Options:
-  -h, --help     Show this help and end.
-  -v, --version  Show the version and end.
-  --print        Print the present Kp and the coming 24 hours from the stored data,
-                 then end.
-  --json         Print the stored data as one JSON object, then end.
-  --waybar       Print one JSON line for waybar&apos;s custom module, then end.
-  --i3blocks     Print i3blocks&apos; three lines (full text, short text, colour), then end.
-  --format TEMPLATE
-                 Print TEMPLATE with its fields filled in, then end. Fields: {kp}
-                 {notation} {value} {thirds} {class} {level} {kind} {slot} {colour}
-                 {tonight} {bz} {bt} {speed} {age}; {{ and }} are braces.
-  --follow       With --waybar, --format or --json: keep running and print again
-                 whenever the output changes (from the stored data; no download).
-  --download     Download first; with a printing option, then print. Alone: start
-                 the window (or bring up the running one) and download at once.
-
-Exit codes: 0 every document read (and downloaded, with --download), 1 a document
-failed (what is stored is still printed), 2 a bad command line; --i3blocks: 33 while
-the present Kp reaches the alert&apos;s threshold.
-</source>
-        <translation>Användning: auroscope [flaggor]
-Visar det planetära Kp-indexet: observerat, prognos och stormlarm.
-
-Flaggor:
-  -h, --help     Visa den här hjälpen och avsluta.
-  -v, --version  Visa versionen och avsluta.
-  --print        Skriv ut aktuellt Kp och de kommande 24 timmarna från sparade data
-                 och avsluta.
-  --json         Skriv ut sparade data som ett JSON-objekt och avsluta.
-  --waybar       Skriv ut en JSON-rad för waybars anpassade modul och avsluta.
-  --i3blocks     Skriv ut i3blocks tre rader (fullständig text, kort text, färg)
-                 och avsluta.
-  --format MALL
-                 Skriv ut MALL med fälten ifyllda och avsluta. Fält: {kp}
-                 {notation} {value} {thirds} {class} {level} {kind} {slot} {colour}
-                 {tonight} {bz} {bt} {speed} {age}; {{ och }} är klamrar.
-  --follow       Med --waybar, --format eller --json: fortsätt köra och skriv ut
-                 igen varje gång utdata ändras (från sparade data; ingen nedladdning).
-  --download     Ladda ned först; med en utskriftsflagga, skriv sedan ut. Ensamt:
-                 öppna fönstret (eller ta fram det som körs) och ladda ned direkt.
-
-Slutkoder: 0 alla dokument lästa (och nedladdade, med --download), 1 ett dokument
-misslyckades (det som är sparat skrivs ändå ut), 2 felaktig kommandorad;
---i3blocks: 33 medan aktuellt Kp når larmets tröskel.
-</translation>
-    </message>
-    <message>
         <source>Choose one of --print, --json, --waybar, --i3blocks and --format.</source>
         <translation>Välj en av --print, --json, --waybar, --i3blocks och --format.</translation>
     </message>
@@ -474,6 +441,56 @@ misslyckades (det som är sparat skrivs ändå ut), 2 felaktig kommandorad;
 </source>
         <extracomment>One line on the terminal; the options are not translated</extracomment>
         <translation>auroscope: ingen skärm att visa fönstret på; utan skärm, använd --print, --json eller --download
+</translation>
+    </message>
+    <message>
+        <source>Usage: auroscope [options]
+Shows the planetary Kp index: observed, forecast, and storm alerts.
+
+Options:
+  -h, --help     Show this help and end.
+  -v, --version  Show the version and end.
+  --print        Print the present Kp and the coming 24 hours from the stored data,
+                 then end.
+  --json         Print the stored data as one JSON object, then end.
+  --waybar       Print one JSON line for waybar&apos;s custom module, then end.
+  --i3blocks     Print i3blocks&apos; three lines (full text, short text, colour), then end.
+  --format TEMPLATE
+                 Print TEMPLATE with its fields filled in, then end; {{ and }} are
+                 braces. Fields:
+%1  --follow       With --waybar, --format or --json: keep running and print again
+                 whenever the output changes (from the stored data; no download).
+  --download     Download first; with a printing option, then print. Alone: start
+                 the window (or bring up the running one) and download at once.
+
+Exit codes: 0 every document read (and downloaded, with --download), 1 a document
+failed (what is stored is still printed), 2 a bad command line; --i3blocks: 33 while
+the present Kp reaches the alert&apos;s threshold.
+</source>
+        <extracomment>%1 the --format fields, filled in by the program on lines of their own (keep it where the list belongs, at the start of a line)</extracomment>
+        <translation>Användning: auroscope [flaggor]
+Visar det planetära Kp-indexet: observerat, prognos och stormlarm.
+
+Flaggor:
+  -h, --help     Visa den här hjälpen och avsluta.
+  -v, --version  Visa versionen och avsluta.
+  --print        Skriv ut aktuellt Kp och de kommande 24 timmarna från sparade data
+                 och avsluta.
+  --json         Skriv ut sparade data som ett JSON-objekt och avsluta.
+  --waybar       Skriv ut en JSON-rad för waybars anpassade modul och avsluta.
+  --i3blocks     Skriv ut i3blocks tre rader (fullständig text, kort text, färg)
+                 och avsluta.
+  --format MALL
+                 Skriv ut MALL med fälten ifyllda och avsluta; {{ och }} är
+                 klamrar. Fält:
+%1  --follow       Med --waybar, --format eller --json: fortsätt köra och skriv ut
+                 igen varje gång utdata ändras (från sparade data; ingen nedladdning).
+  --download     Ladda ned först; med en utskriftsflagga, skriv sedan ut. Ensamt:
+                 öppna fönstret (eller ta fram det som körs) och ladda ned direkt.
+
+Slutkoder: 0 alla dokument lästa (och nedladdade, med --download), 1 ett dokument
+misslyckades (det som är sparat skrivs ändå ut), 2 felaktig kommandorad;
+--i3blocks: 33 medan aktuellt Kp når larmets tröskel.
 </translation>
     </message>
 </context>
@@ -500,12 +517,6 @@ misslyckades (det som är sparat skrivs ändå ut), 2 felaktig kommandorad;
 </context>
 <context>
     <name>EpisodeNotice</name>
-    <message>
-        <source>Kp %1 now</source>
-        <comment>the present Kp</comment>
-        <extracomment>%1 the present Kp in SWPC&apos;s notation, as 6+</extracomment>
-        <translation>Kp %1 nu</translation>
-    </message>
     <message>
         <source>%1: %2</source>
         <comment>a watch and its days</comment>
@@ -633,6 +644,52 @@ misslyckades (det som är sparat skrivs ändå ut), 2 felaktig kommandorad;
         <comment>the aurora forecast&apos;s age</comment>
         <extracomment>An old aurora forecast: %1 its age, as 4 days</extracomment>
         <translation>%1 gammal</translation>
+    </message>
+    <message>
+        <source>View line at %1° %2.</source>
+        <comment>latitude</comment>
+        <extracomment>For screen readers: SWPC&apos;s view line, from which aurora may be seen low on the horizon. %1 and %2 its lowest and highest latitude in whole degrees; %3 N or S</extracomment>
+        <translation>Synlinje vid %1° %2.</translation>
+    </message>
+    <message>
+        <source>View line from %1° to %2° %3.</source>
+        <comment>latitudes</comment>
+        <translation>Synlinje från %1° till %2° %3.</translation>
+    </message>
+    <message>
+        <source>Your place lies on the view line or poleward of it.</source>
+        <translation>Din plats ligger på synlinjen eller närmare polen.</translation>
+    </message>
+    <message>
+        <source>Your place lies equatorward of the view line.</source>
+        <translation>Din plats ligger närmare ekvatorn än synlinjen.</translation>
+    </message>
+    <message>
+        <source>Aurora overhead</source>
+        <comment>the map&apos;s key: the title of its colour scale</comment>
+        <translation>Norrsken rakt ovanför</translation>
+    </message>
+    <message>
+        <source>View line</source>
+        <comment>the map&apos;s key: SWPC&apos;s line from which aurora may be seen low on the horizon</comment>
+        <translation>Synlinje</translation>
+    </message>
+    <message>
+        <source>Your horizon</source>
+        <comment>the map&apos;s key: the circle round the user&apos;s place</comment>
+        <translation>Din horisont</translation>
+    </message>
+    <message>
+        <source>%1 and more</source>
+        <comment>the scale&apos;s top mark</comment>
+        <extracomment>The colour scale&apos;s top mark: 70 percent and more. %1 the percent, as 70%</extracomment>
+        <translation>%1 och mer</translation>
+    </message>
+    <message>
+        <source>Colours from %1 to %2 and more.</source>
+        <comment>the scale</comment>
+        <extracomment>For screen readers: the map&apos;s key. %1 the lowest chance drawn, as 5%; %2 the highest colour&apos;s, as 70%</extracomment>
+        <translation>Färger från %1 till %2 och mer.</translation>
     </message>
 </context>
 <context>
@@ -878,6 +935,11 @@ misslyckades (det som är sparat skrivs ändå ut), 2 felaktig kommandorad;
         <extracomment>After the aurora grid&apos;s times: observed over 90 minutes ago, so no verdict uses it</extracomment>
         <translation>; inaktuellt, används inte för i natt</translation>
     </message>
+    <message>
+        <source>No forecast: %1</source>
+        <comment>why</comment>
+        <translation>Ingen prognos: %1</translation>
+    </message>
 </context>
 <context>
     <name>Main::TMainForm</name>
@@ -914,11 +976,6 @@ misslyckades (det som är sparat skrivs ändå ut), 2 felaktig kommandorad;
     <message>
         <source>Get NOAA forecast and history data...</source>
         <translation>Hämtar NOAA-prognos och historik...</translation>
-    </message>
-    <message>
-        <source>Download now</source>
-        <comment>menu</comment>
-        <translation>Ladda ned nu</translation>
     </message>
     <message>
         <source>Load stored data</source>
@@ -1035,6 +1092,24 @@ Datamapp: %1</translation>
         <source>The settings file could not be written; the theme is unchanged.</source>
         <translation>Inställningsfilen kunde inte skrivas; temat är oförändrat.</translation>
     </message>
+    <message>
+        <source>Download the forecast and SWPC&apos;s real-time data now (Alt+F)</source>
+        <translation>Ladda ned prognosen och SWPC:s realtidsdata nu (Alt+P)</translation>
+    </message>
+    <message>
+        <source>Set your place…</source>
+        <comment>status bar: opens My place</comment>
+        <translation>Ange din plats…</translation>
+    </message>
+    <message>
+        <source>Set your place to learn tonight&apos;s chance of aurora there and where to look</source>
+        <translation>Ange din plats för att få veta chansen för norrsken där i natt och var du ska titta</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <comment>menu: download the documents now, as the Forecast button</comment>
+        <translation>Prognos</translation>
+    </message>
 </context>
 <context>
     <name>Main::TMessagesDialog</name>
@@ -1088,6 +1163,10 @@ Datamapp: %1</translation>
             <numerusform>%n av %1 listade gäller.</numerusform>
             <numerusform>%n av %1 listade gäller.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No watches, warnings or alerts in force.</source>
+        <translation>Inga bevakningar, varningar eller larm gäller.</translation>
     </message>
 </context>
 <context>
@@ -1602,6 +1681,42 @@ Datamapp: %1</translation>
         <extracomment>%1 the K-index reached, 4 to 9: SWPC&apos;s alert, as K6 alert</extracomment>
         <translation>K%1-larm</translation>
     </message>
+    <message>
+        <source>low in the north</source>
+        <comment>where aurora is seen: low on the northern horizon</comment>
+        <translation>lågt i norr</translation>
+    </message>
+    <message>
+        <source>low in the south</source>
+        <comment>where aurora is seen: low on the southern horizon</comment>
+        <translation>lågt i söder</translation>
+    </message>
+    <message>
+        <source>%1 means Kp %2, aurora possible %3 on your nights %4</source>
+        <extracomment>%1 the message&apos;s level, as G2; %2 the Kp it means, as 6; %3 low in the north or low in the south; %4 the UTC days the watch names at that level, as Fri, Sat</extracomment>
+        <translation>%1 betyder Kp %2, norrsken möjligt %3 dina nätter %4</translation>
+    </message>
+    <message>
+        <source>%1 means Kp %2, aurora possible %3</source>
+        <extracomment>%1 the message&apos;s level, as K6; %2 the Kp it means, as 6; %3 low in the north or low in the south</extracomment>
+        <translation>%1 betyder Kp %2, norrsken möjligt %3</translation>
+    </message>
+    <message>
+        <source>%1 means Kp %2, below the Kp %3 needed %4</source>
+        <extracomment>%1 the message&apos;s level, as G1; %2 the Kp it means, as 5; %3 the Kp the place needs, as 5+; %4 low in the north or low in the south</extracomment>
+        <translation>%1 betyder Kp %2, under de Kp %3 som krävs %4</translation>
+    </message>
+    <message>
+        <source>At your place: %1</source>
+        <extracomment>What a message means at the user&apos;s place without a name. %1 the meaning, as: G2 means Kp 6, aurora possible low in the north on your nights Fri, Sat</extracomment>
+        <translation>Där du är: %1</translation>
+    </message>
+    <message>
+        <source>At %1: %2</source>
+        <comment>a place, what a message means there</comment>
+        <extracomment>%1 the place&apos;s name; %2 what a message means there, as: G2 means Kp 6, aurora possible low in the north on your nights Fri, Sat</extracomment>
+        <translation>I %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -1883,6 +1998,17 @@ Datamapp: %1</translation>
         <comment>%1 the sky verdict for tonight with its first reason, as: Worth going out: clear 19:00–02:00; %2 the aurora answer, as: Edinburgh tonight: possible low in the north (23%)</comment>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <comment>sky verdict: no forecast tells of tonight&apos;s aurora</comment>
+        <translation>Okänt</translation>
+    </message>
+    <message>
+        <source>Unknown: %1</source>
+        <comment>sky verdict</comment>
+        <extracomment>The sky verdict as a sentence: nothing tells of tonight&apos;s aurora. %1 its reasons, as: no Kp forecast · clear 19:00–02:00</extracomment>
+        <translation>Okänt: %1</translation>
+    </message>
 </context>
 <context>
     <name>SkyLayer</name>
@@ -1917,6 +2043,7 @@ Datamapp: %1</translation>
     </message>
     <message>
         <source>next %1 h: no forecast</source>
+        <extracomment>%1 the hours looked ahead, as 24</extracomment>
         <translation>kommande %1 h: ingen prognos</translation>
     </message>
     <message>
@@ -1968,6 +2095,12 @@ Datamapp: %1</translation>
         <source>; dark all night</source>
         <comment>the place&apos;s dark hours</comment>
         <translation>; mörkt hela natten</translation>
+    </message>
+    <message>
+        <source>Kp %1 now</source>
+        <comment>the present Kp</comment>
+        <extracomment>%1 the present Kp in SWPC&apos;s notation, as 6+</extracomment>
+        <translation>Kp %1 nu</translation>
     </message>
 </context>
 <context>

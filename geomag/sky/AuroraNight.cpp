@@ -66,4 +66,34 @@ const char* AuroraVerdictText(TAuroraVerdict Verdict) {
   return "unknown";
 }
 
+TViewLine ViewLineOf(const TAuroraGrid& Grid, bool North) {
+  TViewLine Line;
+  const int Side = North ? 1 : -1;
+  for (int Lon = 0; Lon < AuroraLongitudes; ++Lon) {
+    Line.Latitude[Lon] = std::nan("");
+    // From the equator poleward: the first point that reaches the mark is the oval's edge.
+    for (int Lat = 0; Lat <= 90; ++Lat) {
+      if (Grid.At(Lon, Side * Lat) < PossiblePercent) continue;
+      Line.Latitude[Lon] = Side * std::max(0.0, Lat - AuroraViewReach);
+      Line.Any = true;
+      break;
+    }
+  }
+  return Line;
+}
+
+double TViewLine::At(double Longitude) const {
+  if (!std::isfinite(Longitude)) return std::nan("");
+  double Lon = std::fmod(std::round(Longitude), 360.0);
+  if (Lon < 0) Lon += 360;
+  return Latitude[static_cast<int>(Lon) % AuroraLongitudes];
+}
+
+bool TViewLine::Reaches(double PlaceLatitude, double PlaceLongitude) const {
+  if (!std::isfinite(PlaceLatitude)) return false;
+  const double Edge = At(PlaceLongitude);
+  if (!std::isfinite(Edge) || (Edge < 0) != (PlaceLatitude < 0)) return false;
+  return std::fabs(PlaceLatitude) >= std::fabs(Edge);
+}
+
 }  // namespace Geomag

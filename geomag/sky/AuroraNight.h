@@ -55,4 +55,19 @@ TNightAurora JudgeNightAurora(const TNight& Night, const TDayTable& Table, doubl
 // "likely", "possible", "unlikely", "unknown".
 const char* AuroraVerdictText(TAuroraVerdict Verdict);
 
+// The view line of a hemisphere from the grid, as SWPC draws it: for each whole longitude
+// 0..359, the latitude (degrees, negative in the south) from which aurora may be seen low on the
+// horizon: AuroraViewReach degrees equatorward of the hemisphere's most equatorward grid point
+// holding PossiblePercent or more. NaN for a longitude without such a point.
+struct TViewLine {
+  double Latitude[AuroraLongitudes] = {};
+  bool Any = false;  // some longitude has a latitude
+  // The latitude at a longitude's nearest whole degree (any finite longitude); NaN for none.
+  double At(double Longitude) const;
+  // True when a place (degrees) lies on the line or poleward of it at its nearest whole
+  // longitude: aurora may be seen low on its horizon. False where the line has no latitude.
+  bool Reaches(double PlaceLatitude, double PlaceLongitude) const;
+};
+TViewLine ViewLineOf(const TAuroraGrid& Grid, bool North);
+
 }  // namespace Geomag

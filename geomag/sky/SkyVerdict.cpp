@@ -55,6 +55,9 @@ TSkyVerdict JudgeSky(bool Dark, const TSkyKp& In, const TCloudNight& Clouds,
   } else if (ReachesHorizon && (!Clouds.Known || Clear >= GoClearHours) && !(Weak && BrightMoon) &&
              !LowChance) {
     v.Verdict = TSky::Go;
+  } else if (!KpKnown && In.ChancePercent < 0) {
+    // Nothing tells of the aurora that night: neither "maybe" nor "no" would be honest.
+    v.Verdict = TSky::Unknown;
   } else {
     v.Verdict = TSky::Maybe;
   }
@@ -67,6 +70,8 @@ const char* SkyText(TSky Sky) {
       return "go";
     case TSky::Maybe:
       return "maybe";
+    case TSky::Unknown:
+      return "unknown";
     case TSky::No:
       break;
   }

@@ -13,7 +13,8 @@
 //          not (a weak storm while the moon is more than 70 % lit and up more than 50 % of the
 //          dark hours), and
 //          not (the aurora chance is known and below 10 %)
-//   maybe  everything else (also a night without a forecast for its dark hours)
+//   unknown the forecast has no value for the dark hours and no aurora chance is known
+//   maybe  everything else
 //
 // The reasons list every finding that applies, in the order of TSkyReason, whatever the verdict
 // (a night without dark hours has that reason alone).
@@ -45,7 +46,7 @@ constexpr double BrightMoonIllumination = 0.7;
 constexpr double BrightMoonUpShare = 0.5;
 constexpr int LowChancePercent = 10;
 
-enum class TSky { Go, Maybe, No };
+enum class TSky { Go, Maybe, No, Unknown };
 
 enum class TSkyReason {
   NoDarkHours,
@@ -73,7 +74,7 @@ struct TSkyVerdict {
 TSkyVerdict JudgeSky(bool Dark, const TSkyKp& Kp, const TCloudNight& Clouds,
                      const TMoonNight& Moon);
 
-// "go", "maybe", "no".
+// "go", "maybe", "no", "unknown".
 const char* SkyText(TSky Sky);
 // A reason's code as a short name: "no-dark-hours", "kp-unknown", "kp-below-horizon",
 // "kp-horizon", "kp-overhead", "clouds-unknown", "overcast", "clear-stretch", "short-clear",

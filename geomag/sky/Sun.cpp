@@ -164,6 +164,19 @@ TNightOutlook JudgeNight(const TNight& Night, const TDayTable& Table, int Needed
       o.MaxSlot = Slot;
     }
   }
+  // Beyond the three-day forecast the table holds only the 27-day outlook's daily maxima: a
+  // day without any slot value speaks for the night by its maximum, said as such.
+  if (o.MaxThirds < 0) {
+    for (TDateTime Day = std::floor(Night.Dark.From); Day < Night.Dark.To; Day += 1) {
+      bool Slots = false;
+      for (int i = 0; i < 8 && !Slots; ++i) Slots = Table.GetKp(Day + (i + 0.5) / 8) >= 0;
+      const int t = Slots ? -1 : ThirdsOf(Table.GetMaxKp(Day), Table.GetMaxKpThirds(Day));
+      if (t > o.MaxThirds) {
+        o.MaxThirds = t;
+        o.FromOutlook = true;
+      }
+    }
+  }
   o.Verdict =
       NeededThirds >= 0 && o.MaxThirds >= NeededThirds ? TVerdict::Possible : TVerdict::NotExpected;
   return o;

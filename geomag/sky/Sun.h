@@ -67,6 +67,10 @@ struct TNightOutlook {
   // none.
   int MaxThirds = -1;
   TDateTime MaxSlot = 0;  // the UTC start of its three-hour slot
+  // True when no slot of the night has a value and MaxThirds is the 27-day outlook's daily
+  // maximum (the largest of the days the dark hours touch that hold no slot at all): a night
+  // beyond the three-day forecast. MaxSlot is then 0.
+  bool FromOutlook = false;
   TVerdict Verdict = TVerdict::NoDarkness;
 };
 TNightOutlook JudgeNight(const TNight& Night, const TDayTable& Table, int NeededThirds);

@@ -74,4 +74,22 @@ std::vector<TSpaceEvent> CountingMessages(const std::vector<TSpaceEvent>& Events
   return Counting;
 }
 
+TEventAtPlace EventAtPlace(const TSpaceEvent& Event, int HorizonThirds) {
+  TEventAtPlace a;
+  auto Reaches = [HorizonThirds](int Kp) { return HorizonThirds >= 0 && 3 * Kp >= HorizonThirds; };
+  if (Event.Kind == TMessageKind::Watch) {
+    int Highest = 0;
+    for (const TWatchDay& d : Event.Days) {
+      Highest = std::max(Highest, d.G);
+      if (d.G > 0 && Reaches(d.G + 4)) a.Days.push_back(d.Day);
+    }
+    if (Highest == 0) Highest = Event.Level;
+    if (Highest > 0) a.Kp = Highest + 4;
+  } else if (Event.Level > 0) {
+    a.Kp = Event.Level;
+  }
+  a.Reaches = a.Kp >= 0 && Reaches(a.Kp);
+  return a;
+}
+
 }  // namespace Geomag

@@ -24,4 +24,15 @@ bool MessageCounts(const TSpaceEvent& Event, const TAlertRule& Rule, TDateTime N
 std::vector<TSpaceEvent> CountingMessages(const std::vector<TSpaceEvent>& Events,
                                           const TAlertRule& Rule, TDateTime Now);
 
+// What an event means at a place whose horizon needs HorizonThirds (HorizonKpThirds; -1: beyond
+// Kp 9): the Kp its level stands for (a watch's G level g is Kp g + 4, a warning's or alert's
+// K-index is itself; -1 without a level) and whether that Kp brings aurora low on the place's
+// horizon. For a watch, Days holds the UTC days it lists whose level does.
+struct TEventAtPlace {
+  int Kp = -1;
+  bool Reaches = false;
+  std::vector<TDateTime> Days;
+};
+TEventAtPlace EventAtPlace(const TSpaceEvent& Event, int HorizonThirds);
+
 }  // namespace Geomag

@@ -168,3 +168,34 @@ TEST(AuroraNight, TheGridsReachTheThresholdsAndTheSouth) {
   EXPECT_EQ(JudgeNightAurora(South, TDayTable(), -42.8821, 147.3272, &Borealis, Winter).Horizon,
             TAuroraVerdict::Unlikely);
 }
+
+TEST(AuroraNight, TheViewLineLiesTheViewReachEquatorwardOfTheOvalsEdge) {
+  // 30 % from 60 N poleward and from 62 S poleward, 9 % (under the mark) down to 40 N, and
+  // nothing at longitudes 200..209.
+  TAuroraGrid g;
+  for (int Lon = 0; Lon < AuroraLongitudes; ++Lon)
+    for (int Lat = -90; Lat <= 90; ++Lat) {
+      const bool Gap = Lon >= 200 && Lon < 210;
+      const int v = Gap ? 0 : Lat >= 60 || Lat <= -62 ? 30 : Lat >= 40 ? 9 : 0;
+      g.Values[static_cast<size_t>(Lon * AuroraLatitudes + Lat + 90)] = static_cast<uint8_t>(v);
+    }
+  const TViewLine North = ViewLineOf(g, true), South = ViewLineOf(g, false);
+  ASSERT_TRUE(North.Any && South.Any);
+  EXPECT_DOUBLE_EQ(North.Latitude[0], 55);
+  EXPECT_DOUBLE_EQ(South.Latitude[123], -57);
+  EXPECT_TRUE(std::isnan(North.Latitude[205]));
+  const struct {
+    const char* Name;
+    double Latitude, Longitude;
+    bool Reaches;
+  } Places[] = {{"Edinburgh", 55.95, -3.19, true}, {"Paris", 48.86, 2.35, false},
+                {"Tromso", 69.65, 18.96, true},    {"Dunedin", -45.87, 170.5, false},
+                {"Hobart", -42.88, 147.33, false}, {"south of the line", -58, 147.33, true},
+                {"in the gap", 65, -155, false}};
+  for (const auto& p : Places) {
+    const TViewLine& Line = p.Latitude >= 0 ? North : South;
+    EXPECT_EQ(Line.Reaches(p.Latitude, p.Longitude), p.Reaches) << p.Name;
+  }
+  // A grid without any point at the mark has no line.
+  EXPECT_FALSE(ViewLineOf(TAuroraGrid(), true).Any);
+}

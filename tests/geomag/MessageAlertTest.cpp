@@ -116,3 +116,39 @@ TEST(MessageAlert, TheImpactLatitudeAndTheDarkHoursAtThePlace) {
   };
   for (const auto& c : Cases) EXPECT_EQ(MessageCounts(c.Event, c.Rule, c.Now), c.Counts) << c.Name;
 }
+
+TEST(MessageAlert, WhatAMessageMeansAtAPlace) {
+  TSpaceEvent Watch;
+  Watch.Kind = TMessageKind::Watch;
+  Watch.Scale = TScale::G;
+  Watch.Level = 2;
+  Watch.Days = {{At(2026, 4, 24), 1}, {At(2026, 4, 25), 2}, {At(2026, 4, 26), 0}};
+  TSpaceEvent Warning;
+  Warning.Kind = TMessageKind::Warning;
+  Warning.Scale = TScale::K;
+  Warning.Level = 5;
+  const struct {
+    const char* Name;
+    const TSpaceEvent& Event;
+    int Horizon;  // thirds the place needs low on its horizon
+    int Kp;
+    bool Reaches;
+    std::vector<TDateTime> Days;
+  } Cases[] = {
+      // Tromsø needs Kp 0o: every storm day of the watch reaches it.
+      {"watch at Tromso", Watch, 0, 6, true, {At(2026, 4, 24), At(2026, 4, 25)}},
+      // Edinburgh needs 5+ (16 thirds): G2 (Kp 6) does on its G2 day only.
+      {"watch at Edinburgh", Watch, 16, 6, true, {At(2026, 4, 25)}},
+      // Paris needs 7o: G2 does not.
+      {"watch at Paris", Watch, 21, 6, false, {}},
+      {"warning at Edinburgh", Warning, 16, 5, false, {}},
+      {"warning at Oslo", Warning, 13, 5, true, {}},
+      {"beyond Kp 9", Warning, -1, 5, false, {}},
+  };
+  for (const auto& c : Cases) {
+    const TEventAtPlace a = EventAtPlace(c.Event, c.Horizon);
+    EXPECT_EQ(a.Kp, c.Kp) << c.Name;
+    EXPECT_EQ(a.Reaches, c.Reaches) << c.Name;
+    EXPECT_EQ(a.Days, c.Days) << c.Name;
+  }
+}

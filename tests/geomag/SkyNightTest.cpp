@@ -71,8 +71,9 @@ TEST(SkyNight, AWinterNightGathersMoonCloudsAndNeedsForItsVerdict) {
   EXPECT_EQ(Cloudy.Kp.HorizonThirds, 0);
   EXPECT_EQ(Cloudy.Kp.ForecastThirds, -1);
 
+  // Nothing tells of that night: its verdict is unknown, never "maybe".
   const TSkyNight Unknown = JudgeSkyNight(Night, NoTable, Lat, Lon, {});
-  EXPECT_EQ(Unknown.Sky.Verdict, TSky::Maybe);
+  EXPECT_EQ(Unknown.Sky.Verdict, TSky::Unknown);
   EXPECT_FALSE(Unknown.Clouds.Known);
 
   // Midsummer: no dark hours, nothing else looked at.

@@ -200,6 +200,29 @@ TEST(Sun, VerdictsFromTheForecastInTheDarkHours) {
   EXPECT_STREQ(VerdictText(TVerdict::NoDarkness), "no darkness");
 }
 
+TEST(Sun, ANightBeyondTheForecastTakesTheOutlooksDailyMaximum) {
+  // 5 Nov has the three-day forecast's slots (Kp 1); 6 and 7 Nov only the 27-day outlook's
+  // daily maxima (Kp 4 and Kp 3), as its reader stores them.
+  TDayTable Table;
+  Table.MergeDateRec(Rec(2026, 11, 5, {65, 65, 65, 65, 65, 65, 65, 65}, 65));
+  Table.MergeDateRec(Rec(2026, 11, 6, {-1, -1, -1, -1, -1, -1, -1, -1}, 68));
+  Table.MergeDateRec(Rec(2026, 11, 7, {-1, -1, -1, -1, -1, -1, -1, -1}, 67));
+  const auto Nights =
+      NextNights(Edinburgh.Latitude, Edinburgh.Longitude, At("2026/11/05 12:00:00"), 3);
+  // The first night spans 5 and 6 Nov: its slots on the 5th speak, the outlook does not.
+  TNightOutlook o = JudgeNight(Nights[0], Table, 9);
+  EXPECT_EQ(o.MaxThirds, 3);
+  EXPECT_FALSE(o.FromOutlook);
+  // The second night has no slot: the larger maximum of the days it touches, said as such.
+  o = JudgeNight(Nights[1], Table, 9);
+  EXPECT_EQ(o.MaxThirds, 12);
+  EXPECT_TRUE(o.FromOutlook);
+  EXPECT_EQ(o.Verdict, TVerdict::Possible);
+  o = JudgeNight(Nights[2], Table, 9);
+  EXPECT_EQ(o.MaxThirds, 9);
+  EXPECT_TRUE(o.FromOutlook);
+}
+
 TEST(Sun, ASlotCountsForTheNightOnlyWithAnHourOfItsDarkHours) {
   // Edinburgh on 5 November: the dark hours begin after 17 UTC and end after 06 UTC, so the
   // slots 15-18 and 06-09 cover less than an hour of them. Kp 6 in those, Kp 1 in the rest.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "geomag/sky/AuroraChance.h"
 #include "geomag/sky/Sun.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 constexpr double Rad = Pi / 180;
-constexpr double Reach = 90 - TPolarProjection::EdgeLatitude;  // degrees from pole to rim
 
 int Channel(TColor c, int Shift) { return static_cast<int>((c >> Shift) & 0xFF); }
 
@@ -88,7 +88,7 @@ void FillDisc(QImage& Image, const TAuroraMapScene& Scene, const TPolarProjectio
       const double r2 = dx * dx + dy * dy;
       if (r2 > R2) continue;
       const double r = std::sqrt(r2);
-      const double Colatitude = r / P.Radius * Reach * Rad;
+      const double Colatitude = r / P.Radius * P.Reach() * Rad;
       const double Down = r > 0 ? dy / r : 0;  // the cosine of the angle from midnight
       const double SinAltitude =
           Side * std::cos(Colatitude) * SinDec - std::sin(Colatitude) * CosDec * Down;
@@ -124,8 +124,8 @@ void DrawCoast(QPainter& p, const Geomag::TLandOutline& Land, const TPolarProjec
   }
 }
 
-void DrawPlace(QPainter& p, const TAuroraMapScene& Scene, const TPolarProjection& P,
-               const TMapTheme& Theme) {
+// The place's horizon circle on the picture.
+QPolygonF HorizonCircle(const TAuroraMapScene& Scene, const TPolarProjection& P) {
   QPolygonF Horizon;
   for (int Bearing = 0; Bearing < 360; Bearing += 5) {
     double Latitude = 0, Longitude = 0;
@@ -133,6 +133,20 @@ void DrawPlace(QPainter& p, const TAuroraMapScene& Scene, const TPolarProjection
                 Latitude, Longitude);
     Horizon << P.Forward(Latitude, Longitude);
   }
+  return Horizon;
+}
+
+// Text in a box of the background with the text's ink, so that it reads on any ground.
+void BoxedText(QPainter& p, const QRect& Box, const QString& Text, const TMapTheme& Theme) {
+  p.setPen(QPen(ToQColor(Theme.Text), 1));
+  p.setBrush(ToQColor(Theme.Background));
+  p.drawRect(Box.adjusted(0, 0, -1, -1));
+  p.drawText(Box, Qt::AlignCenter, Text);
+}
+
+void DrawPlace(QPainter& p, const TAuroraMapScene& Scene, const TPolarProjection& P,
+               const TMapTheme& Theme) {
+  const QPolygonF Horizon = HorizonCircle(Scene, P);
   p.setPen(QPen(ToQColor(Theme.Place), 1));
   p.setBrush(Qt::NoBrush);
   p.drawPolygon(Horizon);
@@ -142,7 +156,116 @@ void DrawPlace(QPainter& p, const TAuroraMapScene& Scene, const TPolarProjection
   p.drawEllipse(QPointF(std::floor(At.x()) + 0.5, std::floor(At.y()) + 0.5), 3.5, 3.5);
 }
 
-void DrawMessage(QPainter& p, const QString& Message, const TPolarProjection& P,
+// The place's chance in a small box beside its horizon circle, on the side away from the pole
+// where the picture has room, kept inside the picture.
+void DrawPlaceChance(QPainter& p, const TAuroraMapScene& Scene, const TPolarProjection& P,
+                     const TMapTheme& Theme, const QRect& Room) {
+  QFont f = p.font();
+  f.setPixelSize(11);
+  f.setBold(true);
+  p.setFont(f);
+  const QRectF Circle = HorizonCircle(Scene, P).boundingRect();
+  const int w = p.fontMetrics().horizontalAdvance(Scene.PlaceChance) + 8, h = 15;
+  QRect Box(static_cast<int>(Circle.right()) + 3, static_cast<int>(Circle.center().y()) - h / 2, w,
+            h);
+  if (Box.right() > Room.right()) Box.moveRight(static_cast<int>(Circle.left()) - 3);
+  Box.moveLeft(std::clamp(Box.left(), Room.left(), std::max(Room.left(), Room.right() - w)));
+  Box.moveTop(std::clamp(Box.top(), Room.top(), std::max(Room.top(), Room.bottom() - h)));
+  BoxedText(p, Box, Scene.PlaceChance, Theme);
+}
+
+// SWPC's view line: the text's ink, dashed, over a line of the background, so that it stands
+// out on the night, the day and the aurora alike; broken where a longitude has none.
+void DrawViewLine(QPainter& p, const Geomag::TViewLine& Line, const TPolarProjection& P,
+                  const TMapTheme& Theme) {
+  std::vector<QPolygonF> Parts(1);
+  for (int Lon = 0; Lon <= Geomag::AuroraLongitudes; ++Lon) {
+    const double Latitude = Line.Latitude[Lon % Geomag::AuroraLongitudes];
+    if (!std::isfinite(Latitude)) {
+      if (!Parts.back().isEmpty()) Parts.emplace_back();
+      continue;
+    }
+    Parts.back() << P.Forward(Latitude, Lon);
+  }
+  for (const QColor& Colour : {ToQColor(Theme.Background), ToQColor(Theme.Text)}) {
+    const bool Ink = Colour == ToQColor(Theme.Text);
+    QPen Pen(Colour, Ink ? 1 : 3, Ink ? Qt::DashLine : Qt::SolidLine);
+    p.setPen(Pen);
+    p.setBrush(Qt::NoBrush);
+    for (const QPolygonF& Part : Parts)
+      if (Part.size() > 1) p.drawPolyline(Part);
+  }
+}
+
+// The key: its title, the ramp from RampFrom (bottom) to RampFull and above (top) with its
+// percents, then the view line's and the horizon circle's signs with their names.
+void DrawKey(QPainter& p, const TAuroraMapScene& Scene, const TMapTheme& Theme, QSize Size) {
+  const QRect Area = MapKeyArea(Size);
+  if (Area.isEmpty()) return;
+  p.fillRect(Area, ToQColor(Theme.Background));
+  const QRect Text = MapKeyTextArea(Size);
+  QFont f = p.font();
+  f.setPixelSize(11);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(QPen(ToQColor(Theme.Text), 1));
+  const int Row = 15;
+  auto Line = [&](int y, const QString& Words, int Left) {
+    const QRect r(Left, y, Text.right() - Left, Row);
+    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter,
+               p.fontMetrics().elidedText(Words, Qt::ElideRight, r.width()));
+  };
+  // The title on up to two lines, where a language needs them.
+  const QRect TitleRoom(Area.left() + 4, Area.top() + 4, Area.width() - 8, 2 * Row);
+  const QRect Title =
+      p.fontMetrics().boundingRect(TitleRoom, Qt::AlignLeft | Qt::TextWordWrap, Scene.KeyTitle);
+  p.drawText(TitleRoom, Qt::AlignLeft | Qt::TextWordWrap, Scene.KeyTitle);
+  f.setBold(false);
+  p.setFont(f);
+  // The ramp: 5 % at its foot, 70 % and more at its head, faded in over the ground as drawn.
+  const int Top = Area.top() + 4 + std::clamp(Title.height(), Row, 2 * Row) + 6;
+  const int Height = std::clamp(Area.height() - 3 * Row - 40, 30, 110);
+  const int BarLeft = Area.left() + 8, BarWidth = 12;
+  for (int y = 0; y < Height; ++y) {
+    const double Percent =
+        TMapTheme::RampFull - (TMapTheme::RampFull - TMapTheme::RampFrom) * (y + 0.5) / Height;
+    const TColor c = Mix(Theme.Night, Theme.RampColor(Percent), TMapTheme::RampCover(Percent));
+    p.fillRect(BarLeft, Top + y, BarWidth, 1, ToQColor(Scene.Old ? Grey(c) : c));
+  }
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(BarLeft - 1, Top - 1, BarWidth + 1, Height + 1);
+  for (int i = 0; i < 4; ++i) {
+    const double Percent = 70 - 20 * i;
+    const int y =
+        Top + static_cast<int>(std::lround((TMapTheme::RampFull - Percent) /
+                                           (TMapTheme::RampFull - TMapTheme::RampFrom) * Height));
+    p.drawLine(BarLeft + BarWidth, y, BarLeft + BarWidth + 3, y);
+    Line(y - Row / 2, Scene.KeyPercents[i], Text.left());
+  }
+  int y = Top + Height + 8;
+  if (!Scene.KeyViewLine.isEmpty()) {
+    for (const bool Ink : {false, true}) {
+      p.setPen(QPen(ToQColor(Ink ? Theme.Text : Theme.Background), Ink ? 1 : 3,
+                    Ink ? Qt::DashLine : Qt::SolidLine));
+      p.drawLine(Area.left() + 4, y + Row / 2, Text.left() - 4, y + Row / 2);
+    }
+    p.setPen(QPen(ToQColor(Theme.Text), 1));
+    Line(y, Scene.KeyViewLine, Text.left());
+    y += Row + 2;
+  }
+  if (Scene.HasPlace && !Scene.KeyHorizon.isEmpty()) {
+    p.setPen(QPen(ToQColor(Theme.Place), 1));
+    p.drawEllipse(QPoint(Area.left() + 14, y + Row / 2), 6, 6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ToQColor(Theme.Place));
+    p.drawEllipse(QPointF(Area.left() + 14.5, y + Row / 2 + 0.5), 2.5, 2.5);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(ToQColor(Theme.Text), 1));
+    Line(y, Scene.KeyHorizon, Text.left());
+  }
+}
+
+void DrawMessage(QPainter& p, const QString& Message, const TPolarProjection& P, QPoint Centre,
                  const TMapTheme& Theme) {
   QFont f = p.font();
   f.setPixelSize(14);
@@ -152,7 +275,7 @@ void DrawMessage(QPainter& p, const QString& Message, const TPolarProjection& P,
   QRect Box = p.fontMetrics().boundingRect(QRect(0, 0, Width, 1000),
                                            Qt::AlignCenter | Qt::TextWordWrap, Message);
   Box.adjust(-10, -8, 10, 8);
-  Box.moveCenter(QPoint(static_cast<int>(P.CenterX), static_cast<int>(P.CenterY)));
+  Box.moveCenter(Centre);
   p.setPen(QPen(ToQColor(Theme.Text), 1));
   p.setBrush(ToQColor(Theme.Background));
   p.drawRect(Box);
@@ -211,9 +334,46 @@ TPolarProjection TPolarProjection::For(bool North, TDateTime UTC, QSize Size, in
   return p;
 }
 
+QRect MapKeyArea(QSize Size) {
+  const int Height = Size.height() - MapCaptionHeight;
+  if (Size.width() < Height + MapKeyWidth || Height < 80) return {};
+  return {Size.width() - MapKeyWidth, 0, MapKeyWidth, Height};
+}
+
+QRect MapKeyTextArea(QSize Size) {
+  const QRect Area = MapKeyArea(Size);
+  if (Area.isEmpty()) return {};
+  return {Area.left() + 26, Area.top(), Area.width() - 30, Area.height()};
+}
+
+TPolarProjection MapProjection(const TAuroraMapScene& Scene, QSize Size) {
+  const QSize Room(Size.width() - MapKeyArea(Size).width(), Size.height());
+  TPolarProjection P = TPolarProjection::For(Scene.North, Scene.Now, Room, MapCaptionHeight);
+  if (!Scene.HasPlace || !std::isfinite(Scene.PlaceLatitude) ||
+      !std::isfinite(Scene.PlaceLongitude))
+    return P;
+  // The rim 8 degrees beyond a place nearer the equator than 48 degrees, so that its horizon
+  // circle (5 degrees) lies inside the disc; the disc larger, and moved as little as it must
+  // for the place's circle to stay in the picture.
+  const double Side = Scene.North ? 1 : -1;
+  P.EdgeLatitude = std::clamp(Side * Scene.PlaceLatitude - 8, 0.0, P.EdgeLatitude);
+  P.Radius *= MapPlaceZoom;
+  const QRectF Circle = HorizonCircle(Scene, P).boundingRect();
+  const double Margin = 4, Right = Room.width(), Bottom = Room.height() - MapCaptionHeight;
+  auto Shift = [Margin](double Low, double High, double Limit) {
+    if (High - Low + 2 * Margin > Limit) return (Limit - Low - High) / 2;  // too large: centred
+    if (Low < Margin) return Margin - Low;
+    if (High > Limit - Margin) return Limit - Margin - High;
+    return 0.0;
+  };
+  P.CenterX += Shift(Circle.left(), Circle.right(), Right);
+  P.CenterY += Shift(Circle.top(), Circle.bottom(), Bottom);
+  return P;
+}
+
 QPointF TPolarProjection::Forward(double Latitude, double Longitude) const {
   const double Side = North ? 1 : -1;
-  const double r = (90 - Side * Latitude) / Reach * Radius;
+  const double r = (90 - Side * Latitude) / Reach() * Radius;
   const double Angle = (Longitude - MidnightLongitude) * Rad;
   return {CenterX + Side * r * std::sin(Angle), CenterY + r * std::cos(Angle)};
 }
@@ -223,7 +383,7 @@ bool TPolarProjection::Inverse(QPointF Point, double& Latitude, double& Longitud
   const double r = std::hypot(dx, dy);
   if (!(r <= Radius)) return false;
   const double Side = North ? 1 : -1;
-  Latitude = Side * (90 - r / Radius * Reach);
+  Latitude = Side * (90 - r / Radius * Reach());
   Longitude = r == 0 ? 0 : Normalised(std::atan2(Side * dx, dy) / Rad + MidnightLongitude);
   return true;
 }
@@ -232,39 +392,50 @@ QImage DrawAuroraMap(const TAuroraMapScene& Scene, QSize Size, const TMapTheme& 
   if (Size.width() <= 0 || Size.height() <= 0) return {};
   QImage Image(Size, QImage::Format_RGB32);
   Image.fill(ToQColor(Theme.Background));
-  const TPolarProjection P = TPolarProjection::For(Scene.North, Scene.Now, Size, MapCaptionHeight);
+  const TPolarProjection P = MapProjection(Scene, Size);
+  const QRect Room(0, 0, Size.width() - MapKeyArea(Size).width(), Size.height() - MapCaptionHeight);
   FillDisc(Image, Scene, P, Theme);
 
   QPainter p(&Image);
   p.setRenderHint(QPainter::Antialiasing, false);
   const QRectF Disc(P.CenterX - P.Radius, P.CenterY - P.Radius, 2 * P.Radius, 2 * P.Radius);
-  p.setClipRegion(QRegion(Disc.toAlignedRect(), QRegion::Ellipse));
+  p.setClipRegion(QRegion(Disc.toAlignedRect(), QRegion::Ellipse).intersected(Room));
   p.setPen(QPen(ToQColor(Theme.Graticule), 1, Qt::DotLine));
   p.setBrush(Qt::NoBrush);
   for (int Latitude = 50; Latitude <= 80; Latitude += 10) {
-    const double r = (90 - Latitude) / Reach * P.Radius;
+    const double r = (90 - Latitude) / P.Reach() * P.Radius;
     p.drawEllipse(QPointF(P.CenterX, P.CenterY), r, r);
   }
   if (Scene.Land != nullptr) {
     p.setPen(QPen(ToQColor(Theme.Coast), 1));
     DrawCoast(p, *Scene.Land, P);
   }
+  // An old grid's view line is not today's: it is not drawn.
+  if (Scene.ViewLine != nullptr && Scene.ViewLine->Any && !Scene.Old)
+    DrawViewLine(p, *Scene.ViewLine, P, Theme);
   if (Scene.HasPlace) DrawPlace(p, Scene, P, Theme);
-  p.setClipping(false);
+  p.setClipRegion(QRegion(Room));
   p.setPen(QPen(ToQColor(Theme.Text), 1));
   p.setBrush(Qt::NoBrush);
   p.drawEllipse(QPointF(P.CenterX, P.CenterY), P.Radius, P.Radius);
+  p.setClipping(false);
 
   p.setRenderHint(QPainter::TextAntialiasing, true);
+  // A disc drawn larger than the room runs under the caption's row: the row keeps its ground.
+  p.fillRect(0, Room.bottom() + 1, Size.width(), MapCaptionHeight, ToQColor(Theme.Background));
+  if (Scene.HasPlace && !Scene.PlaceChance.isEmpty()) DrawPlaceChance(p, Scene, P, Theme, Room);
+  DrawKey(p, Scene, Theme, Size);
   if (!Scene.Caption.isEmpty()) {
     QFont f = p.font();
     f.setPixelSize(12);
+    f.setBold(false);
     p.setFont(f);
+    p.setPen(QPen(ToQColor(Theme.Text), 1));
     const QRect Row(4, Size.height() - MapCaptionHeight, Size.width() - 8, MapCaptionHeight);
     p.drawText(Row, Qt::AlignCenter,
                p.fontMetrics().elidedText(Scene.Caption, Qt::ElideRight, Row.width()));
   }
-  if (!Scene.Message.isEmpty()) DrawMessage(p, Scene.Message, P, Theme);
+  if (!Scene.Message.isEmpty()) DrawMessage(p, Scene.Message, P, Room.center(), Theme);
   return Image;
 }
 

@@ -1,7 +1,10 @@
 // The aurora map's picture: one hemisphere in a polar azimuthal equidistant projection centred
-// on the pole out to latitude 40 degrees, local midnight at the bottom; the night, twilight and
-// day sides from the program's sun, the aurora grid as a colour ramp, the coast, the place with
-// its horizon circle, and a caption. Drawn without a window, so that tests read its pixels.
+// on the pole out to latitude 40 degrees (further where a place lies nearer the equator), local
+// midnight at the bottom; the night, twilight and day sides from the program's sun, the aurora
+// grid as a colour ramp, SWPC's view line, the coast, the place with its horizon circle and its
+// chance, a key with the ramp's scale, and a caption. With a place the disc is drawn larger and
+// moved so that the place and its circle stay in the picture. Drawn without a window, so that
+// tests read its pixels.
 //
 // Pixel rules: the disc's fills are computed per pixel at the pixel's centre (x + 0.5,
 // y + 0.5); coast, circles and the place are drawn without antialiasing; text is antialiased.
@@ -9,10 +12,12 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
 #include "geomag/sky/AuroraGrid.h"
+#include "geomag/sky/AuroraNight.h"
 #include "geomag/sky/LandOutline.h"
 #include "support/DateTime.h"
 #include "ui/chart/KpChart.h"
@@ -54,7 +59,8 @@ double SubSolarLongitude(TDateTime UTC);
 
 // One hemisphere's projection on a picture: forward and inverse.
 struct TPolarProjection {
-  static constexpr double EdgeLatitude = 40;  // the disc's rim
+  static constexpr double DefaultEdgeLatitude = 40;
+  double EdgeLatitude = DefaultEdgeLatitude;  // the disc's rim
   bool North = true;
   double MidnightLongitude = 180;               // the meridian drawn straight down from the pole
   double CenterX = 0, CenterY = 0, Radius = 1;  // pixels
@@ -63,6 +69,8 @@ struct TPolarProjection {
   // longitude) on a picture of Size with CaptionHeight rows kept free at its bottom; the disc
   // is centred in the rest with a margin of 6 pixels. A picture too small gives Radius 1.
   static TPolarProjection For(bool North, TDateTime UTC, QSize Size, int CaptionHeight);
+  // Degrees from the pole to the rim.
+  double Reach() const { return 90 - EdgeLatitude; }
   // The picture point of a place (degrees; any longitude). Points beyond the rim, and those
   // of the other hemisphere, are projected on out along their meridian.
   QPointF Forward(double Latitude, double Longitude) const;
@@ -82,10 +90,33 @@ struct TAuroraMapScene {
   bool Old = false;  // the grid is old: its aurora is drawn in grey, never in the ramp's colours
   QString Caption;   // one line under the disc
   QString Message;   // centred over the disc in a box when not empty
+  // SWPC's view line (drawn where not null and the grid is not old), the place's chance beside
+  // its dot ("64%"; not drawn when empty), and the key's words: its title, its scale's marks at
+  // 70, 50, 30 and 10 percent ("70%+", "50%", …), the view line's and the horizon circle's names.
+  const Geomag::TViewLine* ViewLine = nullptr;
+  QString PlaceChance;
+  QString KeyTitle, KeyViewLine, KeyHorizon;
+  QString KeyPercents[4] = {QStringLiteral("70%+"), QStringLiteral("50%"), QStringLiteral("30%"),
+                            QStringLiteral("10%")};
 };
 
 // The height kept free for the caption at the bottom of the picture.
 constexpr int MapCaptionHeight = 22;
+// The key's width at the picture's right end; a picture narrower than its disc's height and the
+// key together has no key.
+constexpr int MapKeyWidth = 150;
+// How much larger the disc is drawn with a place than without.
+constexpr double MapPlaceZoom = 1.35;
+
+// The key's place in a picture of Size (empty when there is none), and the column its words
+// stand in.
+QRect MapKeyArea(QSize Size);
+QRect MapKeyTextArea(QSize Size);
+// The projection DrawAuroraMap uses for Scene on a picture of Size: For's in the room the key
+// leaves, its rim moved equatorward to 8 degrees beyond a place nearer the equator than 48
+// degrees; with a place the disc is MapPlaceZoom times larger and moved (no further than it
+// must) so that the place and its horizon circle lie in that room with a margin of 4 pixels.
+TPolarProjection MapProjection(const TAuroraMapScene& Scene, QSize Size);
 
 // The whole picture (Format_RGB32) of Size; an empty or negative size gives a null image.
 QImage DrawAuroraMap(const TAuroraMapScene& Scene, QSize Size, const TMapTheme& Theme);

@@ -3,11 +3,14 @@
 #include <QAccessibleWidget>
 #include <QFile>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "geomag/sky/AuroraChance.h"
+#include "geomag/sky/Sun.h"
 #include "ui/chart/PaintBox.h"
+#include "ui/words/AuroraTonight.h"
 #include "ui/words/DateFormat.h"
 #include "ui/words/Words.h"
 
@@ -115,14 +118,50 @@ QString MapDescription(const TSnapshot& Snapshot) {
   // An old grid's chance at the place is not tonight's: its age instead.
   if (const QString Age = MapAgeWords(Snapshot); !Age.isEmpty())
     return Text + QLatin1Char(' ') + Age + QLatin1Char('.');
+  // SWPC's view line: how far toward the equator aurora may be seen, and the place beside it.
+  const Geomag::TViewLine Line = Geomag::ViewLineOf(*Grid, North);
+  if (Line.Any) {
+    double Low = 90, High = 0;
+    for (double Latitude : Line.Latitude)
+      if (std::isfinite(Latitude)) {
+        Low = std::min(Low, std::fabs(Latitude));
+        High = std::max(High, std::fabs(Latitude));
+      }
+    const QString Pole =
+        North ? TAuroraMapView::tr("N", "north") : TAuroraMapView::tr("S", "south");
+    //: For screen readers: SWPC's view line, from which aurora may be seen low on the horizon.
+    //: %1 and %2 its lowest and highest latitude in whole degrees; %3 N or S
+    Text += QLatin1Char(' ') +
+            (std::lround(Low) == std::lround(High)
+                 //: For screen readers: SWPC's view line, from which aurora may be seen low on
+                 //: the horizon. %1 its latitude in whole degrees; %2 N or S
+                 ? TAuroraMapView::tr("View line at %1° %2.", "latitude")
+                       .arg(std::lround(Low))
+                       .arg(Pole)
+                 : TAuroraMapView::tr("View line from %1° to %2° %3.", "latitudes")
+                       .arg(std::lround(Low))
+                       .arg(std::lround(High))
+                       .arg(Pole));
+  }
   const Geomag::TAuroraChance c = Snapshot.AuroraChanceHere();
-  if (c.Valid)
+  if (c.Valid) {
     //: %1 the chance of aurora overhead at the user's place in percent; %2 on its horizon
     Text += QLatin1Char(' ') + TAuroraMapView::tr(
                                    "At your place: %1% overhead, %2% on the "
                                    "horizon.")
                                    .arg(c.Overhead)
                                    .arg(c.Horizon);
+    if (std::isfinite(Line.At(Snapshot.Place.Longitude)))
+      Text += QLatin1Char(' ') +
+              (Line.Reaches(Snapshot.Place.Latitude, Snapshot.Place.Longitude)
+                   ? TAuroraMapView::tr("Your place lies on the view line or poleward of it.")
+                   : TAuroraMapView::tr("Your place lies equatorward of the view line."));
+  }
+  //: For screen readers: the map's key. %1 the lowest chance drawn, as 5%; %2 the highest
+  //: colour's, as 70%
+  Text += QLatin1Char(' ') + TAuroraMapView::tr("Colours from %1 to %2 and more.", "the scale")
+                                 .arg(PercentWords(static_cast<int>(TMapTheme::RampFrom)),
+                                      PercentWords(static_cast<int>(TMapTheme::RampFull)));
   return Text;
 }
 
@@ -178,6 +217,23 @@ const QImage& TAuroraMapView::Picture() {
   Scene.Old = Scene.Grid != nullptr && s.FreshAuroraGrid() == nullptr;
   Scene.Caption = MapCaption(s);
   Scene.Message = MapMessage(s);
+  // The view line and the place's chance from a fresh grid only: an old one tells nothing of
+  // now. Beside the place, its chance on the horizon (what the circle round it holds), or
+  // daylight or twilight while the sky is light there.
+  if (const Geomag::TAuroraGrid* Fresh = s.FreshAuroraGrid()) {
+    ViewLine_ = Geomag::ViewLineOf(*Fresh, Scene.North);
+    Scene.ViewLine = &ViewLine_;
+    if (const Geomag::TAuroraChance c = s.AuroraChanceHere(); c.Valid && s.Place.Set)
+      Scene.PlaceChance =
+          ChanceWords(c.Horizon, Geomag::SunLightAt(s.Place.Latitude, s.Place.Longitude, s.Now));
+  }
+  Scene.KeyTitle = tr("Aurora overhead", "the map's key: the title of its colour scale");
+  Scene.KeyViewLine = tr(
+      "View line", "the map's key: SWPC's line from which aurora may be seen low on the horizon");
+  Scene.KeyHorizon = tr("Your horizon", "the map's key: the circle round the user's place");
+  for (int i = 0; i < 4; ++i) Scene.KeyPercents[i] = PercentWords(70 - 20 * i);
+  //: The colour scale's top mark: 70 percent and more. %1 the percent, as 70%
+  Scene.KeyPercents[0] = tr("%1 and more", "the scale's top mark").arg(Scene.KeyPercents[0]);
   Picture_ = DrawAuroraMap(Scene, size(), Theme_);
   Drawn_ = Snapshot_.get();
   ++Draws_;

@@ -27,8 +27,9 @@ QString MapAgeWords(const TSnapshot& Snapshot);
 QString MapCaption(const TSnapshot& Snapshot);
 // What the map shows in words: the hemisphere, the strongest value of the grid in it and where
 // ("strongest 62% near 65° N 100° W", to whole degrees, the first of equal values), or that
-// it holds none; then the chance at the place overhead and on its horizon, or for an old grid
-// its age (MapAgeWords) instead. Without a grid, the message of MapMessage instead of the values.
+// it holds none; then for a fresh grid the view line's span of latitudes, the chance at the place
+// overhead and on its horizon and where the place lies to the view line, or for an old grid its
+// age (MapAgeWords) instead. Without a grid, the message of MapMessage instead of the values.
 QString MapDescription(const TSnapshot& Snapshot);
 
 class TAuroraMapView : public QWidget {
@@ -58,6 +59,7 @@ class TAuroraMapView : public QWidget {
   Geomag::TLandOutline Land_;
   bool LandRead_ = false;
   TSnapshotPtr Snapshot_;
+  Geomag::TViewLine ViewLine_;  // the drawn picture's, from its fresh grid
   QImage Picture_;
   const TSnapshot* Drawn_ = nullptr;  // the snapshot Picture_ shows; null: draw again
   int Draws_ = 0;

@@ -10,6 +10,8 @@ namespace {
 // The designed margins around the plot: left and top of the frame (the scale's numbers, the
 // division labels and the now marker's time), right of it, and below Kp 0's row (the UTC clock).
 constexpr int DesignedLeft = 32, DesignedTop = 32, DesignedRight = 12, DesignedBelow = 31;
+// The least room below Kp 0's row that holds the UTC clock (its offset and its text's height).
+constexpr int DesignedClock = 28;
 
 }  // namespace
 
@@ -25,7 +27,11 @@ TChartGeometry TChartGeometry::For(TView View, int Width, int Height) {
   g.PlotTop = g.Scaled(DesignedTop);
   // Whole pixels only, so that bars stay crisp; never below the designed size.
   g.Slot = std::max(16, (Width - g.PlotLeft - g.Scaled(DesignedRight)) / Positions);
-  g.KpStep = std::max(24, (Height - g.PlotTop - 2 - g.Scaled(DesignedBelow)) / 9 / 3 * 3);
+  // Below the designed height (a place's tonight line takes rows) the rows shrink as far as
+  // the UTC clock under the plot needs to stay in the picture, and no further.
+  const int Fit = (Height - g.PlotTop - 2 - g.Scaled(DesignedClock)) / 9 / 3 * 3;
+  g.KpStep = std::max(
+      {std::min(24, Fit), 18, (Height - g.PlotTop - 2 - g.Scaled(DesignedBelow)) / 9 / 3 * 3});
   return g;
 }
 

@@ -170,11 +170,26 @@ TChartTheme TChartTheme::For(TThemeKind Kind, TClassPalette Palette, TColor Wind
   t.MoonInk = Brightness(t.Background) >= Brightness(t.Text) ? t.Background : t.Text;
   t.CloudInk = t.Text;
   for (int c = 0; c < Geomag::KpClassCount; ++c) {
-    // On the class colour, black or white as reads best; at night the dimmed class colour
-    // frames the sign, and its text stands on the dark background, readable whatever the class.
+    // On the class colour, black or white as reads best. At night the sign keeps its class:
+    // the dimmed class colour frames it and, darker still, fills it, under the first of the
+    // theme's greys that reads on it. The red theme's sign stands on black in its class's red
+    // where that red reads, else in the theme's text red.
     t.SignFrame[c] = t.Class[c];
-    t.SignGround[c] = t.IsNight ? t.Background : t.Class[c];
-    t.SignInk[c] = t.IsNight ? t.Text : InkOn(t.Class[c]);
+    if (t.IsRed) {
+      t.SignGround[c] = t.Background;
+      t.SignInk[c] = ContrastRatio(t.Class[c], t.Background) >= 4.5 ? t.Class[c] : t.Text;
+    } else if (t.IsNight) {
+      t.SignGround[c] = Dim(t.Class[c], 0.6);
+      t.SignInk[c] = 0xC8C8C8;
+      for (TColor Ink : {t.Text, t.PaletteText})
+        if (ContrastRatio(Ink, t.SignGround[c]) >= 4.5) {
+          t.SignInk[c] = Ink;
+          break;
+        }
+    } else {
+      t.SignGround[c] = t.Class[c];
+      t.SignInk[c] = InkOn(t.Class[c]);
+    }
   }
   return t;
 }

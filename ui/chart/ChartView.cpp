@@ -11,12 +11,12 @@
 #include <cmath>
 
 #include "ui/chart/ChartAccessible.h"
+#include "ui/chart/PaintBox.h"
 #include "ui/chart/SkyLayer.h"
 #include "ui/words/DateFormat.h"
 #include "ui/words/KpText.h"
-#include "ui/words/Sky.h"
 #include "ui/words/MessageWords.h"
-#include "ui/chart/PaintBox.h"
+#include "ui/words/Sky.h"
 
 namespace Main {
 
@@ -186,8 +186,9 @@ void TChartView::PointerAt(int X, int Y) {
     setToolTip(LegendText());
     return;
   }
-  // The whole text at the pointer too, where the status line may be too short for it.
-  setToolTip(Text);
+  // The whole text at the pointer too, where the status line may be too short for it, with
+  // the bars' legend below it, so that the kinds it names are explained where they are read.
+  setToolTip(Text + QLatin1Char('\n') + LegendText());
   emit Readout(Text);
 }
 
@@ -247,8 +248,8 @@ QString TChartView::BarName(int Position) const {
 QString TChartView::EventsSuffix(TDateTime UTC) const {
   if (!Snapshot_) return {};
   // The bar's slot, or its whole UTC day in the Long Outlook.
-  const TDateTime From = View_ == TView::Detailed ? Geomag::TSlot::Of(UTC).Start()
-                                                  : DateTime::Trunc(UTC);
+  const TDateTime From =
+      View_ == TView::Detailed ? Geomag::TSlot::Of(UTC).Start() : DateTime::Trunc(UTC);
   const TDateTime To = View_ == TView::Detailed ? Geomag::TSlot::Of(UTC).End() : From + 1;
   const QString Note = EventsNote(Snapshot_->Events, From, To);
   return Note.isEmpty() ? QString() : QStringLiteral("; ") + Note;
@@ -282,10 +283,11 @@ void TChartView::FocusBar(int Position) {
   }
   const QString Text = ReadoutText(g.PositionX(FocusPosition_) + g.BarWidth() / 2, g.PlotTop);
   if (Text.isEmpty()) return;
-  setToolTip(Text);
+  setToolTip(Text + QLatin1Char('\n') + LegendText());
   emit Readout(Text);
   if (hasFocus()) {
-    QToolTip::showText(mapToGlobal(QPoint(g.PositionX(FocusPosition_), g.PlotTop)), Text, this);
+    QToolTip::showText(mapToGlobal(QPoint(g.PositionX(FocusPosition_), g.PlotTop)), toolTip(),
+                       this);
   }
 }
 

@@ -52,7 +52,8 @@ class TChartView : public QWidget {
   // pointer has not moved or no data is drawn; outside the plot the tooltip is the legend.
   void PointerAt(int X, int Y);
   // The one-line legend of the bars' kinds (plain, outlined, hatched) in the user's language:
-  // the chart's tooltip wherever the pointer is not over the plot.
+  // the chart's tooltip wherever the pointer is not over the plot, and the line below a bar's
+  // read-out in its tooltip.
   QString LegendText() const;
   // The pointer has left the chart.
   void PointerLeft();

@@ -90,6 +90,27 @@ QString SlotWords(const Geomag::TSlot& Slot) {
 
 }  // namespace
 
+namespace {
+
+// The --format fields for --help, from the fields' table, "{kp} {notation} …", on lines
+// indented under the option's text and at most 79 columns wide.
+QString HelpFieldLines() {
+  const QString Indent(17, QLatin1Char(' '));
+  QString Text, Line;
+  for (const QString& Name : FormatFieldNames()) {
+    const QString Field = QLatin1Char('{') + Name + QLatin1Char('}');
+    if (!Line.isEmpty() && Indent.size() + Line.size() + 1 + Field.size() > 79) {
+      Text += Indent + Line + QLatin1Char('\n');
+      Line.clear();
+    }
+    Line += (Line.isEmpty() ? QString() : QStringLiteral(" ")) + Field;
+  }
+  if (!Line.isEmpty()) Text += Indent + Line + QLatin1Char('\n');
+  return Text;
+}
+
+}  // namespace
+
 TCommandLine ParseCommandLine(const QStringList& Args) {
   // Parsed without an application object, so that printing needs no display.
   QCommandLineParser Parser;
@@ -122,6 +143,8 @@ TCommandLine ParseCommandLine(const QStringList& Args) {
       TTr::tr("With --waybar, --format or --json: print again whenever the output changes."));
   Parser.addOptions({Help, Version, Print, Json, Download, Waybar, I3blocks, Format, Follow});
   TCommandLine Line;
+  //: %1 the --format fields, filled in by the program on lines of their own (keep it where
+  //: the list belongs, at the start of a line)
   Line.HelpText = TTr::tr(
       "Usage: auroscope [options]\n"
       "Shows the planetary Kp index: observed, forecast, and storm alerts.\n\n"
@@ -134,9 +157,9 @@ TCommandLine ParseCommandLine(const QStringList& Args) {
       "  --waybar       Print one JSON line for waybar's custom module, then end.\n"
       "  --i3blocks     Print i3blocks' three lines (full text, short text, colour), then end.\n"
       "  --format TEMPLATE\n"
-      "                 Print TEMPLATE with its fields filled in, then end. Fields: {kp}\n"
-      "                 {notation} {value} {thirds} {class} {level} {kind} {slot} {colour}\n"
-      "                 {tonight} {bz} {bt} {speed} {age}; {{ and }} are braces.\n"
+      "                 Print TEMPLATE with its fields filled in, then end; {{ and }} are\n"
+      "                 braces. Fields:\n"
+      "%1"
       "  --follow       With --waybar, --format or --json: keep running and print again\n"
       "                 whenever the output changes (from the stored data; no download).\n"
       "  --download     Download first; with a printing option, then print. Alone: start\n"
@@ -144,6 +167,8 @@ TCommandLine ParseCommandLine(const QStringList& Args) {
       "Exit codes: 0 every document read (and downloaded, with --download), 1 a document\n"
       "failed (what is stored is still printed), 2 a bad command line; --i3blocks: 33 while\n"
       "the present Kp reaches the alert's threshold.\n");
+  // The fields come from the fields' table, so that a new field is listed without a new text.
+  Line.HelpText = Line.HelpText.arg(HelpFieldLines());
   if (!Parser.parse(Args)) {
     Line.Error = Parser.errorText();
     return Line;
@@ -370,6 +395,8 @@ TJson StatusJsonValue(const Main::TSnapshot& Snapshot) {
       j[QStringLiteral("astronomical_from")] = Time(n.Astronomical, true);
       j[QStringLiteral("astronomical_to")] = Time(n.Astronomical, false);
       j[QStringLiteral("max_thirds")] = o.MaxThirds < 0 ? TJson() : TJson(o.MaxThirds);
+      // Beyond the three-day forecast the value is the 27-day outlook's daily maximum.
+      j[QStringLiteral("max_from_outlook")] = o.FromOutlook;
       j[QStringLiteral("needed_thirds")] = Needed < 0 ? TJson() : TJson(Needed);
       Nights.Append(std::move(j));
     }

@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 
 #include "geomag/sky/Sun.h"
+#include "geomag/space/SpaceEvents.h"
 #include "ui/words/AuroraTonight.h"
 #include "ui/words/KpText.h"
+#include "ui/words/Sky.h"
 
 namespace AppMain {
 
@@ -43,6 +45,21 @@ QString Or(bool Has, const QString& Text, const QString& Without = QString()) {
 }
 QString Dash() { return QStringLiteral("-"); }
 
+// Tonight's sky verdict without its reasons: "Worth going out", "Perhaps", "Not tonight",
+// "Unknown"; nothing without a place.
+QString GoText(TIn i) {
+  const Main::TSnapshot& s = i.Snapshot;
+  const Main::TTonightSky Sky =
+      Main::TonightSky(s.Place, s.Table(), s.Clouds.Read.Samples, s.AuroraGrid(), s.Now);
+  return Or(Sky.Valid, Main::SkySentence(Sky.Night.Sky.Verdict, QString()));
+}
+
+// The storm level of the watch in force for today (UTC), "G2"; nothing without one.
+QString WatchText(TIn i) {
+  const int G = Geomag::WatchLevelOn(i.Snapshot.Events, i.Snapshot.Now);
+  return Or(G > 0, QStringLiteral("G%1").arg(G));
+}
+
 // One line per field: a new field is one more line.
 // clang-format off
 constexpr TField Fields[] = {
@@ -62,6 +79,9 @@ constexpr TField Fields[] = {
   {"age", [](TIn i) { return ForecastAgeWords(i.Snapshot); }},
   {"overhead", [](TIn i) { return Or(i.Chance.Valid, ChanceText(i, i.Chance.Overhead)); }},
   {"horizon", [](TIn i) { return Or(i.Chance.Valid, ChanceText(i, i.Chance.Horizon)); }},
+  {"go", [](TIn i) { return GoText(i); }},
+  {"watch", [](TIn i) { return WatchText(i); }},
+  {"look", [](TIn i) { const auto& s = i.Snapshot; return Main::LookWords(s.Place, s.Table(), s.Read.Aurora.get(), s.Now); }},
 };
 // clang-format on
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "ui/desktop/MessageNotice.h"
+#include "ui/desktop/StormAlert.h"
 #include "ui/words/MessageWords.h"
 
 namespace Main {
@@ -46,9 +47,7 @@ TNotification EpisodeNotification(const Geomag::TEpisodeContent& c, const TSnaps
     if (Answer.isEmpty()) Head << Storm.Summary;
     Body << Storm.Body;
   }
-  if (const Geomag::TKp Present = s.Present(); Present.Has())
-    //: %1 the present Kp in SWPC's notation, as 6+
-    Head << TTr::tr("Kp %1 now", "the present Kp").arg(QString::fromStdString(Present.Notation()));
+  Head << KpNowWords(s.Present());
   QStringList Messages;
   if (const auto* Watch = HighestOf(c.Messages, IsWatch)) {
     Messages << WatchWords(Watch->Level);

@@ -42,20 +42,35 @@ QImage TrayIconImage(const Geomag::TKp& Kp, int Size, const TChartTheme& Theme) 
   return Image;
 }
 
-QString TrayToolTip(const Geomag::TKp& Present, const Geomag::TKp& Ahead, int AheadHours,
-                    const QString& ForecastText) {
+QString KpNowWords(const Geomag::TKp& Present) {
+  if (!Present.Has()) return {};
+  //: %1 the present Kp in SWPC's notation, as 6+
+  return TTr::tr("Kp %1 now", "the present Kp").arg(QString::fromStdString(Present.Notation()));
+}
+
+QString TrayToolTip(const TTrayTip& t) {
   const QString Dot = QStringLiteral(" \u00B7 ");
-  //: %1 the present Kp, as 4.67 (5-); %2 SWPC's class, with the user's word beside it in
-  //: another language, as STORM G1
-  QString Tip = Present.Has() ? TTr::tr("Kp %1 %2", "value, class")
-                                    .arg(KpValueText(Present), KpClassLabel(Present.Whole()))
-                              : TTr::tr("Kp -");
+  QStringList First;
+  if (!t.Answer.isEmpty())
+    First << t.Answer << KpNowWords(t.Present);
+  else
+    //: %1 the present Kp, as 4.67 (5-); %2 SWPC's class, with the user's word beside it in
+    //: another language, as STORM G1
+    First << (t.Present.Has() ? TTr::tr("Kp %1 %2", "value, class")
+                                    .arg(KpValueText(t.Present), KpClassLabel(t.Present.Whole()))
+                              : TTr::tr("Kp -"));
+  First << t.Watch;
   //: %1 the hours looked ahead, as 24; %2 the highest Kp in them, as 6.00 (6o)
-  Tip += Dot + (Ahead.Has() ? TTr::tr("next %1 h up to %2").arg(AheadHours).arg(KpValueText(Ahead))
-                            //: %1 the hours looked ahead, as 24
-                            : TTr::tr("next %1 h: no forecast").arg(AheadHours));
-  if (!ForecastText.isEmpty()) Tip += Dot + ForecastText;
-  return Tip;
+  QStringList Second{t.Ahead.Has()
+                         ? TTr::tr("next %1 h up to %2").arg(t.AheadHours).arg(KpValueText(t.Ahead))
+                         //: %1 the hours looked ahead, as 24
+                         : TTr::tr("next %1 h: no forecast").arg(t.AheadHours),
+                     t.ForecastText};
+  First.removeAll(QString());
+  Second.removeAll(QString());
+  QStringList Lines{First.join(Dot), Second.join(Dot), t.Sky};
+  Lines.removeAll(QString());
+  return Lines.join(QLatin1Char('\n'));
 }
 
 TNotification StormNotification(const Geomag::TStormVerdict& v, const Geomag::TAlertRule& Rule,

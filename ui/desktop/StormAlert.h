@@ -23,11 +23,24 @@ namespace Main {
 // grey without a value; in the theme's colours (dimmed at night).
 QImage TrayIconImage(const Geomag::TKp& Kp, int Size = 64,
                      const TChartTheme& Theme = TChartTheme());
-// "Kp 4.67 (5-) STORM G1 · next 24 h up to 6.00 (6o) · Forecast 4 Nov 13:30"; a missing value
-// reads "Kp -", a missing look ahead "next 24 h: no forecast", and an empty ForecastText is
-// left out.
-QString TrayToolTip(const Geomag::TKp& Present, const Geomag::TKp& Ahead, int AheadHours,
-                    const QString& ForecastText);
+// What the tray's tooltip tells; empty texts are left out.
+struct TTrayTip {
+  QString Answer;  // tonight at the place, the tonight line's answer; "" without a place
+  Geomag::TKp Present, Ahead;  // the value now; the highest in the next AheadHours
+  int AheadHours = 24;
+  QString Watch;         // SWPC's watch, "G2 watch"
+  QString ForecastText;  // "Forecast issued 4 Nov 13:30"
+  QString Sky;           // tonight's sky verdict, "Worth going out: clear 19:00–02:00"
+};
+// "Kp 6+ now" in SWPC's notation; "" without a value.
+QString KpNowWords(const Geomag::TKp& Present);
+// The tooltip in at most three short lines, the answer first:
+//   "Tromsø tonight: likely low in the north (64%) · Kp 6+ now · G2 watch"
+//   "next 24 h up to 6.00 (6o) · Forecast 4 Nov 13:30"
+//   "Worth going out: clear 19:00–02:00"
+// Without an answer the first line is the value with its class, "Kp 4.67 (5-) STORM G1 · G2
+// watch" ("Kp -" without one); a missing look ahead reads "next 24 h: no forecast".
+QString TrayToolTip(const TTrayTip& Tip);
 
 struct TNotification {
   QString Summary;  // "Geomagnetic storm G2 expected"

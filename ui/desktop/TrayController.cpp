@@ -84,22 +84,24 @@ void TTrayController::Update(const TSnapshot& s, const QString& ForecastText,
   }
   const Geomag::TKp Present = s.Present();
   const auto Peak = Geomag::ComingPeak(s.Table(), s.Now, Rule.AheadHours);
-  TrayToolTipText =
-      TrayToolTip(Present, Peak ? Peak->Kp : Geomag::TKp(), Rule.AheadHours, ForecastText);
+  TTrayTip Tip;
   // Tonight at the place in the tonight line's words, so that the tray never names another level.
   const QString Answer = TonightLine(s.Place, s.Table(), s.Read.Aurora.get(), Present, s.Now,
                                      TZoneWords{s.Zone, s.LocalOffset})
                              .Answer;
-  if (!Answer.isEmpty()) TrayToolTipText += QStringLiteral(" \u00B7 ") + Answer;
+  Tip.Answer = Answer;
+  Tip.Present = Present;
+  Tip.Ahead = Peak ? Peak->Kp : Geomag::TKp();
+  Tip.AheadHours = Rule.AheadHours;
   // SWPC's storm watch, for today or its first coming day.
-  if (const QString Watch = WatchAheadText(s.Events, s.Now); !Watch.isEmpty())
-    TrayToolTipText += QStringLiteral(" \u00B7 ") + Watch;
-  // Tonight's sky verdict on a line of its own, and in a storm's notification only when it is
-  // worth going out.
+  Tip.Watch = WatchAheadText(s.Events, s.Now);
+  Tip.ForecastText = ForecastText;
+  // Tonight's sky verdict; in a storm's notification only when it is worth going out.
   const TTonightSky Sky =
       TonightSky(s.Place, s.Table(), s.Clouds.Read.Samples, s.AuroraGrid(), s.Now);
   const TOffsetAt OffsetAt = [&s](TDateTime UTC) { return s.OffsetAt(UTC); };
-  if (Sky.Valid) TrayToolTipText += QLatin1Char('\n') + TonightSkyText(Sky, OffsetAt);
+  if (Sky.Valid) Tip.Sky = TonightSkyText(Sky, OffsetAt);
+  TrayToolTipText = TrayToolTip(Tip);
   if (TrayIcon != nullptr) {
     TrayIcon->setIcon(QIcon(QPixmap::fromImage(TrayIconImage(Present, 64, Theme))));
     TrayIcon->setToolTip(TrayToolTipText);
@@ -111,7 +113,12 @@ void TTrayController::Update(const TSnapshot& s, const QString& ForecastText,
   if (Step.Content.Empty()) return;
   TNotification Note = EpisodeNotification(Step.Content, s, Rule, Answer, Place_.NameInText());
   if (Quiet) {
-    TrayToolTipText += QLatin1Char('\n') + Note.Summary;
+    // No popup: the episode's headline (the answer, the Kp now and every message that counts)
+    // takes the first line's place.
+    Tip.Answer = Note.Summary;
+    Tip.Present = Geomag::TKp();
+    Tip.Watch.clear();
+    TrayToolTipText = TrayToolTip(Tip);
     if (TrayIcon != nullptr) TrayIcon->setToolTip(TrayToolTipText);
   }
   if (Step.Action == Geomag::TNoticeAction::Popup ||

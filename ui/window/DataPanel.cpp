@@ -44,9 +44,18 @@ void TDataPanel::ShowDocuments(const TDateTime (&Issued)[3], const Geomag::TRetr
       //: %1 the local date and time it was issued, as 9 Oct 12:30
       Forecast == 0 ? QString()
                     : tr("Forecast issued %1", "when it was issued").arg(Local(Forecast));
-  // The age in words as well as by colour.
+  // The age in words as well as by colour. Without a forecast, why the last download failed
+  // stays here once its box is closed (cut to the panel's room; the tooltip has it whole).
+  QString Failure;
+  if (Forecast == 0 && Report != nullptr && Report->Result != 0)
+    for (const auto& r : Report->Doc)
+      if (r.Outcome == TDocOutcome::Failed && Failure.isEmpty()) Failure = ReportWords(r);
   setText(Forecast == 0
-              ? tr("No forecast")
+              ? (Failure.isEmpty()
+                     ? tr("No forecast")
+                     //: %1 why the last download failed, as: no answer from the server
+                     : fontMetrics().elidedText(tr("No forecast: %1", "why").arg(Failure),
+                                                Qt::ElideRight, 300))
               //: %1 how long ago the forecast was issued, as 23 h ago
               : tr("Forecast issued %1", "how long ago").arg(AgoWords(AgeMinutes(Forecast, Now))));
   // Amber once SWPC should have issued a newer forecast, red when it no longer covers today

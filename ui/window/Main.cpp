@@ -71,6 +71,7 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   ForecastButton = new QPushButton(tr("&Forecast", "button: download the documents now"), this);
   ForecastButton->setObjectName(QStringLiteral("ForecastButton"));
   ForecastButton->setGeometry(32, 5, 64, 25);
+  ForecastButton->setToolTip(tr("Download the forecast and SWPC's real-time data now (Alt+F)"));
   LoadDataButton =
       new QPushButton(tr("&Load Data", "button: draw the stored documents again"), this);
   LoadDataButton->setObjectName(QStringLiteral("LoadDataButton"));
@@ -118,6 +119,18 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   StatusPanel->setObjectName(QStringLiteral("StatusPanel"));
   StatusPanel->setMinimumWidth(50);
   StatusBar1->addWidget(StatusPanel, 1);
+  // Until a place is set, a hint that opens My place…: the tonight line, the place on the map
+  // and the night's verdicts need one.
+  PlaceHint_ = new QToolButton(StatusBar1);
+  PlaceHint_->setObjectName(QStringLiteral("PlaceHint"));
+  PlaceHint_->setText(tr("Set your place\u2026", "status bar: opens My place"));
+  PlaceHint_->setToolTip(
+      tr("Set your place to learn tonight's chance of aurora there and where to look"));
+  PlaceHint_->setAutoRaise(true);
+  PlaceHint_->setMaximumHeight(20);
+  PlaceHint_->setHidden(Settings.Place().Set);
+  connect(PlaceHint_, &QToolButton::clicked, this, [this] { MyPlaceDialog(); });
+  StatusBar1->addPermanentWidget(PlaceHint_);
   // The solar wind, then the age of the stored forecast, always in view at the right end.
   SolarWind_ = new TSolarWindPanel(StatusBar1);
   StatusBar1->addPermanentWidget(SolarWind_);

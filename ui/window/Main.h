@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 
 #include "geomag/net/Retriever.h"
@@ -123,6 +124,8 @@ class TMainForm : public QWidget {
   TCloudsController& CloudsDownloads() const { return *Clouds_; }
   TSolarWindPanel& SolarWind() const { return *SolarWind_; }
   TDataPanel& DataPanel() const { return *DataPanel_; }
+  // The hint to set a place, shown until one is set.
+  QToolButton& PlaceHint() const { return *PlaceHint_; }
   TTrayController& Tray() const { return *Tray_; }
   // The help window, made at the first call (hidden).
   HelpUI::THelpUIForm& HelpForm();
@@ -172,7 +175,7 @@ class TMainForm : public QWidget {
   TUserPlace Place_;
   TTheme Theme_;
   // The theme Ctrl+Shift+N goes back to: the one in force before the switch.
-  TThemeKind ToggledFrom_ = TThemeKind::Night;
+  TThemeKind UserTheme_ = TThemeKind::System;  // the theme the night key's cycle returns to
   int SettingsListener_ = -1;
   bool RedrawPending_ = false;
   // The failure box is open (one at a time); the downloads' reports handled so far.
@@ -202,6 +205,7 @@ class TMainForm : public QWidget {
   TChartView* ChartView_ = nullptr;
   TAuroraMapView* AuroraMap_ = nullptr;
   TDataPanel* DataPanel_ = nullptr;
+  QToolButton* PlaceHint_ = nullptr;
   TDownloadController* Downloads_ = nullptr;
   TNowController* Now_ = nullptr;
   TCloudsController* Clouds_ = nullptr;

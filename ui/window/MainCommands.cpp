@@ -39,8 +39,8 @@ void TMainForm::BuildMenu() {
   auto Mnemonic = [](const QString& Text) {
     return QKeySequence::mnemonic(Text).toString(QKeySequence::NativeText);
   };
-  Add(tr("Download now", "menu"), Mnemonic(ForecastButton->text()),
-      [this] { ForecastButtonClick(); });
+  Add(tr("Forecast", "menu: download the documents now, as the Forecast button"),
+      Mnemonic(ForecastButton->text()), [this] { ForecastButtonClick(); });
   Add(tr("Load stored data", "menu"), Mnemonic(LoadDataButton->text()),
       [this] { LoadDataButtonClick(); });
   Menu_->addSeparator();
@@ -77,12 +77,12 @@ bool TMainForm::PreferencesDialog() {
 }
 
 void TMainForm::ToggleNightTheme() {
-  // From a dark theme (night or red) to the theme the user had before, or the system's; from
-  // any other to the dark theme the user had last, or night.
+  // A cycle: the user's own theme, night, red, and back to the user's own (the one in force
+  // before the cycle left it; the system's when the program started in a dark one).
   const TThemeKind Was = Theme_.Kind;
-  TThemeKind To = ToggledFrom_;
-  if (Theme_.Dark() == (To == TThemeKind::Night || To == TThemeKind::Red))
-    To = Theme_.Dark() ? TThemeKind::System : TThemeKind::Night;
+  const TThemeKind To = Was == TThemeKind::Night ? TThemeKind::Red
+                        : Was == TThemeKind::Red ? UserTheme_
+                                                 : TThemeKind::Night;
   // The theme follows its setting once saved; a setting that cannot be saved changes nothing.
   Settings_.Set(To);
   if (Settings_.Save() != 0) {
@@ -92,7 +92,7 @@ void TMainForm::ToggleNightTheme() {
                          tr("The settings file could not be written; the theme is unchanged."));
     return;
   }
-  ToggledFrom_ = Was;
+  if (Was != TThemeKind::Night && Was != TThemeKind::Red) UserTheme_ = Was;
 }
 
 void TMainForm::AboutBox() {

@@ -69,6 +69,7 @@ void TMainForm::ShowSnapshot() {
   SolarWind_->Update(s, Theme_.Chart);
   // Tonight's line: shown or hidden with the place, the chart taking the room it leaves.
   if (Tonight_->Show(s)) LayOut();
+  PlaceHint_->setHidden(s.Place.Set);
 
   if (Read.Result != 0 && !Partial) {
     if (Read.AnyStored) {

@@ -33,6 +33,12 @@ TMessagesDialog::TMessagesDialog(QWidget* Parent) : QDialog(Parent) {
                          tr("Valid", "local times, from and to"), tr("Message", "code/serial")});
   List->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   Layout->addWidget(List, 1);
+  // What the selected message means at the user's place.
+  MeaningLabel = new QLabel(this);
+  MeaningLabel->setObjectName(QStringLiteral("MessageMeaning"));
+  MeaningLabel->setTextFormat(Qt::PlainText);
+  MeaningLabel->setWordWrap(true);
+  Layout->addWidget(MeaningLabel);
   auto* TextLabel = new QLabel(tr("&Text of the selected message:"), this);
   Layout->addWidget(TextLabel);
   TextView = new QPlainTextEdit(this);
@@ -86,6 +92,10 @@ void TMessagesDialog::Update(TSnapshotPtr Snapshot) {
         List, {EventStateWords(e), EventKindWords(e.Kind), EventLevelText(e), Local(e.IssueTime),
                Local(e.ValidFrom) + QStringLiteral(" \u2013 ") + Local(e.ValidTo),
                QString::fromStdString(e.Id.Text())});
+    // Each row tells what it means at the place, for the pointer and for screen readers.
+    if (const QString Meaning = EventAtPlaceWords(e, s.Place); !Meaning.isEmpty())
+      for (int Column = 0; Column < List->columnCount(); ++Column)
+        Item->setToolTip(Column, Meaning);
     if (e.Id == Selected) Current = Item;
   }
   if (Current == nullptr && List->topLevelItemCount() > 0) Current = List->topLevelItem(0);
@@ -94,11 +104,12 @@ void TMessagesDialog::Update(TSnapshotPtr Snapshot) {
   const int InForce = static_cast<int>(
       std::count_if(Rows_.begin(), Rows_.end(), [](const auto& e) { return e.InForce(); }));
   const QString Watch = WatchAheadText(s.Events, s.Now);
-  QString Summary = !s.Read.Messages || !s.Read.Messages->Stored
-                        ? tr("No messages from SWPC stored yet.")
-                        //: %n how many are in force; %1 how many are listed
-                        : tr("%n in force of %1 listed.", "watches, warnings and alerts", InForce)
-                              .arg(Rows_.size());
+  QString Summary =
+      !s.Read.Messages || !s.Read.Messages->Stored ? tr("No messages from SWPC stored yet.")
+      : InForce == 0                               ? tr("No watches, warnings or alerts in force.")
+                     //: %n how many are in force; %1 how many are listed
+                     : tr("%n in force of %1 listed.", "watches, warnings and alerts", InForce)
+                           .arg(Rows_.size());
   if (!Watch.isEmpty()) Summary += QLatin1Char(' ') + Watch + QLatin1Char('.');
   SummaryLabel->setText(Summary);
   ShowSelected();
@@ -118,7 +129,12 @@ QString TMessagesDialog::MessageText(int Row) const {
 
 void TMessagesDialog::ShowSelected() {
   // setPlainText: the message is shown as the characters it holds, never as markup.
-  TextView->setPlainText(MessageText(List->indexOfTopLevelItem(List->currentItem())));
+  const int Row = List->indexOfTopLevelItem(List->currentItem());
+  TextView->setPlainText(MessageText(Row));
+  const bool Has = Snapshot_ && Row >= 0 && Row < static_cast<int>(Rows_.size());
+  MeaningLabel->setText(Has ? EventAtPlaceWords(Rows_[static_cast<size_t>(Row)], Snapshot_->Place)
+                            : QString());
+  MeaningLabel->setVisible(!MeaningLabel->text().isEmpty());
 }
 
 void TMainForm::ShowMessages() {

@@ -29,6 +29,7 @@ class TMessagesDialog : public QDialog {
 
   QLabel* SummaryLabel = nullptr;  // what stands now, in a sentence
   QTreeWidget* List = nullptr;
+  QLabel* MeaningLabel = nullptr;      // what the selected message means at the place
   QPlainTextEdit* TextView = nullptr;  // the selected message's text, read-only
 
  private:

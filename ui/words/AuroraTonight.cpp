@@ -6,6 +6,7 @@
 
 #include "geomag/sky/Aurora.h"
 #include "ui/words/DateFormat.h"
+#include "ui/words/UserPlace.h"
 
 namespace Main {
 
@@ -37,12 +38,6 @@ QString NeedWords(int Thirds, bool Overhead, bool North) {
               //: %1 the Kp at which aurora can be seen low on the southern horizon, as 5-
               : TTr::tr("Kp %1 needed low in the south", "the Kp a level needs"))
       .arg(Kp);
-}
-
-// "23%" in the user's language.
-QString PercentWords(int Percent) {
-  //: Write the percent sign as the language does, with a no-break space where it takes one
-  return TTr::tr("%1%", "a chance in percent; %1 the whole number").arg(Percent);
 }
 
 // The answer's sentence at the user's place without a name: a sentence of its own, since "your
@@ -104,6 +99,11 @@ QString AnswerText(const QString& Name, Geomag::TAuroraVerdict Verdict, bool Ove
 }
 
 }  // namespace
+
+QString PercentWords(int Percent) {
+  //: Write the percent sign as the language does, with a no-break space where it takes one
+  return TTr::tr("%1%", "a chance in percent; %1 the whole number").arg(Percent);
+}
 
 QString ChanceWords(int Percent, Geomag::TSunLight Light) {
   switch (Light) {
@@ -188,11 +188,9 @@ TTonightLine NightLine(const AppIni::TPlace& Place, const Geomag::TNight& Night,
   using Geomag::TAuroraVerdict;
   TTonightLine Line;
   if (!Place.Set) return Line;
-  // The name isolated from the text around it (it may be written right to left); no name: the
+  // The name isolated from the text around it where it is written right to left; no name: the
   // sentences of the user's place.
-  const QString Name = Place.Name.empty()
-                           ? QString()
-                           : QChar(0x2068) + QString::fromStdString(Place.Name) + QChar(0x2069);
+  const QString Name = IsolatedName(QString::fromStdString(Place.Name));
   const Geomag::TAuroraGrid* g = Grid != nullptr && Grid->Ok() ? &Grid->Grid : nullptr;
   const Geomag::TNightAurora a =
       Geomag::JudgeNightAurora(Night, Table, Place.Latitude, Place.Longitude, g, UTC);
@@ -243,6 +241,12 @@ TTonightLine NightLine(const AppIni::TPlace& Place, const Geomag::TNight& Night,
                                    "chance, as 23%")
                                .arg(AuroraVerdictWords(a.Overhead), OverheadChance));
   }
+  // A night beyond the three-day forecast is judged by the 27-day outlook's daily maximum.
+  if (a.Outlook.FromOutlook && a.Outlook.MaxThirds >= 0)
+    //: The Kp a night beyond the three-day forecast is judged by, as 4: the 27-day outlook's
+    //: highest Kp of the day
+    Line.Details << TTr::tr("27-day outlook: Kp %1", "the outlook's daily maximum")
+                        .arg(a.Outlook.MaxThirds / 3);
   if (Light == Geomag::TSunLight::Day)
     Line.Details << TTr::tr("daylight now",
                             "why the aurora grid's chance is not told: the sun "
@@ -265,6 +269,26 @@ TTonightLine NightLine(const AppIni::TPlace& Place, const Geomag::TNight& Night,
               ? TTr::tr("dark all night", "the dark hours")
               : TTr::tr("dark %1", "%1 the dark hours").arg(DarkHoursInZone(Night.Dark, Zone)));
   return Line;
+}
+
+QString LookWords(const AppIni::TPlace& Place, const Geomag::TDayTable& Table,
+                  const Geomag::TAuroraGridRead* Grid, TDateTime UTC) {
+  using Geomag::TAuroraVerdict;
+  if (!Place.Set) return {};
+  const auto Nights = Geomag::NextNights(Place.Latitude, Place.Longitude, UTC, 1);
+  if (Nights.empty() || !Nights.front().Dark.Any()) return {};
+  const Geomag::TAuroraGrid* g = Grid != nullptr && Grid->Ok() ? &Grid->Grid : nullptr;
+  const Geomag::TNightAurora a =
+      Geomag::JudgeNightAurora(Nights.front(), Table, Place.Latitude, Place.Longitude, g, UTC);
+  const TAuroraVerdict v = AnswerVerdict(a);
+  if (v < TAuroraVerdict::Possible) return {};
+  const QString Level = AuroraVerdictWords(v);
+  if (a.Overhead == v) return TTr::tr("overhead %1", "%1 the level (likely, possible…)").arg(Level);
+  return Geomag::GeomagneticLatitude(Place.Latitude, Place.Longitude) >= 0
+             //: Where to look tonight, for a panel: low toward the north. %1 the level, as likely
+             ? TTr::tr("north %1", "the direction to look, then the level").arg(Level)
+             //: Where to look tonight, for a panel: low toward the south. %1 the level, as likely
+             : TTr::tr("south %1", "the direction to look, then the level").arg(Level);
 }
 
 TTonightLine TonightLine(const AppIni::TPlace& Place, const Geomag::TDayTable& Table,

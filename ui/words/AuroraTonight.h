@@ -37,6 +37,9 @@ QString DarkHoursInZone(const Geomag::TDarkness& Dark, const TZoneWords& Zone);
 // while the sun is up at the place, "twilight" while it is down but less than DarkAltitude.
 QString ChanceWords(int Percent, Geomag::TSunLight Light);
 
+// "23%" in the user's language.
+QString PercentWords(int Percent);
+
 // A level's word, "likely", "possible", "unlikely", "unknown", in the user's language.
 QString AuroraVerdictWords(Geomag::TAuroraVerdict Verdict);
 // The night's answer: the better of its two levels (the horizon's, unless overhead is better);
@@ -64,6 +67,11 @@ struct TTonightLine {
 TTonightLine NightLine(const AppIni::TPlace& Place, const Geomag::TNight& Night,
                        const Geomag::TDayTable& Table, const Geomag::TAuroraGridRead* Grid,
                        const Geomag::TKp& Present, TDateTime UTC, const TZoneWords& Zone);
+// Where to look tonight in two words: "north likely", "south possible", "overhead likely" (the
+// answer's level and its direction, as NightLine's answer names them); "" without a place or
+// darkness, or when the answer is unlikely or unknown.
+QString LookWords(const AppIni::TPlace& Place, const Geomag::TDayTable& Table,
+                  const Geomag::TAuroraGridRead* Grid, TDateTime UTC);
 // NightLine for tonight, the first of the place's NextNights at UTC.
 TTonightLine TonightLine(const AppIni::TPlace& Place, const Geomag::TDayTable& Table,
                          const Geomag::TAuroraGridRead* Grid, const Geomag::TKp& Present,

@@ -4,7 +4,11 @@
 #include <QStringList>
 #include <cmath>
 
+#include "geomag/kp/Kp.h"
+#include "geomag/sky/Aurora.h"
+#include "geomag/space/MessageAlert.h"
 #include "ui/words/DateFormat.h"
+#include "ui/words/UserPlace.h"
 
 namespace Main {
 
@@ -105,6 +109,51 @@ QString WatchAheadText(const std::vector<Geomag::TSpaceEvent>& Events, TDateTime
           .arg(WatchWords(G), FormatDateTime(WeekdayDatePattern(), Day + d));
   }
   return {};
+}
+
+QString EventAtPlaceWords(const Geomag::TSpaceEvent& Event, const AppIni::TPlace& Place) {
+  if (!Place.Set) return {};
+  const int Need = Geomag::HorizonKpThirds(Place.Latitude, Place.Longitude);
+  const Geomag::TEventAtPlace a = Geomag::EventAtPlace(Event, Need);
+  const QString Level = EventLevelText(Event);
+  if (a.Kp < 0 || Level.isEmpty()) return {};
+  const bool North = Geomag::GeomagneticLatitude(Place.Latitude, Place.Longitude) >= 0;
+  const QString Where =
+      North ? TTr::tr("low in the north", "where aurora is seen: low on the northern horizon")
+            : TTr::tr("low in the south", "where aurora is seen: low on the southern horizon");
+  QString Meaning;
+  if (a.Reaches && !a.Days.empty()) {
+    QStringList Days;
+    for (TDateTime d : a.Days) Days << FormatDateTime(QStringLiteral("ddd"), d);
+    //: %1 the message's level, as G2; %2 the Kp it means, as 6; %3 low in the north or low in
+    //: the south; %4 the UTC days the watch names at that level, as Fri, Sat
+    Meaning = TTr::tr("%1 means Kp %2, aurora possible %3 on your nights %4")
+                  .arg(Level)
+                  .arg(a.Kp)
+                  .arg(Where, Days.join(QStringLiteral(", ")));
+  } else if (a.Reaches) {
+    //: %1 the message's level, as K6; %2 the Kp it means, as 6; %3 low in the north or low in
+    //: the south
+    Meaning = TTr::tr("%1 means Kp %2, aurora possible %3").arg(Level).arg(a.Kp).arg(Where);
+  } else {
+    const QString NeedKp =
+        Need < 0 ? QStringLiteral(">9")
+                 : QString::fromStdString(
+                       Geomag::TKp::FromThirds(Need, Geomag::TKpKind::Predicted).Notation());
+    //: %1 the message's level, as G1; %2 the Kp it means, as 5; %3 the Kp the place needs, as
+    //: 5+; %4 low in the north or low in the south
+    Meaning = TTr::tr("%1 means Kp %2, below the Kp %3 needed %4")
+                  .arg(Level)
+                  .arg(a.Kp)
+                  .arg(NeedKp, Where);
+  }
+  const QString Name = IsolatedName(QString::fromStdString(Place.Name));
+  //: What a message means at the user's place without a name. %1 the meaning, as: G2 means Kp 6,
+  //: aurora possible low in the north on your nights Fri, Sat
+  if (Name.isEmpty()) return TTr::tr("At your place: %1").arg(Meaning);
+  //: %1 the place's name; %2 what a message means there, as: G2 means Kp 6, aurora possible low
+  //: in the north on your nights Fri, Sat
+  return TTr::tr("At %1: %2", "a place, what a message means there").arg(Name, Meaning);
 }
 
 }  // namespace Main

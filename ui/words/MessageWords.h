@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "geomag/space/SpaceEvents.h"
+#include "support/AppIni.h"
 #include "support/DateTime.h"
 
 namespace Main {
@@ -34,5 +35,10 @@ QString EventsNote(const std::vector<Geomag::TSpaceEvent>& Events, TDateTime Fro
 // "G1 watch from Thu 31 Dec" for its first coming day with a storm level (a UTC day); "" when
 // no watch is in force or it names no coming storm.
 QString WatchAheadText(const std::vector<Geomag::TSpaceEvent>& Events, TDateTime Now);
+
+// What an event means at the user's place (Place not Set: ""): "At Tromsø: G2 means Kp 6,
+// aurora possible low in the north on your nights Fri, Sat" (a watch's UTC days whose level
+// reaches the place), "At Edinburgh: K5 means Kp 5, below the Kp 5+ needed low in the north".
+QString EventAtPlaceWords(const Geomag::TSpaceEvent& Event, const AppIni::TPlace& Place);
 
 }  // namespace Main

@@ -107,6 +107,8 @@ QString SkySentence(Geomag::TSky Sky, const QString& Reasons) {
         return TTr::tr("Worth going out", "sky verdict: dark, clear enough, Kp high enough");
       case Geomag::TSky::Maybe:
         return TTr::tr("Perhaps", "sky verdict: worth a look, but something stands in the way");
+      case Geomag::TSky::Unknown:
+        return TTr::tr("Unknown", "sky verdict: no forecast tells of tonight's aurora");
       case Geomag::TSky::No:
         break;
     }
@@ -121,6 +123,10 @@ QString SkySentence(Geomag::TSky Sky, const QString& Reasons) {
       //: The sky verdict as a sentence: worth a look, but something stands in the way. %1 its
       //: reasons, as: clouds 60% · bright moon up most of the night
       return TTr::tr("Perhaps: %1", "sky verdict").arg(Reasons);
+    case Geomag::TSky::Unknown:
+      //: The sky verdict as a sentence: nothing tells of tonight's aurora. %1 its reasons, as:
+      //: no Kp forecast · clear 19:00–02:00
+      return TTr::tr("Unknown: %1", "sky verdict").arg(Reasons);
     case Geomag::TSky::No:
       break;
   }

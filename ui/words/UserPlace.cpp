@@ -16,6 +16,30 @@ struct TTr {
 
 }  // namespace
 
+QString IsolatedName(const QString& Name) {
+  bool Needs = false;
+  for (const QChar c : Name) {
+    switch (c.direction()) {
+      case QChar::DirR:
+      case QChar::DirAL:
+      case QChar::DirRLE:
+      case QChar::DirRLO:
+      case QChar::DirLRE:
+      case QChar::DirLRO:
+      case QChar::DirPDF:
+      case QChar::DirLRI:
+      case QChar::DirRLI:
+      case QChar::DirFSI:
+      case QChar::DirPDI:
+        Needs = true;
+        break;
+      default:
+        break;
+    }
+  }
+  return Needs ? QChar(0x2068) + Name + QChar(0x2069) : Name;
+}
+
 void TUserPlace::Set(const AppIni::TPlace& Place) {
   Place_ = Place;
   Thirds_ = Place.Set ? Geomag::OverheadKpThirds(Place.Latitude, Place.Longitude) : -1;
@@ -36,7 +60,7 @@ QString TUserPlace::Text(int Thirds) const {
 
 QString TUserPlace::NameInText() const {
   if (Place_.Name.empty()) return {};
-  return QChar(0x2068) + QString::fromStdString(Place_.Name) + QChar(0x2069);
+  return IsolatedName(QString::fromStdString(Place_.Name));
 }
 
 QString TUserPlace::LineLabel() const {

@@ -8,6 +8,11 @@
 
 namespace Main {
 
+// A name for use inside a sentence: set apart between U+2068 and U+2069 when it holds a
+// right-to-left letter or a direction control, so that it leaves the rest of the sentence as it
+// is; as it is otherwise, since some fonts draw the two marks as boxes.
+QString IsolatedName(const QString& Name);
+
 class TUserPlace {
  public:
   void Set(const AppIni::TPlace& Place);
@@ -18,9 +23,7 @@ class TUserPlace {
   // "aurora overhead possible here from Kp 4.33 (4+)", with ", at this Kp" when Thirds reaches
   // it; "aurora overhead beyond Kp 9 here"; "" without a place.
   QString Text(int Thirds) const;
-  // The place's name set apart for use inside a sentence (between U+2068 and U+2069), so that
-  // a name in a right-to-left script, or one with an unclosed direction mark, leaves the rest of
-  // the sentence as it is; "" without a name.
+  // The place's name for use inside a sentence (IsolatedName); "" without a name.
   QString NameInText() const;
   // The label of the chart's line: the place's name, or "You".
   QString LineLabel() const;

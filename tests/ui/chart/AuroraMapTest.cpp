@@ -127,7 +127,7 @@ TEST(AuroraMap, TheRampTheSunAndThePlaceAtTheirProjectedPoints) {
   const TMapTheme Theme = TMapTheme::For(TChartTheme::Light(0xF0F0F0), false);
   const QImage Map = DrawAuroraMap(SceneOf(&Read->Grid), MapSize, Theme);
   ASSERT_EQ(Map.size(), MapSize);
-  const TPolarProjection p = TPolarProjection::For(true, Noon, MapSize, MapCaptionHeight);
+  const TPolarProjection p = MapProjection(SceneOf(&Read->Grid), MapSize);
   // The grid's 62 % in the ramp's colour at its point (bilinear between the points, so within
   // the pixel a little less); 3 % is not drawn; the place's dot at its point; outside the disc
   // the background.
@@ -137,20 +137,22 @@ TEST(AuroraMap, TheRampTheSunAndThePlaceAtTheirProjectedPoints) {
   EXPECT_EQ(PixelAt(Map, p.Forward(Tromso.Latitude, Tromso.Longitude)), Theme.Place);
   EXPECT_EQ(FromQColor(Map.pixelColor(3, 3)), Theme.Background);
   // The ground by the program's sun: polar night at the pole in December, day and twilight
-  // on the noon meridian.
-  const double NoonMeridian = p.MidnightLongitude + 180;
+  // on the noon meridian (the whole disc, as drawn without a place).
+  const QImage Whole = DrawAuroraMap(SceneOf(&Read->Grid, false), MapSize, Theme);
+  const TPolarProjection w = TPolarProjection::For(true, Noon, MapSize, MapCaptionHeight);
+  const double NoonMeridian = w.MidnightLongitude + 180;
   struct {
     double Latitude, Longitude;
   } const Ground[] = {
       {89.5, 0}, {45, NoonMeridian},        {58, NoonMeridian},     {75, NoonMeridian},
-      {72, 20},  {55, p.MidnightLongitude}, {45, NoonMeridian - 60}};
+      {72, 20},  {55, w.MidnightLongitude}, {45, NoonMeridian - 60}};
   int Kinds[3] = {};
   for (const auto& g : Ground) {
     const double Altitude = Geomag::SunAltitude(g.Latitude, g.Longitude, Noon);
     const int Kind = Altitude > 0 ? 0 : Altitude > Geomag::DarkAltitude ? 1 : 2;
     ++Kinds[Kind];
     const TColor Want[3] = {Theme.Day, Theme.Twilight, Theme.Night};
-    EXPECT_EQ(PixelAt(Map, p.Forward(g.Latitude, g.Longitude)), Want[Kind])
+    EXPECT_EQ(PixelAt(Whole, w.Forward(g.Latitude, g.Longitude)), Want[Kind])
         << g.Latitude << " " << g.Longitude << ": sun at " << Altitude;
   }
   EXPECT_TRUE(Kinds[0] >= 2 && Kinds[1] >= 1 && Kinds[2] >= 2);  // every kind is checked
@@ -178,7 +180,7 @@ TEST(AuroraMap, TheRampTheSunAndThePlaceAtTheirProjectedPoints) {
 TEST(AuroraMap, AnOldGridIsGreyAndSaysItsAge) {
   const auto Read = GridOf(Spots);
   const TMapTheme Theme = TMapTheme::For(TChartTheme::Light(0xF0F0F0), false);
-  const TPolarProjection p = TPolarProjection::For(true, Noon, MapSize, MapCaptionHeight);
+  const TPolarProjection p = MapProjection(SceneOf(&Read->Grid), MapSize);
   TAuroraMapScene Old = SceneOf(&Read->Grid);
   Old.Old = true;
   // The 62 % spot in grey (all three channels alike), not in the ramp's colour.
@@ -214,7 +216,7 @@ TEST(AuroraMap, AnOldGridIsGreyAndSaysItsAge) {
 
 TEST(AuroraMap, EachThemeHasItsOwnRamp) {
   const auto Read = GridOf(Spots);
-  const TPolarProjection p = TPolarProjection::For(true, Noon, MapSize, MapCaptionHeight);
+  const TPolarProjection p = MapProjection(SceneOf(&Read->Grid), MapSize);
   const TMapTheme Themes[] = {
       TMapTheme::For(TChartTheme::Light(0xF0F0F0), false),
       TMapTheme::For(TChartTheme::Light(0xF0F0F0), true),
@@ -261,7 +263,8 @@ TEST(AuroraMap, WordsForTheGridThePlaceAndNoGrid) {
   EXPECT_EQ(
       MapDescription(s),
       QStringLiteral("Aurora map of the northern hemisphere: strongest 62% near 65° N 100° W. "
-                     "At your place: %1% overhead, %2% on the horizon.")
+                     "View line at 59° N. At your place: %1% overhead, %2% on the horizon. "
+                     "Colours from 5% to 70% and more.")
           .arg(c.Overhead)
           .arg(c.Horizon));
   EXPECT_EQ(MapCaption(s), "Observed 17 Dec 12:40, forecast for 13:20 (UTC+1)");
@@ -271,7 +274,8 @@ TEST(AuroraMap, WordsForTheGridThePlaceAndNoGrid) {
                 .section(QLatin1Char('.'), 0, 0),
             "Aurora map of the southern hemisphere: strongest 40% near 65° S 140° E");
   EXPECT_EQ(MapDescription(MapSnapshot(GridOf([](int, int) { return 0; }), AppIni::TPlace())),
-            "Aurora map of the northern hemisphere: no aurora in the forecast.");
+            "Aurora map of the northern hemisphere: no aurora in the forecast. Colours from 5% to "
+            "70% and more.");
   // Without a readable grid: why, in the words and on the map.
   Geomag::TAuroraGridRead Missing;
   Missing.Stored = false;
@@ -304,8 +308,8 @@ TEST(AuroraMap, WithoutAGridTheGroundThePlaceAndTheReason) {
   TAuroraMapScene Scene = SceneOf(nullptr);
   Scene.Message = "No aurora forecast stored: press Forecast";
   const QImage Map = DrawAuroraMap(Scene, MapSize, Theme);
-  const TPolarProjection p = TPolarProjection::For(true, Noon, MapSize, MapCaptionHeight);
-  EXPECT_EQ(PixelAt(Map, p.Forward(45, p.MidnightLongitude + 180)), Theme.Day);
+  const TPolarProjection p = MapProjection(Scene, MapSize);
+  EXPECT_EQ(PixelAt(Map, p.Forward(60, p.MidnightLongitude + 180)), Theme.Day);
   EXPECT_EQ(PixelAt(Map, p.Forward(Tromso.Latitude, Tromso.Longitude)), Theme.Place);
   // The reason in a box over the centre: the box's ground is the background, with text on it.
   int Text = 0, Box = 0;
@@ -317,4 +321,93 @@ TEST(AuroraMap, WithoutAGridTheGroundThePlaceAndTheReason) {
     }
   EXPECT_GT(Box, 2000);
   EXPECT_GT(Text, 50);
+}
+
+TEST(AuroraMap, ThePlaceAndItsHorizonStayInThePictureAtTheDefaultSize) {
+  // The map's room in the window at its least size with a place, through a day and a year.
+  const QSize Size(684, 263);
+  ASSERT_FALSE(MapKeyArea(Size).isEmpty());
+  const QRectF Room(0, 0, Size.width() - MapKeyWidth, Size.height() - MapCaptionHeight);
+  const AppIni::TPlace Places[] = {{true, -42.88, 147.33, "Hobart"},
+                                   {true, 69.65, 18.96, "Tromso"},
+                                   {true, 55.95, -3.19, "Edinburgh"},
+                                   {true, -45.87, 170.5, "Dunedin"}};
+  constexpr double Rad = 3.14159265358979323846 / 180;
+  for (const AppIni::TPlace& Place : Places)
+    for (int Hour = 0; Hour < 24 * 365; Hour += 24 * 30 + 5) {
+      TAuroraMapScene Scene;
+      Scene.Now = Noon + Hour / 24.0;
+      Scene.North = Place.Latitude > 0;
+      Scene.HasPlace = true;
+      Scene.PlaceLatitude = Place.Latitude;
+      Scene.PlaceLongitude = Place.Longitude;
+      const TPolarProjection p = MapProjection(Scene, Size);
+      // The horizon circle's points, 5 degrees of arc from the place.
+      const double d = Geomag::AuroraViewReach * Rad, p1 = Place.Latitude * Rad;
+      for (int Bearing = 0; Bearing < 360; Bearing += 15) {
+        const double b = Bearing * Rad;
+        const double p2 =
+            std::asin(std::sin(p1) * std::cos(d) + std::cos(p1) * std::sin(d) * std::cos(b));
+        const double l2 =
+            Place.Longitude * Rad + std::atan2(std::sin(b) * std::sin(d) * std::cos(p1),
+                                               std::cos(d) - std::sin(p1) * std::sin(p2));
+        const QPointF At = p.Forward(p2 / Rad, l2 / Rad);
+        EXPECT_TRUE(Room.contains(At)) << Place.Name << " at +" << Hour << " h, bearing " << Bearing
+                                       << ": " << At.x() << "," << At.y();
+        EXPECT_LE(std::hypot(At.x() - p.CenterX, At.y() - p.CenterY), p.Radius)
+            << Place.Name << " at +" << Hour << " h, bearing " << Bearing;
+      }
+      // Drawn larger than without a place.
+      EXPECT_GT(p.Radius, TPolarProjection::For(Scene.North, Scene.Now,
+                                                Room.size().toSize() + QSize(0, MapCaptionHeight),
+                                                MapCaptionHeight)
+                              .Radius);
+    }
+}
+
+TEST(AuroraMap, TheViewLineAndTheKey) {
+  // 30 % from 60 N poleward: the view line at 55 N, dashed in the text's ink.
+  const auto Read = GridOf([](int, int Lat) { return Lat >= 60 ? 30 : 0; });
+  const Geomag::TViewLine Line = Geomag::ViewLineOf(Read->Grid, true);
+  const TMapTheme Theme = TMapTheme::For(TChartTheme::Light(0xF0F0F0), false);
+  const QSize Size(684, 263);
+  TAuroraMapScene Scene = SceneOf(&Read->Grid, false);
+  Scene.ViewLine = &Line;
+  Scene.KeyTitle = "Aurora overhead";
+  Scene.KeyViewLine = "View line";
+  const QImage Map = DrawAuroraMap(Scene, Size, Theme);
+  const TPolarProjection p = MapProjection(Scene, Size);
+  auto InkNear = [&](const QImage& Image, double Latitude) {
+    int Ink = 0;
+    for (int Lon = -180; Lon < 180; Lon += 3) {
+      const QPointF At = p.Forward(Latitude, Lon);
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const QPoint q(static_cast<int>(At.x()) + dx, static_cast<int>(At.y()) + dy);
+          if (Image.rect().contains(q)) Ink += FromQColor(Image.pixelColor(q)) == Theme.Text;
+        }
+    }
+    return Ink;
+  };
+  EXPECT_GT(InkNear(Map, 55), 60);
+  // Not from an old grid, and not without a line.
+  Scene.Old = true;
+  EXPECT_LT(InkNear(DrawAuroraMap(Scene, Size, Theme), 55), 10);
+  // The key: on the background, its scale from the ramp's head (top) to its foot.
+  const QRect Key = MapKeyArea(Size);
+  EXPECT_EQ(FromQColor(Map.pixelColor(Key.right() - 2, Key.bottom() - 2)), Theme.Background);
+  std::vector<TColor> Bar;
+  for (int y = Key.top() + 25; y < Key.bottom(); ++y) {  // below the title
+    const TColor c = FromQColor(Map.pixelColor(Key.left() + 14, y));
+    if (c != Theme.Background && c != Theme.Text) Bar.push_back(c);
+  }
+  ASSERT_GT(Bar.size(), 20u);
+  auto Near = [](TColor a, TColor b) {
+    const QColor x = ToQColor(a), y = ToQColor(b);
+    return std::hypot(x.red() - y.red(), x.green() - y.green(), x.blue() - y.blue()) < 8;
+  };
+  EXPECT_TRUE(Near(Bar.front(), Theme.RampColor(TMapTheme::RampFull))) << Bar.front();
+  EXPECT_TRUE(Near(Bar[Bar.size() / 2], Theme.RampColor(37.5))) << Bar[Bar.size() / 2];
+  // A picture without room at its side has no key.
+  EXPECT_TRUE(MapKeyArea(MapSize).isEmpty());
 }

@@ -57,6 +57,7 @@ TEST_F(ChartAlone, GeometryForwardAndBack) {
     double TextScale;
     int PlotLeft;
   } const Sizes[] = {{684, 281, 16, 24, 1, 32},     {683, 280, 16, 24, 1, 32},
+                     {684, 263, 16, 21, 1, 32},  // the least size with a place's tonight line
                      {1204, 500, 28, 42, 1.75, 56}, {995, 515, 23, 45, 1.375, 44},
                      {1368, 562, 32, 48, 2, 64},    {1915, 995, 45, 90, 2.5, 80},
                      {2000, 1200, 47, 114, 2.5, 80}};
@@ -73,6 +74,8 @@ TEST_F(ChartAlone, GeometryForwardAndBack) {
       EXPECT_LE(g.PlotRight(), std::max(s.Width, 684) - 12) << s.Width;
       EXPECT_EQ(g.ThirdsY(27), g.KpY(9));
       EXPECT_EQ(g.KpY(0) - g.ThirdsY(1), g.KpStep / 3);
+      // The UTC clock's row (about 12 pixels of text) stays in the picture.
+      EXPECT_LE(g.ClockY() + 12, s.Height) << s.Height;
       // Each bar position's columns read back as that position's slot (or day).
       for (int i = 0; i < 40; ++i) {
         for (int dx : {0, g.Slot - 1}) {

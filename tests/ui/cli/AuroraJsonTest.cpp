@@ -82,13 +82,14 @@ TEST_F(UiTest, TheAuroraInTheJsonAndThePrintedLine) {
   EXPECT_NEAR(a["bearing"].toInt(), 189, 1);
   EXPECT_TRUE(a["dark"].toBool());
   // Each night's two levels: tonight from the grid and the 9 Oct forecast (4.67 at most), the
-  // third night beyond the forecast.
+  // third night beyond the forecast from the 27-day outlook's daily maximum.
   const QJsonArray Nights = j["tonight"].toObject()["nights"].toArray();
   ASSERT_EQ(Nights.size(), 3);
   EXPECT_EQ(Nights[0]["overhead"].toString(), "possible");
   EXPECT_EQ(Nights[0]["horizon"].toString(), "possible");
-  EXPECT_EQ(Nights[2]["overhead"].toString(), "unknown");
-  EXPECT_EQ(Nights[2]["horizon"].toString(), "unknown");
+  EXPECT_TRUE(Nights[2]["max_from_outlook"].toBool());
+  EXPECT_EQ(Nights[2]["overhead"].toString(), "unlikely");
+  EXPECT_EQ(Nights[2]["horizon"].toString(), "unlikely");
   // Each night names the Kp each level needs at Hobart: 8+ overhead, 7+ low in the south.
   for (const auto& n : Nights) {
     EXPECT_EQ(n.toObject()["overhead_needed_thirds"].toInt(), 25);
@@ -110,7 +111,7 @@ TEST_F(UiTest, TheAuroraInTheJsonAndThePrintedLine) {
       Geomag::TKp::FromThirds(Needed, Geomag::TKpKind::Predicted).Notation());
   const QString Text = AppMain::StatusText(Snap(Hobart));
   EXPECT_TRUE(Text.endsWith(
-      "\n\u2068Hobart\u2069 tonight: aurora australis possible overhead (35%) "
+      "\nHobart tonight: aurora australis possible overhead (35%) "
       "\u00B7 low in the south possible (35%) \u00B7 Kp 4o now, Kp " +
       Need + " needed overhead \u00B7 dark " +
       DarkHoursInZone(Geomag::NextNights(Hobart.Latitude, Hobart.Longitude, Now, 1)[0].Dark,
@@ -133,12 +134,26 @@ TEST_F(UiTest, TheNightsInTheJson) {
   j = AppMain::StatusJson(::SnapshotOf(Docs, Edinburgh, Now, 1.0 / 24));
   const QJsonArray Nights = j["tonight"].toObject()["nights"].toArray();
   ASSERT_EQ(Nights.size(), 3);
-  EXPECT_EQ(Nights[0].toObject().keys(),
-            QStringList({"astronomical_from", "astronomical_to", "clear_from", "clear_to",
-                         "clouds_percent", "dark_from", "dark_to", "date", "go", "horizon",
-                         "horizon_needed_thirds", "max_thirds", "moon_illumination_percent",
-                         "moon_up_percent", "needed_thirds", "overhead", "overhead_needed_thirds",
-                         "reasons", "verdict"}));
+  EXPECT_EQ(Nights[0].toObject().keys(), QStringList({"astronomical_from",
+                                                      "astronomical_to",
+                                                      "clear_from",
+                                                      "clear_to",
+                                                      "clouds_percent",
+                                                      "dark_from",
+                                                      "dark_to",
+                                                      "date",
+                                                      "go",
+                                                      "horizon",
+                                                      "horizon_needed_thirds",
+                                                      "max_from_outlook",
+                                                      "max_thirds",
+                                                      "moon_illumination_percent",
+                                                      "moon_up_percent",
+                                                      "needed_thirds",
+                                                      "overhead",
+                                                      "overhead_needed_thirds",
+                                                      "reasons",
+                                                      "verdict"}));
   EXPECT_EQ(Nights[0]["date"].toString(), "2023-10-09");
   EXPECT_EQ(Nights[1]["date"].toString(), "2023-10-10");
   EXPECT_TRUE(Nights[0]["dark_from"].toString().startsWith("2023-10-09T18:"));
@@ -151,11 +166,14 @@ TEST_F(UiTest, TheNightsInTheJson) {
   EXPECT_EQ(Nights[0]["verdict"].toString(), "unlikely");
   EXPECT_EQ(Nights[0]["overhead"].toString(), "unlikely");
   EXPECT_EQ(Nights[0]["horizon"].toString(), "unlikely");
-  // The third night lies beyond the forecast.
-  EXPECT_TRUE(Nights[2]["max_thirds"].isNull());
-  EXPECT_EQ(Nights[2]["verdict"].toString(), "unknown");
-  EXPECT_EQ(Nights[2]["overhead"].toString(), "unknown");
-  EXPECT_EQ(Nights[2]["horizon"].toString(), "unknown");
+  EXPECT_FALSE(Nights[0]["max_from_outlook"].toBool());
+  // The third night (11 to 12 Oct) lies beyond the forecast: the outlook's larger daily
+  // maximum of the two days, Kp 3, is below both needs.
+  EXPECT_TRUE(Nights[2]["max_from_outlook"].toBool());
+  EXPECT_EQ(Nights[2]["max_thirds"].toInt(), 9);
+  EXPECT_EQ(Nights[2]["verdict"].toString(), "unlikely");
+  EXPECT_EQ(Nights[2]["overhead"].toString(), "unlikely");
+  EXPECT_EQ(Nights[2]["horizon"].toString(), "unlikely");
   // A light summer night has no dark hours.
   j = AppMain::StatusJson(::SnapshotOf(Docs, AppIni::TPlace{true, 69.6492, 18.9553, "T"},
                                        DateTime::EncodeDateTime(2023, 6, 21, 12, 0, 0, 0),

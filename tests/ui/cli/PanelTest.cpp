@@ -160,6 +160,27 @@ TEST_F(PanelTest, FormatFields) {
                                                           "2023-10-09T13:00:00Z"));
     EXPECT_EQ(Chance.Apply(At({true, -42.88, 147.33, "Hobart"}), Panel), Want) << Observed;
   }
+  // Where to look and the night's verdict: nothing without a place; at Hobart (23:40 there)
+  // from a fresh grid, overhead where the grid is strong overhead, else toward the south.
+  for (const char* Field : {"{go}", "{look}", "{watch}"}) {
+    QString Error;
+    EXPECT_EQ(AppMain::TFormatTemplate::Parse(Field, Error).Apply(s, Panel), "") << Field;
+  }
+  QString LookError;
+  const auto Look = AppMain::TFormatTemplate::Parse("{look}|{go}", LookError);
+  const struct {
+    int (*Value)(int, int);
+    const char* Look;
+  } Looks[] = {{[](int, int) { return 60; }, "overhead likely|"},
+               {[](int, int Lat) { return Lat <= -46 ? 60 : 0; }, "south likely|"},
+               {[](int, int) { return 3; }, "|"}};
+  for (const auto& l : Looks) {
+    TestUtil::WriteFile(Docs.AuroraPath(),
+                        AuroraGridText(l.Value, "2023-10-09T12:30:00Z", "2023-10-09T13:00:00Z"));
+    const QString Text = Look.Apply(At({true, -42.88, 147.33, "Hobart"}), Panel);
+    EXPECT_EQ(Text.section('|', 0, 0) + "|", QString::fromUtf8(l.Look)) << l.Look;
+    EXPECT_FALSE(Text.section('|', 1).isEmpty()) << l.Look;  // the sky's verdict
+  }
   // Every field reads, and the README names each one.
   const std::string Readme = TestUtil::ReadFile(std::string(AUROSCOPE_SOURCE_DIR) + "/README.md");
   for (const QString& Name : AppMain::FormatFieldNames()) {
@@ -185,6 +206,34 @@ TEST_F(PanelTest, FormatFields) {
       AppMain::TFormatTemplate::Parse("{value} {bz} {class} {colour}", Unused).Apply(s, Panel),
       "6,33 -11,2 storm #e01000");
   Main::InstallLanguage("en");
+}
+
+TEST_F(PanelTest, TheHelpListsEveryFieldTheReadmeLists) {
+  // The fields of the README's --format table (its first column), and of --help's list.
+  const QRegularExpression Field(QStringLiteral("\\{(\\w+)\\}"));
+  auto Names = [&Field](const QString& Text) {
+    QStringList List;
+    for (auto m = Field.globalMatch(Text); m.hasNext();) List << m.next().captured(1);
+    List.sort();
+    return List;
+  };
+  QString Table;
+  const QString Readme =
+      QString::fromStdString(TestUtil::ReadFile(std::string(AUROSCOPE_SOURCE_DIR) + "/README.md"));
+  for (const QString& Line : Readme.split(QLatin1Char('\n')))
+    if (Line.startsWith(QStringLiteral("| `{"))) Table += Line.section(QLatin1Char('|'), 1, 1);
+  const QString Help = AppMain::ParseCommandLine({"auroscope", "--help"}).HelpText;
+  const qsizetype From = Help.indexOf(QStringLiteral("Fields:"));
+  const qsizetype To = Help.indexOf(QStringLiteral("--follow"), From);
+  ASSERT_TRUE(From >= 0 && To > From) << Help.toStdString();
+  const QStringList Listed = Names(Help.mid(From, To - From));
+  EXPECT_EQ(Listed, Names(Table));
+  QStringList Fields = AppMain::FormatFieldNames();
+  Fields.sort();
+  EXPECT_EQ(Listed, Fields);
+  // The list's lines keep to 79 columns.
+  for (const QString& Line : Help.mid(From, To - From).split(QLatin1Char('\n')))
+    EXPECT_LE(Line.size(), 79) << Line.toStdString();
 }
 
 // The program with the "today" set, the products above and a place, as a panel runs it: through

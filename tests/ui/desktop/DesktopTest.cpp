@@ -74,24 +74,37 @@ TEST(Desktop, TrayIconPictureTable) {
 }
 
 TEST(Desktop, TrayToolTipTable) {
+  // At most three short lines, the answer first; without one, the value and its class.
+  using Geomag::TKp;
+  const TKp Storm = TKp::FromTable(5, 14), Ahead = TKp::FromThirds(18, Geomag::TKpKind::Predicted);
+  const QString Answer = "Troms\u00F8 tonight: likely low in the north (64%)";
   struct {
-    int Kp, Thirds, Ahead;
-    QString Forecast, Want;
+    const char* Name;
+    TTrayTip Tip;
+    QString Want;
   } const Cases[] = {
-      {5, 14, 18, "Forecast 4 Nov 13:30",
-       "Kp 4.67 (5-) STORM G1 \u00B7 next 24 h up to 6.00 (6o) \u00B7 Forecast 4 Nov 13:30"},
-      {2, 6 | 64, 7, "Forecast 4 Nov 13:30",
-       "Kp 2.00 (2o) QUIET \u00B7 next 24 h up to 2.33 (2+) \u00B7 Forecast 4 Nov 13:30"},
-      {4, -1, -1, "", "Kp 4.00 (4o) UNSETTLED \u00B7 next 24 h: no forecast"},
-      {-1, -1, 13, "Forecast 4 Nov 13:30",
-       "Kp - \u00B7 next 24 h up to 4.33 (4+) \u00B7 Forecast 4 Nov 13:30"},
+      {"with a place",
+       {Answer, Storm, Ahead, 24, "G2 watch", "Forecast 4 Nov 13:30", "Worth going out: clear"},
+       Answer + " \u00B7 Kp 5- now \u00B7 G2 watch\nnext 24 h up to 6.00 (6o) \u00B7 Forecast 4 "
+                "Nov 13:30\nWorth going out: clear"},
+      {"without a place",
+       {"", TKp::FromTable(2, 6 | 64), TKp::FromThirds(7, Geomag::TKpKind::Predicted), 24, "",
+        "Forecast 4 Nov 13:30", ""},
+       "Kp 2.00 (2o) QUIET\nnext 24 h up to 2.33 (2+) \u00B7 Forecast 4 Nov 13:30"},
+      {"no look ahead",
+       {"", TKp::FromTable(4, -1), TKp(), 24, "", "", ""},
+       "Kp 4.00 (4o) UNSETTLED\nnext 24 h: no forecast"},
+      {"no value, a watch",
+       {"", TKp(), TKp::FromThirds(13, Geomag::TKpKind::Predicted), 12, "G1 watch", "", ""},
+       "Kp - \u00B7 G1 watch\nnext 12 h up to 4.33 (4+)"},
+      {"a place, no value",
+       {Answer, TKp(), TKp(), 24, "", "", ""},
+       Answer + "\nnext 24 h: no forecast"},
   };
-  for (const auto& c : Cases)
-    EXPECT_EQ(
-        TrayToolTip(Geomag::TKp::FromTable(c.Kp, c.Thirds),
-                    Geomag::TKp::FromThirds(c.Ahead, Geomag::TKpKind::Predicted), 24, c.Forecast),
-        c.Want)
-        << c.Kp;
+  for (const auto& c : Cases) {
+    EXPECT_EQ(TrayToolTip(c.Tip), c.Want) << c.Name;
+    EXPECT_LE(TrayToolTip(c.Tip).count('\n'), 2) << c.Name;
+  }
 }
 
 TEST(Desktop, OneNotificationPerEpisode) {

@@ -78,7 +78,7 @@ TEST_F(UiTest, TonightsLineAtPlacesAroundTheWorld) {
        "CET",
        {{0, 359, 58, 63, 23}, {0, 359, 50, 57, 4}},
        true,
-       "\u2068Edinburgh\u2069 tonight: possible low in the north (23%)",
+       "Edinburgh tonight: possible low in the north (23%)",
        "overhead unlikely (4%) \u00B7 Kp 3o now, Kp 7- needed overhead \u00B7 dark "},
       {"Hobart: aurora australis, a zone without an abbreviation",
        {true, -42.8821, 147.3272, "Hobart"},
@@ -87,7 +87,7 @@ TEST_F(UiTest, TonightsLineAtPlacesAroundTheWorld) {
        "",
        {{0, 359, -52, -47, 18}},
        false,
-       "\u2068Hobart\u2069 tonight: aurora australis possible low in the south (18%)",
+       "Hobart tonight: aurora australis possible low in the south (18%)",
        "overhead unlikely (0%) \u00B7 Kp "},
       {"Fairbanks: a western longitude",
        {true, 64.8378, -147.7164, "Fairbanks"},
@@ -96,7 +96,7 @@ TEST_F(UiTest, TonightsLineAtPlacesAroundTheWorld) {
        "AKST",
        {{200, 230, 60, 70, 60}},
        false,
-       "\u2068Fairbanks\u2069 tonight: likely overhead (60%)",
+       "Fairbanks tonight: likely overhead (60%)",
        "low in the north likely (60%)"},
       {"the 0/359 seam",
        {true, 52.57, -0.24, "Peterborough"},
@@ -105,7 +105,7 @@ TEST_F(UiTest, TonightsLineAtPlacesAroundTheWorld) {
        "GMT",
        {{359, 0, 50, 55, 30}},
        false,
-       "\u2068Peterborough\u2069 tonight: possible overhead (30%)",
+       "Peterborough tonight: possible overhead (30%)",
        "low in the north possible (30%)"},
       {"Troms\u00F8 in the polar night",
        {true, 69.6492, 18.9553, "Troms\u00F8"},
@@ -114,7 +114,7 @@ TEST_F(UiTest, TonightsLineAtPlacesAroundTheWorld) {
        "CET",
        {{0, 359, 65, 75, 40}},
        false,
-       "\u2068Troms\u00F8\u2069 tonight: possible overhead (40%)",
+       "Troms\u00F8 tonight: possible overhead (40%)",
        "low in the north possible (40%)"},
       {"Troms\u00F8 at noon in the polar night: twilight, the sun 2.6\u00B0 down",
        {true, 69.6492, 18.9553, "Troms\u00F8"},
@@ -123,7 +123,7 @@ TEST_F(UiTest, TonightsLineAtPlacesAroundTheWorld) {
        "CET",
        {{0, 359, 65, 75, 40}},
        false,
-       "\u2068Troms\u00F8\u2069 tonight: possible overhead",
+       "Troms\u00F8 tonight: possible overhead",
        "twilight now \u00B7 Kp "},
       {"Troms\u00F8 at midsummer",
        {true, 69.6492, 18.9553, "Troms\u00F8"},
@@ -132,7 +132,7 @@ TEST_F(UiTest, TonightsLineAtPlacesAroundTheWorld) {
        "CEST",
        {{0, 359, 65, 75, 90}},
        false,
-       "\u2068Troms\u00F8\u2069 tonight: no darkness (light summer night)",
+       "Troms\u00F8 tonight: no darkness (light summer night)",
        ""},
   };
   for (const auto& c : Cases) {
@@ -189,7 +189,7 @@ TEST_F(UiTest, TonightsLineKeepsTheAnswerWhenNarrowAndUnderThePointer) {
       Geomag::NextNights(Edinburgh.Latitude, Edinburgh.Longitude, Clock.UTCNow(), 1)[0];
   const QString Want =
       QString::fromUtf8(
-          "\u2068Edinburgh\u2069 tonight: unlikely low in the north \u00B7 "
+          "Edinburgh tonight: unlikely low in the north \u00B7 "
           "overhead unlikely \u00B7 Kp 4o now, Kp 5+ needed low in the north \u00B7 dark ") +
       FormatDateTime("hh:nn", Night.Dark.From + 1.0 / 24) + QChar(0x2013) +
       FormatDateTime("hh:nn", Night.Dark.To + 1.0 / 24) + " BST";
@@ -226,12 +226,12 @@ TEST_F(UiTest, TonightsLineKeepsTheAnswerWhenNarrowAndUnderThePointer) {
                                     " BST" + QChar(0x2013) + FormatDateTime("hh:nn", Change.To) +
                                     " GMT"))
       << Label.text().toStdString();
-  // Four days on the forecast no longer reaches the night: unknown, never "not expected".
+  // Four days on the three-day forecast no longer reaches the night: the 27-day outlook's
+  // daily maximum judges it, and the line says so.
   SetClock(2023, 10, 14, 18, 0, 0, 1);
   Cycle(0);
-  EXPECT_EQ(
-      Label.Line().Answer,
-      QString::fromUtf8("\u2068Edinburgh\u2069 tonight: unknown (no forecast for the dark hours)"));
+  EXPECT_EQ(Label.Line().Answer, QString::fromUtf8("Edinburgh tonight: unlikely low in the north"));
+  EXPECT_EQ(Label.Line().Details.value(1), "27-day outlook: Kp 3") << Label.text().toStdString();
   // Without a place the line goes and the chart has its room back; the status line says what
   // else is true.
   const QRect WithLine = Form->ChartView().geometry();
@@ -275,9 +275,8 @@ TEST_F(UiTest, TheAuroraGridInTheDataPanelAndABrokenDownload) {
   EXPECT_TRUE(Form->DataPanel().toolTip().contains(
       "observation 2 h ago; old, not used for tonight; last download failed"))
       << Form->DataPanel().toolTip().toStdString();
-  EXPECT_EQ(
-      Form->Tonight().Line().Answer,
-      QString::fromUtf8("\u2068Edinburgh\u2069 tonight: unknown (no forecast for the dark hours)"));
+  EXPECT_EQ(Form->Tonight().Line().Answer,
+            QString::fromUtf8("Edinburgh tonight: unknown (no forecast for the dark hours)"));
   Clock.Set(Now, 0);
   // An unreadable stored grid: the line goes on from the Kp alone.
   TestUtil::WriteFile(Docs.AuroraPath(), "<html>gone</html>");
@@ -285,9 +284,8 @@ TEST_F(UiTest, TheAuroraGridInTheDataPanelAndABrokenDownload) {
   EXPECT_TRUE(
       Form->DataPanel().toolTip().contains("Aurora grid: unreadable (an HTML page, not JSON)"))
       << Form->DataPanel().toolTip().toStdString();
-  EXPECT_EQ(
-      Form->Tonight().Line().Answer,
-      QString::fromUtf8("\u2068Edinburgh\u2069 tonight: unknown (no forecast for the dark hours)"));
+  EXPECT_EQ(Form->Tonight().Line().Answer,
+            QString::fromUtf8("Edinburgh tonight: unknown (no forecast for the dark hours)"));
 }
 
 TEST_F(UiTest, OneWordForTheNightInEveryOutput) {

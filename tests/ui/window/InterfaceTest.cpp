@@ -33,8 +33,8 @@ TEST_F(UiTest, TheMenuHoldsEveryCommand) {
     if (!a->isSeparator()) Texts << a->text();
   }
   EXPECT_EQ(Texts,
-            QStringList({"Download now\tAlt+F", "Load stored data\tAlt+L",
-                         "Detailed Forecast\tAlt+D", "Long Outlook\tAlt+O", "Aurora map\tAlt+R",
+            QStringList({"Forecast\tAlt+F", "Load stored data\tAlt+L", "Detailed Forecast\tAlt+D",
+                         "Long Outlook\tAlt+O", "Aurora map\tAlt+R",
                          "Watches, warnings and alerts\u2026\tAlt+W", "Preferences\u2026\tCtrl+,",
                          "My place\u2026", "Night theme\tCtrl+Shift+N", "Help\tF1",
                          "About Auroscope", "Quit\tAlt+X"}));
@@ -55,6 +55,9 @@ TEST_F(UiTest, TheMenuHoldsEveryCommand) {
   }
   ASSERT_NE(Night, nullptr);
   EXPECT_TRUE(Night->isChecked());
+  // The menu's entry goes on through the cycle: red, then the user's own theme.
+  Night->trigger();
+  EXPECT_TRUE(Form->Chart().Theme().IsRed);
   Night->trigger();
   EXPECT_FALSE(Form->Chart().Theme().IsNight);
   EXPECT_NE(TestUtil::ReadFile(IniFile).find("Theme=system"), std::string::npos);

@@ -112,15 +112,15 @@ void ExpectDistinctKeys(QWidget* Root, const std::string& Where) {
 
 TEST_F(LanguageTest, EachLanguageLoadsAndTheWindowSpeaksIt) {
   const struct {
-    const char *Code, *Forecast, *FirstCommand, *Value, *Cancel;
+    const char *Code, *Forecast, *FirstCommand, *Value, *Cancel;  // the command: the button's name
     bool ClassWord;  // the class word differs from SWPC's and stands beside it
   } Cases[] = {
-      {"de", "&Abruf", "Jetzt herunterladen", "Kp: 6,33 (6+)", "Abbrechen", true},
-      {"fr", "&Prévision", "Télécharger maintenant", "Kp\u00A0: 6,33 (6+)", "Annuler", true},
-      {"nb", "&Prognose", "Last ned nå", "Kp: 6,33 (6+)", "Avbryt", false},
-      {"sv", "&Prognos", "Ladda ned nu", "Kp: 6,33 (6+)", "Avbryt", false},
-      {"fi", "&Ennuste", "Lataa nyt", "Kp: 6,33 (6+)", "Peru", true},
-      {"en", "&Forecast", "Download now", "Kp: 6.33 (6+)", "Cancel", false},
+      {"de", "&Abruf", "Abruf", "Kp: 6,33 (6+)", "Abbrechen", true},
+      {"fr", "&Prévision", "Prévision", "Kp\u00A0: 6,33 (6+)", "Annuler", true},
+      {"nb", "&Prognose", "Prognose", "Kp: 6,33 (6+)", "Avbryt", false},
+      {"sv", "&Prognos", "Prognos", "Kp: 6,33 (6+)", "Avbryt", false},
+      {"fi", "&Ennuste", "Ennuste", "Kp: 6,33 (6+)", "Peru", true},
+      {"en", "&Forecast", "Forecast", "Kp: 6.33 (6+)", "Cancel", false},
   };
   for (const auto& c : Cases) {
     FormIn(QString::fromLatin1(c.Code));
@@ -291,9 +291,10 @@ TEST_F(LanguageTest, EachSentenceAgreesWithWhatFillsIt) {
         << StormNotification(Dark, ForPlace, QString(), 0).Body.toStdString();
     // SWPC's class with the user's word beside it: the tray, the estimate's notification.
     const TKp Estimate = TKp::FromThirds(14, TKpKind::Estimated);
-    EXPECT_TRUE(
-        TrayToolTip(Estimate, TKp(), 24, QString()).contains(QString::fromUtf8(c.ClassWord)))
-        << TrayToolTip(Estimate, TKp(), 24, QString()).toStdString();
+    TTrayTip Tip;
+    Tip.Present = Estimate;
+    EXPECT_TRUE(TrayToolTip(Tip).contains(QString::fromUtf8(c.ClassWord)))
+        << TrayToolTip(Tip).toStdString();
     Geomag::TStormVerdict Now;
     Now.Level = 5;
     Now.Peak = {Slot, Estimate, true};

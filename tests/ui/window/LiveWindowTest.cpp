@@ -11,6 +11,7 @@
 #include "geomag/net/Geomag.h"
 #include "tests/common/LocalServers.h"
 #include "tests/ui/window/UiFixture.h"
+#include "ui/window/PlaceDialog.h"
 #include "ui/words/DateFormat.h"
 
 using namespace Main;
@@ -253,6 +254,31 @@ TEST_F(LiveWindow, TheLastFailureStaysInThePanelUntilADownloadSucceeds) {
   ASSERT_TRUE(Done.wait(15000));
   EXPECT_EQ(Done.last().at(0).toInt(), 0);
   EXPECT_FALSE(Panel()->toolTip().contains(": failed")) << Panel()->toolTip().toStdString();
+}
+
+TEST_F(LiveWindow, AFirstStartKeepsWhyAndPointsToMyPlace) {
+  // Nothing stored and nothing served: once the box is closed, the panel still says why.
+  SetHosts(Servers->HttpHost(), "");
+  QSignalSpy Done(Form.get(), &TMainForm::DownloadFinished);
+  CloseNextModal();
+  Form->ForecastButtonClick();
+  ASSERT_TRUE(Done.wait(15000));
+  Form->Model().Tick();
+  EXPECT_EQ(Panel()->text(), "No forecast: HTTP 404");
+  // Until a place is set, the status bar offers to set one; it opens My place.
+  EXPECT_TRUE(Form->PlaceHint().isVisibleTo(Form.get()));
+  EXPECT_EQ(Form->PlaceHint().text(), "Set your place\u2026");
+  bool Opened = false;
+  QTimer::singleShot(0, [&Opened] {
+    QWidget* Box = QApplication::activeModalWidget();
+    Opened = qobject_cast<Main::TPlaceDialog*>(Box) != nullptr;
+    if (Box != nullptr) Box->close();
+  });
+  Form->PlaceHint().click();
+  EXPECT_TRUE(Opened);
+  SetPlace({true, 69.65, 18.96, "Troms\u00F8"});
+  Form->Model().TakePlace();
+  EXPECT_FALSE(Form->PlaceHint().isVisibleTo(Form.get()));
 }
 
 // Whatever happens to the window in its first two seconds (shown, laid out again for the

@@ -57,7 +57,8 @@ TEST_F(UiTest, TheMapTabTakesTheChartsPlaceAndLeavesTheRest) {
   EXPECT_EQ(Form->PresentKp().Picture().Image(), Sign);
   EXPECT_EQ(Form->Chart().Picture().Image(), Chart);
   EXPECT_TRUE(Map.accessibleDescription().startsWith(
-      "Aurora map of the northern hemisphere: strongest 62% near 65° N 100° W. At your place:"))
+      "Aurora map of the northern hemisphere: strongest 62% near 65° N 100° W. View line at 59° "
+      "N. At your place:"))
       << Map.accessibleDescription().toStdString();
   QAccessibleInterface* Seen = QAccessible::queryAccessibleInterface(&Map);
   ASSERT_NE(Seen, nullptr);

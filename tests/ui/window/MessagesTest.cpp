@@ -38,7 +38,7 @@ TEST_F(UiTest, TheReadoutTheBarsAndTheTrayNameTheWatch) {
   EXPECT_FALSE(Chart.BarName(8).contains("watch")) << Chart.BarName(8).toStdString();
   const TChartGeometry g = Form->Chart().Geometry(TView::Detailed);
   EXPECT_TRUE(Chart.ReadoutText(g.PositionX(17) + 2, 100).endsWith("; G2 watch, K4 warning"));
-  EXPECT_TRUE(Form->Tray().TrayToolTipText.endsWith(" \u00B7 G2 watch"))
+  EXPECT_TRUE(Form->Tray().TrayToolTipText.section('\n', 0, 0).endsWith(" \u00B7 G2 watch"))
       << Form->Tray().TrayToolTipText.toStdString();
   // The data panel lists the product; a failed download says why.
   EXPECT_TRUE(Form->DataPanel().toolTip().contains(
@@ -55,7 +55,8 @@ TEST_F(UiTest, TheReadoutTheBarsAndTheTrayNameTheWatch) {
                              std::filesystem::copy_options::overwrite_existing);
   SetClock(2026, 12, 30, 21, 0, 0, 0);
   Cycle(0);
-  EXPECT_TRUE(Form->Tray().TrayToolTipText.endsWith(" \u00B7 G1 watch from Thu 31 Dec"))
+  EXPECT_TRUE(
+      Form->Tray().TrayToolTipText.section('\n', 0, 0).endsWith(" \u00B7 G1 watch from Thu 31 Dec"))
       << Form->Tray().TrayToolTipText.toStdString();
 }
 
@@ -88,6 +89,21 @@ TEST_F(UiTest, TheListOfMessagesShowsEachOnesTextAsPlainText) {
       << Text.toStdString();
   EXPECT_TRUE(Text.contains("Apr 25:  G2 (Moderate)"));
   EXPECT_FALSE(Text.contains('\r'));
+  // Without a place nothing is said of one; with a place, what the message means there: the G2
+  // watch reaches Tromsø on its two storm days (UTC), not Paris.
+  EXPECT_TRUE(d.MeaningLabel->isHidden());
+  SetPlace({true, 69.65, 18.96, "Troms\u00F8"});
+  Cycle(0);
+  EXPECT_EQ(d.MeaningLabel->text(),
+            "At Troms\u00F8: G2 means Kp 6, aurora possible low in the north on your nights Sat, "
+            "Sun");
+  EXPECT_EQ(d.List->currentItem()->toolTip(0), d.MeaningLabel->text());
+  SetPlace({true, 48.86, 2.35, "Paris"});
+  Cycle(0);
+  EXPECT_EQ(d.MeaningLabel->text(),
+            "At Paris: G2 means Kp 6, below the Kp 7o needed low in the north");
+  SetPlace({});
+  Cycle(0);
   // A later cycle keeps the selection; the cancellation ("Bellow G1") moves the watch down.
   SetClock(2026, 4, 26, 17, 0, 0, 0);
   Cycle(0);
@@ -105,6 +121,10 @@ TEST_F(UiTest, TheListOfMessagesShowsEachOnesTextAsPlainText) {
   d.List->setCurrentItem(d.List->topLevelItem(0));
   EXPECT_TRUE(d.TextView->toPlainText().contains("expected <b>bold</b> <img src=x>"));
   EXPECT_EQ(d.TextView->document()->toPlainText(), d.TextView->toPlainText());
+  // Once it has ended, the list says plainly that nothing is in force.
+  SetClock(2026, 4, 27, 6, 0, 0, 0);
+  Cycle(0);
+  EXPECT_EQ(d.SummaryLabel->text(), "No watches, warnings or alerts in force.");
   d.close();
 }
 
@@ -164,7 +184,8 @@ TEST_F(UiTest, OneNoticePerEpisodeAndNoneOverTheNightThemes) {
     SetClock(2026, 4, 25, 6, 0, 0, 0);
     Cycle(0);
     EXPECT_EQ(Form->Tray().Notifier->SentCount, c.Sent) << c.Name;
-    EXPECT_EQ(Form->Tray().TrayToolTipText.endsWith("\nG2 watch"), c.Sent == 0 && c.Watches == 1)
+    // Without a popup the episode's headline is the tooltip's first line.
+    EXPECT_EQ(Form->Tray().TrayToolTipText.startsWith("G2 watch\n"), c.Sent == 0 && c.Watches == 1)
         << c.Name << ": " << Form->Tray().TrayToolTipText.toStdString();
   }
   // With the alert off, nothing.

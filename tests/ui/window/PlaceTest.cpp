@@ -146,11 +146,11 @@ TEST_F(UiTest, ThePlaceInWords) {
             "Local: Saturday, 7 October 2023  03:00\u201306:00  Kp: 1.00 (1o), QUIET, observed, "
             "03-06 UTC; "
             "aurora overhead possible here from Kp 6.67 (7-)");
-  // The tray's first line ends with the tonight line's answer; tonight's sky follows on a line
-  // of its own.
+  // The tray's first line starts with the tonight line's answer; tonight's sky follows on a
+  // line of its own.
   EXPECT_TRUE(Form->Tray()
                   .TrayToolTipText.section(QLatin1Char('\n'), 0, 0)
-                  .endsWith("\u00B7 " + Form->Tonight().Line().Answer))
+                  .startsWith(Form->Tonight().Line().Answer + " \u00B7 "))
       << Form->Tray().TrayToolTipText.toStdString();
   SetPlace(PlaceAt(40.42, -3.70));
   Cycle(0);

@@ -228,7 +228,10 @@ TEST_F(UiTest, EveryBarByKeyboard) {
       "Local: Monday, 9 October 2023  14:00\u201317:00  Kp: 4.00 (4o), UNSETTLED, predicted, "
       "12-15 UTC";
   EXPECT_EQ(Status(), Present);
-  EXPECT_EQ(Chart.toolTip(), Present);  // the whole text, however narrow the status line
+  // The whole text, however narrow the status line, and the bars' legend below it.
+  EXPECT_EQ(
+      Chart.toolTip(),
+      Present + "\nPlain bars: observed \u00B7 outlined: estimated \u00B7 hatched: predicted");
   struct {
     Qt::Key Key;
     int Want;

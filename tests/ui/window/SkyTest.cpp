@@ -191,7 +191,7 @@ TEST_F(SkyTest, TheSkysVerdictLeadsTheTonightLineOnlyWithClouds) {
   // the sky's sentence comes first with its first reason, in the window and in --print alike.
   SetPlace(Tromso());
   Form->Model().Reload();
-  EXPECT_TRUE(Form->Tonight().text().startsWith("\u2068Tromso\u2069 tonight: "))
+  EXPECT_TRUE(Form->Tonight().text().startsWith("Tromso tonight: "))
       << Form->Tonight().text().toStdString();
   StoreClouds(Forecast(DateTime::Trunc(Clock.UTCNow()), 48, 95), Tromso());
   Change(AppIni::TKey::WeatherClouds, "1");
@@ -199,7 +199,7 @@ TEST_F(SkyTest, TheSkysVerdictLeadsTheTonightLineOnlyWithClouds) {
   const QString Line = Form->Tonight().text();
   EXPECT_TRUE(
       QRegularExpression(
-          "^(Worth going out|Perhaps|Not tonight): [^\u00B7]+ \u00B7 \u2068Tromso\u2069 tonight: ")
+          "^(Worth going out|Perhaps|Not tonight|Unknown): [^\u00B7]+ \u00B7 Tromso tonight: ")
           .match(Line)
           .hasMatch())
       << Line.toStdString();
@@ -209,12 +209,11 @@ TEST_F(SkyTest, TheSkysVerdictLeadsTheTonightLineOnlyWithClouds) {
 
 TEST_F(SkyTest, TheTrayTellsTonightsSkyWithAPlace) {
   Cycle(TView::Detailed);
-  EXPECT_FALSE(Form->Tray().TrayToolTipText.contains("\n"));
+  const QRegularExpression SkyLine("\n(Worth going out|Perhaps|Not tonight|Unknown): ");
+  EXPECT_FALSE(SkyLine.match(Form->Tray().TrayToolTipText).hasMatch());
   SetPlace(Tromso());
   Cycle(TView::Detailed);
-  EXPECT_TRUE(QRegularExpression("\n(Worth going out|Perhaps|Not tonight): ")
-                  .match(Form->Tray().TrayToolTipText)
-                  .hasMatch())
+  EXPECT_TRUE(SkyLine.match(Form->Tray().TrayToolTipText).hasMatch())
       << Form->Tray().TrayToolTipText.toStdString();
 }
 
@@ -297,14 +296,19 @@ TEST_F(SkyTest, TheChartsTextsStandOutInEveryState) {
       Scene.Now = Now;
       Scene.Caption = QStringLiteral("Aurora chance 12:00 UTC");
       Scene.Message = QStringLiteral("No aurora grid stored");
+      Scene.KeyTitle = QStringLiteral("Aurora overhead");
+      Scene.KeyViewLine = QStringLiteral("View line");
       const QSize Size(684, 281);
       const QImage Map = DrawAuroraMap(
           Scene, Size, TMapTheme::For(Form->Chart().Theme(), std::string(Palette) == "safe"));
       auto MapPixel = [&](int x, int y) { return FromQColor(Map.pixelColor(x, y)); };
       const QRect Caption(200, Size.height() - MapCaptionHeight + 4, 284, 14);
-      const QRect Message(Size.width() / 2 - 60, (Size.height() - MapCaptionHeight) / 2 - 6, 120,
-                          12);
-      for (const QRect& r : {Caption, Message})
+      // The message over the middle of the disc's room, left of the key; the key's words.
+      const int Room = Size.width() - MapKeyArea(Size).width();
+      const QRect Message(Room / 2 - 60, (Size.height() - MapCaptionHeight) / 2 - 6, 120, 12);
+      const QRect Key = MapKeyArea(Size), KeyWords = MapKeyTextArea(Size);
+      const QRect KeyTitle(Key.left() + 4, Key.top() + 4, Key.width() - 8, 15);
+      for (const QRect& r : {Caption, Message, KeyTitle, KeyWords})
         EXPECT_GE(InkContrast(r, Size.width(), Size.height(), MapPixel), 4.5)
             << Theme << " " << Palette << " map text at " << r.x() << "," << r.y();
     }

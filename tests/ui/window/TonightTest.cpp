@@ -67,8 +67,7 @@ TEST_F(UiTest, TonightInWords) {
   CopySet("today");
   SetClock(2023, 6, 21, 12, 0, 0, 2);
   Cycle(0);
-  EXPECT_EQ(Tonight(),
-            QString::fromUtf8("\u2068Troms\u00F8\u2069 tonight: no darkness (light summer night)"));
+  EXPECT_EQ(Tonight(), QString::fromUtf8("Troms\u00F8 tonight: no darkness (light summer night)"));
   SetClock(2023, 12, 21, 12, 0, 0, 1);
   Cycle(0);
   EXPECT_TRUE(Tonight().contains("tonight: unknown (no forecast for the dark hours)"))
@@ -127,7 +126,7 @@ TEST_F(UiTest, ThePlacesAlertWaitsForDarkness) {
     const QString Answer = TonightLine(Storm.Place, Storm.Table(), nullptr, Storm.Present(),
                                        Storm.Now, TZoneWords{nullptr, Storm.LocalOffset})
                                .Answer;
-    EXPECT_TRUE(Answer.startsWith("\u2068Edinburgh\u2069 tonight: ")) << Answer.toStdString();
+    EXPECT_TRUE(Answer.startsWith("Edinburgh tonight: ")) << Answer.toStdString();
     EXPECT_EQ(Sent[0].Summary,
               Answer + " \u00B7 Kp " + QString::fromStdString(Storm.Present().Notation()) + " now");
     EXPECT_TRUE(Sent[0].Body.contains("; dark 19:")) << Sent[0].Body.toStdString();

@@ -17,7 +17,7 @@ TEST_F(UiTest, TheLookAheadFollowsTheTable) {
   Cycle(0);
   // Present 12-15 UTC: predicted 4.00; the next 24 h reach 4.67 at 18-21 UTC.
   EXPECT_EQ(Form->Tray().TrayToolTipText,
-            "Kp 4.00 (4o) UNSETTLED \u00B7 next 24 h up to 4.67 (5-) \u00B7 Forecast issued 8 Oct "
+            "Kp 4.00 (4o) UNSETTLED\nnext 24 h up to 4.67 (5-) \u00B7 Forecast issued 8 Oct "
             "12:30");
   const auto Slots = Geomag::AlertSlots(Docs.Load().Table, Clock.UTCNow(), 24);
   ASSERT_EQ(Slots.size(), 8u);  // the present slot and the seven after it
@@ -30,7 +30,7 @@ TEST_F(UiTest, TheLookAheadFollowsTheTable) {
   SetClock(2023, 12, 1, 0, 0, 0, 0);
   Cycle(0);
   EXPECT_EQ(Form->Tray().TrayToolTipText,
-            "Kp - \u00B7 next 24 h: no forecast \u00B7 Forecast issued 8 Oct 12:30");
+            "Kp -\nnext 24 h: no forecast \u00B7 Forecast issued 8 Oct 12:30");
   EXPECT_EQ(Form->Tray().Episode.Record().Told.Storm, -1);
 }
 
@@ -141,20 +141,21 @@ TEST_F(UiTest, SettingsAndRestartsDuringAStormSendNothingMore) {
   EXPECT_EQ(Form->Tray().Episode.Record().Told.Storm, 5);
 }
 
-TEST_F(UiTest, TheNightKeyGoesBackToTheThemeTheUserHad) {
+TEST_F(UiTest, TheNightKeyCyclesTheUsersThemeNightAndRed) {
+  using K = TThemeKind;
   struct {
     const char* Stored;
-    TThemeKind First, Second;
-  } const Cases[] = {{"Theme=Red", TThemeKind::System, TThemeKind::Red},
-                     {"Theme= night ", TThemeKind::System, TThemeKind::Night},
-                     {"Theme=light", TThemeKind::Night, TThemeKind::Light},
-                     {"", TThemeKind::Night, TThemeKind::System}};
+    TThemeKind Cycle[4];
+  } const Cases[] = {{"Theme=Red", {K::System, K::Night, K::Red, K::System}},
+                     {"Theme= night ", {K::Red, K::System, K::Night, K::Red}},
+                     {"Theme=light", {K::Night, K::Red, K::Light, K::Night}},
+                     {"", {K::Night, K::Red, K::System, K::Night}}};
   for (const auto& c : Cases) {
     TestUtil::WriteFile(IniFile, std::string("[Display]\n") + c.Stored + "\n");
     MakeForm();
-    Form->ToggleNightTheme();
-    EXPECT_EQ(Form->Theme().Kind, c.First) << c.Stored;
-    Form->ToggleNightTheme();
-    EXPECT_EQ(Form->Theme().Kind, c.Second) << c.Stored;
+    for (int i = 0; i < 4; ++i) {
+      Form->ToggleNightTheme();
+      EXPECT_EQ(Form->Theme().Kind, c.Cycle[i]) << c.Stored << " press " << i + 1;
+    }
   }
 }

@@ -60,10 +60,10 @@ TEST(SkyWords, TheVerdictIsASentenceWithItsReasonsAtLocalTimes) {
        "Perhaps: aurora low on the horizon at most \u00B7 clouds 60% \u00B7 bright moon up "
        "most of the night"},
       {"clouds unknown",
-       {TSky::Maybe, {TSkyReason::KpUnknown, TSkyReason::CloudsUnknown}},
+       {TSky::Unknown, {TSkyReason::KpUnknown, TSkyReason::CloudsUnknown}},
        {},
        {},
-       "Perhaps: no Kp forecast"},
+       "Unknown: no Kp forecast"},
   };
   for (const auto& c : Cases)
     EXPECT_EQ(SkyVerdictWords(c.Verdict, Night, c.Moon, c.Clouds, OffsetAt), c.Text) << c.Name;

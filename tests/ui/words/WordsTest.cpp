@@ -1,11 +1,12 @@
 // The words' own rules: the language chosen from the setting, then the environment; a download's
-// report in words, each source and each reason once.
+// report in words, each source and each reason once; a place's name inside a sentence.
 #include <cstdlib>
 
 #include "geomag/space/NowFeed.h"
 #include "support/TextFile.h"
 #include "tests/ui/common/RoomFixture.h"
 #include "ui/words/Language.h"
+#include "ui/words/UserPlace.h"
 #include "ui/words/Words.h"
 
 using namespace Main;
@@ -64,5 +65,24 @@ TEST(Words, AReportNamesEachSourceAndEachReasonOnce) {
     r.Outcome = Geomag::TDocOutcome::Failed;
     r.Why = c.Why;
     EXPECT_EQ(Main::ReportWords(r), c.Want);
+  }
+}
+
+TEST(Words, APlacesNameIsSetApartOnlyWhereItsDirectionAsksForIt) {
+  // Left-to-right names stand as they are (some fonts draw the isolation marks as boxes); a
+  // right-to-left name, or one holding a direction control, is isolated from the sentence.
+  const struct {
+    const char* Name;
+    bool Isolated;
+  } Cases[] = {{"Edinburgh", false},
+               {"Troms\u00F8", false},
+               {"Loch & <Glen>", false},
+               {"\u05D9\u05E8\u05D5\u05E9\u05DC\u05D9\u05DD", true},
+               {"\u0627\u0644\u0642\u0627\u0647\u0631\u0629 2", true},
+               {"Oslo\u202E", true}};
+  for (const auto& c : Cases) {
+    const QString Name = QString::fromUtf8(c.Name);
+    EXPECT_EQ(Main::IsolatedName(Name), c.Isolated ? QChar(0x2068) + Name + QChar(0x2069) : Name)
+        << c.Name;
   }
 }
