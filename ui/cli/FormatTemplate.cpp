@@ -5,6 +5,7 @@
 #include "geomag/sky/Sun.h"
 #include "ui/words/AuroraTonight.h"
 #include "ui/words/KpText.h"
+#include "ui/words/NextHourWords.h"
 
 namespace AppMain {
 
@@ -23,6 +24,7 @@ struct TFieldInput {
   const TPanelSettings& Panel;
   const Geomag::TAuroraChance
       Chance;  // at the place now; not Valid without a place or a fresh grid
+  const Geomag::TNextHour& Next;
 };
 using TIn = const TFieldInput&;
 
@@ -62,6 +64,9 @@ constexpr TField Fields[] = {
   {"age", [](TIn i) { return ForecastAgeWords(i.Snapshot); }},
   {"overhead", [](TIn i) { return Or(i.Chance.Valid, ChanceText(i, i.Chance.Overhead)); }},
   {"horizon", [](TIn i) { return Or(i.Chance.Valid, ChanceText(i, i.Chance.Horizon)); }},
+  {"arrival", [](TIn i) { return Or(i.Next.HasWind, Main::ArrivalClock(i.Next.Row.Arrives, i.Snapshot.LocalOffset)); }},
+  {"coupling", [](TIn i) { return Or(i.Next.HasWind, Main::SignedNumber(Geomag::CouplingShown(i.Next.Coupling), 1)); }},
+  {"power", [](TIn i) { return Main::PowerHere(i.Next, i.Snapshot.Place.Set && i.Snapshot.Place.Latitude < 0); }},
 };
 // clang-format on
 
@@ -123,9 +128,13 @@ TFormatTemplate TFormatTemplate::Parse(const QString& Text, QString& Error) {
 
 QString TFormatTemplate::Apply(const Main::TSnapshot& Snapshot, const TPanelSettings& Panel) const {
   // An old grid's chance is not the present's: its fields stay empty.
-  const TFieldInput In{Snapshot, Snapshot.Present(), Snapshot.Read.Feeds.Wind, Panel,
-                       Snapshot.FreshAuroraGrid() != nullptr ? Snapshot.AuroraChanceHere()
-                                                             : Geomag::TAuroraChance{}};
+  const TFieldInput In{
+      Snapshot,
+      Snapshot.Present(),
+      Snapshot.Read.Feeds.Wind,
+      Panel,
+      Snapshot.FreshAuroraGrid() != nullptr ? Snapshot.AuroraChanceHere() : Geomag::TAuroraChance{},
+      Snapshot.NextHour};
   QString Text;
   for (const TPiece& p : Pieces_) Text += p.Field < 0 ? p.Literal : Fields[p.Field].Value(In);
   return Text;
