@@ -35,9 +35,9 @@ TEST_F(UiTest, TheMenuHoldsEveryCommand) {
   EXPECT_EQ(Texts,
             QStringList({"Download now\tAlt+F", "Load stored data\tAlt+L",
                          "Detailed Forecast\tAlt+D", "Long Outlook\tAlt+O", "Aurora map\tAlt+R",
-                         "Watches, warnings and alerts\u2026\tAlt+W", "Preferences\u2026\tCtrl+,",
-                         "My place\u2026", "Night theme\tCtrl+Shift+N", "Help\tF1",
-                         "About Auroscope", "Quit\tAlt+X"}));
+                         "Next hour\tAlt+N", "Watches, warnings and alerts\u2026\tAlt+W",
+                         "Preferences\u2026\tCtrl+,", "My place\u2026", "Night theme\tCtrl+Shift+N",
+                         "Help\tF1", "About Auroscope", "Quit\tAlt+X"}));
   // The menu's commands act; its night theme is the key's, kept in the settings file.
   CopySet("today");
   Cycle(0);
