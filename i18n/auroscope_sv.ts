@@ -1109,6 +1109,14 @@ Datamapp: %1</translation>
         <source>Forecast</source>
         <comment>menu: download the documents now, as the Forecast button</comment>
         <translation>Prognos</translation>
+        <source>Next hour</source>
+        <comment>menu</comment>
+        <translation>Nästa timme</translation>
+    </message>
+    <message>
+        <source>&amp;Next hour</source>
+        <comment>tab</comment>
+        <translation>Nästa &amp;timme</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1175,40 @@ Datamapp: %1</translation>
     <message>
         <source>No watches, warnings or alerts in force.</source>
         <translation>Inga bevakningar, varningar eller larm gäller.</translation>
+    </message>
+</context>
+<context>
+    <name>Main::TNextHourView</name>
+    <message>
+        <source>Next hour</source>
+        <extracomment>The next hour&apos;s tab for screen readers</extracomment>
+        <translation>Nästa timme</translation>
+    </message>
+    <message>
+        <source>Trend at %1</source>
+        <extracomment>For screen readers: %1 a point of the trend, as 21:48: Bz −12.0 nT, 600 km/s, coupling 26.7 (high)</extracomment>
+        <translation>Förlopp, %1</translation>
+    </message>
+    <message>
+        <source>Bz nT</source>
+        <comment>plot label</comment>
+        <translation>Bz nT</translation>
+    </message>
+    <message>
+        <source>km/s</source>
+        <comment>plot label</comment>
+        <translation>km/s</translation>
+    </message>
+    <message>
+        <source>coupling</source>
+        <comment>plot label</comment>
+        <extracomment>The plot&apos;s label for the coupling, in thousands</extracomment>
+        <translation>koppling</translation>
+    </message>
+    <message>
+        <source>No propagated solar wind stored yet: press Forecast (Alt+F)</source>
+        <extracomment>The Forecast button with its key also fetches the real-time products</extracomment>
+        <translation>Ingen framräknad solvind sparad ännu: tryck på Prognos (Alt+P)</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1451,11 @@ Datamapp: %1</translation>
         <source>Notify of:</source>
         <extracomment>The label before the kinds of news that notify (Kp forecast, watches, warnings, alerts)</extracomment>
         <translation>Meddela om:</translation>
+    </message>
+    <message>
+        <source>Look no&amp;w when the coupling reaches</source>
+        <extracomment>A box before a level: a notification when the solar wind about to reach Earth couples at least that strongly for a quarter of an hour in the dark hours at the user&apos;s place</extracomment>
+        <translation>Titta nu från koppl&amp;ingsnivå</translation>
     </message>
 </context>
 <context>
@@ -1716,6 +1763,110 @@ Datamapp: %1</translation>
         <comment>a place, what a message means there</comment>
         <extracomment>%1 the place&apos;s name; %2 what a message means there, as: G2 means Kp 6, aurora possible low in the north on your nights Fri, Sat</extracomment>
         <translation>I %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>NextHour</name>
+    <message>
+        <source>in %1</source>
+        <comment>time until arrival</comment>
+        <extracomment>%1 how long until the wind arrives, as 37 min</extracomment>
+        <translation>om %1</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <comment>coupling</comment>
+        <extracomment>The solar wind&apos;s coupling to the magnetosphere: about Kp 3 to 4</extracomment>
+        <translation>måttlig</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <comment>coupling</comment>
+        <extracomment>The solar wind&apos;s coupling to the magnetosphere: about Kp 5 to 6, a G1–G2 storm</extracomment>
+        <translation>hög</translation>
+    </message>
+    <message>
+        <source>very high</source>
+        <comment>coupling</comment>
+        <extracomment>The solar wind&apos;s coupling to the magnetosphere: about Kp 7 or more, a G3 storm</extracomment>
+        <translation>mycket hög</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <comment>coupling</comment>
+        <extracomment>The solar wind&apos;s coupling to the magnetosphere: below about Kp 3</extracomment>
+        <translation>låg</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>coupling and its level</comment>
+        <extracomment>%1 the coupling in thousands, as 26.7; %2 its level, as very high</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Bz %1 nT arrived at %2</source>
+        <extracomment>%1 the field&apos;s north-south part, as −12.0; %2 the local time it reached Earth, as 21:48</extracomment>
+        <translation>Bz %1 nT kom fram kl. %2</translation>
+    </message>
+    <message>
+        <source>Bz %1 nT reaches Earth at %2, %3</source>
+        <extracomment>%1 the field&apos;s north-south part, as −12.0; %2 the local time it reaches Earth, as 21:48; %3 how long until then, as in 37 min</extracomment>
+        <translation>Bz %1 nT når jorden kl. %2, %3</translation>
+    </message>
+    <message>
+        <source>By %1 nT · Bz %2 nT · %3 km/s · measured %4</source>
+        <extracomment>%1 the field&apos;s east-west part in nT, as 8.0; %2 its north-south part, as −12.0; %3 the speed in km/s, as 600; %4 how long ago the spacecraft measured it, as 2 min ago</extracomment>
+        <translation>By %1 nT · Bz %2 nT · %3 km/s · uppmätt %4</translation>
+    </message>
+    <message>
+        <source>old</source>
+        <extracomment>Said after the spacecraft data&apos;s age when it is older than half an hour</extracomment>
+        <translation>gammal</translation>
+    </message>
+    <message>
+        <source>Coupling %1</source>
+        <extracomment>%1 the coupling in thousands and its level, as 26.7 (very high)</extracomment>
+        <translation>Koppling %1</translation>
+    </message>
+    <message>
+        <source>%1 GW north</source>
+        <extracomment>%1 the auroral power of the northern hemisphere in gigawatts, as 52</extracomment>
+        <translation>%1 GW norr</translation>
+    </message>
+    <message>
+        <source>%1 GW south</source>
+        <extracomment>%1 the auroral power of the southern hemisphere in gigawatts, as 40</extracomment>
+        <translation>%1 GW söder</translation>
+    </message>
+    <message>
+        <source>Auroral power %1 · %2 (%3)</source>
+        <extracomment>%1 the user&apos;s hemisphere&apos;s power, as 52 GW north; %2 the other&apos;s; %3 the local time it was observed, as 19:50</extracomment>
+        <translation>Norrskenseffekt %1 · %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 GW</source>
+        <extracomment>%1 the auroral power in gigawatts, as 52</extracomment>
+        <translation>%1 GW</translation>
+    </message>
+    <message>
+        <source>%1: Bz %2 nT, %3 km/s, coupling %4</source>
+        <extracomment>%1 the local time the wind reaches Earth, as 21:48; %2 Bz in nT, as −12.0; %3 the speed in km/s, as 600; %4 the coupling and its level, as 26.7 (very high)</extracomment>
+        <translation>%1: Bz %2 nT, %3 km/s, koppling %4</translation>
+    </message>
+    <message>
+        <source>Look now: %1 coupling is reaching Earth</source>
+        <extracomment>A notification&apos;s headline: %1 the coupling&apos;s level, as high</extracomment>
+        <translation>Titta nu: %1 koppling når jorden nu</translation>
+    </message>
+    <message>
+        <source>Look now: %1 coupling reaches Earth at %2, %3</source>
+        <extracomment>A notification&apos;s headline: %1 the coupling&apos;s level, as high; %2 the local time, as 21:48; %3 how long until then, as in 37 min</extracomment>
+        <translation>Titta nu: %1 koppling når jorden kl. %2, %3</translation>
+    </message>
+    <message>
+        <source>Coupling %1 · Bz %2 nT · %3 km/s, arriving %4–%5. Go where the sky is dark and look toward the pole.</source>
+        <extracomment>A notification&apos;s text: %1 the coupling and its level, as 26.7 (very high); %2 Bz in nT, as −12.0; %3 the speed in km/s, as 600; %4 and %5 the local times the strong wind arrives from and to, as 21:48 and 22:10</extracomment>
+        <translation>Koppling %1 · Bz %2 nT · %3 km/s, ankommer %4–%5. Gå dit där himlen är mörk och titta mot polen.</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,8 @@ enum class TKey {
   AlertWarnings,
   AlertAlerts,
   AlertNightPopups,
+  AlertLookNow,
+  AlertLookNowLevel,
   Latitude,
   Longitude,
   PlaceName,
@@ -133,6 +135,10 @@ inline constexpr const char* PaletteNames[] = {"standard", "safe"};
 enum class TLanguageChoice { System, English, German, French, NorwegianBokmal, Swedish, Finnish };
 inline constexpr const char* LanguageNames[] = {"system", "en", "de", "fr", "nb", "sv", "fi"};
 
+// The coupling's level from which "look now" tells, as Geomag::TCouplingLevel from moderate.
+enum class TLookNowLevelChoice { Moderate, High, VeryHigh };
+inline constexpr const char* LookNowLevelNames[] = {"moderate", "high", "very-high"};
+
 // The table, in the order in which keys are written to a new file.
 inline constexpr TKeyInfo KeyTab[] = {
     IntegerKey(TKey::MainUILeft, "MainUI", "Left", -1),
@@ -167,6 +173,10 @@ inline constexpr TKeyInfo KeyTab[] = {
     // 1: notifications pop up with the night and red themes too; 0, the default, keeps them in
     // the tray, so that a popup never breaks the eyes' adaptation to the dark.
     IntegerKey(TKey::AlertNightPopups, "Alert", "NightPopups", 0, 0, 1),
+    // 1, the default: "look now" when the solar wind's coupling stays at or above LookNowLevel
+    // for a quarter of an hour in the place's dark hours.
+    IntegerKey(TKey::AlertLookNow, "Alert", "LookNow", 1, 0, 1),
+    ChoiceKey(TKey::AlertLookNowLevel, "Alert", "LookNowLevel", "high", LookNowLevelNames),
     TextKey(TKey::Latitude, "Location", "Latitude", ""),
     TextKey(TKey::Longitude, "Location", "Longitude", ""),
     TextKey(TKey::PlaceName, "Location", "Name", ""),
@@ -193,6 +203,10 @@ struct TChoiceKey<TPaletteChoice> {
 template <>
 struct TChoiceKey<TLanguageChoice> {
   static constexpr TKey Key = TKey::Language;
+};
+template <>
+struct TChoiceKey<TLookNowLevelChoice> {
+  static constexpr TKey Key = TKey::AlertLookNowLevel;
 };
 template <typename TChoice>
 concept NamedChoice = requires {

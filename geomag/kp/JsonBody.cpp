@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 #include "support/DateTime.h"
 
@@ -86,6 +87,14 @@ bool ParseTimeTag(const std::string& Text, TDateTime& Out) {
   if (!DateTime::TryEncodeDate(Year, Month, Day, Date)) return false;
   Out = Date + (Hour * 3600 + Min * 60 + std::min(Sec, 59) - OffsetMinutes * 60) / 86400.0;
   return true;
+}
+
+std::string TimeTagText(TDateTime t) {
+  const auto f = DateTime::DecodeDateTime(t + 0.5 / 86400);
+  char Text[32];
+  std::snprintf(Text, sizeof Text, "%04d-%02d-%02dT%02d:%02d:%02dZ", f.Year, f.Month, f.Day, f.Hour,
+                f.Min, f.Sec);
+  return Text;
 }
 
 }  // namespace Geomag

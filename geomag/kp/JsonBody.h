@@ -18,6 +18,9 @@ bool NestedDeeperThan(const std::string& Bytes, int Max);
 // a "+hh:mm" zone of at most 14 hours with minutes below 60) as a UTC instant; false when it is
 // not one.
 bool ParseTimeTag(const std::string& Text, TDateTime& Out);
+// A UTC instant as a time tag that ParseTimeTag reads back: "2026-12-17T08:39:00Z", rounded to
+// the second, so that a time read back is the time written.
+std::string TimeTagText(TDateTime t);
 
 // Parses Bytes into Doc. Reasons: Empty (nothing but white space), HtmlPage (it begins with
 // '<'), UnexpectedShape (arrays and objects nested deeper than MaxDepth, refused before it is

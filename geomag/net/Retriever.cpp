@@ -13,6 +13,7 @@
 #include "geomag/net/Fetch.h"
 #include "geomag/net/FetchTarget.h"
 #include "geomag/net/Geomag.h"
+#include "geomag/space/NextHour.h"
 #include "support/Debug.h"
 #include "support/Settings.h"
 #include "support/TextFile.h"
@@ -265,7 +266,15 @@ TNowReport TRetriever::FetchNow(const std::atomic<bool>& Cancel) const {
          },
          Report.Aurora},
         {MessagesUrlPath, Documents_.MessagesPath(), MessagesFileName, MessagesByteCap,
-         [](const std::string& Bytes) { return ReadMessages(Bytes).Why; }, Report.Messages}};
+         [](const std::string& Bytes) { return ReadMessages(Bytes).Why; }, Report.Messages},
+        {PropagatedWindUrlPath, Documents_.DataDir() + PropagatedWindFileName,
+         PropagatedWindFileName, PropagatedWindByteCap,
+         [At](const std::string& Bytes) { return ReadPropagatedWindAt(Bytes, At).Why; },
+         Report.PropagatedWind},
+        {HemiPowerUrlPath, Documents_.DataDir() + HemiPowerFileName, HemiPowerFileName,
+         HemiPowerByteCap,
+         [At](const std::string& Bytes) { return ReadHemiPowerAt(Bytes, At).Why; },
+         Report.HemiPower}};
     for (const TExtra& e : Extras) {
       if (Cancel.load()) break;
       TRetrievalSettings Net = Now;
@@ -281,6 +290,7 @@ TNowReport TRetriever::FetchNow(const std::atomic<bool>& Cancel) const {
       e.Into = FetchFile(Net, t, Deadline, Cancel, StoreFailed);
       Log(e.Name, e.Into);
     }
+    if (Report.PropagatedWind.Outcome == TDocOutcome::New) KeepWindTrend(Documents_.DataDir());
   } catch (...) {
   }
   return Report;

@@ -14,15 +14,6 @@ namespace Geomag {
 
 namespace {
 
-std::string TimeTag(TDateTime t) {
-  // Rounded to the second, so that a time read back is the time written.
-  const auto f = DateTime::DecodeDateTime(t + 0.5 / 86400);
-  char Text[32];
-  std::snprintf(Text, sizeof Text, "%04d-%02d-%02dT%02d:%02d:%02dZ", f.Year, f.Month, f.Day, f.Hour,
-                f.Min, f.Sec);
-  return Text;
-}
-
 // A whole number within Min..Max, or nothing.
 std::optional<long> Whole(const std::string& Text, long Min, long Max) {
   if (Text.empty() || Text.size() > 12) return std::nullopt;
@@ -83,16 +74,16 @@ TEpisodeLevels Highest(const TEpisodeLevels& a, const TEpisodeLevels& b) {
 std::string EpisodeRecordText(const TEpisodeRecord& r) {
   std::string Text;
   if (r.Until > 0) {
-    Text += "Until=" + TimeTag(r.Until) + "\n";
+    Text += "Until=" + TimeTagText(r.Until) + "\n";
     Text += "Storm=" + std::to_string(r.Told.Storm) + "\n";
     Text += "Watch=" + std::to_string(r.Told.Watch) + "\n";
     Text += "Warning=" + std::to_string(r.Told.Warning) + "\n";
     Text += "Alert=" + std::to_string(r.Told.Alert) + "\n";
     if (r.NoticeId != 0) Text += "Notice=" + std::to_string(r.NoticeId) + "\n";
   }
-  if (r.LastPopup > 0) Text += "Popup=" + TimeTag(r.LastPopup) + "\n";
+  if (r.LastPopup > 0) Text += "Popup=" + TimeTagText(r.LastPopup) + "\n";
   for (const auto& [Id, Seen] : r.Messages)
-    Text += "Told=" + Id.Text() + " " + TimeTag(Seen) + "\n";
+    Text += "Told=" + Id.Text() + " " + TimeTagText(Seen) + "\n";
   return Text;
 }
 

@@ -44,6 +44,7 @@ TDocumentsRead TDocumentSet::LoadBase(TDateTime Now) const {
   r.Feeds = LoadFeeds(DataDir_, Now);
   r.Aurora = LoadSharedAuroraGrid(AuroraPath());
   r.Messages = std::make_shared<const TMessagesRead>(LoadMessages(MessagesPath()));
+  r.NextHour = std::make_shared<const TNextHourRead>(LoadNextHour(DataDir_));
   return r;
 }
 

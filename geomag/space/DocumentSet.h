@@ -7,6 +7,7 @@
 #include "geomag/kp/DayTable.h"
 #include "geomag/kp/Documents.h"
 #include "geomag/sky/AuroraGrid.h"
+#include "geomag/space/NextHour.h"
 #include "geomag/space/NowFeed.h"
 #include "geomag/space/SpaceMessages.h"
 
@@ -30,6 +31,9 @@ struct TDocumentsRead {
   // otherwise. Shared, so that a copy of the reading for each minute does not copy them.
   std::shared_ptr<const TAuroraGridRead> Aurora;
   std::shared_ptr<const TMessagesRead> Messages;
+  // The next hour's products and the rows kept for its trend, when read with the products
+  // (LoadBase); null otherwise.
+  std::shared_ptr<const TNextHourRead> NextHour;
   bool HasEstimate = false;  // the present slot holds the running estimate Estimate
   TKpSample Estimate;
 

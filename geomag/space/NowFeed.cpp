@@ -10,12 +10,11 @@
 #include <optional>
 
 #include "geomag/kp/JsonBody.h"
+#include "geomag/space/FeedCells.h"
 
 namespace Geomag {
 
 using nlohmann::json;
-
-namespace {
 
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -107,6 +106,8 @@ bool Records(const json& Doc, std::vector<json>& Out) {
   }
   return true;
 }
+
+namespace {
 
 std::optional<TKpSample> KpSample(TDateTime Time, std::optional<double> Kp) {
   if (!Kp || *Kp < 0 || !(*Kp < 9.5)) return std::nullopt;

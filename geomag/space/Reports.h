@@ -37,10 +37,14 @@ struct TNowReport {
   TDocReport Feed[FeedCount];
   TDocReport Aurora;
   TDocReport Messages;
+  // The next hour's: the propagated solar wind and the hemispheric power.
+  TDocReport PropagatedWind;
+  TDocReport HemiPower;
 
   // True when at least one product arrived new.
   bool AnyNew() const {
-    bool New = Aurora.Outcome == TDocOutcome::New || Messages.Outcome == TDocOutcome::New;
+    bool New = Aurora.Outcome == TDocOutcome::New || Messages.Outcome == TDocOutcome::New ||
+               PropagatedWind.Outcome == TDocOutcome::New || HemiPower.Outcome == TDocOutcome::New;
     for (const auto& f : Feed) New = New || f.Outcome == TDocOutcome::New;
     return New;
   }

@@ -203,6 +203,10 @@ TEST_F(Settings, EachKindReadsItsValue) {
       {"a kind left out", TKey::AlertWatches, "0", "0"},
       {"no popups over the night themes unless asked for", TKey::AlertNightPopups, nullptr, "0"},
       {"popups beyond on", TKey::AlertNightPopups, "7", "0"},
+      {"look now unless switched off", TKey::AlertLookNow, nullptr, "1"},
+      {"look now from a high coupling", TKey::AlertLookNowLevel, nullptr, "high"},
+      {"look now level in any case", TKey::AlertLookNowLevel, " Very-High ", "very-high"},
+      {"look now level unknown", TKey::AlertLookNowLevel, "extreme", "high"},
   };
   for (const auto& c : Cases) {
     const AppIni::TKeyInfo& k = AppIni::KeyInfo(c.Key);

@@ -21,6 +21,7 @@
 #include "ui/cli/Follow.h"
 #include "ui/cli/FormatTemplate.h"
 #include "ui/cli/MessagesJson.h"
+#include "ui/cli/NextHourJson.h"
 #include "ui/cli/PanelOutput.h"
 #include "ui/cli/SkyJson.h"
 #include "ui/model/ForecastModel.h"
@@ -323,6 +324,8 @@ TJson StatusJsonValue(const Main::TSnapshot& Snapshot) {
   } else {
     Root[QStringLiteral("solar_wind")] = TJson();
   }
+
+  Root[QStringLiteral("next_hour")] = NextHourJson(Snapshot);
 
   const Geomag::TDayTable& Table = Read.Table;
   const Geomag::TKp V = Snapshot.Present();

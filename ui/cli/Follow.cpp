@@ -45,6 +45,8 @@ std::string FilesStamp(const Geomag::TDocumentSet& Documents) {
   for (Geomag::TFeedKind Kind : Geomag::FeedKinds) Add(Documents.FeedPath(Kind));
   Add(Documents.AuroraPath());
   Add(Documents.MessagesPath());
+  Add(Documents.DataDir() + Geomag::PropagatedWindFileName);
+  Add(Documents.DataDir() + Geomag::HemiPowerFileName);
   Add(Documents.DataDir() + Geomag::CloudsFileName);
   return Stamp;
 }

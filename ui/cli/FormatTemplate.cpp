@@ -7,6 +7,7 @@
 #include "ui/words/AuroraTonight.h"
 #include "ui/words/KpText.h"
 #include "ui/words/Sky.h"
+#include "ui/words/NextHourWords.h"
 
 namespace AppMain {
 
@@ -25,6 +26,7 @@ struct TFieldInput {
   const TPanelSettings& Panel;
   const Geomag::TAuroraChance
       Chance;  // at the place now; not Valid without a place or a fresh grid
+  const Geomag::TNextHour& Next;
 };
 using TIn = const TFieldInput&;
 
@@ -82,6 +84,9 @@ constexpr TField Fields[] = {
   {"go", [](TIn i) { return GoText(i); }},
   {"watch", [](TIn i) { return WatchText(i); }},
   {"look", [](TIn i) { const auto& s = i.Snapshot; return Main::LookWords(s.Place, s.Table(), s.Read.Aurora.get(), s.Now); }},
+  {"arrival", [](TIn i) { return Or(i.Next.HasWind, Main::ArrivalClock(i.Next.Row.Arrives, i.Snapshot.LocalOffset)); }},
+  {"coupling", [](TIn i) { return Or(i.Next.HasWind, Main::SignedNumber(Geomag::CouplingShown(i.Next.Coupling), 1)); }},
+  {"power", [](TIn i) { return Main::PowerHere(i.Next, i.Snapshot.Place.Set && i.Snapshot.Place.Latitude < 0); }},
 };
 // clang-format on
 
@@ -143,9 +148,13 @@ TFormatTemplate TFormatTemplate::Parse(const QString& Text, QString& Error) {
 
 QString TFormatTemplate::Apply(const Main::TSnapshot& Snapshot, const TPanelSettings& Panel) const {
   // An old grid's chance is not the present's: its fields stay empty.
-  const TFieldInput In{Snapshot, Snapshot.Present(), Snapshot.Read.Feeds.Wind, Panel,
-                       Snapshot.FreshAuroraGrid() != nullptr ? Snapshot.AuroraChanceHere()
-                                                             : Geomag::TAuroraChance{}};
+  const TFieldInput In{
+      Snapshot,
+      Snapshot.Present(),
+      Snapshot.Read.Feeds.Wind,
+      Panel,
+      Snapshot.FreshAuroraGrid() != nullptr ? Snapshot.AuroraChanceHere() : Geomag::TAuroraChance{},
+      Snapshot.NextHour};
   QString Text;
   for (const TPiece& p : Pieces_) Text += p.Field < 0 ? p.Literal : Fields[p.Field].Value(In);
   return Text;

@@ -65,10 +65,13 @@ QString TrayToolTip(const TTrayTip& t) {
                          ? TTr::tr("next %1 h up to %2").arg(t.AheadHours).arg(KpValueText(t.Ahead))
                          //: %1 the hours looked ahead, as 24
                          : TTr::tr("next %1 h: no forecast").arg(t.AheadHours),
-                     t.ForecastText};
+                     t.Wind.isEmpty() ? t.ForecastText : t.Wind};
+  QStringList Third{t.Sky, t.Coupling};
+  if (!t.LookNow.isEmpty()) Third = QStringList{t.LookNow};
   First.removeAll(QString());
   Second.removeAll(QString());
-  QStringList Lines{First.join(Dot), Second.join(Dot), t.Sky};
+  Third.removeAll(QString());
+  QStringList Lines{First.join(Dot), Second.join(Dot), Third.join(Dot)};
   Lines.removeAll(QString());
   return Lines.join(QLatin1Char('\n'));
 }

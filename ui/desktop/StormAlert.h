@@ -31,6 +31,9 @@ struct TTrayTip {
   QString Watch;         // SWPC's watch, "G2 watch"
   QString ForecastText;  // "Forecast issued 4 Nov 13:30"
   QString Sky;           // tonight's sky verdict, "Worth going out: clear 19:00–02:00"
+  QString Wind;      // the measured wind's arrival, "Bz −12.0 nT reaches Earth at 21:48, in 37 min"
+  QString Coupling;  // its coupling, "Coupling 26.7 (very high)"
+  QString LookNow;   // a "look now" told quietly (night and red themes), or ""
 };
 // "Kp 6+ now" in SWPC's notation; "" without a value.
 QString KpNowWords(const Geomag::TKp& Present);
@@ -38,6 +41,8 @@ QString KpNowWords(const Geomag::TKp& Present);
 //   "Tromsø tonight: likely low in the north (64%) · Kp 6+ now · G2 watch"
 //   "next 24 h up to 6.00 (6o) · Forecast 4 Nov 13:30"
 //   "Worth going out: clear 19:00–02:00"
+// A measured wind takes the forecast time's place on the second line and its coupling joins
+// the third; a quiet "look now" is the third line.
 // Without an answer the first line is the value with its class, "Kp 4.67 (5-) STORM G1 · G2
 // watch" ("Kp -" without one); a missing look ahead reads "next 24 h: no forecast".
 QString TrayToolTip(const TTrayTip& Tip);

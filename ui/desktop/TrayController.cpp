@@ -6,6 +6,7 @@
 #include "ui/words/AuroraTonight.h"
 #include "ui/words/KpText.h"
 #include "ui/words/MessageWords.h"
+#include "ui/words/NextHourWords.h"
 #include "ui/words/Sky.h"
 #include "ui/words/Tonight.h"
 #include "ui/words/UserPlace.h"
@@ -16,6 +17,7 @@ TTrayController::TTrayController(QObject* Parent, AppIni::TSettings& Settings,
                                  const std::string& DataDir, TCommands Commands)
     : QObject(Parent),
       Episode(DataDir.empty() ? std::string() : DataDir + "AlertEpisode.txt"),
+      LookNow(DataDir.empty() ? std::string() : DataDir + "LookNow.txt"),
       Settings_(Settings),
       Commands_(std::move(Commands)) {
   Notifier = new TNotifier(this);
@@ -38,6 +40,9 @@ void TTrayController::TakeSettings() {
   AlertTray = Settings_.Int(TKey::AlertTray) != 0;
   Rule = Geomag::TAlertRule::FromSettings(Settings_, Place_.Place());
   NightPopups = Settings_.Int(TKey::AlertNightPopups) != 0;
+  LookNowOn = Settings_.Int(TKey::AlertLookNow) != 0;
+  LookNowLevel = static_cast<Geomag::TCouplingLevel>(
+      1 + static_cast<int>(Settings_.Choice<AppIni::TLookNowLevelChoice>()));
   // The icon comes and goes with its setting; the episode stays, so nothing is sent again.
   if (AlertTray && TrayIcon == nullptr && QSystemTrayIcon::isSystemTrayAvailable()) {
     CreateTrayIcon();
@@ -101,6 +106,11 @@ void TTrayController::Update(const TSnapshot& s, const QString& ForecastText,
       TonightSky(s.Place, s.Table(), s.Clouds.Read.Samples, s.AuroraGrid(), s.Now);
   const TOffsetAt OffsetAt = [&s](TDateTime UTC) { return s.OffsetAt(UTC); };
   if (Sky.Valid) Tip.Sky = TonightSkyText(Sky, OffsetAt);
+  // The wind on its way: when it arrives and how strongly it couples.
+  if (s.NextHour.HasWind) {
+    Tip.Wind = ArrivalLine(s.NextHour, s.Now, s.LocalOffset);
+    Tip.Coupling = CouplingLine(s.NextHour);
+  }
   TrayToolTipText = TrayToolTip(Tip);
   if (TrayIcon != nullptr) {
     TrayIcon->setIcon(QIcon(QPixmap::fromImage(TrayIconImage(Present, 64, Theme))));
@@ -109,6 +119,11 @@ void TTrayController::Update(const TSnapshot& s, const QString& ForecastText,
   // One notification for the storm and SWPC's messages of the episode, replaced as it grows.
   const bool Quiet = (Theme.IsNight || Theme.IsRed) && !NightPopups;
   const Geomag::TNoticeStep Step = Episode.Check(Rule, s.Table(), s.Events, s.Now, Quiet);
+  Tip.LookNow = CheckLookNow(s, Quiet);
+  if (!Tip.LookNow.isEmpty()) {
+    TrayToolTipText = TrayToolTip(Tip);
+    if (TrayIcon != nullptr) TrayIcon->setToolTip(TrayToolTipText);
+  }
   if (Step.Action == Geomag::TNoticeAction::Close) Notifier->Close(Step.NoticeId);
   if (Step.Content.Empty()) return;
   TNotification Note = EpisodeNotification(Step.Content, s, Rule, Answer, Place_.NameInText());
@@ -128,6 +143,21 @@ void TTrayController::Update(const TSnapshot& s, const QString& ForecastText,
       Note.Body += QLatin1Char('\n') + TonightSkyText(Sky, OffsetAt);
     Notifier->Send(Note, Step.NoticeId, [this](uint32_t Id) { Episode.NoticeSent(Id); });
   }
+}
+
+QString TTrayController::CheckLookNow(const TSnapshot& s, bool Quiet) {
+  if (!LookNowOn || !s.Place.Set || !s.Read.NextHour) return {};
+  Geomag::TLookNowStretch Stretch;
+  // Checked also while quiet, so that the episode counts as told and never pops up late.
+  if (!LookNow.Check(s.Read.NextHour->Wind.Rows, LookNowLevel, s.Place.Latitude, s.Place.Longitude,
+                     s.Now, Quiet, Episode.Record().LastPopup, Stretch)) {
+    if (Quiet && Stretch.Found && LookNow.Record().Until >= Stretch.To)
+      return LookNowSummary(Stretch, s.Now, s.LocalOffset);
+    return {};
+  }
+  Notifier->Send(
+      {LookNowSummary(Stretch, s.Now, s.LocalOffset), LookNowBody(Stretch, s.Now, s.LocalOffset)});
+  return {};
 }
 
 }  // namespace Main

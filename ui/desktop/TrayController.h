@@ -10,6 +10,7 @@
 #include <string>
 
 #include "geomag/space/AlertEpisode.h"
+#include "geomag/space/LookNow.h"
 #include "support/Settings.h"
 #include "ui/chart/KpChart.h"
 #include "ui/desktop/StormAlert.h"
@@ -41,10 +42,15 @@ class TTrayController : public QObject {
 
   bool AlertTray = true;
   bool NightPopups = false;
+  // "Look now" (LookNow, 1) from the coupling's level LookNowLevel ("high").
+  bool LookNowOn = true;
+  Geomag::TCouplingLevel LookNowLevel = Geomag::TCouplingLevel::High;
   // The rule as the settings and the last snapshot's place make it.
   Geomag::TAlertRule Rule;
   // The storm, watches, warnings and alerts told, one notification per episode.
   Geomag::TAlertEpisode Episode;
+  // The "look now" episode told, kept beside it.
+  Geomag::TLookNow LookNow;
   TNotifier* Notifier = nullptr;
   QSystemTrayIcon* TrayIcon = nullptr;  // none where the desktop has no tray
   QString TrayToolTipText;              // what the tray icon's tooltip says (also with no tray)
@@ -53,6 +59,10 @@ class TTrayController : public QObject {
   void CreateTrayIcon();
   // Section "Alert" and the place as they now are.
   void TakeSettings();
+  // The "look now" notice when one is due at the snapshot (Quiet: the night themes).
+  // "Look now": a notification when one is due; while quiet, the line the tooltip shows instead
+  // (or "").
+  QString CheckLookNow(const TSnapshot& Snapshot, bool Quiet);
 
   AppIni::TSettings& Settings_;
   TCommands Commands_;

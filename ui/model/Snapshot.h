@@ -40,6 +40,10 @@ struct TSnapshot {
   // SWPC's watches, warnings and alerts as they stand at Now (from Read.Messages), newest issue
   // first: worked out once per cycle, so that every view agrees.
   std::vector<Geomag::TSpaceEvent> Events;
+  // The next hour at Now (the wind that reaches Earth next, its coupling, the hemispheric power)
+  // and the trend by arrival from six hours before Now, worked out once per cycle.
+  Geomag::TNextHour NextHour;
+  std::vector<Geomag::TTrendPoint> Trend;
 
   const Geomag::TDayTable& Table() const { return Read.Table; }
   TDateTime LocalNow() const { return Now + LocalOffset; }

@@ -25,6 +25,12 @@ TSnapshot TSnapshotBuilder::At(TSnapshot Prior, TDateTime Now, double LocalOffse
   s.Zone = Zone;
   s.Read = Geomag::WithEstimates(Base_, Now);
   s.Events = EventsAt(s.Read, Now);
+  s.NextHour = {};
+  s.Trend.clear();
+  if (const auto& h = s.Read.NextHour) {
+    s.NextHour = Geomag::NextHourAt(h->Wind, h->Power, Now);
+    s.Trend = Geomag::TrendAt(h->Kept, h->Wind, Now);
+  }
   s.Place = Place;
   s.Clouds = Clouds_;
   return s;

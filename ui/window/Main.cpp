@@ -105,6 +105,7 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   ChartView_->setGeometry(3, 24, 684, 281);
   PlaceToChart();
   BuildMap();
+  BuildNextHour();
 
   PresentKp_ = new TPresentKp(this, ChartView_->Chart());
 
@@ -144,6 +145,7 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   setTabOrder(MessagesButton, TabControl);
   setTabOrder(TabControl, ChartView_);
   setTabOrder(ChartView_, AuroraMap_);
+  setTabOrder(AuroraMap_, NextHour_);
 
   // The download controllers report to the model; each follows its own settings.
   Downloads_ = new TDownloadController(this, Retriever, Settings);
@@ -266,6 +268,7 @@ void TMainForm::LayOut() {
   TabControl->setGeometry(0, 0, w + 1 - MessagesWidth, 24);
   ChartView_->setGeometry(3, 24, w - 5, h - 85 - Line);
   AuroraMap_->setGeometry(ChartView_->geometry());
+  NextHour_->setGeometry(ChartView_->geometry());
   Tonight_->setGeometry(4, h - 20 - Line, w - 8, Line);
   StatusBar1->setGeometry(0, h - 20, w, 20);
   MessagesButton->setGeometry(w - MessagesWidth + 2, 37, MessagesWidth - 4, 22);

@@ -19,6 +19,7 @@
 #include "support/Settings.h"
 #include "ui/chart/AuroraMapView.h"
 #include "ui/chart/ChartView.h"
+#include "ui/chart/NextHourView.h"
 #include "ui/chart/PaintBox.h"
 #include "ui/desktop/TrayController.h"
 #include "ui/download/CloudsController.h"
@@ -113,6 +114,10 @@ class TMainForm : public QWidget {
   // Selects the map's tab without running the change handler.
   void SelectMapQuiet();
   TAuroraMapView& AuroraMap() const { return *AuroraMap_; }
+  // The next hour: the fourth tab, in the chart view's place as the map is.
+  static constexpr int NextHourTab = 3;
+  bool NextHourShown() const;
+  TNextHourView& NextHourView() const { return *NextHour_; }
 
   // The parts, for the commands that reach them and for tests.
   TChartView& ChartView() const { return *ChartView_; }
@@ -166,6 +171,7 @@ class TMainForm : public QWidget {
   // The map's tab and widget (MainMap.cpp); the snapshot to it, and which of map and chart
   // view is seen.
   void BuildMap();
+  void BuildNextHour();
   void ShowMap(const TSnapshotPtr& Snapshot);
 
   AppIni::TSettings& Settings_;
@@ -204,6 +210,7 @@ class TMainForm : public QWidget {
   TTabControl* TabControl = nullptr;
   TChartView* ChartView_ = nullptr;
   TAuroraMapView* AuroraMap_ = nullptr;
+  TNextHourView* NextHour_ = nullptr;
   TDataPanel* DataPanel_ = nullptr;
   QToolButton* PlaceHint_ = nullptr;
   TDownloadController* Downloads_ = nullptr;

@@ -50,6 +50,8 @@ void TMainForm::BuildMenu() {
       [this] { TabControl->setCurrentIndex(1), TabControlChange(); });
   Add(tr("Aurora map", "menu"), Mnemonic(TabControl->tabText(MapTab)),
       [this] { TabControl->setCurrentIndex(MapTab), TabControlChange(); });
+  Add(tr("Next hour", "menu"), Mnemonic(TabControl->tabText(NextHourTab)),
+      [this] { TabControl->setCurrentIndex(NextHourTab), TabControlChange(); });
   Add(tr("Watches, warnings and alerts\u2026", "menu"), Mnemonic(MessagesButton->text()),
       [this] { ShowMessages(); });
   Menu_->addSeparator();

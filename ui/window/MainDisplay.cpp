@@ -63,7 +63,8 @@ void TMainForm::ShowSnapshot() {
     Place_.Set(s.Place);
     PlaceToChart();
   }
-  if (!MapShown()) ChartView_->SetView(static_cast<TView>(TabControl->currentIndex()));
+  if (!MapShown() && !NextHourShown())
+    ChartView_->SetView(static_cast<TView>(TabControl->currentIndex()));
   // A document that could not be read leaves the days of the others to draw.
   const bool Partial = Read.Result != 0 && s.HasDays();
   SolarWind_->Update(s, Theme_.Chart);

@@ -21,14 +21,20 @@ void TMainForm::SelectMapQuiet() {
 }
 
 void TMainForm::ShowMap(const TSnapshotPtr& Snapshot) {
-  const bool Map = MapShown();
+  const bool Map = MapShown(), Next = NextHourShown();
   // The widget with the focus keeps it across the swap where it can.
-  const bool Focus = ChartView_->hasFocus() || AuroraMap_->hasFocus();
-  ChartView_->setVisible(!Map);
+  const bool Focus = ChartView_->hasFocus() || AuroraMap_->hasFocus() || NextHour_->hasFocus();
+  ChartView_->setVisible(!Map && !Next);
   AuroraMap_->setVisible(Map);
+  NextHour_->setVisible(Next);
   AuroraMap_->SetTheme(Theme_.Map);
   AuroraMap_->Show(Snapshot);
-  if (Focus) (Map ? static_cast<QWidget*>(AuroraMap_) : ChartView_)->setFocus();
+  NextHour_->SetTheme(Theme_.Chart);
+  NextHour_->Show(Snapshot);
+  if (Focus) {
+    QWidget* Seen = Map ? static_cast<QWidget*>(AuroraMap_) : ChartView_;
+    (Next ? NextHour_ : Seen)->setFocus();
+  }
 }
 
 }  // namespace Main

@@ -13,6 +13,7 @@
 
 #include "ui/window/PlaceDialog.h"
 #include "ui/words/Language.h"
+#include "ui/words/NextHourWords.h"
 
 namespace Main {
 
@@ -161,6 +162,24 @@ TPreferencesDialog::TPreferencesDialog(QWidget* Parent, AppIni::TSettings& Setti
   //: A box: notifications pop up on the screen also while the Night or Red theme is on
   NightPopupsCheck = KindCheck(TKey::AlertNightPopups, tr("Pop-ups with the night and red themes"),
                                "NightPopupsCheck");
+  //: A box before a level: a notification when the solar wind about to reach Earth couples at
+  //: least that strongly for a quarter of an hour in the dark hours at the user's place
+  auto* LookNowCheck =
+      KindCheck(TKey::AlertLookNow, tr("Look no&w when the coupling reaches"), "LookNowCheck");
+  auto* LookNowBox = new QComboBox(this);
+  LookNowBox->setObjectName(QStringLiteral("LookNowBox"));
+  for (int i = 0; i < 3; ++i) {
+    LookNowBox->addItem(CouplingLevelWords(static_cast<Geomag::TCouplingLevel>(i + 1)),
+                        QString::fromLatin1(AppIni::LookNowLevelNames[i]));
+  }
+  LookNowBox->setCurrentIndex(Settings.ChoiceIndex(TKey::AlertLookNowLevel));
+  LookNowBox->setEnabled(LookNowCheck->isChecked());
+  LookNowBox->setAccessibleName(LookNowCheck->text().remove(QLatin1Char('&')));
+  connect(LookNowCheck, &QCheckBox::toggled, LookNowBox, &QWidget::setEnabled);
+  auto* LookNowRow = new QHBoxLayout;
+  LookNowRow->addWidget(LookNowCheck);
+  LookNowRow->addWidget(LookNowBox);
+  LookNowRow->addStretch(1);
   auto* AlertGroup = new QGroupBox(tr("Alerts"), this);
   auto* AlertForm = new QFormLayout(AlertGroup);
   AlertForm->addRow(TrayCheck);
@@ -170,6 +189,7 @@ TPreferencesDialog::TPreferencesDialog(QWidget* Parent, AppIni::TSettings& Setti
   //: The label before the kinds of news that notify (Kp forecast, watches, warnings, alerts)
   AlertForm->addRow(tr("Notify of:"), Kinds);
   AlertForm->addRow(NightPopupsCheck);
+  AlertForm->addRow(LookNowRow);
 
   RefreshSpin = new QSpinBox(this);
   RefreshSpin->setObjectName(QStringLiteral("RefreshSpin"));
@@ -259,6 +279,8 @@ TPreferencesDialog::TPreferencesDialog(QWidget* Parent, AppIni::TSettings& Setti
   Watch(TKey::AlertWarnings, Checked(WarningsCheck));
   Watch(TKey::AlertAlerts, Checked(AlertsCheck));
   Watch(TKey::AlertNightPopups, Checked(NightPopupsCheck));
+  Watch(TKey::AlertLookNow, Checked(LookNowCheck));
+  Watch(TKey::AlertLookNowLevel, Choice(LookNowBox));
   Watch(TKey::RefreshMinutes, Number(RefreshSpin));
   Watch(TKey::NowMinutes, Number(NowSpin));
   Watch(TKey::HttpHost, Host(HttpHostEdit));

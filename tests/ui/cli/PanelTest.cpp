@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "geomag/sky/AuroraGrid.h"
+#include "geomag/space/NextHour.h"
 #include "tests/geomag/AuroraGridText.h"
 #include "tests/ui/cli/ProgramRun.h"
 #include "tests/ui/common/RoomFixture.h"
@@ -377,8 +378,9 @@ TEST_F(PanelProgramTest, FollowPrintsWhatChangesAndEndsWithItsReader) {
   // The reader takes two lines and goes.
   QProcess p;
   QString First;
-  StartFollower(p, FirstLineOf("auroscope --follow --format '{notation} [{age}] <{overhead}>'", 4),
-                &First);
+  StartFollower(
+      p, FirstLineOf("auroscope --follow --format '{notation} [{age}] <{overhead}>{power}'", 5),
+      &First);
   EXPECT_TRUE(QRegularExpression(R"(\A- \[\d+ days\] <>\n\z)").match(First).hasMatch())
       << First.toStdString();
   auto NextLine = [&p] {
@@ -399,9 +401,18 @@ TEST_F(PanelProgramTest, FollowPrintsWhatChangesAndEndsWithItsReader) {
       AuroraGridText([](int, int) { return 7; }, Tag(Utc.addSecs(-60)), Tag(Utc.addSecs(1800))));
   EXPECT_TRUE(
       QRegularExpression(R"(\A- \[\] <(7%|daylight|twilight)>\n\z)").match(NextLine()).hasMatch());
+  // The hemispheric power arrives: the place's hemisphere's power...
+  TestUtil::WriteFile(
+      Folder + Geomag::HemiPowerFileName,
+      Utc.addSecs(-60).toString(QStringLiteral("yyyy-MM-dd_HH:mm ")).toStdString() +
+          Utc.addSecs(1800).toString(QStringLiteral("yyyy-MM-dd_HH:mm")).toStdString() +
+          " 52 40\n");
+  EXPECT_TRUE(QRegularExpression(R"(\A- \[\] <(7%|daylight|twilight)>\d\d GW\n\z)")
+                  .match(NextLine())
+                  .hasMatch());
   // ...and the place taken away in the window's settings file takes it away at once.
   TestUtil::WriteFile(Folder + "auroscope.ini", "[Alert]\nKp=5\n");
-  EXPECT_EQ(NextLine(), "- [] <>\n");
+  EXPECT_EQ(NextLine(), "- [] <>52 GW\n");
   // The reader has gone: the follower ends quietly.
   ASSERT_TRUE(p.waitForFinished(10000));
   EXPECT_EQ(p.exitCode(), 0);

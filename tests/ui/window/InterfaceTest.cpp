@@ -34,7 +34,7 @@ TEST_F(UiTest, TheMenuHoldsEveryCommand) {
   }
   EXPECT_EQ(Texts,
             QStringList({"Forecast\tAlt+F", "Load stored data\tAlt+L", "Detailed Forecast\tAlt+D",
-                         "Long Outlook\tAlt+O", "Aurora map\tAlt+R",
+                         "Long Outlook\tAlt+O", "Aurora map\tAlt+R", "Next hour\tAlt+N",
                          "Watches, warnings and alerts\u2026\tAlt+W", "Preferences\u2026\tCtrl+,",
                          "My place\u2026", "Night theme\tCtrl+Shift+N", "Help\tF1",
                          "About Auroscope", "Quit\tAlt+X"}));
