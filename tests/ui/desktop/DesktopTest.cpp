@@ -84,22 +84,34 @@ TEST(Desktop, TrayToolTipTable) {
     QString Want;
   } const Cases[] = {
       {"with a place",
-       {Answer, Storm, Ahead, 24, "G2 watch", "Forecast 4 Nov 13:30", "Worth going out: clear"},
+       {Answer, Storm, Ahead, 24, "G2 watch", "Forecast 4 Nov 13:30", "Worth going out: clear", "", "", ""},
        Answer + " \u00B7 Kp 5- now \u00B7 G2 watch\nnext 24 h up to 6.00 (6o) \u00B7 Forecast 4 "
                 "Nov 13:30\nWorth going out: clear"},
       {"without a place",
        {"", TKp::FromTable(2, 6 | 64), TKp::FromThirds(7, Geomag::TKpKind::Predicted), 24, "",
-        "Forecast 4 Nov 13:30", ""},
+        "Forecast 4 Nov 13:30", "", "", "", ""},
        "Kp 2.00 (2o) QUIET\nnext 24 h up to 2.33 (2+) \u00B7 Forecast 4 Nov 13:30"},
       {"no look ahead",
-       {"", TKp::FromTable(4, -1), TKp(), 24, "", "", ""},
+       {"", TKp::FromTable(4, -1), TKp(), 24, "", "", "", "", "", ""},
        "Kp 4.00 (4o) UNSETTLED\nnext 24 h: no forecast"},
       {"no value, a watch",
-       {"", TKp(), TKp::FromThirds(13, Geomag::TKpKind::Predicted), 12, "G1 watch", "", ""},
+       {"", TKp(), TKp::FromThirds(13, Geomag::TKpKind::Predicted), 12, "G1 watch", "", "", "", "",
+        ""},
        "Kp - \u00B7 G1 watch\nnext 12 h up to 4.33 (4+)"},
       {"a place, no value",
-       {Answer, TKp(), TKp(), 24, "", "", ""},
+       {Answer, TKp(), TKp(), 24, "", "", "", "", "", ""},
        Answer + "\nnext 24 h: no forecast"},
+      {"a measured wind on its way",
+       {Answer, Storm, Ahead, 24, "", "Forecast 4 Nov 13:30", "Worth going out: clear",
+        "Bz -12.0 nT reaches Earth at 21:48, in 37 min", "Coupling 26.7 (very high)", ""},
+       Answer + " \u00B7 Kp 5- now\nnext 24 h up to 6.00 (6o) \u00B7 Bz -12.0 nT reaches Earth "
+                "at 21:48, in 37 min\nWorth going out: clear \u00B7 Coupling 26.7 (very high)"},
+      {"a look now told quietly",
+       {Answer, Storm, Ahead, 24, "", "Forecast 4 Nov 13:30", "Worth going out: clear",
+        "Bz -12.0 nT reaches Earth at 21:48, in 37 min", "Coupling 26.7 (very high)",
+        "Look now: strong coupling arrives 21:48"},
+       Answer + " \u00B7 Kp 5- now\nnext 24 h up to 6.00 (6o) \u00B7 Bz -12.0 nT reaches Earth "
+                "at 21:48, in 37 min\nLook now: strong coupling arrives 21:48"},
   };
   for (const auto& c : Cases) {
     EXPECT_EQ(TrayToolTip(c.Tip), c.Want) << c.Name;
