@@ -1111,9 +1111,13 @@ Datenordner: %1</translation>
         <translation>Legen Sie Ihren Ort fest, um die Polarlicht-Chance heute Nacht dort zu erfahren und wohin Sie schauen sollen</translation>
     </message>
     <message>
+    </message>
+    <message>
         <source>Forecast</source>
         <comment>menu: download the documents now, as the Forecast button</comment>
         <translation>Abruf</translation>
+    </message>
+    <message>
         <source>Next hour</source>
         <comment>menu</comment>
         <translation>Nächste Stunde</translation>

@@ -1107,9 +1107,13 @@ Tietokansio: %1</translation>
         <translation>Aseta paikkasi, niin näet tämän yön revontulien todennäköisyyden siellä ja minne katsoa</translation>
     </message>
     <message>
+    </message>
+    <message>
         <source>Forecast</source>
         <comment>menu: download the documents now, as the Forecast button</comment>
         <translation>Ennuste</translation>
+    </message>
+    <message>
         <source>Next hour</source>
         <comment>menu</comment>
         <translation>Seuraava tunti</translation>

@@ -1110,9 +1110,13 @@ Dossier des données&#xa0;: %1</translation>
         <translation>Définissez votre lieu pour connaître la probabilité d’aurore polaire cette nuit chez vous et où regarder</translation>
     </message>
     <message>
+    </message>
+    <message>
         <source>Forecast</source>
         <comment>menu: download the documents now, as the Forecast button</comment>
         <translation>Prévision</translation>
+    </message>
+    <message>
         <source>Next hour</source>
         <comment>menu</comment>
         <translation>Heure suivante</translation>

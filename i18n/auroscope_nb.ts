@@ -1109,9 +1109,13 @@ Datamappe: %1</translation>
         <translation>Angi stedet ditt for å få vite sjansen for nordlys der i natt og hvor du skal se</translation>
     </message>
     <message>
+    </message>
+    <message>
         <source>Forecast</source>
         <comment>menu: download the documents now, as the Forecast button</comment>
         <translation>Prognose</translation>
+    </message>
+    <message>
         <source>Next hour</source>
         <comment>menu</comment>
         <translation>Neste time</translation>

@@ -1106,9 +1106,13 @@ Datamapp: %1</translation>
         <translation>Ange din plats för att få veta chansen för norrsken där i natt och var du ska titta</translation>
     </message>
     <message>
+    </message>
+    <message>
         <source>Forecast</source>
         <comment>menu: download the documents now, as the Forecast button</comment>
         <translation>Prognos</translation>
+    </message>
+    <message>
         <source>Next hour</source>
         <comment>menu</comment>
         <translation>Nästa timme</translation>
