@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "geomag/kp/Reason.h"
@@ -18,6 +19,12 @@ bool NestedDeeperThan(const std::string& Bytes, int Max);
 // a "+hh:mm" zone of at most 14 hours with minutes below 60) as a UTC instant; false when it is
 // not one.
 bool ParseTimeTag(const std::string& Text, TDateTime& Out);
+
+// A member of an object by name in any letter case; nullptr when absent, null, or Object is not
+// an object.
+const nlohmann::json* JsonMember(const nlohmann::json& Object, const char* Name);
+// A finite number, or a string that holds one (SWPC has sent both); none otherwise.
+std::optional<double> JsonNumber(const nlohmann::json* v);
 
 // Parses Bytes into Doc. Reasons: Empty (nothing but white space), HtmlPage (it begins with
 // '<'), UnexpectedShape (arrays and objects nested deeper than MaxDepth, refused before it is

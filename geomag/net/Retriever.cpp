@@ -246,7 +246,7 @@ TNowReport TRetriever::FetchNow(const std::atomic<bool>& Cancel) const {
       Report.Feed[k] = FetchFile(Net, t, Deadline, Cancel, StoreFailed);
       Log(FeedFileNames[k], Report.Feed[k]);
     }
-    // The aurora grid and the messages: the same path, each with its own check and cap.
+    // The aurora grid, the messages, the X-ray flux and the scales: the same path, each with its own check and cap.
     struct TExtra {
       const char* UrlPath;
       std::string FileName;
@@ -265,7 +265,11 @@ TNowReport TRetriever::FetchNow(const std::atomic<bool>& Cancel) const {
          },
          Report.Aurora},
         {MessagesUrlPath, Documents_.MessagesPath(), MessagesFileName, MessagesByteCap,
-         [](const std::string& Bytes) { return ReadMessages(Bytes).Why; }, Report.Messages}};
+         [](const std::string& Bytes) { return ReadMessages(Bytes).Why; }, Report.Messages},
+        {XrayUrlPath, Documents_.XrayPath(), XrayFileName, XrayByteCap,
+         [At](const std::string& Bytes) { return ReadXrayAt(Bytes, At).Why; }, Report.Xray},
+        {ScalesUrlPath, Documents_.ScalesPath(), ScalesFileName, ScalesByteCap,
+         [](const std::string& Bytes) { return ReadScales(Bytes).Why; }, Report.Scales}};
     for (const TExtra& e : Extras) {
       if (Cancel.load()) break;
       TRetrievalSettings Net = Now;

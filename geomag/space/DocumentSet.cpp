@@ -43,6 +43,7 @@ TDocumentsRead TDocumentSet::LoadBase(TDateTime Now) const {
   r.Feeds = LoadFeeds(DataDir_, Now);
   r.Aurora = LoadSharedAuroraGrid(AuroraPath());
   r.Messages = std::make_shared<const TMessagesRead>(LoadMessages(MessagesPath()));
+  r.Solar = LoadSolar(DataDir_);
   return r;
 }
 

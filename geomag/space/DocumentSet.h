@@ -8,6 +8,7 @@
 #include "geomag/kp/Documents.h"
 #include "geomag/sky/AuroraGrid.h"
 #include "geomag/space/NowFeed.h"
+#include "geomag/space/SolarRead.h"
 #include "geomag/space/SpaceMessages.h"
 
 namespace Geomag {
@@ -30,6 +31,8 @@ struct TDocumentsRead {
   // otherwise. Shared, so that a copy of the reading for each minute does not copy them.
   std::shared_ptr<const TAuroraGridRead> Aurora;
   std::shared_ptr<const TMessagesRead> Messages;
+  // The X-ray flux and NOAA's scales, when read with the products (LoadBase).
+  TSolarRead Solar;
   bool HasEstimate = false;  // the present slot holds the running estimate Estimate
   TKpSample Estimate;
 
@@ -55,12 +58,14 @@ class TDocumentSet {
   // before it failed, so a missing outlook does not hide a good history and forecast; the
   // order still decides which values a slot keeps.
   TDocumentsRead Load() const;
-  // Load and the stored real-time products (the solar wind as at Now), the aurora grid and the
-  // messages, without estimates in the table yet.
+  // Load and the stored real-time products (the solar wind as at Now), the aurora grid, the
+  // messages, the X-ray flux and NOAA's scales, without estimates in the table yet.
   TDocumentsRead LoadBase(TDateTime Now) const;
   std::string FeedPath(TFeedKind Kind) const;
   std::string AuroraPath() const { return DataDir_ + AuroraGridFileName; }
   std::string MessagesPath() const { return DataDir_ + MessagesFileName; }
+  std::string XrayPath() const { return DataDir_ + XrayFileName; }
+  std::string ScalesPath() const { return DataDir_ + ScalesFileName; }
   // True when at least one of the three documents exists.
   bool AnyStored() const;
 

@@ -32,15 +32,18 @@ struct TRetrievalReport {
   TDocReport Doc[3];  // history, forecast, outlook
 };
 // What a FetchNow did with each real-time product, in the order of FeedKinds, with the aurora
-// grid and SWPC's messages. A product that failed changes nothing but itself.
+// grid, SWPC's messages, the X-ray flux and NOAA's scales. A product that failed changes nothing but itself.
 struct TNowReport {
   TDocReport Feed[FeedCount];
   TDocReport Aurora;
   TDocReport Messages;
+  TDocReport Xray;    // the X-ray flux
+  TDocReport Scales;  // NOAA's R, S and G scales
 
   // True when at least one product arrived new.
   bool AnyNew() const {
-    bool New = Aurora.Outcome == TDocOutcome::New || Messages.Outcome == TDocOutcome::New;
+    bool New = Aurora.Outcome == TDocOutcome::New || Messages.Outcome == TDocOutcome::New ||
+               Xray.Outcome == TDocOutcome::New || Scales.Outcome == TDocOutcome::New;
     for (const auto& f : Feed) New = New || f.Outcome == TDocOutcome::New;
     return New;
   }
