@@ -40,6 +40,8 @@ enum class TKey {
   AlertWarnings,
   AlertAlerts,
   AlertNightPopups,
+  AlertFlares,
+  AlertRadiation,
   Latitude,
   Longitude,
   PlaceName,
@@ -167,6 +169,10 @@ inline constexpr TKeyInfo KeyTab[] = {
     // 1: notifications pop up with the night and red themes too; 0, the default, keeps them in
     // the tray, so that a popup never breaks the eyes' adaptation to the dark.
     IntegerKey(TKey::AlertNightPopups, "Alert", "NightPopups", 0, 0, 1),
+    // 1: an X-ray flare of class M5 or above (R2), and an S1 or higher radiation storm, notify
+    // once each; both off by default.
+    IntegerKey(TKey::AlertFlares, "Alert", "Flares", 0, 0, 1),
+    IntegerKey(TKey::AlertRadiation, "Alert", "RadiationStorms", 0, 0, 1),
     TextKey(TKey::Latitude, "Location", "Latitude", ""),
     TextKey(TKey::Longitude, "Location", "Longitude", ""),
     TextKey(TKey::PlaceName, "Location", "Name", ""),

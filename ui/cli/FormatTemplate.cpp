@@ -5,6 +5,7 @@
 #include "geomag/sky/Sun.h"
 #include "ui/words/AuroraTonight.h"
 #include "ui/words/KpText.h"
+#include "ui/words/Radio.h"
 
 namespace AppMain {
 
@@ -23,6 +24,7 @@ struct TFieldInput {
   const TPanelSettings& Panel;
   const Geomag::TAuroraChance
       Chance;  // at the place now; not Valid without a place or a fresh grid
+  const Geomag::TRadioNow Radio;  // the radio amateur's numbers now
 };
 using TIn = const TFieldInput&;
 
@@ -42,6 +44,12 @@ QString Or(bool Has, const QString& Text, const QString& Without = QString()) {
   return Has ? Text : Without;
 }
 QString Dash() { return QStringLiteral("-"); }
+// A whole index, empty for none (-1).
+QString Index(int Value) { return Or(Value >= 0, QString::number(Value)); }
+// An X-ray class that is the present's: its minute at most Geomag::NowFreshMinutes old.
+bool XrayNow(TIn i) {
+  return i.Radio.Xray.Has && Geomag::SampleFresh(i.Radio.Xray.Latest.Time, i.Snapshot.Now);
+}
 
 // One line per field: a new field is one more line.
 // clang-format off
@@ -62,6 +70,12 @@ constexpr TField Fields[] = {
   {"age", [](TIn i) { return ForecastAgeWords(i.Snapshot); }},
   {"overhead", [](TIn i) { return Or(i.Chance.Valid, ChanceText(i, i.Chance.Overhead)); }},
   {"horizon", [](TIn i) { return Or(i.Chance.Valid, ChanceText(i, i.Chance.Horizon)); }},
+  {"sfi", [](TIn i) { return Index(i.Radio.Sfi); }},
+  {"a", [](TIn i) { return Index(i.Radio.A); }},
+  {"xray", [](TIn i) { return Or(XrayNow(i), Main::XrayClassText(i.Radio)); }},
+  {"r", [](TIn i) { return Index(i.Radio.HasScales ? i.Radio.Scales.R : -1); }},
+  {"s", [](TIn i) { return Index(i.Radio.HasScales ? i.Radio.Scales.S : -1); }},
+  {"g", [](TIn i) { return Index(i.Radio.HasScales ? i.Radio.Scales.G : -1); }},
 };
 // clang-format on
 
@@ -125,7 +139,8 @@ QString TFormatTemplate::Apply(const Main::TSnapshot& Snapshot, const TPanelSett
   // An old grid's chance is not the present's: its fields stay empty.
   const TFieldInput In{Snapshot, Snapshot.Present(), Snapshot.Read.Feeds.Wind, Panel,
                        Snapshot.FreshAuroraGrid() != nullptr ? Snapshot.AuroraChanceHere()
-                                                             : Geomag::TAuroraChance{}};
+                                                             : Geomag::TAuroraChance{},
+                       Snapshot.Radio()};
   QString Text;
   for (const TPiece& p : Pieces_) Text += p.Field < 0 ? p.Literal : Fields[p.Field].Value(In);
   return Text;

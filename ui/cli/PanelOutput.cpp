@@ -13,6 +13,7 @@
 #include "ui/words/ClassColours.h"
 #include "ui/words/DateFormat.h"
 #include "ui/words/KpText.h"
+#include "ui/words/Radio.h"
 #include "ui/words/Tonight.h"
 
 namespace AppMain {
@@ -122,6 +123,10 @@ QStringList PanelTooltipLines(const Main::TSnapshot& Snapshot) {
   if (Read.HasEstimate) Lines << SampleAgeLine(Read.Estimate.Time, Snapshot.Now, QString());
   const QString Wind = SolarWindWords(Read.Feeds.Wind);
   if (!Wind.isEmpty()) Lines << SampleAgeLine(Read.Feeds.Wind.Time(), Snapshot.Now, Wind);
+  // The radio amateur's numbers, each with its age.
+  const Main::TRadioWords Radio = Main::RadioWords(Snapshot.Radio(), Snapshot.Now,
+                                                   Snapshot.LocalOffset);
+  if (Radio.Any) Lines << Radio.Whole;
   const QString Age = ForecastAgeWords(Snapshot);
   Lines << (Age.isEmpty() ? TTr::tr("No forecast stored")
                           //: %1 its age, as 23 h

@@ -1,0 +1,52 @@
+// The radio row under the present Kp's label: in view and whole at the default size in every
+// theme, with or without a place, clear of the sign and the tabs, its blackout in the theme's
+// warning colour, and the whole line for screen readers.
+#include <QLabel>
+#include <filesystem>
+
+#include "geomag/space/SolarRead.h"
+#include "tests/ui/window/UiFixture.h"
+
+TEST_F(UiTest, TheRadioRowUnderThePresentKp) {
+  const Main::TRadioRow& Row = Form->RadioRow();
+  Cycle(0);
+  EXPECT_FALSE(Row.isVisible());  // nothing known: absent
+  CopySet("today");
+  const std::string Fx = std::string(AUROSCOPE_FIXTURES) + "/solar/";
+  std::filesystem::copy_file(Fx + "xrays-6-hour.json", Dir.File(Geomag::XrayFileName));
+  std::filesystem::copy_file(Fx + "noaa-scales.json", Dir.File(Geomag::ScalesFileName));
+  SetClock(2023, 10, 9, 18, 6, 0, 2);
+  Form->show();
+  const QWidget* Sign = Form->findChild<QWidget*>(QStringLiteral("KpSignPaintBox"));
+  const QWidget* Tabs = Form->findChild<QWidget*>(QStringLiteral("TabFrame"));
+  ASSERT_TRUE(Sign != nullptr && Tabs != nullptr);
+  for (const bool WithPlace : {false, true}) {
+    if (WithPlace) SetPlace(AppIni::TPlace{true, 55.95, -3.19, "Edinburgh"});
+    for (const char* Theme : {"light", "night", "red"}) {
+      SetTheme(Theme);
+      Cycle(0);
+      QCoreApplication::processEvents();
+      const std::string Case = std::string(Theme) + (WithPlace ? ", place" : "");
+      ASSERT_EQ(Form->size(), Main::DesignedClient) << Case;
+      ASSERT_TRUE(Row.isVisible()) << Case;
+      EXPECT_TRUE(Form->rect().contains(Row.geometry())) << Case;
+      EXPECT_FALSE(Row.geometry().intersects(Sign->geometry())) << Case;
+      EXPECT_LE(Row.geometry().bottom(), Tabs->geometry().top()) << Case;
+      // The longest form that fits, whole; the blackout (the scales' R1) in the warning colour.
+      EXPECT_TRUE(Row.Words().Forms.contains(Row.Shown())) << Case;
+      EXPECT_LE(QFontMetrics(Row.font()).horizontalAdvance(Row.Shown()), Row.width()) << Case;
+      // At the default size the short form, which still names the blackout.
+      EXPECT_EQ(Row.Shown(), QStringLiteral("SFI 150 \u00B7 A 51 \u00B7 C9.9 \u00B7 R1 S0 G2 "
+                                            "\u00B7 HF blackout"))
+          << Case;
+      EXPECT_TRUE(Row.text().contains(ToQColor(Form->Chart().Theme().Warning).name())) << Case;
+      EXPECT_EQ(Row.accessibleName(), Row.Words().Whole) << Case;
+      EXPECT_TRUE(Row.accessibleName().contains(QStringLiteral("R1 radio blackout on the day side")))
+          << Case;
+    }
+  }
+  // A wider window shows the longest form.
+  Form->resize(1100, 500);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Row.Shown(), Row.Words().Forms.first());
+}
