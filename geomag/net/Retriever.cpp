@@ -246,7 +246,8 @@ TNowReport TRetriever::FetchNow(const std::atomic<bool>& Cancel) const {
       Report.Feed[k] = FetchFile(Net, t, Deadline, Cancel, StoreFailed);
       Log(FeedFileNames[k], Report.Feed[k]);
     }
-    // The aurora grid, the messages, the X-ray flux and the scales: the same path, each with its own check and cap.
+    // The aurora grid, the messages, the X-ray flux and the scales: the same path, each with its
+    // own check and cap.
     struct TExtra {
       const char* UrlPath;
       std::string FileName;

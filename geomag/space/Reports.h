@@ -32,7 +32,8 @@ struct TRetrievalReport {
   TDocReport Doc[3];  // history, forecast, outlook
 };
 // What a FetchNow did with each real-time product, in the order of FeedKinds, with the aurora
-// grid, SWPC's messages, the X-ray flux and NOAA's scales. A product that failed changes nothing but itself.
+// grid, SWPC's messages, the X-ray flux and NOAA's scales. A product that failed changes nothing
+// but itself.
 struct TNowReport {
   TDocReport Feed[FeedCount];
   TDocReport Aurora;

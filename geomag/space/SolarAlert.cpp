@@ -65,7 +65,8 @@ TSolarNews TSolarAlert::Check(const TRadioNow& Radio, const std::vector<TXraySam
     TXraySample Peak = Radio.Xray.Latest;
     for (auto it = Xray.rbegin(); it != Xray.rend(); ++it) {
       if (it->Time > Radio.Xray.Latest.Time) continue;
-      if (it->Flux < FlareEndFlux) break;
+      // Below M1, or minutes missing in between: the run ends there.
+      if (it->Flux < FlareEndFlux || Start - it->Time > 5.5 / 1440) break;
       Start = it->Time;
       if (it->Flux > Peak.Flux) Peak = *it;
     }

@@ -1,7 +1,8 @@
 // The radio amateur's notifications: an X-ray flare of class M5 or above (NOAA's R2) and a solar
 // radiation storm of S1 or above, each told once per event. A flare event is a run of X-ray
-// minutes at or above M1 that reaches M5; a radiation storm lasts while NOAA's present S level is
-// 1 or more. What has been told is kept in a small file, so a restart tells nothing again.
+// minutes at or above M1 (none missing for more than five minutes) that reaches M5; a radiation
+// storm lasts while NOAA's present S level is 1 or more. What has been told is kept in a small
+// file, so a restart tells nothing again.
 #pragma once
 
 #include <string>
@@ -28,11 +29,11 @@ TSolarRecord ParseSolarRecord(const std::string& Text);
 
 // What is to be told now.
 struct TSolarNews {
-  bool Flare = false;    // a new flare event reached M5: Peak is its highest minute so far
+  bool Flare = false;  // a new flare event reached M5: Peak is its highest minute so far
   TXraySample Peak;
-  bool Storm = false;    // a radiation storm began: Level is its S level
+  bool Storm = false;  // a radiation storm began: Level is its S level
   int Level = 0;
-  bool Popup = false;    // pop up now (false: quiet, or within the popup spacing; the tray tells)
+  bool Popup = false;  // pop up now (false: quiet, or within the popup spacing; the tray tells)
   bool Any() const { return Flare || Storm; }
 };
 

@@ -31,12 +31,12 @@ class TDayTable;
 
 // The radio amateur's numbers at an instant, each with what its age is measured from.
 struct TRadioNow {
-  int Sfi = -1;           // the 10.7 cm flux the outlook gives for the UTC day of Now; -1 none
-  int A = -1;             // the planetary A of the newest whole day up to today; -1 none
-  TDateTime ADay = 0;     // that day (UTC)
-  TXrayNow Xray;          // the present X-ray minute and the six hours' peak
+  int Sfi = -1;        // the 10.7 cm flux the outlook gives for the UTC day of Now; -1 none
+  int A = -1;          // the planetary A of the newest whole day up to today; -1 none
+  TDateTime ADay = 0;  // that day (UTC)
+  TXrayNow Xray;       // the present X-ray minute and the six hours' peak
   bool HasScales = false;
-  TScaleLevels Scales;    // NOAA's levels now
+  TScaleLevels Scales;  // NOAA's levels now
   // The day side's radio blackout now: the present flux's R, or the scales' R where higher;
   // 0 for none.
   int Blackout = 0;

@@ -98,13 +98,11 @@ TXrayRead ReadXrayCode(const std::string& Bytes) {
   }
   // By minute; of one minute, the newest satellite's row first, then the higher flux.
   const auto Minute = [](TDateTime t) { return std::llround(t * 1440); };
-  std::sort(r.Samples.begin(), r.Samples.end(),
-            [&](const TXraySample& a, const TXraySample& b) {
-              if (Minute(a.Time) != Minute(b.Time)) return Minute(a.Time) < Minute(b.Time);
-              if ((a.Satellite == Newest) != (b.Satellite == Newest))
-                return a.Satellite == Newest;
-              return a.Flux > b.Flux;
-            });
+  std::sort(r.Samples.begin(), r.Samples.end(), [&](const TXraySample& a, const TXraySample& b) {
+    if (Minute(a.Time) != Minute(b.Time)) return Minute(a.Time) < Minute(b.Time);
+    if ((a.Satellite == Newest) != (b.Satellite == Newest)) return a.Satellite == Newest;
+    return a.Flux > b.Flux;
+  });
   r.Samples.erase(std::unique(r.Samples.begin(), r.Samples.end(),
                               [&](const TXraySample& a, const TXraySample& b) {
                                 return Minute(a.Time) == Minute(b.Time);

@@ -57,9 +57,9 @@ TXrayRead ReadXrayAt(const std::string& Bytes, TDateTime Now);
 
 // The present flux and the six hours' peak as at Now.
 struct TXrayNow {
-  bool Has = false;      // a minute not after Now (five minutes of clock difference allowed)
-  TXraySample Latest;    // the newest such minute
-  TXraySample Peak;      // the highest of the six hours up to Latest (the earliest of equals)
+  bool Has = false;    // a minute not after Now (five minutes of clock difference allowed)
+  TXraySample Latest;  // the newest such minute
+  TXraySample Peak;    // the highest of the six hours up to Latest (the earliest of equals)
 };
 TXrayNow XrayAt(const std::vector<TXraySample>& Samples, TDateTime Now);
 

@@ -402,8 +402,8 @@ TEST_F(FeedRetrieval, TheXrayAndTheScalesComeWithTheProductsEachAtItsOwnCost) {
   const std::string Xray =
       R"([{"time_tag":"2026-12-17T16:30:00Z","satellite":18,"flux":2.1e-6,"energy":"0.1-0.8nm"},)"
       R"({"time_tag":"2026-12-17T16:31:00Z","satellite":18,"flux":7.2e-5,"energy":"0.1-0.8nm"}])";
-  const std::string Scales = TestUtil::ReadFile(std::string(AUROSCOPE_FIXTURES) +
-                                                "/solar/noaa-scales.json");
+  const std::string Scales =
+      TestUtil::ReadFile(std::string(AUROSCOPE_FIXTURES) + "/solar/noaa-scales.json");
   ServeAll();
   Servers->Http(XrayUrlPath, "serve", Xray);
   Servers->Http(ScalesUrlPath, "serve", Scales);

@@ -362,7 +362,7 @@ TEST_F(Readers, TheDailyAAndTheOutlooksFluxAndApStandBesideTheKp) {
   struct {
     int M, D;
     int A, Flux, Ap;
-  } const Cases[] = {{9, 9, 60, -1, -1},   {10, 7, 51, -1, -1},  {10, 8, -1, -1, -1},
+  } const Cases[] = {{9, 9, 60, -1, -1},   {10, 7, 51, -1, -1},   {10, 8, -1, -1, -1},
                      {10, 9, -1, 150, 25}, {10, 10, -1, 149, 25}, {10, 12, -1, 147, 12}};
   for (const auto& c : Cases) {
     TDateTime Day = 0;

@@ -30,11 +30,11 @@ TEST(FlareClass, ClassNumberAndRadioBlackoutTable) {
     double Flux;
     const char* Want;
     int R;
-  } Cases[] = {{5e-9, "A0.5", 0},     {9.99e-8, "A9.9", 0},  {1e-7, "B1.0", 0},
-               {2.3e-6, "C2.3", 0},   {9.99e-6, "C9.9", 0},  {1e-5, "M1.0", 1},
-               {4.99e-5, "M4.9", 1},  {5e-5, "M5.0", 2},     {9.99e-5, "M9.9", 2},
-               {1.0e-4, "X1.0", 3},   {9.99e-4, "X9.9", 3},  {1e-3, "X10", 4},
-               {2.3e-3, "X23", 5},    {2.8e-3, "X28", 5},    {0, "A0.0", 0}};
+  } Cases[] = {{5e-9, "A0.5", 0},    {9.99e-8, "A9.9", 0}, {1e-7, "B1.0", 0},
+               {2.3e-6, "C2.3", 0},  {9.99e-6, "C9.9", 0}, {1e-5, "M1.0", 1},
+               {4.99e-5, "M4.9", 1}, {5e-5, "M5.0", 2},    {9.99e-5, "M9.9", 2},
+               {1.0e-4, "X1.0", 3},  {9.99e-4, "X9.9", 3}, {1e-3, "X10", 4},
+               {2.3e-3, "X23", 5},   {2.8e-3, "X28", 5},   {0, "A0.0", 0}};
   for (const auto& c : Cases) {
     EXPECT_EQ(FlareClassOf(c.Flux).Text(), c.Want) << c.Flux;
     EXPECT_EQ(RadioBlackoutOf(c.Flux), c.R) << c.Flux;
@@ -45,7 +45,7 @@ TEST(Xray, TheLongBandOfThePrimaryAcrossASatelliteChange) {
   // Both bands; GOES-16 hands over to GOES-18 at 18:02, when both wrote that minute.
   const TXrayRead r = ReadXray(Fixture("xrays-6-hour.json"));
   ASSERT_TRUE(r.Why.Ok()) << ReasonText(r.Why);
-  ASSERT_EQ(r.Samples.size(), 7u);  // the short band's minutes and the doubled 18:02 left out
+  ASSERT_EQ(r.Samples.size(), 7u);       // the short band's minutes and the doubled 18:02 left out
   EXPECT_EQ(r.Samples[1].Flux, 2.0e-6);  // 12:00's long band, not its short band's 5e-4
   EXPECT_EQ(r.Samples[4].Satellite, 18);
   EXPECT_EQ(r.Samples[4].Flux, 1.0e-4);  // 18:02 from GOES-18, not GOES-16's 3e-4
@@ -104,11 +104,11 @@ TEST(NoaaScales, NowAndTheDaysAroundItWithNullScales) {
   const struct {
     std::string Body;
     TReasonCode Want;
-  } Cases[] = {{"[]", TReasonCode::UnexpectedShape},
-               {R"({"-1": {"R": {"Scale": "1"}}})", TReasonCode::NoReadableValues},
-               {R"({"0": {"R": {"Scale": "7"}, "S": {"Scale": "x"}, "G": null}})",
-                TReasonCode::None},
-               {"{\"0\": {", TReasonCode::TruncatedJson}};
+  } Cases[] = {
+      {"[]", TReasonCode::UnexpectedShape},
+      {R"({"-1": {"R": {"Scale": "1"}}})", TReasonCode::NoReadableValues},
+      {R"({"0": {"R": {"Scale": "7"}, "S": {"Scale": "x"}, "G": null}})", TReasonCode::None},
+      {"{\"0\": {", TReasonCode::TruncatedJson}};
   for (const auto& c : Cases) EXPECT_EQ(ReadScales(c.Body).Why.Code, c.Want) << c.Body;
   const TScalesRead Odd = ReadScales(Cases[2].Body);
   EXPECT_EQ(Odd.Now().R, -1);  // out of the scale: no level
@@ -182,8 +182,8 @@ TEST(SolarAlert, EachFlareAndRadiationStormToldOnceUnderThePopupRules) {
       {"rising past M1: not yet M5", 1, 2e-5, 0, false, "-", false},
       {"M5 reached: told", 2, 6e-5, 0, false, "F", true},
       {"the same flare peaks higher: not again", 3, 1.2e-4, 0, false, "-", false},
-      {"a radiation storm begins, within ten minutes of the popup: waits", 4, 8e-5, 1, false,
-       "-", false},
+      {"a radiation storm begins, within ten minutes of the popup: waits", 4, 8e-5, 1, false, "-",
+       false},
       {"ten minutes on: the storm pops up", 12, 3e-5, 1, false, "S", true},
       {"S2 within the same storm: not again", 13, 2e-5, 2, false, "-", false},
       {"the flare ends below M1", 14, 5e-6, 0, false, "-", false},

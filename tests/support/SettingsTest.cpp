@@ -203,6 +203,9 @@ TEST_F(Settings, EachKindReadsItsValue) {
       {"a kind left out", TKey::AlertWatches, "0", "0"},
       {"no popups over the night themes unless asked for", TKey::AlertNightPopups, nullptr, "0"},
       {"popups beyond on", TKey::AlertNightPopups, "7", "0"},
+      {"no flare notices unless asked for", TKey::AlertFlares, nullptr, "0"},
+      {"flare notices on", TKey::AlertFlares, "1", "1"},
+      {"no radiation storm notices unless asked for", TKey::AlertRadiation, nullptr, "0"},
   };
   for (const auto& c : Cases) {
     const AppIni::TKeyInfo& k = AppIni::KeyInfo(c.Key);

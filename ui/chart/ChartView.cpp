@@ -206,8 +206,7 @@ Geomag::TKp TChartView::OutlookHint(TDateTime UTC) const {
 }
 
 QString TChartView::LegendText() const {
-  QString Legend =
-      tr("Plain bars: observed \u00B7 outlined: estimated \u00B7 hatched: predicted");
+  QString Legend = tr("Plain bars: observed \u00B7 outlined: estimated \u00B7 hatched: predicted");
   if (View_ == TView::Outlook && FluxDrawn_) Legend += QLatin1Char('\n') + FluxLegendWords();
   // The weather host's data are named wherever they are shown.
   if (View_ == TView::Detailed && Chart_->CloudsDrawn())

@@ -23,7 +23,7 @@ struct TFieldInput {
   const Geomag::TSolarWind& Wind;
   const TPanelSettings& Panel;
   const Geomag::TAuroraChance
-      Chance;  // at the place now; not Valid without a place or a fresh grid
+      Chance;                     // at the place now; not Valid without a place or a fresh grid
   const Geomag::TRadioNow Radio;  // the radio amateur's numbers now
 };
 using TIn = const TFieldInput&;
@@ -137,10 +137,13 @@ TFormatTemplate TFormatTemplate::Parse(const QString& Text, QString& Error) {
 
 QString TFormatTemplate::Apply(const Main::TSnapshot& Snapshot, const TPanelSettings& Panel) const {
   // An old grid's chance is not the present's: its fields stay empty.
-  const TFieldInput In{Snapshot, Snapshot.Present(), Snapshot.Read.Feeds.Wind, Panel,
-                       Snapshot.FreshAuroraGrid() != nullptr ? Snapshot.AuroraChanceHere()
-                                                             : Geomag::TAuroraChance{},
-                       Snapshot.Radio()};
+  const TFieldInput In{
+      Snapshot,
+      Snapshot.Present(),
+      Snapshot.Read.Feeds.Wind,
+      Panel,
+      Snapshot.FreshAuroraGrid() != nullptr ? Snapshot.AuroraChanceHere() : Geomag::TAuroraChance{},
+      Snapshot.Radio()};
   QString Text;
   for (const TPiece& p : Pieces_) Text += p.Field < 0 ? p.Literal : Fields[p.Field].Value(In);
   return Text;

@@ -124,8 +124,8 @@ QStringList PanelTooltipLines(const Main::TSnapshot& Snapshot) {
   const QString Wind = SolarWindWords(Read.Feeds.Wind);
   if (!Wind.isEmpty()) Lines << SampleAgeLine(Read.Feeds.Wind.Time(), Snapshot.Now, Wind);
   // The radio amateur's numbers, each with its age.
-  const Main::TRadioWords Radio = Main::RadioWords(Snapshot.Radio(), Snapshot.Now,
-                                                   Snapshot.LocalOffset);
+  const Main::TRadioWords Radio =
+      Main::RadioWords(Snapshot.Radio(), Snapshot.Now, Snapshot.LocalOffset);
   if (Radio.Any) Lines << Radio.Whole;
   const QString Age = ForecastAgeWords(Snapshot);
   Lines << (Age.isEmpty() ? TTr::tr("No forecast stored")

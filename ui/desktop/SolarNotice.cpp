@@ -23,12 +23,12 @@ TNotification SolarNotification(const Geomag::TSolarNews& News, const Geomag::TR
     const QString Class = QString::fromStdString(Geomag::FlareClassOf(News.Peak.Flux).Text());
     const int R = Geomag::RadioBlackoutOf(News.Peak.Flux);
     //: %1 the flare's class, as M7.2; %2 NOAA's radio blackout level, as R2
-    Summary << TTr::tr("X-ray flare %1 \u00B7 R%2 radio blackout on the day side")
-                   .arg(Class)
-                   .arg(R);
+    Summary
+        << TTr::tr("X-ray flare %1 \u00B7 R%2 radio blackout on the day side").arg(Class).arg(R);
     //: %1 the flare's class, as M7.2; %2 the local time of its peak so far, as 18:02
-    Body << TTr::tr("GOES X-ray flux at %1 at %2 local: HF radio fades on the sunlit side of "
-                    "the Earth.")
+    Body << TTr::tr(
+                "GOES X-ray flux at %1 at %2 local: HF radio fades on the sunlit side of "
+                "the Earth.")
                 .arg(Class, FormatDateTime(QStringLiteral("hh:nn"), News.Peak.Time + LocalOffset));
   }
   if (News.Storm) {

@@ -156,8 +156,8 @@ TPreferencesDialog::TPreferencesDialog(QWidget* Parent, AppIni::TSettings& Setti
   //: A box under "Notify of:": an X-ray flare of class M5 or above (NOAA's R2 radio blackout)
   FlaresCheck = KindCheck(TKey::AlertFlares, tr("X-ray flares (M5+)", "notify of"), "FlaresCheck");
   //: A box under "Notify of:": a solar radiation storm of NOAA's level S1 or above
-  RadiationCheck = KindCheck(TKey::AlertRadiation, tr("Radiation storms (S1+)", "notify of"),
-                             "RadiationCheck");
+  RadiationCheck =
+      KindCheck(TKey::AlertRadiation, tr("Radiation storms (S1+)", "notify of"), "RadiationCheck");
   auto* Kinds = new QGridLayout;
   Kinds->addWidget(StormCheck, 0, 0);
   Kinds->addWidget(WatchesCheck, 0, 1);

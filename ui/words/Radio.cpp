@@ -17,15 +17,12 @@ QString Level(char Scale, int Value) {
   return QLatin1Char(Scale) + (Value >= 0 ? QString::number(Value) : QStringLiteral("-"));
 }
 
-QString ClassText(double Flux) {
-  return QString::fromStdString(Geomag::FlareClassOf(Flux).Text());
-}
+QString ClassText(double Flux) { return QString::fromStdString(Geomag::FlareClassOf(Flux).Text()); }
 
 }  // namespace
 
 QString ScalesText(const Geomag::TScaleLevels& l) {
-  return Level('R', l.R) + QLatin1Char(' ') + Level('S', l.S) + QLatin1Char(' ') +
-         Level('G', l.G);
+  return Level('R', l.R) + QLatin1Char(' ') + Level('S', l.S) + QLatin1Char(' ') + Level('G', l.G);
 }
 
 QString XrayClassText(const Geomag::TRadioNow& r) {

@@ -35,7 +35,7 @@ TEST_F(FluxSeries, TheOutlooksFluxOnItsOwnScaleWithALegend) {
   EXPECT_EQ(g.FluxY(50), g.Kp0Row());
   EXPECT_EQ(g.FluxY(100), g.KpY(2));
   EXPECT_EQ(g.FluxY(250), g.KpY(8));
-  EXPECT_EQ(g.FluxY(10), g.Kp0Row());   // beyond the plot: at its edge
+  EXPECT_EQ(g.FluxY(10), g.Kp0Row());  // beyond the plot: at its edge
   EXPECT_EQ(g.FluxY(900), g.PlotTop);
 
   for (const TChartTheme& Theme :

@@ -82,7 +82,8 @@ TEST_F(PanelTest, WaybarLineOfOneSnapshot) {
   EXPECT_EQ(Tip[2], "Running estimate from 1 min ago");
   EXPECT_EQ(Tip[3], "Solar wind: Bz -11.2 nT \u00B7 Bt 14.1 nT \u00B7 612 km/s (2 min ago)");
   // The radio numbers the documents give (the outlook's flux for today, the last whole day's A).
-  EXPECT_EQ(Tip[4], "Solar flux 150 (the 27-day outlook's for today) \u00B7 A index 51 (Sat 7 Oct)");
+  EXPECT_EQ(Tip[4],
+            "Solar flux 150 (the 27-day outlook's for today) \u00B7 A index 51 (Sat 7 Oct)");
   EXPECT_EQ(Tip[5], "Forecast issued 24 h ago");
   // Past 30 minutes the estimate (12:39) and the solar wind (12:38) are old, each on its own.
   for (const auto& [Minutes, Estimate, Wind] :

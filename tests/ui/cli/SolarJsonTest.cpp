@@ -81,9 +81,10 @@ TEST_F(SolarJsonTest, FormatFieldsAndTheWaybarTooltip) {
   // An X-ray minute older than 30 minutes is not the present's class.
   EXPECT_EQ(t.Apply(At(18, 40), Panel), "150/51  R1 S0 G2");
   const QStringList Lines = AppMain::PanelTooltipLines(At(18, 6));
-  EXPECT_TRUE(Lines.contains("Solar flux 150 (the 27-day outlook's for today) \u00B7 A index 51 "
-                             "(Sat 7 Oct) \u00B7 X-ray C9.9, 1 min ago, peak X1.0 at 20:02 in the "
-                             "last six hours \u00B7 NOAA scales R1 S0 G2, 2 min ago \u00B7 R1 "
-                             "radio blackout on the day side"))
+  EXPECT_TRUE(
+      Lines.contains("Solar flux 150 (the 27-day outlook's for today) \u00B7 A index 51 "
+                     "(Sat 7 Oct) \u00B7 X-ray C9.9, 1 min ago, peak X1.0 at 20:02 in the "
+                     "last six hours \u00B7 NOAA scales R1 S0 G2, 2 min ago \u00B7 R1 "
+                     "radio blackout on the day side"))
       << Lines.join('\n').toStdString();
 }

@@ -41,7 +41,8 @@ TEST_F(UiTest, TheRadioRowUnderThePresentKp) {
           << Case;
       EXPECT_TRUE(Row.text().contains(ToQColor(Form->Chart().Theme().Warning).name())) << Case;
       EXPECT_EQ(Row.accessibleName(), Row.Words().Whole) << Case;
-      EXPECT_TRUE(Row.accessibleName().contains(QStringLiteral("R1 radio blackout on the day side")))
+      EXPECT_TRUE(
+          Row.accessibleName().contains(QStringLiteral("R1 radio blackout on the day side")))
           << Case;
     }
   }
@@ -49,4 +50,47 @@ TEST_F(UiTest, TheRadioRowUnderThePresentKp) {
   Form->resize(1100, 500);
   QCoreApplication::processEvents();
   EXPECT_EQ(Row.Shown(), Row.Words().Forms.first());
+}
+
+TEST_F(UiTest, AFlareNotifiesOnceWhenAskedForAndNotOverTheNightTheme) {
+  CopySet("today");
+  const std::string Fx = std::string(AUROSCOPE_FIXTURES) + "/solar/";
+  std::filesystem::copy_file(Fx + "xrays-6-hour.json", Dir.File(Geomag::XrayFileName));
+  std::vector<Main::TNotification> Sent;
+  Form->Tray().Notifier->Fallback = [&Sent](const Main::TNotification& n) { Sent.push_back(n); };
+  // 18:03 UTC (20:03 local): the flare that began at 18:01 peaked at X1.0 at 18:02.
+  SetClock(2023, 10, 9, 18, 3, 0, 2);
+  Cycle(0);
+  EXPECT_TRUE(Sent.empty());  // off by default
+  std::filesystem::remove(Dir.File("SolarAlert.txt"));
+  EndForm();
+  Change(AppIni::TKey::AlertFlares, 1);
+  MakeForm();
+  Form->Tray().Notifier->Fallback = [&Sent](const Main::TNotification& n) { Sent.push_back(n); };
+  Cycle(0);
+  ASSERT_EQ(Sent.size(), 1u);
+  EXPECT_EQ(Sent[0].Summary, "X-ray flare X1.0 \u00B7 R3 radio blackout on the day side");
+  EXPECT_EQ(Sent[0].Body,
+            "GOES X-ray flux at X1.0 at 20:02 local: HF radio fades on the sunlit "
+            "side of the Earth.");
+  // The same flare a minute on, and after a restart: told once.
+  SetClock(2023, 10, 9, 18, 4, 0, 2);
+  Cycle(0);
+  EndForm();
+  MakeForm();
+  Form->Tray().Notifier->Fallback = [&Sent](const Main::TNotification& n) { Sent.push_back(n); };
+  Cycle(0);
+  EXPECT_EQ(Sent.size(), 1u);
+  // With the night theme a new flare pops nothing up; the tray's tooltip names the blackout
+  // (the present M5.2 an R2).
+  std::filesystem::remove(Dir.File("SolarAlert.txt"));
+  EndForm();
+  SetTheme("night");
+  MakeForm();
+  Form->Tray().Notifier->Fallback = [&Sent](const Main::TNotification& n) { Sent.push_back(n); };
+  SetClock(2023, 10, 9, 18, 3, 0, 2);
+  Cycle(0);
+  EXPECT_EQ(Sent.size(), 1u);
+  EXPECT_TRUE(Form->Tray().TrayToolTipText.contains(QStringLiteral("R2 radio blackout")))
+      << Form->Tray().TrayToolTipText.toStdString();
 }

@@ -31,10 +31,11 @@ TEST(RadioWords, TheRowsFormsAndTheWholeLine) {
                          "SFI 130 \u00B7 A 12 \u00B7 C9.9 \u00B7 R1 S0 G2 \u00B7 HF blackout",
                          "SFI 130 \u00B7 A 12 \u00B7 X-ray C9.9 (peak X1.0) \u00B7 R1 S0 G2",
                          "SFI 130 \u00B7 A 12 \u00B7 C9.9 \u00B7 R1 S0 G2"}));
-  EXPECT_EQ(w.Whole, "Solar flux 130 (the 27-day outlook's for today) \u00B7 A index 12 (Sun 8 Oct) "
-                     "\u00B7 X-ray C9.9, 1 min ago, peak X1.0 at 18:02 in the last six hours "
-                     "\u00B7 NOAA scales R1 S0 G2, 2 min ago \u00B7 R1 radio blackout on the day "
-                     "side");
+  EXPECT_EQ(w.Whole,
+            "Solar flux 130 (the 27-day outlook's for today) \u00B7 A index 12 (Sun 8 Oct) "
+            "\u00B7 X-ray C9.9, 1 min ago, peak X1.0 at 18:02 in the last six hours "
+            "\u00B7 NOAA scales R1 S0 G2, 2 min ago \u00B7 R1 radio blackout on the day "
+            "side");
 
   // Old X-ray minutes say so; a null scale is a dash; no blackout, no words for it.
   r.Blackout = 0;
