@@ -53,20 +53,30 @@ TEST_F(UiTest, TheRadioRowUnderThePresentKp) {
 }
 
 TEST_F(UiTest, AFlareNotifiesOnceWhenAskedForAndNotOverTheNightTheme) {
+  // A flare from 18:01 UTC (20:01 local) that peaks at X1.0 at 18:02; the storm's own notice
+  // (the forecast's G1) is left aside.
   CopySet("today");
-  const std::string Fx = std::string(AUROSCOPE_FIXTURES) + "/solar/";
-  std::filesystem::copy_file(Fx + "xrays-6-hour.json", Dir.File(Geomag::XrayFileName));
+  TestUtil::WriteFile(
+      Dir.File(Geomag::XrayFileName),
+      R"([{"time_tag":"2023-10-09T18:00:00Z","satellite":18,"flux":2e-6,"energy":"0.1-0.8nm"},)"
+      R"({"time_tag":"2023-10-09T18:01:00Z","satellite":18,"flux":6e-5,"energy":"0.1-0.8nm"},)"
+      R"({"time_tag":"2023-10-09T18:02:00Z","satellite":18,"flux":1e-4,"energy":"0.1-0.8nm"},)"
+      R"({"time_tag":"2023-10-09T18:03:00Z","satellite":18,"flux":5.2e-5,"energy":"0.1-0.8nm"}])");
   std::vector<Main::TNotification> Sent;
-  Form->Tray().Notifier->Fallback = [&Sent](const Main::TNotification& n) { Sent.push_back(n); };
-  // 18:03 UTC (20:03 local): the flare that began at 18:01 peaked at X1.0 at 18:02.
+  auto Start = [&] {
+    EndForm();
+    MakeForm();
+    Form->Tray().Notifier->Fallback = [&Sent](const Main::TNotification& n) {
+      if (n.Summary.startsWith(QStringLiteral("X-ray"))) Sent.push_back(n);
+    };
+  };
   SetClock(2023, 10, 9, 18, 3, 0, 2);
+  Start();
   Cycle(0);
   EXPECT_TRUE(Sent.empty());  // off by default
   std::filesystem::remove(Dir.File("SolarAlert.txt"));
-  EndForm();
   Change(AppIni::TKey::AlertFlares, 1);
-  MakeForm();
-  Form->Tray().Notifier->Fallback = [&Sent](const Main::TNotification& n) { Sent.push_back(n); };
+  Start();
   Cycle(0);
   ASSERT_EQ(Sent.size(), 1u);
   EXPECT_EQ(Sent[0].Summary, "X-ray flare X1.0 \u00B7 R3 radio blackout on the day side");
@@ -76,19 +86,14 @@ TEST_F(UiTest, AFlareNotifiesOnceWhenAskedForAndNotOverTheNightTheme) {
   // The same flare a minute on, and after a restart: told once.
   SetClock(2023, 10, 9, 18, 4, 0, 2);
   Cycle(0);
-  EndForm();
-  MakeForm();
-  Form->Tray().Notifier->Fallback = [&Sent](const Main::TNotification& n) { Sent.push_back(n); };
+  Start();
   Cycle(0);
   EXPECT_EQ(Sent.size(), 1u);
   // With the night theme a new flare pops nothing up; the tray's tooltip names the blackout
   // (the present M5.2 an R2).
   std::filesystem::remove(Dir.File("SolarAlert.txt"));
-  EndForm();
   SetTheme("night");
-  MakeForm();
-  Form->Tray().Notifier->Fallback = [&Sent](const Main::TNotification& n) { Sent.push_back(n); };
-  SetClock(2023, 10, 9, 18, 3, 0, 2);
+  Start();
   Cycle(0);
   EXPECT_EQ(Sent.size(), 1u);
   EXPECT_TRUE(Form->Tray().TrayToolTipText.contains(QStringLiteral("R2 radio blackout")))
