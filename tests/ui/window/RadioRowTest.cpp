@@ -53,8 +53,9 @@ TEST_F(UiTest, TheRadioRowUnderThePresentKp) {
 }
 
 TEST_F(UiTest, AFlareNotifiesOnceWhenAskedForAndNotOverTheNightTheme) {
-  // A flare from 18:01 UTC (20:01 local) that peaks at X1.0 at 18:02; the storm's own notice
-  // (the forecast's G1) is left aside.
+  // A flare from 18:01 UTC (20:01 local) that peaks at X1.0 at 18:02. The forecast's G1 storm
+  // does not notify here: its popup would hold the flare's back for ten minutes.
+  Change(AppIni::TKey::AlertStorm, 0);
   CopySet("today");
   TestUtil::WriteFile(
       Dir.File(Geomag::XrayFileName),
@@ -63,14 +64,16 @@ TEST_F(UiTest, AFlareNotifiesOnceWhenAskedForAndNotOverTheNightTheme) {
       R"({"time_tag":"2023-10-09T18:02:00Z","satellite":18,"flux":1e-4,"energy":"0.1-0.8nm"},)"
       R"({"time_tag":"2023-10-09T18:03:00Z","satellite":18,"flux":5.2e-5,"energy":"0.1-0.8nm"}])");
   std::vector<Main::TNotification> Sent;
+  // A new window, made before the flare (its first cycle runs as it is made), then 18:03.
   auto Start = [&] {
     EndForm();
+    SetClock(2023, 10, 9, 17, 55, 0, 2);
     MakeForm();
     Form->Tray().Notifier->Fallback = [&Sent](const Main::TNotification& n) {
       if (n.Summary.startsWith(QStringLiteral("X-ray"))) Sent.push_back(n);
     };
+    SetClock(2023, 10, 9, 18, 3, 0, 2);
   };
-  SetClock(2023, 10, 9, 18, 3, 0, 2);
   Start();
   Cycle(0);
   EXPECT_TRUE(Sent.empty());  // off by default
