@@ -1,8 +1,9 @@
 // The radio row: the solar flux, the A index, the X-ray class with its peak and NOAA's R, S and
 // G scales in one short line under the present Kp's label, in view in every tab, with or without
 // a place. It shows the first of its forms that fits (at 8 points, or down to 7 before a
-// shorter form is taken); the tooltip and screen readers have every number with its age. The scales' part takes the theme's warning colour while the day
-// side has a radio blackout. Hidden while no number is known.
+// shorter form is taken); the tooltip and screen readers have every number with its age. The
+// scales' part takes the theme's warning colour while the day side has a radio blackout. Hidden
+// while no number is known.
 #pragma once
 
 #include <QLabel>
