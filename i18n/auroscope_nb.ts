@@ -776,6 +776,11 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje;
         <extracomment>The read-out of a slot&apos;s bar. %1 the local day, as Saturday, 7 October 2023; %2 the slot&apos;s local hours, as 12:00–15:00; %3 its value and what it means, as Kp: 6.33 (6+), STORM G2, observed, 09-12 UTC</extracomment>
         <translation>Lokal: %1  %2  %3</translation>
     </message>
+    <message>
+        <source>Thin line: %1</source>
+        <extracomment>The Long Outlook&apos;s thin line for screen readers; %1 its legend, as 10.7 cm flux: 100 · 150 · 200 · 250 sfu at the scale lines</extracomment>
+        <translation>Tynn linje: %1</translation>
+    </message>
 </context>
 <context>
     <name>Main::TDataPanel</name>
@@ -1463,6 +1468,16 @@ Datamappe: %1</translation>
         <source>Look no&amp;w when the coupling reaches</source>
         <extracomment>A box before a level: a notification when the solar wind about to reach Earth couples at least that strongly for a quarter of an hour in the dark hours at the user&apos;s place</extracomment>
         <translation>Se &amp;opp nå fra koplingsnivå</translation>
+        <source>X-ray flares (M5+)</source>
+        <comment>notify of</comment>
+        <extracomment>A box under &quot;Notify of:&quot;: an X-ray flare of class M5 or above (NOAA&apos;s R2 radio blackout)</extracomment>
+        <translation>Røntgenflarer (M5+)</translation>
+    </message>
+    <message>
+        <source>Radiation storms (S1+)</source>
+        <comment>notify of</comment>
+        <extracomment>A box under &quot;Notify of:&quot;: a solar radiation storm of NOAA&apos;s level S1 or above</extracomment>
+        <translation>Strålingsstormer (S1+)</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2046,80 @@ Datamappe: %1</translation>
     </message>
 </context>
 <context>
+    <name>Radio</name>
+    <message>
+        <source>SFI %1</source>
+        <extracomment>The 10.7 cm solar radio flux, as radio amateurs abbreviate it (solar flux index); %1 its value, as 150</extracomment>
+        <translation>SFI %1</translation>
+    </message>
+    <message>
+        <source>Solar flux %1 (the 27-day outlook&apos;s for today)</source>
+        <extracomment>%1 the 10.7 cm radio flux in solar flux units, as 150</extracomment>
+        <translation>Solfluks %1 (27-dagers utsikten for i dag)</translation>
+    </message>
+    <message>
+        <source>A %1</source>
+        <extracomment>The planetary A index, in short; %1 its value, as 12</extracomment>
+        <translation>A %1</translation>
+    </message>
+    <message>
+        <source>A index %1 (%2)</source>
+        <extracomment>%1 the planetary A index, as 12; %2 the UTC day it is of, as Sat 7 Oct</extracomment>
+        <translation>A-indeks %1 (%2)</translation>
+    </message>
+    <message>
+        <source>X-ray %1 (peak %2 at %3)</source>
+        <extracomment>The GOES X-ray flux&apos;s flare class; %1 as C9.9; %2 the six hours&apos; highest class, as X1.0; %3 its local time, as 18:02</extracomment>
+        <translation>Røntgen %1 (topp %2 kl. %3)</translation>
+    </message>
+    <message>
+        <source>X-ray %1 (peak %2)</source>
+        <extracomment>%1 the present class, as C9.9; %2 the six hours&apos; highest, as X1.0</extracomment>
+        <translation>Røntgen %1 (topp %2)</translation>
+    </message>
+    <message>
+        <source>old</source>
+        <comment>an X-ray value</comment>
+        <extracomment>Stands after the X-ray class when its last minute is more than 30 minutes old</extracomment>
+        <translation>utdatert</translation>
+    </message>
+    <message>
+        <source>X-ray %1, %2, peak %3 at %4 in the last six hours</source>
+        <extracomment>%1 the present class, as C9.9; %2 how long ago it was measured, as 2 min ago; %3 the six hours&apos; highest class, as X1.0; %4 its local time, as 18:02</extracomment>
+        <translation>Røntgen %1, %2, topp %3 kl. %4 de siste seks timene</translation>
+    </message>
+    <message>
+        <source>NOAA scales %1, %2</source>
+        <extracomment>%1 the levels, as R1 S0 G2; %2 how long ago SWPC issued them, as 3 min ago</extracomment>
+        <translation>NOAA-skalaer %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 radio blackout on the day side</source>
+        <extracomment>HF radio fades out on the sunlit side of the Earth; %1 NOAA&apos;s level, as R2</extracomment>
+        <translation>%1 radioutfall på dagsiden</translation>
+    </message>
+    <message>
+        <source>10.7 cm flux: %1 sfu at the scale lines</source>
+        <extracomment>The legend of the Long Outlook&apos;s thin line: the 27-day outlook&apos;s 10.7 cm solar radio flux (sfu, solar flux units) on its own scale; %1 the flux at the chart&apos;s horizontal scale lines, as 100 · 150 · 200 · 250</extracomment>
+        <translation>Fluks på 10,7 cm: %1 sfu ved skalalinjene</translation>
+    </message>
+    <message>
+        <source>A index %1</source>
+        <extracomment>The day&apos;s observed planetary A index; %1 as 12</extracomment>
+        <translation>A-indeks %1</translation>
+    </message>
+    <message>
+        <source>outlook: 10.7 cm flux %1, Ap %2</source>
+        <extracomment>What the 27-day outlook gives for the day; %1 the 10.7 cm radio flux, as 150; %2 the planetary A forecast, as 25</extracomment>
+        <translation>utsikt: fluks på 10,7 cm %1, Ap %2</translation>
+    </message>
+    <message>
+        <source>HF blackout</source>
+        <extracomment>The radio blackout on the day side in the radio row&apos;s short forms, after R1 S0 G2</extracomment>
+        <translation>HF-utfall</translation>
+    </message>
+</context>
+<context>
     <name>Sky</name>
     <message>
         <source>Kp too low</source>
@@ -2180,6 +2269,29 @@ Datamappe: %1</translation>
         <source>moon up</source>
         <comment>a bar&apos;s sky</comment>
         <translation>månen oppe</translation>
+    </message>
+</context>
+<context>
+    <name>SolarNotice</name>
+    <message>
+        <source>X-ray flare %1 · R%2 radio blackout on the day side</source>
+        <extracomment>%1 the flare&apos;s class, as M7.2; %2 NOAA&apos;s radio blackout level, as R2</extracomment>
+        <translation>Røntgenflare %1 · R%2 radioutfall på dagsiden</translation>
+    </message>
+    <message>
+        <source>GOES X-ray flux at %1 at %2 local: HF radio fades on the sunlit side of the Earth.</source>
+        <extracomment>%1 the flare&apos;s class, as M7.2; %2 the local time of its peak so far, as 18:02</extracomment>
+        <translation>Røntgenfluks fra GOES på %1 kl. %2 lokal tid: HF-radio svinner på jordens solside.</translation>
+    </message>
+    <message>
+        <source>S%1 solar radiation storm</source>
+        <extracomment>%1 NOAA&apos;s solar radiation storm level, as 1</extracomment>
+        <translation>S%1 solar strålingsstorm</translation>
+    </message>
+    <message>
+        <source>NOAA scales now %1: HF radio may fade across the polar caps.</source>
+        <extracomment>%1 NOAA&apos;s levels now, as R1 S1 G2</extracomment>
+        <translation>NOAA-skalaer nå %1: HF-radio kan falle ut over polområdene.</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,8 @@ enum class TKey {
   AlertNightPopups,
   AlertLookNow,
   AlertLookNowLevel,
+  AlertFlares,
+  AlertRadiation,
   Latitude,
   Longitude,
   PlaceName,
@@ -177,6 +179,10 @@ inline constexpr TKeyInfo KeyTab[] = {
     // for a quarter of an hour in the place's dark hours.
     IntegerKey(TKey::AlertLookNow, "Alert", "LookNow", 1, 0, 1),
     ChoiceKey(TKey::AlertLookNowLevel, "Alert", "LookNowLevel", "high", LookNowLevelNames),
+    // 1: an X-ray flare of class M5 or above (R2), and an S1 or higher radiation storm, notify
+    // once each; both off by default.
+    IntegerKey(TKey::AlertFlares, "Alert", "Flares", 0, 0, 1),
+    IntegerKey(TKey::AlertRadiation, "Alert", "RadiationStorms", 0, 0, 1),
     TextKey(TKey::Latitude, "Location", "Latitude", ""),
     TextKey(TKey::Longitude, "Location", "Longitude", ""),
     TextKey(TKey::PlaceName, "Location", "Name", ""),

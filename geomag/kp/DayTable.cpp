@@ -15,6 +15,7 @@ int TDayTable::Clear() {
     r.MaxKp = KpNone;
     std::fill(std::begin(r.Thirds), std::end(r.Thirds), KpNone);
     r.MaxThirds = KpNone;
+    r.AIndex = r.Flux = r.Ap = -1;
   }
   return 0;
 }
@@ -36,6 +37,9 @@ int TDayTable::MergeDateRec(const TGeomagUTCDateRec& DateRec) {
       r.MaxKp = DateRec.MaxKp;
       r.MaxThirds = DateRec.MaxThirds;
     }
+    if (r.AIndex < 0) r.AIndex = DateRec.AIndex;
+    if (r.Flux < 0) r.Flux = DateRec.Flux;
+    if (r.Ap < 0) r.Ap = DateRec.Ap;
     // A day completed by this merge takes its maximum from its eight slots, so an observed
     // value is never above the day's maximum (the forecast's own maximum may be lower).
     if (Filled &&

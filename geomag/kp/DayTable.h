@@ -22,6 +22,11 @@ struct TGeomagUTCDateRec {
   // 0..27, KpPredicted marks a prediction, KpEstimated a real-time estimate, KpNone no value.
   int8_t Thirds[8];
   int8_t MaxThirds;
+  // The day's planetary A index as the daily indices estimate it, and the 27-day outlook's
+  // 10.7 cm radio flux (solar flux units) and planetary A forecast for the day; -1 for none.
+  int16_t AIndex = -1;
+  int16_t Flux = -1;
+  int16_t Ap = -1;
 };
 
 // The chart's two views: three-hour slots over five days, and daily maxima over forty days.

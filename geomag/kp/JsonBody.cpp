@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "support/DateTime.h"
@@ -23,7 +25,36 @@ int Digits(const std::string& s, size_t At, size_t Count, bool& Ok) {
   return v;
 }
 
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
 }  // namespace
+
+const nlohmann::json* JsonMember(const nlohmann::json& Object, const char* Name) {
+  if (!Object.is_object()) return nullptr;
+  const std::string Want = Lower(Name);
+  for (auto it = Object.begin(); it != Object.end(); ++it) {
+    if (Lower(it.key()) == Want) return it->is_null() ? nullptr : &*it;
+  }
+  return nullptr;
+}
+
+std::optional<double> JsonNumber(const nlohmann::json* v) {
+  if (v == nullptr) return std::nullopt;
+  if (v->is_number()) return v->get<double>();
+  if (!v->is_string()) return std::nullopt;
+  const std::string& s = v->get_ref<const std::string&>();
+  size_t b = 0, e = s.size();
+  while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+  while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+  if (b < e && s[b] == '+') ++b;
+  double d = 0;
+  const auto r = std::from_chars(s.data() + b, s.data() + e, d);
+  if (r.ec != std::errc() || r.ptr != s.data() + e || !std::isfinite(d)) return std::nullopt;
+  return d;
+}
 
 // Counted on the bytes, since parsing, copying and destroying a parsed value all recurse
 // once per level: a body nested a hundred thousand deep would overflow the stack.

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "geomag/kp/Reason.h"
@@ -21,6 +22,12 @@ bool ParseTimeTag(const std::string& Text, TDateTime& Out);
 // A UTC instant as a time tag that ParseTimeTag reads back: "2026-12-17T08:39:00Z", rounded to
 // the second, so that a time read back is the time written.
 std::string TimeTagText(TDateTime t);
+
+// A member of an object by name in any letter case; nullptr when absent, null, or Object is not
+// an object.
+const nlohmann::json* JsonMember(const nlohmann::json& Object, const char* Name);
+// A finite number, or a string that holds one (SWPC has sent both); none otherwise.
+std::optional<double> JsonNumber(const nlohmann::json* v);
 
 // Parses Bytes into Doc. Reasons: Empty (nothing but white space), HtmlPage (it begins with
 // '<'), UnexpectedShape (arrays and objects nested deeper than MaxDepth, refused before it is

@@ -23,6 +23,12 @@ void ClearRec(TGeomagUTCDateRec& r) {
   r.MaxKp = KpNone;
   for (auto& s : r.Thirds) s = KpNone;
   r.MaxThirds = KpNone;
+  r.AIndex = r.Flux = r.Ap = -1;
+}
+
+// A daily index as the table keeps it: -1 (none) for a negative or implausible value.
+int16_t DailyIndex(int32_t Value, int32_t Max) {
+  return Value < 0 || Value > Max ? int16_t{-1} : static_cast<int16_t>(Value);
 }
 
 // A Kp column of today's documents is a decimal in thirds ("2.33", "-1.00"); older documents
@@ -84,7 +90,8 @@ bool HistoryLineSkipped(TItemString& Scan, std::u16string_view Line) {
 }
 
 // Reads one day of the daily indices, assigned to Scan: the date, 19 integers (the A and K
-// indices of two stations and the planetary A), then the eight planetary Kp. Decimals counts
+// indices of two stations and the planetary A, kept as the day's AIndex), then the eight
+// planetary Kp. Decimals counts
 // the Kp written with a decimal point. False when any part does not read or a Kp is above 9.
 bool ReadHistoryLine(TItemString& Scan, TGeomagUTCDateRec& Rec, int& Decimals) {
   ClearRec(Rec);
@@ -94,7 +101,10 @@ bool ReadHistoryLine(TItemString& Scan, TGeomagUTCDateRec& Rec, int& Decimals) {
   Scan.GetIntNext(Month, ok);
   Scan.GetIntNext(Day, ok);
   if (ok && !DateTime::TryEncodeDate(Year, Month, Day, Rec.UTCDate)) return false;
-  for (int i = 0; i < 19; ++i) Scan.GetIntNext(Dummy, ok);
+  for (int i = 0; i < 18; ++i) Scan.GetIntNext(Dummy, ok);
+  int32_t PlanetaryA = -1;
+  Scan.GetIntNext(PlanetaryA, ok);
+  Rec.AIndex = DailyIndex(PlanetaryA, 400);  // Ap of 400 is the scale's end (Kp 9o)
   // Once any read of the line failed, the line fails: a later decimal read that happens to
   // start where a failed integer read stopped must not make it pass.
   bool LineOk = ok;
@@ -111,6 +121,8 @@ bool ReadHistoryLine(TItemString& Scan, TGeomagUTCDateRec& Rec, int& Decimals) {
     Decimals += Text.find(u'.') != std::u16string::npos;
   }
   TDayTable::AssignMaxKp(Rec);
+  // A day still in progress writes the A of its slots so far: only a whole day's A is kept.
+  if (Rec.MaxKp == KpNone) Rec.AIndex = -1;
   return LineOk && KpInRange;
 }
 
@@ -212,6 +224,8 @@ int ReadOutlookLines(TDayTable& Table, const TLines& Lines) {
     if (Result == 0) {
       Rec.MaxKp = static_cast<int8_t>(Kp | KpPredicted);
       Rec.MaxThirds = static_cast<int8_t>((3 * Kp) | KpPredicted);
+      Rec.Flux = DailyIndex(Flux, 9999);
+      Rec.Ap = DailyIndex(AIndex, 400);
       if (Table.MergeDateRec(Rec) != 0) Result = 9999;
     }
   }

@@ -247,7 +247,8 @@ TNowReport TRetriever::FetchNow(const std::atomic<bool>& Cancel) const {
       Report.Feed[k] = FetchFile(Net, t, Deadline, Cancel, StoreFailed);
       Log(FeedFileNames[k], Report.Feed[k]);
     }
-    // The aurora grid and the messages: the same path, each with its own check and cap.
+    // The aurora grid, the messages, the X-ray flux and the scales: the same path, each with its
+    // own check and cap.
     struct TExtra {
       const char* UrlPath;
       std::string FileName;
@@ -274,7 +275,11 @@ TNowReport TRetriever::FetchNow(const std::atomic<bool>& Cancel) const {
         {HemiPowerUrlPath, Documents_.DataDir() + HemiPowerFileName, HemiPowerFileName,
          HemiPowerByteCap,
          [At](const std::string& Bytes) { return ReadHemiPowerAt(Bytes, At).Why; },
-         Report.HemiPower}};
+         Report.HemiPower},
+        {XrayUrlPath, Documents_.XrayPath(), XrayFileName, XrayByteCap,
+         [At](const std::string& Bytes) { return ReadXrayAt(Bytes, At).Why; }, Report.Xray},
+        {ScalesUrlPath, Documents_.ScalesPath(), ScalesFileName, ScalesByteCap,
+         [](const std::string& Bytes) { return ReadScales(Bytes).Why; }, Report.Scales}};
     for (const TExtra& e : Extras) {
       if (Cancel.load()) break;
       TRetrievalSettings Net = Now;

@@ -45,6 +45,7 @@ TDocumentsRead TDocumentSet::LoadBase(TDateTime Now) const {
   r.Aurora = LoadSharedAuroraGrid(AuroraPath());
   r.Messages = std::make_shared<const TMessagesRead>(LoadMessages(MessagesPath()));
   r.NextHour = std::make_shared<const TNextHourRead>(LoadNextHour(DataDir_));
+  r.Solar = LoadSolar(DataDir_);
   return r;
 }
 

@@ -9,6 +9,7 @@
 #include "geomag/sky/AuroraGrid.h"
 #include "geomag/space/NextHour.h"
 #include "geomag/space/NowFeed.h"
+#include "geomag/space/SolarRead.h"
 #include "geomag/space/SpaceMessages.h"
 
 namespace Geomag {
@@ -34,6 +35,8 @@ struct TDocumentsRead {
   // The next hour's products and the rows kept for its trend, when read with the products
   // (LoadBase); null otherwise.
   std::shared_ptr<const TNextHourRead> NextHour;
+  // The X-ray flux and NOAA's scales, when read with the products (LoadBase).
+  TSolarRead Solar;
   bool HasEstimate = false;  // the present slot holds the running estimate Estimate
   TKpSample Estimate;
 
@@ -59,12 +62,14 @@ class TDocumentSet {
   // before it failed, so a missing outlook does not hide a good history and forecast; the
   // order still decides which values a slot keeps.
   TDocumentsRead Load() const;
-  // Load and the stored real-time products (the solar wind as at Now), the aurora grid and the
-  // messages, without estimates in the table yet.
+  // Load and the stored real-time products (the solar wind as at Now), the aurora grid, the
+  // messages, the X-ray flux and NOAA's scales, without estimates in the table yet.
   TDocumentsRead LoadBase(TDateTime Now) const;
   std::string FeedPath(TFeedKind Kind) const;
   std::string AuroraPath() const { return DataDir_ + AuroraGridFileName; }
   std::string MessagesPath() const { return DataDir_ + MessagesFileName; }
+  std::string XrayPath() const { return DataDir_ + XrayFileName; }
+  std::string ScalesPath() const { return DataDir_ + ScalesFileName; }
   // True when at least one of the three documents exists.
   bool AnyStored() const;
 

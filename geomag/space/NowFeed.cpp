@@ -21,31 +21,8 @@ std::string Lower(std::string s) {
   return s;
 }
 
-// A member of an object by name in any letter case; nullptr when absent or null.
-const json* Member(const json& Object, const char* Name) {
-  if (!Object.is_object()) return nullptr;
-  const std::string Want = Lower(Name);
-  for (auto it = Object.begin(); it != Object.end(); ++it) {
-    if (Lower(it.key()) == Want) return it->is_null() ? nullptr : &*it;
-  }
-  return nullptr;
-}
-
-// A number, or a string that holds one (SWPC has sent both).
-std::optional<double> Number(const json* v) {
-  if (v == nullptr) return std::nullopt;
-  if (v->is_number()) return v->get<double>();
-  if (!v->is_string()) return std::nullopt;
-  const std::string& s = v->get_ref<const std::string&>();
-  size_t b = 0, e = s.size();
-  while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-  while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-  if (b < e && s[b] == '+') ++b;
-  double d = 0;
-  const auto r = std::from_chars(s.data() + b, s.data() + e, d);
-  if (r.ec != std::errc() || r.ptr != s.data() + e || !std::isfinite(d)) return std::nullopt;
-  return d;
-}
+const json* Member(const json& Object, const char* Name) { return JsonMember(Object, Name); }
+std::optional<double> Number(const json* v) { return JsonNumber(v); }
 
 // SWPC's thirds notation: "5-" 4.67, "5o" or "5" 5.00, "5+" 5.33.
 std::optional<double> Notation(const json* v) {

@@ -32,7 +32,8 @@ struct TRetrievalReport {
   TDocReport Doc[3];  // history, forecast, outlook
 };
 // What a FetchNow did with each real-time product, in the order of FeedKinds, with the aurora
-// grid and SWPC's messages. A product that failed changes nothing but itself.
+// grid, SWPC's messages, the X-ray flux and NOAA's scales. A product that failed changes nothing
+// but itself.
 struct TNowReport {
   TDocReport Feed[FeedCount];
   TDocReport Aurora;
@@ -40,11 +41,14 @@ struct TNowReport {
   // The next hour's: the propagated solar wind and the hemispheric power.
   TDocReport PropagatedWind;
   TDocReport HemiPower;
+  TDocReport Xray;    // the X-ray flux
+  TDocReport Scales;  // NOAA's R, S and G scales
 
   // True when at least one product arrived new.
   bool AnyNew() const {
     bool New = Aurora.Outcome == TDocOutcome::New || Messages.Outcome == TDocOutcome::New ||
-               PropagatedWind.Outcome == TDocOutcome::New || HemiPower.Outcome == TDocOutcome::New;
+               PropagatedWind.Outcome == TDocOutcome::New || HemiPower.Outcome == TDocOutcome::New ||
+               Xray.Outcome == TDocOutcome::New || Scales.Outcome == TDocOutcome::New;
     for (const auto& f : Feed) New = New || f.Outcome == TDocOutcome::New;
     return New;
   }

@@ -396,3 +396,40 @@ TEST_F(FeedRetrieval, StoredFeedsDoNotTouchTheDocumentsOrTheirResult) {
   EXPECT_FALSE(Read.HasEstimate);
   EXPECT_TRUE(Read.Feeds.Read(TFeedKind::KpMinute));
 }
+
+TEST_F(FeedRetrieval, TheXrayAndTheScalesComeWithTheProductsEachAtItsOwnCost) {
+  // The clock reads 16:40 on 17 December 2026; the X-ray minutes are of that afternoon.
+  const std::string Xray =
+      R"([{"time_tag":"2026-12-17T16:30:00Z","satellite":18,"flux":2.1e-6,"energy":"0.1-0.8nm"},)"
+      R"({"time_tag":"2026-12-17T16:31:00Z","satellite":18,"flux":7.2e-5,"energy":"0.1-0.8nm"}])";
+  const std::string Scales =
+      TestUtil::ReadFile(std::string(AUROSCOPE_FIXTURES) + "/solar/noaa-scales.json");
+  ServeAll();
+  Servers->Http(XrayUrlPath, "serve", Xray);
+  Servers->Http(ScalesUrlPath, "serve", Scales);
+  const TNowReport First = TRetriever(Net, Docs, Clock).FetchNow(Cancel);
+  EXPECT_EQ(First.Xray.Outcome, TDocOutcome::New) << First.Xray.Reason;
+  EXPECT_EQ(First.Scales.Outcome, TDocOutcome::New) << First.Scales.Reason;
+  const TDocumentsRead Read = Docs.LoadBase(Clock.UTCNow());
+  ASSERT_EQ(Read.Solar.Xray.size(), 2u);
+  EXPECT_EQ(FlareClassOf(XrayAt(Read.Solar.Xray, Clock.UTCNow()).Peak.Flux).Text(), "M7.2");
+  ASSERT_TRUE(Read.Solar.HasScales());
+  EXPECT_EQ(Read.Solar.Scales.Now().G, 2);
+
+  // Asked conditionally; then an X-ray product from the future and broken scales: each refused,
+  // its stored copy kept, and the other products unharmed.
+  const TNowReport Second = TRetriever(Net, Docs, Clock).FetchNow(Cancel);
+  EXPECT_EQ(Second.Xray.Outcome, TDocOutcome::Unchanged);
+  EXPECT_EQ(Second.Scales.Outcome, TDocOutcome::Unchanged);
+  Servers->Http(XrayUrlPath, "serve",
+                R"([{"time_tag":"2099-12-17T16:31:00Z","flux":1e-3,"energy":"0.1-0.8nm"}])",
+                "&modified=2030000000");
+  Servers->Http(ScalesUrlPath, "serve", Scales.substr(0, 100), "&modified=2030000000");
+  Servers->Http(FeedUrlPaths[3], "serve", SpeedNow, "&modified=2030000000");
+  const TNowReport Third = TRetriever(Net, Docs, Clock).FetchNow(Cancel);
+  EXPECT_EQ(Third.Xray.Reason, "every row dated ahead of the clock");
+  EXPECT_EQ(Third.Scales.Reason, "truncated JSON");
+  EXPECT_EQ(Third.Feed[3].Outcome, TDocOutcome::New);
+  EXPECT_EQ(ReadFile(Docs.XrayPath()), Xray);
+  EXPECT_EQ(ReadFile(Docs.ScalesPath()), Scales);
+}

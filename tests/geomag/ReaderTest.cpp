@@ -350,3 +350,34 @@ TEST_F(Readers, ThirdsAsPublished) {
     EXPECT_EQ(DumpTable(Table, true), c.Want) << c.Name;
   }
 }
+
+TEST_F(Readers, TheDailyAAndTheOutlooksFluxAndApStandBesideTheKp) {
+  // Today's documents merged as a load merges them: the history's planetary A for each whole
+  // day (the day in progress writes a partial A, which is not kept), the outlook's 10.7 cm flux
+  // and Ap for its days, each in its own field, so the observed A and the forecast Ap of the
+  // same day stay apart.
+  const std::string Fx = std::string(AUROSCOPE_FIXTURES) + "/today/";
+  ASSERT_EQ(Run(&ReadHistory, TestUtil::ReadFile(Fx + "GMHistory.txt")), 0);
+  ASSERT_EQ(Run(&ReadOutlook, TestUtil::ReadFile(Fx + "GMOutlook.txt")), 0);
+  struct {
+    int M, D;
+    int A, Flux, Ap;
+  } const Cases[] = {{9, 9, 60, -1, -1},   {10, 7, 51, -1, -1},   {10, 8, -1, -1, -1},
+                     {10, 9, -1, 150, 25}, {10, 10, -1, 149, 25}, {10, 12, -1, 147, 12}};
+  for (const auto& c : Cases) {
+    TDateTime Day = 0;
+    ASSERT_TRUE(DateTime::TryEncodeDate(2023, c.M, c.D, Day));
+    const int32_t i = Table.GetDateIndex(Day);
+    ASSERT_GE(i, 0) << c.M << "-" << c.D;
+    const auto& r = Table.UTCDateTab[i];
+    EXPECT_EQ(r.AIndex, c.A) << c.M << "-" << c.D;
+    EXPECT_EQ(r.Flux, c.Flux) << c.M << "-" << c.D;
+    EXPECT_EQ(r.Ap, c.Ap) << c.M << "-" << c.D;
+  }
+  // A value out of any plausible range is no value, and the day's Kp still reads.
+  Table.Clear();
+  ASSERT_EQ(Run(&ReadOutlook, std::string(OutlookHead) + "2017 Jul 10   -5   999   2\n"), 0);
+  EXPECT_EQ(Table.UTCDateTab[0].Flux, -1);
+  EXPECT_EQ(Table.UTCDateTab[0].Ap, -1);
+  EXPECT_EQ(Table.UTCDateTab[0].MaxKp, 2 | KpPredicted);
+}

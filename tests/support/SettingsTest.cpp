@@ -207,6 +207,9 @@ TEST_F(Settings, EachKindReadsItsValue) {
       {"look now from a high coupling", TKey::AlertLookNowLevel, nullptr, "high"},
       {"look now level in any case", TKey::AlertLookNowLevel, " Very-High ", "very-high"},
       {"look now level unknown", TKey::AlertLookNowLevel, "extreme", "high"},
+      {"no flare notices unless asked for", TKey::AlertFlares, nullptr, "0"},
+      {"flare notices on", TKey::AlertFlares, "1", "1"},
+      {"no radiation storm notices unless asked for", TKey::AlertRadiation, nullptr, "0"},
   };
   for (const auto& c : Cases) {
     const AppIni::TKeyInfo& k = AppIni::KeyInfo(c.Key);

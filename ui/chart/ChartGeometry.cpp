@@ -51,4 +51,9 @@ int TChartGeometry::InstantToX(TDateTime T, TDateTime Start) const {
          static_cast<int>(Trunc((Days - Trunc(Days)) * PixelsPerDay()));
 }
 
+int TChartGeometry::FluxY(int Flux) const {
+  const int Row = Kp0Row() - (Flux - FluxAtKp0) * 2 * KpStep / FluxPerLine;
+  return std::clamp(Row, PlotTop, Kp0Row());
+}
+
 }  // namespace Main

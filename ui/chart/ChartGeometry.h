@@ -45,6 +45,11 @@ struct TChartGeometry {
   int PositionX(int Position) const { return PlotLeft + Slot * Position; }
   int ThirdsY(int Thirds) const { return Kp0Row() - KpStep / 3 * Thirds; }
   int KpY(int Kp) const { return Kp0Row() - KpStep * Kp; }
+  // The Long Outlook's 10.7 cm flux on its own scale: FluxAtKp0 solar flux units at Kp 0's row
+  // and FluxPerLine more at each scale line (every two Kp), so the lines read 100, 150, 200 and
+  // 250; a flux beyond the plot stands at its edge.
+  static constexpr int FluxAtKp0 = 50, FluxPerLine = 50;
+  int FluxY(int Flux) const;
   // The UTC instant at column X of a view that starts at Start; the column of an instant.
   TDateTime XToInstant(int X, TDateTime Start) const;
   int InstantToX(TDateTime T, TDateTime Start) const;

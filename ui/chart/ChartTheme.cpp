@@ -84,6 +84,7 @@ TChartTheme TChartTheme::For(TThemeKind Kind, TClassPalette Palette, TColor Wind
       t.NowMarker = NowMarkerColor;
       t.Neutral = NoKpColor;
       t.PlaceLine = 0xFF00FF;
+      t.Flux = 0xFFFFFF;
       // Amber with black, purple for the strip.
       t.WatchBand = 0x00A5FF, t.WatchInk = Black, t.WarningStrip = 0xAA00AA;
       // Black reads well on green and yellow; white on the storm red and on grey.
@@ -114,6 +115,7 @@ TChartTheme TChartTheme::For(TThemeKind Kind, TClassPalette Palette, TColor Wind
       for (TColor& c : t.Class) c = Dim(c, 0.5);
       t.Neutral = 0x404040;
       t.PlaceLine = 0xC860C8;
+      t.Flux = 0xB4B4B4;
       // The light themes' signals (the watch, the forecast's age), dimmed.
       t.WatchBand = 0x002D46, t.WatchInk = 0xA0A0A0, t.WarningStrip = 0x6E006E;
       Set(t.TrayInk, {Black, Black, 0xFFFFFF});
@@ -146,6 +148,7 @@ TChartTheme TChartTheme::For(TThemeKind Kind, TClassPalette Palette, TColor Wind
       Set(t.Class, {0x000050, 0x0000A0, 0x0000FF});  // (80, 0, 0), (160, 0, 0), (255, 0, 0)
       t.Neutral = 0x000030;
       t.PlaceLine = 0x4040FF;
+      t.Flux = 0x8C8CFF;  // (255, 140, 140)
       t.WatchBand = 0x000046, t.WatchInk = 0x3030FF, t.WarningStrip = 0x0000C8;
       // Black on the bright classes, the theme's red on the dark ones.
       Set(t.TrayInk, {t.Text, Black, Black});

@@ -48,6 +48,7 @@ struct TChartTheme {
   TColor Class[Geomag::KpClassCount] = {};
   TColor Neutral = 0;    // the tray icon without a value
   TColor PlaceLine = 0;  // the user's place: the Kp at which aurora can be overhead, its box
+  TColor Flux = 0;       // the Long Outlook's 10.7 cm flux line (on the plot's fill)
   // The dark hours at the place behind the Detailed Forecast's bars: the frame's fill darkened
   // (twilight below -12 degrees, more for astronomical night below -18).
   TColor TwilightShade = 0, NightShade = 0;

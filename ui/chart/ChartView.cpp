@@ -17,6 +17,8 @@
 #include "ui/words/KpText.h"
 #include "ui/words/MessageWords.h"
 #include "ui/words/Sky.h"
+#include "ui/words/Radio.h"
+#include "ui/chart/PaintBox.h"
 
 namespace Main {
 
@@ -86,6 +88,7 @@ void TChartView::Redraw() {
   Chart_->SetClouds(s.Place.Set ? s.Clouds.Read.Samples : std::vector<Geomag::TCloudSample>());
   Chart_->SetEvents(s.Events);
   const TDrawnView v = Chart_->Draw(View_, s.Table(), s.Now, s.LocalOffset);
+  FluxDrawn_ = v.Flux;
   // The legend off the bars follows the clouds' attribution.
   if (const QString Legend = LegendText();
       toolTip().section(QLatin1Char('\n'), 0, 0) == Legend.section(QLatin1Char('\n'), 0, 0))
@@ -153,7 +156,7 @@ QString TChartView::ReadoutText(int X, int Y) const {
     Detail = tr("; no forecast; the outlook gives Kp %1 for the day", "%1 is the day's value, 4.00")
                  .arg(KpValueText(Hint));
   if (Place_.IsSet()) Detail += QStringLiteral("; ") + Place_.Text(V.Thirds());
-  Detail += EventsSuffix(UTC);
+  Detail += EventsSuffix(UTC) + RadioSuffix(UTC);
   //: %1 the bar's Kp, as 6.33 (6+); %2 SWPC's class, as STORM G2
   const QString Value = tr("Kp: %1, %2").arg(KpNumStr, KpNameStr) + Detail;
   if (View_ == TView::Outlook) {
@@ -205,8 +208,8 @@ Geomag::TKp TChartView::OutlookHint(TDateTime UTC) const {
 }
 
 QString TChartView::LegendText() const {
-  const QString Legend =
-      tr("Plain bars: observed \u00B7 outlined: estimated \u00B7 hatched: predicted");
+  QString Legend = tr("Plain bars: observed \u00B7 outlined: estimated \u00B7 hatched: predicted");
+  if (View_ == TView::Outlook && FluxDrawn_) Legend += QLatin1Char('\n') + FluxLegendWords();
   // The weather host's data are named wherever they are shown.
   if (View_ == TView::Detailed && Chart_->CloudsDrawn())
     return Legend + QLatin1Char('\n') + WeatherAttributionText();
@@ -229,7 +232,7 @@ QString TChartView::BarName(int Position) const {
                 .arg(KpValueText(V), KpClassLabel(V), KindText(V, UTC));
     if (View_ == TView::Outlook) Value += tr(", daily maximum");
   }
-  Value += EventsSuffix(UTC);
+  Value += EventsSuffix(UTC) + RadioSuffix(UTC);
   const QString Day = FormatDateTime(ReadoutDayPattern(), DateTime::Trunc(UTC));
   //: A day's bar for screen readers. %1 the UTC day, as Saturday, 7 October 2023; %2 its value
   if (View_ == TView::Outlook) return tr("%1 (UTC day): %2").arg(Day, Value);
@@ -255,6 +258,15 @@ QString TChartView::EventsSuffix(TDateTime UTC) const {
   return Note.isEmpty() ? QString() : QStringLiteral("; ") + Note;
 }
 
+QString TChartView::RadioSuffix(TDateTime UTC) const {
+  // The Long Outlook's day: its A index and the outlook's flux and Ap, as its flux line shows.
+  if (!Snapshot_ || View_ != TView::Outlook) return {};
+  const int32_t Ndx = Snapshot_->Table().GetDateIndex(DateTime::Trunc(UTC));
+  if (Ndx < 0) return {};
+  const QString Words = DayRadioWords(Snapshot_->Table().UTCDateTab[Ndx]);
+  return Words.isEmpty() ? QString() : QStringLiteral("; ") + Words;
+}
+
 QRect TChartView::BarRect(int Position) const {
   const TChartGeometry g = Chart_->Geometry(View_);
   return QRect(g.PositionX(Position), g.PlotTop, g.BarWidth(), g.PlotBottom() - g.PlotTop);
@@ -266,9 +278,13 @@ QString TChartView::ChartName() const {
 }
 
 QString TChartView::ChartDescription() const {
-  if (!Place_.IsSet()) return {};
+  QStringList Lines;
   //: %1 what the line means at the user's place, as aurora overhead possible here from Kp 4.33 (4+)
-  return tr("Dashed line: %1").arg(Place_.Text(-1));
+  if (Place_.IsSet()) Lines << tr("Dashed line: %1").arg(Place_.Text(-1));
+  //: The Long Outlook's thin line for screen readers; %1 its legend, as 10.7 cm flux: 100 · 150
+  //: · 200 · 250 sfu at the scale lines
+  if (View_ == TView::Outlook && FluxDrawn_) Lines << tr("Thin line: %1").arg(FluxLegendWords());
+  return Lines.join(QStringLiteral("; "));
 }
 
 void TChartView::FocusBar(int Position) {

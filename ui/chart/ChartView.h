@@ -100,6 +100,8 @@ class TChartView : public QWidget {
   Geomag::TKp OutlookHint(TDateTime UTC) const;
   // "; G2 watch, K5 warning": what the events in force say of the bar at UTC; "" for nothing.
   QString EventsSuffix(TDateTime UTC) const;
+  // "; A index 51; outlook: 10.7 cm flux 150, Ap 25" for a day of the Long Outlook, else empty.
+  QString RadioSuffix(TDateTime UTC) const;
 
   std::unique_ptr<TKpChart> Chart_;
   const TUserPlace& Place_;
@@ -108,6 +110,7 @@ class TChartView : public QWidget {
   TSnapshotPtr Snapshot_;
   bool DataReady_ = false;
   TDateTime UTCDateStart_ = 0;
+  bool FluxDrawn_ = false;  // the last drawing has the Long Outlook's flux line
   double LocalUTCDiff_ = 0;
   int LastMouseX_ = 0, LastMouseY_ = 0;  // the previous pointer position
   int FocusPosition_ = -1;

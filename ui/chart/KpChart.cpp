@@ -221,6 +221,7 @@ TDrawnView TKpChart::Draw(TView View, const Geomag::TDayTable& Table, TDateTime 
       DrawOutlookHint(g, Geomag::OutlookHintAt(Table, DayNdx), d);
   }
 
+  if (View == TView::Outlook) v.Flux = DrawFlux(g, Table, v.UTCDateStart);
   if (PlaceThirds_ >= 0 && PlaceThirds_ <= 27) DrawPlaceLine(g, Table, v.UTCDateStart);
 
   DrawWatchLabels(g, v.UTCDateStart);

@@ -23,6 +23,7 @@ namespace Main {
 // What a drawn view gives the read-out: the UTC day at its left edge.
 struct TDrawnView {
   TDateTime UTCDateStart = 0;
+  bool Flux = false;  // the Long Outlook's flux line was drawn
 };
 
 class TKpChart {
@@ -94,6 +95,9 @@ class TKpChart {
   void DrawOutlookHint(const TChartGeometry& g, const Geomag::TKp& Kp, int Day);
   void DrawNowMarker(const TChartGeometry& g, int X, const QString& Text);
   void DrawPlaceLine(const TChartGeometry& g, const Geomag::TDayTable& Table, TDateTime Start);
+  // The Long Outlook's 10.7 cm flux: a thin line through the days the outlook names, on its own
+  // scale (FluxY), and its legend in the row below the plot. False when no day has a flux.
+  bool DrawFlux(const TChartGeometry& g, const Geomag::TDayTable& Table, TDateTime Start);
   void DrawDarkHours(const TChartGeometry& g, TDateTime Start);
   // Within the dark hours of the Detailed Forecast (chart/SkyLayer.cpp): the moon's hours above
   // the horizon as a faint band along the plot's top, the clouds as a strip along its bottom.

@@ -24,6 +24,7 @@
 #include "ui/cli/NextHourJson.h"
 #include "ui/cli/PanelOutput.h"
 #include "ui/cli/SkyJson.h"
+#include "ui/cli/SolarJson.h"
 #include "ui/model/ForecastModel.h"
 #include "ui/words/DateFormat.h"
 #include "ui/words/KpText.h"
@@ -365,6 +366,7 @@ TJson StatusJsonValue(const Main::TSnapshot& Snapshot) {
       Slots.Append(Values(Geomag::TKp::FromTable(r.Segment[s], r.Thirds[s])));
     Day[QStringLiteral("slots")] = std::move(Slots);
     Day[QStringLiteral("max")] = Values(Geomag::TKp::FromTable(r.MaxKp, r.MaxThirds));
+    AddDayRadioJson(Day, r);
     Days.Append(std::move(Day));
   }
   Root[QStringLiteral("days")] = std::move(Days);
@@ -413,6 +415,7 @@ TJson StatusJsonValue(const Main::TSnapshot& Snapshot) {
   AddAuroraJson(Root, Snapshot, PlaceNights);
   AddSkyJson(Root, Snapshot, PlaceNights);
   AddMessagesJson(Root, Snapshot);
+  AddSolarJson(Root, Snapshot);
   return Root;
 }
 

@@ -8,6 +8,7 @@
 #include "ui/words/KpText.h"
 #include "ui/words/Sky.h"
 #include "ui/words/NextHourWords.h"
+#include "ui/words/Radio.h"
 
 namespace AppMain {
 
@@ -27,6 +28,7 @@ struct TFieldInput {
   const Geomag::TAuroraChance
       Chance;  // at the place now; not Valid without a place or a fresh grid
   const Geomag::TNextHour& Next;
+  const Geomag::TRadioNow Radio;  // the radio amateur's numbers now
 };
 using TIn = const TFieldInput&;
 
@@ -46,6 +48,12 @@ QString Or(bool Has, const QString& Text, const QString& Without = QString()) {
   return Has ? Text : Without;
 }
 QString Dash() { return QStringLiteral("-"); }
+// A whole index, empty for none (-1).
+QString Index(int Value) { return Or(Value >= 0, QString::number(Value)); }
+// An X-ray class that is the present's: its minute at most Geomag::NowFreshMinutes old.
+bool XrayNow(TIn i) {
+  return i.Radio.Xray.Has && Geomag::SampleFresh(i.Radio.Xray.Latest.Time, i.Snapshot.Now);
+}
 
 // Tonight's sky verdict without its reasons: "Worth going out", "Perhaps", "Not tonight",
 // "Unknown"; nothing without a place.
@@ -87,6 +95,12 @@ constexpr TField Fields[] = {
   {"arrival", [](TIn i) { return Or(i.Next.HasWind, Main::ArrivalClock(i.Next.Row.Arrives, i.Snapshot.LocalOffset)); }},
   {"coupling", [](TIn i) { return Or(i.Next.HasWind, Main::SignedNumber(Geomag::CouplingShown(i.Next.Coupling), 1)); }},
   {"power", [](TIn i) { return Main::PowerHere(i.Next, i.Snapshot.Place.Set && i.Snapshot.Place.Latitude < 0); }},
+  {"sfi", [](TIn i) { return Index(i.Radio.Sfi); }},
+  {"a", [](TIn i) { return Index(i.Radio.A); }},
+  {"xray", [](TIn i) { return Or(XrayNow(i), Main::XrayClassText(i.Radio)); }},
+  {"r", [](TIn i) { return Index(i.Radio.HasScales ? i.Radio.Scales.R : -1); }},
+  {"s", [](TIn i) { return Index(i.Radio.HasScales ? i.Radio.Scales.S : -1); }},
+  {"g", [](TIn i) { return Index(i.Radio.HasScales ? i.Radio.Scales.G : -1); }},
 };
 // clang-format on
 
@@ -154,7 +168,7 @@ QString TFormatTemplate::Apply(const Main::TSnapshot& Snapshot, const TPanelSett
       Snapshot.Read.Feeds.Wind,
       Panel,
       Snapshot.FreshAuroraGrid() != nullptr ? Snapshot.AuroraChanceHere() : Geomag::TAuroraChance{},
-      Snapshot.NextHour};
+      Snapshot.NextHour, Snapshot.Radio()};
   QString Text;
   for (const TPiece& p : Pieces_) Text += p.Field < 0 ? p.Literal : Fields[p.Field].Value(In);
   return Text;

@@ -14,6 +14,7 @@
 #include "ui/words/DateFormat.h"
 #include "ui/words/KpText.h"
 #include "ui/words/NextHourWords.h"
+#include "ui/words/Radio.h"
 #include "ui/words/Tonight.h"
 
 namespace AppMain {
@@ -127,6 +128,10 @@ QStringList PanelTooltipLines(const Main::TSnapshot& Snapshot) {
   if (Snapshot.NextHour.HasWind)
     Lines << Main::ArrivalLine(Snapshot.NextHour, Snapshot.Now, Snapshot.LocalOffset) +
                  QStringLiteral(" \u00B7 ") + Main::CouplingLine(Snapshot.NextHour);
+  // The radio amateur's numbers, each with its age.
+  const Main::TRadioWords Radio =
+      Main::RadioWords(Snapshot.Radio(), Snapshot.Now, Snapshot.LocalOffset);
+  if (Radio.Any) Lines << Radio.Whole;
   const QString Age = ForecastAgeWords(Snapshot);
   Lines << (Age.isEmpty() ? TTr::tr("No forecast stored")
                           //: %1 its age, as 23 h

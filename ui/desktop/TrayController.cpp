@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "ui/desktop/EpisodeNotice.h"
+#include "ui/desktop/SolarNotice.h"
 #include "ui/words/AuroraTonight.h"
 #include "ui/words/KpText.h"
 #include "ui/words/MessageWords.h"
 #include "ui/words/NextHourWords.h"
+#include "ui/words/Radio.h"
 #include "ui/words/Sky.h"
 #include "ui/words/Tonight.h"
 #include "ui/words/UserPlace.h"
@@ -18,6 +20,7 @@ TTrayController::TTrayController(QObject* Parent, AppIni::TSettings& Settings,
     : QObject(Parent),
       Episode(DataDir.empty() ? std::string() : DataDir + "AlertEpisode.txt"),
       LookNow(DataDir.empty() ? std::string() : DataDir + "LookNow.txt"),
+      Solar(DataDir.empty() ? std::string() : DataDir + "SolarAlert.txt"),
       Settings_(Settings),
       Commands_(std::move(Commands)) {
   Notifier = new TNotifier(this);
@@ -43,6 +46,8 @@ void TTrayController::TakeSettings() {
   LookNowOn = Settings_.Int(TKey::AlertLookNow) != 0;
   LookNowLevel = static_cast<Geomag::TCouplingLevel>(
       1 + static_cast<int>(Settings_.Choice<AppIni::TLookNowLevelChoice>()));
+  Flares = Settings_.Int(TKey::AlertFlares) != 0;
+  RadiationStorms = Settings_.Int(TKey::AlertRadiation) != 0;
   // The icon comes and goes with its setting; the episode stays, so nothing is sent again.
   if (AlertTray && TrayIcon == nullptr && QSystemTrayIcon::isSystemTrayAvailable()) {
     CreateTrayIcon();
@@ -116,8 +121,16 @@ void TTrayController::Update(const TSnapshot& s, const QString& ForecastText,
     TrayIcon->setIcon(QIcon(QPixmap::fromImage(TrayIconImage(Present, 64, Theme))));
     TrayIcon->setToolTip(TrayToolTipText);
   }
-  // One notification for the storm and SWPC's messages of the episode, replaced as it grows.
   const bool Quiet = (Theme.IsNight || Theme.IsRed) && !NightPopups;
+  // A flare of M5 or more and a radiation storm, each once; the tray names them while they last.
+  const Geomag::TRadioNow Radio = s.Radio();
+  const Geomag::TSolarNews News = Solar.Check(Radio, s.Read.Solar.Xray, Flares, RadiationStorms,
+                                              s.Now, Quiet, Episode.Record().LastPopup);
+  if (Radio.Blackout >= 2 || (Radio.HasScales && Radio.Scales.S >= 1))
+    TrayToolTipText += QLatin1Char('\n') + RadioWords(Radio, s.Now, s.LocalOffset).Whole;
+  if (News.Popup) Notifier->Send(SolarNotification(News, Radio, s.LocalOffset));
+  if (TrayIcon != nullptr) TrayIcon->setToolTip(TrayToolTipText);
+  // One notification for the storm and SWPC's messages of the episode, replaced as it grows.
   const Geomag::TNoticeStep Step = Episode.Check(Rule, s.Table(), s.Events, s.Now, Quiet);
   Tip.LookNow = CheckLookNow(s, Quiet);
   if (!Tip.LookNow.isEmpty()) {

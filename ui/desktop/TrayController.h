@@ -11,6 +11,7 @@
 
 #include "geomag/space/AlertEpisode.h"
 #include "geomag/space/LookNow.h"
+#include "geomag/space/SolarAlert.h"
 #include "support/Settings.h"
 #include "ui/chart/KpChart.h"
 #include "ui/desktop/StormAlert.h"
@@ -28,9 +29,10 @@ class TTrayController : public QObject {
   };
   // Section "Alert" of the settings: the tray icon (Tray, 1), the notification's threshold in
   // whole Kp (Kp; 0 off; missing: from the place, else 5), its look ahead (AheadHours, 24),
-  // DarkOnly, the kinds that notify (Storm, Watches, Warnings, Alerts) and NightPopups. The
-  // icon appears only where the desktop has a tray. The episode is kept in "AlertEpisode.txt"
-  // in DataDir ("" keeps it in memory only).
+  // DarkOnly, the kinds that notify (Storm, Watches, Warnings, Alerts, Flares, RadiationStorms)
+  // and NightPopups. The icon appears only where the desktop has a tray. The episode is kept in
+  // "AlertEpisode.txt", the solar events told in "SolarAlert.txt", in DataDir ("" keeps them in
+  // memory only).
   TTrayController(QObject* Parent, AppIni::TSettings& Settings, const std::string& DataDir,
                   TCommands Commands);
   ~TTrayController() override;
@@ -51,6 +53,10 @@ class TTrayController : public QObject {
   Geomag::TAlertEpisode Episode;
   // The "look now" episode told, kept beside it.
   Geomag::TLookNow LookNow;
+  // The X-ray flares and radiation storms told (Flares and RadiationStorms of section "Alert",
+  // both off by default), under the same popup rules.
+  Geomag::TSolarAlert Solar;
+  bool Flares = false, RadiationStorms = false;
   TNotifier* Notifier = nullptr;
   QSystemTrayIcon* TrayIcon = nullptr;  // none where the desktop has no tray
   QString TrayToolTipText;              // what the tray icon's tooltip says (also with no tray)

@@ -70,6 +70,9 @@ struct TSnapshot {
     if (!Place.Set || Grid == nullptr) return {};
     return Geomag::AuroraChanceAt(*Grid, Place.Latitude, Place.Longitude, Now);
   }
+  // The radio amateur's numbers at Now: the day's solar flux and A, the X-ray flux and its peak,
+  // NOAA's scales.
+  Geomag::TRadioNow Radio() const { return Geomag::RadioAt(Read.Table, Read.Solar, Now); }
   // The G level (1..5) of the watch in force for the UTC day that contains UTC; 0 for none.
   int WatchOn(TDateTime UTC) const { return Geomag::WatchLevelOn(Events, UTC); }
 };

@@ -19,6 +19,7 @@
 namespace Main {
 
 namespace {
+constexpr int RadioLeft = 440;  // the radio row's start, under the present Kp's label
 
 // The Help button's picture: a disc with a question mark (blue and white unless the theme is
 // red), drawn for this program.
@@ -108,6 +109,9 @@ TMainForm::TMainForm(AppIni::TSettings& Settings, const TClock& Clock,
   BuildNextHour();
 
   PresentKp_ = new TPresentKp(this, ChartView_->Chart());
+  // The radio amateur's numbers under the present Kp's label, clear of the chart.
+  Radio_ = new TRadioRow(this);
+  Radio_->setGeometry(RadioLeft, 23, DesignedClient.width() - RadioLeft - 2, 13);
 
   // Tonight's line below the chart; without a place it is hidden and the chart keeps its room.
   Tonight_ = new TTonightLabel(this);
@@ -272,6 +276,7 @@ void TMainForm::LayOut() {
   Tonight_->setGeometry(4, h - 20 - Line, w - 8, Line);
   StatusBar1->setGeometry(0, h - 20, w, 20);
   MessagesButton->setGeometry(w - MessagesWidth + 2, 37, MessagesWidth - 4, 22);
+  Radio_->setGeometry(RadioLeft, 23, w - RadioLeft - 2, 13);
   MessagesButton->raise();
 }
 

@@ -28,6 +28,7 @@
 #include "ui/window/DataPanel.h"
 #include "ui/window/HelpUI.h"
 #include "ui/window/PresentKp.h"
+#include "ui/window/RadioRow.h"
 #include "ui/window/SolarWindPanel.h"
 #include "ui/window/Theme.h"
 #include "ui/window/TonightLabel.h"
@@ -128,6 +129,7 @@ class TMainForm : public QWidget {
   TNowController& NowDownloads() const { return *Now_; }
   TCloudsController& CloudsDownloads() const { return *Clouds_; }
   TSolarWindPanel& SolarWind() const { return *SolarWind_; }
+  TRadioRow& RadioRow() const { return *Radio_; }
   TDataPanel& DataPanel() const { return *DataPanel_; }
   // The hint to set a place, shown until one is set.
   QToolButton& PlaceHint() const { return *PlaceHint_; }
@@ -217,6 +219,7 @@ class TMainForm : public QWidget {
   TNowController* Now_ = nullptr;
   TCloudsController* Clouds_ = nullptr;
   TSolarWindPanel* SolarWind_ = nullptr;
+  TRadioRow* Radio_ = nullptr;
   TTrayController* Tray_ = nullptr;
   // The start timer's tick: the start's download, the Forecast command only when nothing is shown
   // (a second start's --download asks for the command itself).

@@ -68,6 +68,7 @@ void TMainForm::ShowSnapshot() {
   // A document that could not be read leaves the days of the others to draw.
   const bool Partial = Read.Result != 0 && s.HasDays();
   SolarWind_->Update(s, Theme_.Chart);
+  Radio_->Update(s, Theme_.Chart);
   // Tonight's line: shown or hidden with the place, the chart taking the room it leaves.
   if (Tonight_->Show(s)) LayOut();
   PlaceHint_->setHidden(s.Place.Set);

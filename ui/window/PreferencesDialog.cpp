@@ -154,11 +154,18 @@ TPreferencesDialog::TPreferencesDialog(QWidget* Parent, AppIni::TSettings& Setti
       KindCheck(TKey::AlertWarnings, tr("Warnings", "notify of SWPC's"), "WarningsCheck");
   //: A box under "Notify of:": SWPC's K-index alerts (the K-index reached)
   AlertsCheck = KindCheck(TKey::AlertAlerts, tr("Alerts", "notify of SWPC's"), "AlertsCheck");
+  //: A box under "Notify of:": an X-ray flare of class M5 or above (NOAA's R2 radio blackout)
+  FlaresCheck = KindCheck(TKey::AlertFlares, tr("X-ray flares (M5+)", "notify of"), "FlaresCheck");
+  //: A box under "Notify of:": a solar radiation storm of NOAA's level S1 or above
+  RadiationCheck =
+      KindCheck(TKey::AlertRadiation, tr("Radiation storms (S1+)", "notify of"), "RadiationCheck");
   auto* Kinds = new QGridLayout;
   Kinds->addWidget(StormCheck, 0, 0);
   Kinds->addWidget(WatchesCheck, 0, 1);
   Kinds->addWidget(WarningsCheck, 1, 0);
   Kinds->addWidget(AlertsCheck, 1, 1);
+  Kinds->addWidget(FlaresCheck, 2, 0);
+  Kinds->addWidget(RadiationCheck, 2, 1);
   //: A box: notifications pop up on the screen also while the Night or Red theme is on
   NightPopupsCheck = KindCheck(TKey::AlertNightPopups, tr("Pop-ups with the night and red themes"),
                                "NightPopupsCheck");
@@ -281,6 +288,8 @@ TPreferencesDialog::TPreferencesDialog(QWidget* Parent, AppIni::TSettings& Setti
   Watch(TKey::AlertNightPopups, Checked(NightPopupsCheck));
   Watch(TKey::AlertLookNow, Checked(LookNowCheck));
   Watch(TKey::AlertLookNowLevel, Choice(LookNowBox));
+  Watch(TKey::AlertFlares, Checked(FlaresCheck));
+  Watch(TKey::AlertRadiation, Checked(RadiationCheck));
   Watch(TKey::RefreshMinutes, Number(RefreshSpin));
   Watch(TKey::NowMinutes, Number(NowSpin));
   Watch(TKey::HttpHost, Host(HttpHostEdit));

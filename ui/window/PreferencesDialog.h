@@ -40,6 +40,8 @@ class TPreferencesDialog : public QDialog {
   QCheckBox* WarningsCheck = nullptr;
   QCheckBox* AlertsCheck = nullptr;
   QCheckBox* NightPopupsCheck = nullptr;
+  QCheckBox* FlaresCheck = nullptr;
+  QCheckBox* RadiationCheck = nullptr;
   QSpinBox* RefreshSpin = nullptr;
   QComboBox* LanguageBox = nullptr;
   QSpinBox* NowSpin = nullptr;

@@ -191,7 +191,7 @@ TEST_F(UiTest, TheJsonOfTheStoredDocuments) {
   QJsonObject j = AppMain::StatusJson(::SnapshotOf(Docs, AppIni::TPlace(), Now));
   EXPECT_EQ(j.keys(),
             QStringList({"aurora", "days", "documents", "feeds", "messages", "moon", "next_hour",
-                         "now", "place", "present", "solar_wind", "tonight", "version"}));
+                         "now", "place", "present", "solar", "solar_wind", "tonight", "version"}));
   EXPECT_EQ(j["version"].toString(), QString::fromStdString(Version::VersionText(".")));
   EXPECT_TRUE(j["place"].isNull());
   const QJsonArray d = j["documents"].toArray();

@@ -76,13 +76,16 @@ TEST_F(PanelTest, WaybarLineOfOneSnapshot) {
   EXPECT_EQ(j["class"].toArray(), QJsonArray({"kp", "storm", "g2", "estimated"}));
   EXPECT_EQ(j["percentage"].toInt(), 19 * 100 / 27);
   const QStringList Tip = j["tooltip"].toString().split('\n');
-  ASSERT_EQ(Tip.size(), 5) << j["tooltip"].toString().toStdString();
+  ASSERT_EQ(Tip.size(), 6) << j["tooltip"].toString().toStdString();
   EXPECT_EQ(Tip[0], "Kp 6.33 (6+) STORM G2, estimated, 12-15 UTC");
   // The place's name stays text under Pango markup.
   EXPECT_TRUE(Tip[1].contains("Loch &amp; &lt;Glen&gt;")) << Tip[1].toStdString();
   EXPECT_EQ(Tip[2], "Running estimate from 1 min ago");
   EXPECT_EQ(Tip[3], "Solar wind: Bz -11.2 nT \u00B7 Bt 14.1 nT \u00B7 612 km/s (2 min ago)");
-  EXPECT_EQ(Tip[4], "Forecast issued 24 h ago");
+  // The radio numbers the documents give (the outlook's flux for today, the last whole day's A).
+  EXPECT_EQ(Tip[4],
+            "Solar flux 150 (the 27-day outlook's for today) \u00B7 A index 51 (Sat 7 Oct)");
+  EXPECT_EQ(Tip[5], "Forecast issued 24 h ago");
   // Past 30 minutes the estimate (12:39) and the solar wind (12:38) are old, each on its own.
   for (const auto& [Minutes, Estimate, Wind] :
        {std::tuple{29, "Running estimate from 30 min ago",
@@ -91,7 +94,7 @@ TEST_F(PanelTest, WaybarLineOfOneSnapshot) {
                    "Solar wind old: Bz -11.2 nT \u00B7 Bt 14.1 nT \u00B7 612 km/s (1 h ago)"}}) {
     const QStringList Later =
         AppMain::PanelTooltipLines(::SnapshotOf(Docs, {}, s.Now + Minutes / 1440.0));
-    ASSERT_EQ(Later.size(), 4) << Later.join('\n').toStdString();
+    ASSERT_EQ(Later.size(), 5) << Later.join('\n').toStdString();
     EXPECT_EQ(Later[1], QString::fromUtf8(Estimate)) << Minutes;
     EXPECT_EQ(Later[2], QString::fromUtf8(Wind)) << Minutes;
   }

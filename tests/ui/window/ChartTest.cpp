@@ -119,6 +119,11 @@ TEST_F(UiTest, LongOutlookViewGeometry) {
   for (int x : {127, 239, 351, 463, 575}) EXPECT_EQ(Px(x, 33), Black) << x;
   // Each day's bar: observed maxima plain, predicted ones from the patterns.
   const Geomag::TDayTable g = Docs.Load().Table;
+  const TChartGeometry Geometry = Form->Chart().Geometry(TView::Outlook);
+  auto FluxRow = [&](int i) {
+    const int32_t Ndx = g.GetDateIndex(Form->ChartView().UTCDateStart() + i);
+    return Ndx >= 0 && g.UTCDateTab[Ndx].Flux >= 0 ? Geometry.FluxY(g.UTCDateTab[Ndx].Flux) : -1;
+  };
   for (int i = 0; i < 40; ++i) {
     const int V = g.GetMaxKp(g.GetDateIndex(Form->ChartView().UTCDateStart() + i));
     const int x = 32 + 16 * i;
@@ -129,6 +134,12 @@ TEST_F(UiTest, LongOutlookViewGeometry) {
     const int K = V & 63;
     const int T = g.GetMaxKpThirds(g.GetDateIndex(Form->ChartView().UTCDateStart() + i)) & 63;
     const int Top = 250 - 8 * T;  // the height in thirds, the colour by the whole Kp
+    // The outlook's flux line runs over the bars, from the day before's point to the day's: a
+    // bar's top-left pixel within its rows is the line's.
+    const int From = FluxRow(i - 1), To = FluxRow(i);
+    if (From >= 0 && To >= 0 && std::min(From, To) <= Top && Top <= std::max(From, To) &&
+        Px(x, Top) == Form->Chart().Theme().Flux)
+      continue;
     if (V < 64) {
       EXPECT_EQ(Px(x, Top), KpColorTab[K]) << i;
       EXPECT_EQ(Px(x + 12, 254), KpColorTab[K]) << i;

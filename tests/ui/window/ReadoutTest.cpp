@@ -84,12 +84,14 @@ TEST_F(UiTest, MouseReadoutWritesTheStatusLine) {
   EXPECT_EQ(Status(), "Local: Wednesday, 11 October 2023  00:00\u201303:00  Kp: -, -");
   Cycle(1);
   Form->ChartView().PointerAt(32 + 16 * 16, 100);
+  // A day of the Long Outlook names the outlook's flux and Ap, an observed day its A index.
   EXPECT_EQ(Status(),
-            "UTC day: Thursday, 12 October 2023  Kp: 2.00 (2o), QUIET, predicted, daily maximum");
+            "UTC day: Thursday, 12 October 2023  Kp: 2.00 (2o), QUIET, predicted, daily "
+            "maximum; outlook: 10.7 cm flux 147, Ap 12");
   Form->ChartView().PointerAt(32, 100);
-  EXPECT_EQ(
-      Status(),
-      "UTC day: Tuesday, 26 September 2023  Kp: 5.67 (6-), STORM G2, observed, daily maximum");
+  EXPECT_EQ(Status(),
+            "UTC day: Tuesday, 26 September 2023  Kp: 5.67 (6-), STORM G2, observed, "
+            "daily maximum; A index 84");
   Cycle(0);
   Form->ChartView().PointerAt(48, 100);
   // The same position again writes nothing, even after the status changed.
@@ -261,5 +263,6 @@ TEST_F(UiTest, EveryBarByKeyboard) {
   QTest::keyClick(&Chart, Qt::Key_PageDown);
   EXPECT_EQ(Chart.FocusPosition(), 7);
   EXPECT_EQ(Status(),
-            "UTC day: Tuesday, 3 October 2023  Kp: 5.67 (6-), STORM G2, observed, daily maximum");
+            "UTC day: Tuesday, 3 October 2023  Kp: 5.67 (6-), STORM G2, observed, daily "
+            "maximum; A index 69");
 }
