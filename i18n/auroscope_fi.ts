@@ -1463,9 +1463,13 @@ Tietokansio: %1</translation>
         <translation>Ilmoitettavat:</translation>
     </message>
     <message>
+    </message>
+    <message>
         <source>Look no&amp;w when the coupling reaches</source>
         <extracomment>A box before a level: a notification when the solar wind about to reach Earth couples at least that strongly for a quarter of an hour in the dark hours at the user&apos;s place</extracomment>
         <translation>Kats&amp;o nyt, kun kytkentä on vähintään</translation>
+    </message>
+    <message>
         <source>X-ray flares (M5+)</source>
         <comment>notify of</comment>
         <extracomment>A box under &quot;Notify of:&quot;: an X-ray flare of class M5 or above (NOAA&apos;s R2 radio blackout)</extracomment>

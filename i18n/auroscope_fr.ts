@@ -1466,9 +1466,13 @@ Dossier des données&#xa0;: %1</translation>
         <translation>Notifier pour&#xa0;:</translation>
     </message>
     <message>
+    </message>
+    <message>
         <source>Look no&amp;w when the coupling reaches</source>
         <extracomment>A box before a level: a notification when the solar wind about to reach Earth couples at least that strongly for a quarter of an hour in the dark hours at the user&apos;s place</extracomment>
         <translation>Regarder maintenant &amp;dès un couplage</translation>
+    </message>
+    <message>
         <source>X-ray flares (M5+)</source>
         <comment>notify of</comment>
         <extracomment>A box under &quot;Notify of:&quot;: an X-ray flare of class M5 or above (NOAA&apos;s R2 radio blackout)</extracomment>
