@@ -1116,8 +1116,6 @@ Datenordner: %1</translation>
         <translation>Legen Sie Ihren Ort fest, um die Polarlicht-Chance heute Nacht dort zu erfahren und wohin Sie schauen sollen</translation>
     </message>
     <message>
-    </message>
-    <message>
         <source>Forecast</source>
         <comment>menu: download the documents now, as the Forecast button</comment>
         <translation>Abruf</translation>
@@ -1465,8 +1463,6 @@ Datenordner: %1</translation>
         <source>Notify of:</source>
         <extracomment>The label before the kinds of news that notify (Kp forecast, watches, warnings, alerts)</extracomment>
         <translation>Benachrichtigen bei:</translation>
-    </message>
-    <message>
     </message>
     <message>
         <source>Look no&amp;w when the coupling reaches</source>

@@ -1112,8 +1112,6 @@ Tietokansio: %1</translation>
         <translation>Aseta paikkasi, niin näet tämän yön revontulien todennäköisyyden siellä ja minne katsoa</translation>
     </message>
     <message>
-    </message>
-    <message>
         <source>Forecast</source>
         <comment>menu: download the documents now, as the Forecast button</comment>
         <translation>Ennuste</translation>
@@ -1461,8 +1459,6 @@ Tietokansio: %1</translation>
         <source>Notify of:</source>
         <extracomment>The label before the kinds of news that notify (Kp forecast, watches, warnings, alerts)</extracomment>
         <translation>Ilmoitettavat:</translation>
-    </message>
-    <message>
     </message>
     <message>
         <source>Look no&amp;w when the coupling reaches</source>

@@ -1115,8 +1115,6 @@ Dossier des données&#xa0;: %1</translation>
         <translation>Définissez votre lieu pour connaître la probabilité d’aurore polaire cette nuit chez vous et où regarder</translation>
     </message>
     <message>
-    </message>
-    <message>
         <source>Forecast</source>
         <comment>menu: download the documents now, as the Forecast button</comment>
         <translation>Prévision</translation>
@@ -1464,8 +1462,6 @@ Dossier des données&#xa0;: %1</translation>
         <source>Notify of:</source>
         <extracomment>The label before the kinds of news that notify (Kp forecast, watches, warnings, alerts)</extracomment>
         <translation>Notifier pour&#xa0;:</translation>
-    </message>
-    <message>
     </message>
     <message>
         <source>Look no&amp;w when the coupling reaches</source>

@@ -1114,8 +1114,6 @@ Datamappe: %1</translation>
         <translation>Angi stedet ditt for å få vite sjansen for nordlys der i natt og hvor du skal se</translation>
     </message>
     <message>
-    </message>
-    <message>
         <source>Forecast</source>
         <comment>menu: download the documents now, as the Forecast button</comment>
         <translation>Prognose</translation>
@@ -1463,8 +1461,6 @@ Datamappe: %1</translation>
         <source>Notify of:</source>
         <extracomment>The label before the kinds of news that notify (Kp forecast, watches, warnings, alerts)</extracomment>
         <translation>Varsle om:</translation>
-    </message>
-    <message>
     </message>
     <message>
         <source>Look no&amp;w when the coupling reaches</source>

@@ -1111,8 +1111,6 @@ Datamapp: %1</translation>
         <translation>Ange din plats för att få veta chansen för norrsken där i natt och var du ska titta</translation>
     </message>
     <message>
-    </message>
-    <message>
         <source>Forecast</source>
         <comment>menu: download the documents now, as the Forecast button</comment>
         <translation>Prognos</translation>
@@ -1460,8 +1458,6 @@ Datamapp: %1</translation>
         <source>Notify of:</source>
         <extracomment>The label before the kinds of news that notify (Kp forecast, watches, warnings, alerts)</extracomment>
         <translation>Meddela om:</translation>
-    </message>
-    <message>
     </message>
     <message>
         <source>Look no&amp;w when the coupling reaches</source>
