@@ -1,8 +1,12 @@
 #include "support/AppIni.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
+#include <cstdlib>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -12,11 +16,35 @@
 
 namespace AppIni {
 
+// The start-up's file work uses the system's calls directly: the printing commands start here
+// too, and std::filesystem's machinery would cost each of them more memory than the work.
 std::string ExecutablePath() {
-  std::error_code ec;
-  auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string() : p.string();
+  std::string Path(4096, '\0');
+  const ssize_t n = ::readlink("/proc/self/exe", Path.data(), Path.size());
+  if (n <= 0 || static_cast<size_t>(n) >= Path.size()) return {};
+  Path.resize(static_cast<size_t>(n));
+  return Path;
 }
+
+namespace {
+
+// Creates Dir and every missing parent; an existing folder is success.
+bool CreateFolders(const std::string& Dir) {
+  for (size_t Slash = Dir.find('/', 1); ; Slash = Dir.find('/', Slash + 1)) {
+    const std::string Part = Dir.substr(0, Slash);
+    if (!Part.empty() && ::mkdir(Part.c_str(), 0777) != 0 && errno != EEXIST) return false;
+    if (Slash == std::string::npos) return true;
+  }
+}
+
+std::string TempFolder() {
+  const char* Env = std::getenv("TMPDIR");
+  std::string Folder = Env != nullptr && Env[0] == '/' ? Env : "/tmp";
+  while (Folder.size() > 1 && Folder.back() == '/') Folder.pop_back();
+  return Folder;
+}
+
+}  // namespace
 
 std::string IniNameForExecutable(const std::string& ExePath) {
   std::string Name = ExePath.substr(ExePath.find_last_of('/') + 1);
@@ -29,14 +57,11 @@ TAppFolder Startup() {
   std::string Folder = WindowsAPI::GetSpecialFolderPath(WindowsAPI::CSIDL_LOCAL_APPDATA);
   if (Folder.empty()) {
     // No home folder at all: keep the files in the temporary folder rather than in "/".
-    std::error_code ec;
-    Folder = std::filesystem::temp_directory_path(ec).string();
-    while (Folder.size() > 1 && Folder.back() == '/') Folder.pop_back();
+    Folder = TempFolder();
   }
   TAppFolder f;
   f.DataDir = Folder + "/" + "Tavelyn" + "/" + "Auroscope" + "/";
-  std::error_code ec;
-  std::filesystem::create_directories(f.DataDir, ec);  // failures show up as file errors later
+  CreateFolders(f.DataDir);  // failures show up as file errors later
   // A run that was killed while it wrote a file leaves its temporary file behind.
   TextFile::RemoveTempFiles(f.DataDir);
   f.IniFileName = f.DataDir + IniNameForExecutable(ExecutablePath());

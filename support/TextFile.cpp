@@ -1,5 +1,6 @@
 #include "support/TextFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -9,7 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <filesystem>
+#include <ctime>
 #include <limits>
 
 #include "support/Debug.h"
@@ -296,22 +297,26 @@ bool IsTempFileName(const std::string& Name) { return ParseTempName(Name) >= 0; 
 long TempFileWriter(const std::string& Name) { return std::max(0L, ParseTempName(Name)); }
 
 int RemoveTempFiles(const std::string& Dir, int MinAgeSeconds) {
+  // The system's calls directly: every start, the printing commands' too, runs this, and
+  // std::filesystem's machinery would cost each of them more memory than the work.
   int Removed = 0;
-  try {
-    std::error_code ec;
-    const auto Now = std::filesystem::file_time_type::clock::now();
-    for (const auto& e : std::filesystem::directory_iterator(Dir, ec)) {
-      const std::string Name = e.path().filename().string();
-      if (!e.is_regular_file(ec) || !IsTempFileName(Name)) continue;
-      const auto Changed = std::filesystem::last_write_time(e.path(), ec);
-      if (ec || Now - Changed < std::chrono::seconds(MinAgeSeconds)) continue;
-      // A writer that still runs may yet rename its file.
-      const long Pid = TempFileWriter(Name);
-      if (Pid > 0 && (kill(static_cast<pid_t>(Pid), 0) == 0 || errno == EPERM)) continue;
-      if (std::filesystem::remove(e.path(), ec)) ++Removed;
-    }
-  } catch (...) {
+  DIR* d = ::opendir(Dir.c_str());
+  if (d == nullptr) return 0;
+  const int DirFd = ::dirfd(d);
+  const time_t Now = ::time(nullptr);
+  while (const dirent* e = ::readdir(d)) {
+    const std::string Name = e->d_name;
+    if (!IsTempFileName(Name)) continue;
+    struct stat St;
+    if (::fstatat(DirFd, e->d_name, &St, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(St.st_mode) ||
+        Now - St.st_mtime < MinAgeSeconds)
+      continue;
+    // A writer that still runs may yet rename its file.
+    const long Pid = TempFileWriter(Name);
+    if (Pid > 0 && (kill(static_cast<pid_t>(Pid), 0) == 0 || errno == EPERM)) continue;
+    if (::unlinkat(DirFd, e->d_name, 0) == 0) ++Removed;
   }
+  ::closedir(d);
   return Removed;
 }
 

@@ -1,8 +1,11 @@
 #include "support/Version.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 #include "support/AppIni.h"
@@ -38,19 +41,41 @@ const TBuildDate BuildDate = DateOf(AUROSCOPE_BUILD_DATE);
 
 namespace {
 
-template <typename T>
-bool ReadAt(std::ifstream& f, uint64_t Offset, T& Out) {
-  f.seekg(static_cast<std::streamoff>(Offset));
-  f.read(reinterpret_cast<char*>(&Out), sizeof(T));
-  return static_cast<bool>(f);
+// Reads Size bytes at Offset, all or nothing. Plain pread: the printing commands read their own
+// file for the version, and the streams' machinery would cost them more than the read.
+bool ReadBytes(int Fd, uint64_t Offset, void* Out, size_t Size) {
+  auto* p = static_cast<char*>(Out);
+  while (Size > 0) {
+    const ssize_t n = ::pread(Fd, p, Size, static_cast<off_t>(Offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    Offset += static_cast<uint64_t>(n);
+    Size -= static_cast<size_t>(n);
+  }
+  return true;
 }
+
+template <typename T>
+bool ReadAt(int Fd, uint64_t Offset, T& Out) {
+  return ReadBytes(Fd, Offset, &Out, sizeof(T));
+}
+
+// Closes the file however the reading ends.
+struct TFileCloser {
+  int Fd;
+  ~TFileCloser() {
+    if (Fd >= 0) ::close(Fd);
+  }
+};
 
 }  // namespace
 
 bool ReadFileVersionWords(const std::string& Path, uint32_t& MS, uint32_t& LS) {
   try {
-    std::ifstream f(Path, std::ios::binary);
-    if (!f) return false;
+    const int f = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (f < 0) return false;
+    const TFileCloser Closer{f};
     unsigned char Ident[16];
     if (!ReadAt(f, 0, Ident) ||
         std::memcmp(Ident,
@@ -72,8 +97,7 @@ bool ReadFileVersionWords(const std::string& Path, uint32_t& MS, uint32_t& LS) {
     uint64_t StrOff, StrSize;
     if (!Section(ShStrNdx, StrName, StrOff, StrSize) || StrSize > (1u << 24)) return false;
     std::vector<char> Names(StrSize + 1, '\0');
-    f.seekg(static_cast<std::streamoff>(StrOff));
-    if (!f.read(Names.data(), static_cast<std::streamsize>(StrSize))) return false;
+    if (!ReadBytes(f, StrOff, Names.data(), StrSize)) return false;
     for (uint16_t i = 0; i < ShNum; ++i) {
       uint32_t Name;
       uint64_t Off, Size;

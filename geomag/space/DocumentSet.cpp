@@ -20,8 +20,9 @@ TDocumentsRead TDocumentSet::Load() const {
     const int d = static_cast<int>(Kind);
     r.Results[d] = ReadDocumentFile(Kind, Path(Kind), r.Table, r.Issued[d], &r.Why[d]);
     if (r.Result == 0) r.Result = r.Results[d];
+    // A document that was read is stored; only a failed read asks whether the file is there.
     struct stat st;
-    r.Stored[d] = stat(Path(Kind).c_str(), &st) == 0;
+    r.Stored[d] = r.Results[d] == 0 || stat(Path(Kind).c_str(), &st) == 0;
     // What made a stored text not its document, in detail (a file too large keeps its reason).
     std::string Bytes;
     if (r.Results[d] != 0 && r.Stored[d] && r.Why[d].Code == TReasonCode::NotADocument &&

@@ -58,13 +58,13 @@ class TValueJsonCache {
   TJson operator()(const Geomag::TKp& Kp) {
     const int Thirds = Kp.Thirds(), Kind = static_cast<int>(Kp.Kind());
     if (!Kp.Has() || Thirds < 0 || Thirds > 27 || Kind < 0 || Kind > 2) return ValueJson(Kp);
-    TJson& v = Built_[Thirds][Kind];
-    if (v.IsNull()) v = ValueJson(Kp);
-    return v;
+    std::shared_ptr<const TJson>& v = Built_[Thirds][Kind];
+    if (!v) v = std::make_shared<const TJson>(ValueJson(Kp));
+    return TJson::Shared(v);
   }
 
  private:
-  TJson Built_[28][3];  // thirds 0..27 by kind; null until built
+  std::shared_ptr<const TJson> Built_[28][3];  // thirds 0..27 by kind; empty until built
 };
 
 // "2026-11-04" (formatted directly: the JSON writes hundreds of them).

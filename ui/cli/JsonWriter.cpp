@@ -77,7 +77,22 @@ void WriteIndent(std::string& Out, int Indent) { Out.append(4 * static_cast<size
 
 }  // namespace
 
+TJson TJson::Shared(std::shared_ptr<const TJson> Value) {
+  TJson j;
+  // A value that is itself shared stands for what it stands for.
+  j.Shared_ = Value && Value->Shared_ ? Value->Shared_ : std::move(Value);
+  if (!j.Shared_) j.Type_ = TType::Null;
+  return j;
+}
+
+void TJson::Unshare() {
+  if (!Shared_) return;
+  const std::shared_ptr<const TJson> Value = std::move(Shared_);
+  *this = *Value;
+}
+
 TJson& TJson::operator[](const QString& Key) {
+  Unshare();
   if (Type_ == TType::Null) Type_ = TType::Object;
   const auto At = std::lower_bound(Members_.begin(), Members_.end(), Key,
                                    [](const TMember& m, const QString& k) { return m.first < k; });
@@ -86,21 +101,25 @@ TJson& TJson::operator[](const QString& Key) {
 }
 
 TJson* TJson::Find(const QString& Key) {
+  Unshare();
   return const_cast<TJson*>(static_cast<const TJson*>(this)->Find(Key));
 }
 
 const TJson* TJson::Find(const QString& Key) const {
+  if (Shared_) return Shared_->Find(Key);
   const auto At = std::lower_bound(Members_.begin(), Members_.end(), Key,
                                    [](const TMember& m, const QString& k) { return m.first < k; });
   return At != Members_.end() && At->first == Key ? &At->second : nullptr;
 }
 
 void TJson::Append(TJson Item) {
+  Unshare();
   if (Type_ == TType::Null) Type_ = TType::Array;
   Items_.push_back(std::move(Item));
 }
 
 QJsonValue TJson::ToQt() const {
+  if (Shared_) return Shared_->ToQt();
   switch (Type_) {
     case TType::Null:
       return QJsonValue(QJsonValue::Null);
@@ -153,6 +172,7 @@ void TJson::WriteItems(std::string& Out, int Indent, bool Compact) const {
 }
 
 void TJson::Write(std::string& Out, int Indent, bool Compact) const {
+  if (Shared_) return Shared_->Write(Out, Indent, Compact);
   const int Inner = Indent + (Compact ? 0 : 1);
   switch (Type_) {
     case TType::Null:
@@ -201,7 +221,8 @@ QByteArray TJson::ToJson(bool Indented) const {
   std::string Out;
   Out.reserve(32 * 1024);
   Out += Compact ? "{" : "{\n";
-  if (Type_ == TType::Object) WriteMembers(Out, Compact ? 0 : 1, Compact);
+  const TJson& Value = Shared_ ? *Shared_ : *this;
+  if (Value.Type_ == TType::Object) Value.WriteMembers(Out, Compact ? 0 : 1, Compact);
   Out += Compact ? "}" : "}\n";
   return QByteArray(Out.data(), static_cast<qsizetype>(Out.size()));
 }

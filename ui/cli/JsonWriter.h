@@ -8,6 +8,7 @@
 #include <QJsonValue>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,11 +28,15 @@ class TJson {
   TJson(const char*) = delete;  // say QString::fromLatin1 or QStringLiteral
   static TJson Object() { return TJson(TType::Object); }
   static TJson Array() { return TJson(TType::Array); }
+  // A value that stands for Value, sharing it instead of copying: read and written as Value.
+  // Many of a document's values are the same few (the slots' Kp objects); each is built once.
+  // Changing a shared value makes it a copy of its own first.
+  static TJson Shared(std::shared_ptr<const TJson> Value);
 
-  TType Type() const { return Type_; }
-  bool IsNull() const { return Type_ == TType::Null; }
-  bool IsObject() const { return Type_ == TType::Object; }
-  bool IsArray() const { return Type_ == TType::Array; }
+  TType Type() const { return Shared_ ? Shared_->Type() : Type_; }
+  bool IsNull() const { return Type() == TType::Null; }
+  bool IsObject() const { return Type() == TType::Object; }
+  bool IsArray() const { return Type() == TType::Array; }
 
   // An object's member Key, added as null when missing (a null value becomes an empty object
   // first), as QJsonObject's operator[].
@@ -42,8 +47,11 @@ class TJson {
   // Adds an item at an array's end (a null value becomes an empty array first).
   void Append(TJson Item);
   // An array's items (empty for anything else).
-  std::vector<TJson>& Items() { return Items_; }
-  const std::vector<TJson>& Items() const { return Items_; }
+  std::vector<TJson>& Items() {
+    Unshare();
+    return Items_;
+  }
+  const std::vector<TJson>& Items() const { return Shared_ ? Shared_->Items() : Items_; }
 
   // The same value as Qt's.
   QJsonValue ToQt() const;
@@ -53,6 +61,7 @@ class TJson {
 
  private:
   explicit TJson(TType Type) : Type_(Type) {}
+  void Unshare();
   void Write(std::string& Out, int Indent, bool Compact) const;
   void WriteMembers(std::string& Out, int Indent, bool Compact) const;
   void WriteItems(std::string& Out, int Indent, bool Compact) const;
@@ -62,6 +71,7 @@ class TJson {
   qint64 Integer_ = 0;
   double Double_ = 0;
   QString String_;
+  std::shared_ptr<const TJson> Shared_;  // set: this value is that one
   std::vector<TJson> Items_;
   std::vector<std::pair<QString, TJson>> Members_;  // sorted by key, as QJsonObject keeps them
 };

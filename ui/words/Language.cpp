@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QResource>
 #include <QTranslator>
 
 #include "support/Settings.h"
@@ -81,9 +82,26 @@ QString InstallLanguage(AppIni::TLanguageChoice Setting) {
   return InstallLanguage(ChooseLanguage(Setting));
 }
 
+namespace {
+
+// Loads a catalogue built into the program from its bytes: the translator reads resources
+// through Qt's file layer otherwise, which costs a printing command more than the catalogue.
+// The bytes are kept while the translator reads them (one catalogue of each kind at a time).
+bool LoadBuiltIn(QTranslator& Translator, const QString& Path, QByteArray& Bytes) {
+  const QResource Resource(Path);
+  if (!Resource.isValid()) return false;
+  Bytes = Resource.uncompressedData();
+  return !Bytes.isEmpty() &&
+         Translator.load(reinterpret_cast<const uchar*>(Bytes.constData()),
+                         static_cast<int>(Bytes.size()));
+}
+
+}  // namespace
+
 QString InstallLanguage(const QString& Lang) {
   static QTranslator* Program = nullptr;
   static QTranslator* Qt = nullptr;
+  static QByteArray ProgramBytes, QtBytes;
   auto* App = QCoreApplication::instance();
   for (QTranslator** t : {&Program, &Qt}) {
     if (*t != nullptr) {
@@ -97,19 +115,19 @@ QString InstallLanguage(const QString& Lang) {
   if (Lang == QLatin1String("en")) {
     // English plural forms come from a translation of their own.
     Program = new QTranslator();
-    if (Program->load(QStringLiteral(":/i18n/auroscope_en.qm")))
+    if (LoadBuiltIn(*Program, QStringLiteral(":/i18n/auroscope_en.qm"), ProgramBytes))
       QCoreApplication::installTranslator(Program);
     return Lang;
   }
   const QLocale Locale(Lang);
   Program = new QTranslator();
-  if (Program->load(QStringLiteral(":/i18n/auroscope_%1.qm").arg(Lang)))
+  if (LoadBuiltIn(*Program, QStringLiteral(":/i18n/auroscope_%1.qm").arg(Lang), ProgramBytes))
     QCoreApplication::installTranslator(Program);
   Qt = new QTranslator();
   // Qt's own, or for the languages Qt ships none of, the standard buttons built in here.
   if (Qt->load(Locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
-      Qt->load(QStringLiteral(":/i18n/qtbase_%1.qm").arg(Lang)))
+      LoadBuiltIn(*Qt, QStringLiteral(":/i18n/qtbase_%1.qm").arg(Lang), QtBytes))
     QCoreApplication::installTranslator(Qt);
   return Lang;
 }
