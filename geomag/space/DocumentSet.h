@@ -6,6 +6,7 @@
 
 #include "geomag/kp/DayTable.h"
 #include "geomag/kp/Documents.h"
+#include "geomag/kp/Gfz.h"
 #include "geomag/sky/AuroraGrid.h"
 #include "geomag/space/NowFeed.h"
 #include "geomag/space/SolarRead.h"
@@ -66,6 +67,9 @@ class TDocumentSet {
   std::string MessagesPath() const { return DataDir_ + MessagesFileName; }
   std::string XrayPath() const { return DataDir_ + XrayFileName; }
   std::string ScalesPath() const { return DataDir_ + ScalesFileName; }
+  std::string GfzPath(TGfzIndex Index) const {
+    return DataDir_ + GfzFileNames[static_cast<int>(Index)];
+  }
   // True when at least one of the three documents exists.
   bool AnyStored() const;
 

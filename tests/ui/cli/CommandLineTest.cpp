@@ -103,7 +103,7 @@ TEST_F(UiTest, DownloadsExitCodeIsTheDocumentsAlone) {
   const std::string Folder = ProgramFolder(Home, "");
   TestUtil::WriteFile(Folder + "auroscope.ini",
                       "[Network]\nHttpHost=" + Servers.HttpHost() +
-                          "\nFtpHost=\n[Weather]\nClouds=1\n"
+                          "\nFtpHost=\n[GFZ]\nHost=\n[Weather]\nClouds=1\n"
                           "Host=" +
                           Servers.HttpHost() + "\n[Location]\nLatitude=69.65\nLongitude=18.96\n");
   QString Out, Err;
