@@ -719,6 +719,16 @@ dokument feilet (det som er lagret, skrives likevel ut), 2 feil kommandolinje;
         <extracomment>The read-out of a slot&apos;s bar. %1 the local day, as Saturday, 7 October 2023; %2 the slot&apos;s local hours, as 12:00–15:00; %3 its value and what it means, as Kp: 6.33 (6+), STORM G2, observed, 09-12 UTC</extracomment>
         <translation>Lokal: %1  %2  %3</translation>
     </message>
+    <message>
+        <source>GFZ definitive</source>
+        <comment>a value of GFZ Potsdam&apos;s official, final Kp</comment>
+        <translation>GFZ endelig</translation>
+    </message>
+    <message>
+        <source>GFZ nowcast</source>
+        <comment>an estimate from GFZ Potsdam&apos;s preliminary Kp, shown while SWPC&apos;s data are missing</comment>
+        <translation>GFZ-nowcast</translation>
+    </message>
 </context>
 <context>
     <name>Main::TDataPanel</name>
@@ -1037,6 +1047,11 @@ Datamappe: %1</translation>
     <message>
         <source>The settings file could not be written; the theme is unchanged.</source>
         <translation>Innstillingsfilen kunne ikke skrives; temaet er uendret.</translation>
+    </message>
+    <message>
+        <source>Kp and Hp30: GFZ Potsdam, CC BY 4.0</source>
+        <comment>the credit the licence of GFZ&apos;s data asks for</comment>
+        <translation>Kp og Hp30: GFZ Potsdam, CC BY 4.0</translation>
     </message>
 </context>
 <context>

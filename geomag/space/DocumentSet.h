@@ -34,6 +34,9 @@ struct TDocumentsRead {
   std::shared_ptr<const TMessagesRead> Messages;
   // The X-ray flux and NOAA's scales, when read with the products (LoadBase).
   TSolarRead Solar;
+  // GFZ Potsdam's official Kp, when read with the products (LoadBase); put into the table with
+  // the estimates (WithEstimates).
+  TGfzRead GfzKp;
   bool HasEstimate = false;  // the present slot holds the running estimate Estimate
   TKpSample Estimate;
 
@@ -42,8 +45,9 @@ struct TDocumentsRead {
   TDateTime OutlookIssued() const { return Issued[2]; }
 };
 
-// The read documents with the products' estimates put into a copy of their table as at the
-// instant Now (UTC), when the documents gave it any day: what a display shows at that instant.
+// The read documents with the products' estimates and GFZ's Kp (TDayTable::SetGfz) put into a
+// copy of their table as at the instant Now (UTC), when the documents gave it any day: what a
+// display shows at that instant.
 TDocumentsRead WithEstimates(const TDocumentsRead& Base, TDateTime Now);
 
 class TDocumentSet {
@@ -60,7 +64,7 @@ class TDocumentSet {
   // order still decides which values a slot keeps.
   TDocumentsRead Load() const;
   // Load and the stored real-time products (the solar wind as at Now), the aurora grid, the
-  // messages, the X-ray flux and NOAA's scales, without estimates in the table yet.
+  // messages, the X-ray flux, NOAA's scales and GFZ's Kp, without estimates in the table yet.
   TDocumentsRead LoadBase(TDateTime Now) const;
   std::string FeedPath(TFeedKind Kind) const;
   std::string AuroraPath() const { return DataDir_ + AuroraGridFileName; }

@@ -2,7 +2,11 @@
 // stored and kept against the local test server.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "geomag/kp/DayTable.h"
 #include "geomag/kp/Gfz.h"
+#include "geomag/kp/Kp.h"
 #include "geomag/net/Retriever.h"
 #include "support/Settings.h"
 #include "tests/common/LocalServers.h"
@@ -180,4 +184,53 @@ TEST_F(GfzRetrieval, TheSettingNamesTheServiceByDefault) {
   WriteFile(Dir.File("a.ini"), "[GFZ]\nHost=127.0.0.1:1\n");
   const TRetrievalSettings s = TRetrievalSettings::From(AppIni::TSettings(Dir.File("a.ini")));
   EXPECT_EQ(s.GfzBase(), "http://127.0.0.1:1");
+}
+
+TEST(GfzTable, DefinitiveValuesReplaceAndTheNowcastOnlyFillsWhatSwpcHasNotTold) {
+  // One day: slot 0 observed by SWPC (4.33), slot 1 SWPC's estimate (3.00), slot 2 predicted
+  // (2.00), the rest empty.
+  TDayTable Table;
+  TGeomagUTCDateRec Day;
+  Day.UTCDate = std::floor(At(9, 0));
+  std::fill(std::begin(Day.Segment), std::end(Day.Segment), KpNone);
+  std::fill(std::begin(Day.Thirds), std::end(Day.Thirds), KpNone);
+  Day.MaxKp = Day.MaxThirds = KpNone;
+  Day.Segment[0] = 4;
+  Day.Thirds[0] = 13;
+  Day.Segment[2] = 2 | KpPredicted;
+  Day.Thirds[2] = 6 | KpPredicted;
+  ASSERT_EQ(Table.MergeDateRec(Day), 0);
+  ASSERT_EQ(Table.SetEstimate(At(9, 3), 3, 9), 0);
+  const TDateTime Clock = At(9, 13);  // slots up to 09-12 have ended, 12-15 is running
+  struct {
+    const char* Name;
+    int Hour, Thirds;
+    bool Definitive;
+    int Taken;          // SetGfz's answer
+    const char* Shows;  // the slot afterwards: notation, kind, source, status
+  } const Cases[] = {
+      {"nowcast over SWPC's observed", 0, 7, false, 1, "4+ observed SWPC "},
+      {"nowcast over SWPC's estimate", 3, 7, false, 1, "3o estimated SWPC "},
+      {"nowcast over a prediction", 6, 14, false, 0, "5- estimated GFZ pre"},
+      {"nowcast into an empty slot", 9, 2, false, 0, "1- estimated GFZ pre"},
+      {"nowcast within the hour after the slot", 12, 2, false, 1, "- "},
+      {"definitive over SWPC's observed", 0, 7, true, 0, "2+ observed GFZ def"},
+      {"definitive over a nowcast", 6, 12, true, 0, "4o observed GFZ def"},
+      {"nowcast over a definitive value", 6, 20, false, 1, "4o observed GFZ def"},
+      {"definitive in a running slot", 12, 5, true, 1, "- "},
+  };
+  for (const auto& c : Cases) {
+    EXPECT_EQ(Table.SetGfz(At(9, c.Hour), c.Thirds, c.Definitive, Clock), c.Taken) << c.Name;
+    const TKp k = KpAt(Table, TView::Detailed, At(9, c.Hour));
+    EXPECT_EQ(k.Notation() + " " + k.KindName() + (k.Has() ? " " : "") + k.SourceName() +
+                  (k.Has() ? " " : "") + k.StatusName(),
+              c.Shows)
+        << c.Name;
+  }
+  // A day GFZ alone has is added; once all eight slots have a value the maximum names its source.
+  for (int h = 0; h < 24; h += 3)
+    EXPECT_EQ(Table.SetGfz(At(8, h), h == 6 ? 20 : 4, true, Clock), 0);
+  const TKp Max = KpAt(Table, TView::Outlook, At(8, 0));
+  EXPECT_EQ(Max.Notation(), "7-");
+  EXPECT_STREQ(Max.StatusName(), "def");
 }

@@ -189,8 +189,9 @@ TEST_F(UiTest, TheJsonOfTheStoredDocuments) {
   TestUtil::WriteFile(Dir.File("GMForecast.txt"), "garbage\n");
   const TDateTime Now = DateTime::EncodeDateTime(2023, 10, 8, 13, 40, 0, 0);
   QJsonObject j = AppMain::StatusJson(::SnapshotOf(Docs, AppIni::TPlace(), Now));
-  EXPECT_EQ(j.keys(), QStringList({"aurora", "days", "documents", "feeds", "messages", "moon",
-                                   "now", "place", "present", "solar_wind", "tonight", "version"}));
+  EXPECT_EQ(j.keys(),
+            QStringList({"aurora", "credits", "days", "documents", "feeds", "messages", "moon",
+                         "now", "place", "present", "solar_wind", "tonight", "version"}));
   EXPECT_EQ(j["version"].toString(), QString::fromStdString(Version::VersionText(".")));
   EXPECT_TRUE(j["place"].isNull());
   const QJsonArray d = j["documents"].toArray();
