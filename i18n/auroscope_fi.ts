@@ -779,6 +779,16 @@ komentorivi; --i3blocks: 33, kun nykyinen Kp saavuttaa hälytyksen kynnyksen.
         <extracomment>The Long Outlook&apos;s thin line for screen readers; %1 its legend, as 10.7 cm flux: 100 · 150 · 200 · 250 sfu at the scale lines</extracomment>
         <translation>Ohut viiva: %1</translation>
     </message>
+    <message>
+        <source>GFZ definitive</source>
+        <comment>a value of GFZ Potsdam&apos;s official, final Kp</comment>
+        <translation>GFZ lopullinen</translation>
+    </message>
+    <message>
+        <source>GFZ nowcast</source>
+        <comment>an estimate from GFZ Potsdam&apos;s preliminary Kp, shown while SWPC&apos;s data are missing</comment>
+        <translation>GFZ nowcast</translation>
+    </message>
 </context>
 <context>
     <name>Main::TDataPanel</name>
@@ -1125,6 +1135,11 @@ Tietokansio: %1</translation>
         <source>&amp;Next hour</source>
         <comment>tab</comment>
         <translation>&amp;Seuraava tunti</translation>
+    </message>
+    <message>
+        <source>Kp and Hp30: GFZ Potsdam, CC BY 4.0</source>
+        <comment>the credit the licence of GFZ&apos;s data asks for</comment>
+        <translation>Kp ja Hp30: GFZ Potsdam, CC BY 4.0</translation>
     </message>
 </context>
 <context>

@@ -782,6 +782,16 @@ de l’alerte.
         <extracomment>The Long Outlook&apos;s thin line for screen readers; %1 its legend, as 10.7 cm flux: 100 · 150 · 200 · 250 sfu at the scale lines</extracomment>
         <translation>Ligne fine&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>GFZ definitive</source>
+        <comment>a value of GFZ Potsdam&apos;s official, final Kp</comment>
+        <translation>GFZ définitif</translation>
+    </message>
+    <message>
+        <source>GFZ nowcast</source>
+        <comment>an estimate from GFZ Potsdam&apos;s preliminary Kp, shown while SWPC&apos;s data are missing</comment>
+        <translation>nowcast GFZ</translation>
+    </message>
 </context>
 <context>
     <name>Main::TDataPanel</name>
@@ -1128,6 +1138,11 @@ Dossier des données&#xa0;: %1</translation>
         <source>&amp;Next hour</source>
         <comment>tab</comment>
         <translation>Heure &amp;suivante</translation>
+    </message>
+    <message>
+        <source>Kp and Hp30: GFZ Potsdam, CC BY 4.0</source>
+        <comment>the credit the licence of GFZ&apos;s data asks for</comment>
+        <translation>Kp et Hp30 : GFZ Potsdam, CC BY 4.0</translation>
     </message>
 </context>
 <context>

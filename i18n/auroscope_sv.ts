@@ -778,6 +778,16 @@ misslyckades (det som är sparat skrivs ändå ut), 2 felaktig kommandorad;
         <extracomment>The Long Outlook&apos;s thin line for screen readers; %1 its legend, as 10.7 cm flux: 100 · 150 · 200 · 250 sfu at the scale lines</extracomment>
         <translation>Tunn linje: %1</translation>
     </message>
+    <message>
+        <source>GFZ definitive</source>
+        <comment>a value of GFZ Potsdam&apos;s official, final Kp</comment>
+        <translation>GFZ slutgiltigt</translation>
+    </message>
+    <message>
+        <source>GFZ nowcast</source>
+        <comment>an estimate from GFZ Potsdam&apos;s preliminary Kp, shown while SWPC&apos;s data are missing</comment>
+        <translation>GFZ-nowcast</translation>
+    </message>
 </context>
 <context>
     <name>Main::TDataPanel</name>
@@ -1124,6 +1134,11 @@ Datamapp: %1</translation>
         <source>&amp;Next hour</source>
         <comment>tab</comment>
         <translation>Nästa &amp;timme</translation>
+    </message>
+    <message>
+        <source>Kp and Hp30: GFZ Potsdam, CC BY 4.0</source>
+        <comment>the credit the licence of GFZ&apos;s data asks for</comment>
+        <translation>Kp och Hp30: GFZ Potsdam, CC BY 4.0</translation>
     </message>
 </context>
 <context>

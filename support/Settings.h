@@ -49,6 +49,7 @@ enum class TKey {
   PlaceName,
   WeatherClouds,
   WeatherHost,
+  GfzHost,
 };
 
 // What a key holds, and so how its text is read.
@@ -190,6 +191,8 @@ inline constexpr TKeyInfo KeyTab[] = {
     // Locationforecast); 0, the default, sends nothing there.
     IntegerKey(TKey::WeatherClouds, "Weather", "Clouds", 0, 0, 1),
     HostKey(TKey::WeatherHost, "Weather", "Host", "https://api.met.no"),
+    // GFZ Potsdam's web service for the official Kp and Hp30 (its old host redirects here).
+    HostKey(TKey::GfzHost, "GFZ", "Host", "https://kp.gfz.de"),
 };
 inline constexpr int KeyCount = static_cast<int>(sizeof KeyTab / sizeof KeyTab[0]);
 // The row of Key.

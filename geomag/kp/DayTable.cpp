@@ -90,26 +90,30 @@ int KindRank(int8_t v) {
   return (v & KpEstimated) != 0 ? 1 : 2;
 }
 
+// The index of Day's record, an empty one added when there is none; -1 when it cannot be.
+int32_t DayIndexAdding(TDayTable& Table, TDateTime Day) {
+  const int32_t Ndx = Table.GetDateIndex(Day);
+  if (Ndx >= 0) return Ndx;
+  TGeomagUTCDateRec Empty;
+  Empty.UTCDate = Day;
+  std::fill(std::begin(Empty.Segment), std::end(Empty.Segment), KpNone);
+  std::fill(std::begin(Empty.Thirds), std::end(Empty.Thirds), KpNone);
+  Empty.MaxKp = Empty.MaxThirds = KpNone;
+  return Table.MergeDateRec(Empty) != 0 ? -1 : Table.GetDateIndex(Day);
+}
+
 }  // namespace
 
 int TDayTable::SetEstimate(TDateTime SlotStart, int Kp, int Thirds) {
   const TDateTime Day = DateTime::Trunc(SlotStart);
   const int Slot = static_cast<int>(DateTime::Trunc((SlotStart - Day) * 8 + 1e-6));
   if (Slot < 0 || Slot > 7 || Kp < 0 || Kp > 9 || Thirds < 0 || Thirds > 27) return 9999;
-  int32_t Ndx = GetDateIndex(Day);
-  if (Ndx < 0) {
-    TGeomagUTCDateRec Empty;
-    Empty.UTCDate = Day;
-    std::fill(std::begin(Empty.Segment), std::end(Empty.Segment), KpNone);
-    std::fill(std::begin(Empty.Thirds), std::end(Empty.Thirds), KpNone);
-    Empty.MaxKp = Empty.MaxThirds = KpNone;
-    if (MergeDateRec(Empty) != 0) return 9999;
-    Ndx = GetDateIndex(Day);
-    if (Ndx < 0) return 9999;
-  }
+  const int32_t Ndx = DayIndexAdding(*this, Day);
+  if (Ndx < 0) return 9999;
   TGeomagUTCDateRec& r = UTCDateTab[Ndx];
   const int8_t Old = r.Segment[Slot];
   if (Old >= 0 && (Old & (KpPredicted | KpEstimated)) == 0) return 0;  // observed stays
+  r.Source[Slot] = TKpSource::Swpc;
   r.Segment[Slot] = static_cast<int8_t>(Kp | KpEstimated);
   r.Thirds[Slot] = static_cast<int8_t>(Thirds | KpEstimated);
   // As with a merge, the maximum comes from the slots only once all eight have a value; until
@@ -119,8 +123,39 @@ int TDayTable::SetEstimate(TDateTime SlotStart, int Kp, int Thirds) {
   return 0;
 }
 
+int TDayTable::SetGfz(TDateTime SlotStart, int Thirds, bool Definitive, TDateTime Now) {
+  const TDateTime Day = DateTime::Trunc(SlotStart);
+  const int Slot = static_cast<int>(DateTime::Trunc((SlotStart - Day) * 8 + 1e-6));
+  if (Slot < 0 || Slot > 7 || Thirds < 0 || Thirds > 27) return 9999;
+  const TDateTime End = Day + (Slot + 1) / 8.0;
+  const double Second = 1.0 / 86400;
+  if (End > Now + Second || (!Definitive && End + 1.0 / 24 > Now + Second)) return 1;
+  int32_t Ndx = GetDateIndex(Day);
+  if (Ndx >= 0) {
+    const TGeomagUTCDateRec& r = UTCDateTab[Ndx];
+    const int8_t Old = r.Segment[Slot];
+    // A nowcast takes only an empty slot, a prediction or an older nowcast: SWPC's observed or
+    // estimated value and GFZ's definitive one stay.
+    if (!Definitive && Old >= 0 && (Old & KpPredicted) == 0 &&
+        r.Source[Slot] != TKpSource::GfzNowcast)
+      return 1;
+  }
+  if (Ndx < 0) Ndx = DayIndexAdding(*this, Day);
+  if (Ndx < 0) return 9999;
+  TGeomagUTCDateRec& r = UTCDateTab[Ndx];
+  const int8_t Flag = Definitive ? 0 : KpEstimated;
+  // The whole Kp is the rounded value, as SWPC's documents give it (4.67 is 5).
+  r.Segment[Slot] = static_cast<int8_t>((Thirds + 1) / 3 | Flag);
+  r.Thirds[Slot] = static_cast<int8_t>(Thirds | Flag);
+  r.Source[Slot] = Definitive ? TKpSource::GfzDefinitive : TKpSource::GfzNowcast;
+  if (std::none_of(std::begin(r.Segment), std::end(r.Segment), [](int8_t v) { return v < 0; }))
+    AssignMaxKp(r);
+  return 0;
+}
+
 void TDayTable::AssignMaxKp(TGeomagUTCDateRec& DateRec) {
   const auto Missing = [](int8_t v) { return v < 0; };
+  DateRec.MaxSource = TKpSource::Swpc;
   if (std::any_of(std::begin(DateRec.Segment), std::end(DateRec.Segment), Missing)) {
     DateRec.MaxKp = DateRec.MaxThirds = KpNone;
     return;
@@ -137,6 +172,7 @@ void TDayTable::AssignMaxKp(TGeomagUTCDateRec& DateRec) {
   }
   DateRec.MaxKp = DateRec.Segment[Best];
   DateRec.MaxThirds = ByThirds ? DateRec.Thirds[Best] : KpNone;
+  DateRec.MaxSource = DateRec.Source[Best];
 }
 
 int32_t TDayTable::GetKpThirds(int32_t DateNdx, int32_t TimeNdx) const {
@@ -160,13 +196,20 @@ int32_t TDayTable::GetMaxKpThirds(TDateTime DT) const {
 }
 
 TKpValue TDayTable::ValueAt(TView View, TDateTime DT) const {
-  if (View == TView::Detailed) return {GetKp(DT), GetKpThirds(DT)};
-  return {GetMaxKp(DT), GetMaxKpThirds(DT)};
+  const TDateTime Day = DateTime::Trunc(DT);
+  return ValueAt(View, GetDateIndex(Day),
+                 static_cast<int32_t>(DateTime::Trunc(DateTime::Frac(DT) * 8)));
 }
 
 TKpValue TDayTable::ValueAt(TView View, int32_t DateNdx, int32_t TimeNdx) const {
-  if (View == TView::Detailed) return {GetKp(DateNdx, TimeNdx), GetKpThirds(DateNdx, TimeNdx)};
-  return {GetMaxKp(DateNdx), GetMaxKpThirds(DateNdx)};
+  const bool Day = DateNdx >= 0 && DateNdx < UTCDateCount;
+  if (View == TView::Detailed) {
+    const bool Slot = Day && TimeNdx >= 0 && TimeNdx <= 7;
+    return {GetKp(DateNdx, TimeNdx), GetKpThirds(DateNdx, TimeNdx),
+            Slot ? UTCDateTab[DateNdx].Source[TimeNdx] : TKpSource::Swpc};
+  }
+  return {GetMaxKp(DateNdx), GetMaxKpThirds(DateNdx),
+          Day ? UTCDateTab[DateNdx].MaxSource : TKpSource::Swpc};
 }
 
 }  // namespace Geomag

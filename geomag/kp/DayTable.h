@@ -14,6 +14,10 @@ constexpr int8_t KpEstimated = 32;  // set on values estimated from SWPC's real-
 constexpr int8_t KpPredicted = 64;  // set on predicted values
 constexpr int32_t UTCDateTabSize = 64;
 
+// Where a slot's value comes from: SWPC's documents and products, or GFZ Potsdam's official Kp,
+// definitive or its nowcast.
+enum class TKpSource : int8_t { Swpc = 0, GfzDefinitive = 1, GfzNowcast = 2 };
+
 struct TGeomagUTCDateRec {
   TDateTime UTCDate;  // whole UTC day
   int8_t Segment[8];  // Kp of the slots 00-03 .. 21-24
@@ -27,6 +31,9 @@ struct TGeomagUTCDateRec {
   int16_t AIndex = -1;
   int16_t Flux = -1;
   int16_t Ap = -1;
+  // The source of each slot's value and of the day's maximum.
+  TKpSource Source[8] = {};
+  TKpSource MaxSource = TKpSource::Swpc;
 };
 
 // The chart's two views: three-hour slots over five days, and daily maxima over forty days.
@@ -36,6 +43,7 @@ enum class TView { Detailed = 0, Outlook = 1 };
 struct TKpValue {
   int Kp = -1;
   int Thirds = -1;
+  TKpSource Source = TKpSource::Swpc;
   bool Has() const { return Kp >= 0; }
   int Whole() const { return Kp < 0 ? -1 : (Kp & KpValueMask); }
   bool Predicted() const { return Kp >= 0 && (Kp & KpPredicted) != 0; }
@@ -79,6 +87,14 @@ class TDayTable {
   // has none or only a prediction; an observed value stays. A missing day is added. 0, or 9999
   // when the day cannot be added.
   int SetEstimate(TDateTime SlotStart, int Kp, int Thirds);
+
+  // Puts GFZ's official Kp (Thirds 0..27) into the slot that starts at SlotStart, as at the UTC
+  // instant Now, adding a missing day. A definitive value (observed) replaces whatever the slot
+  // holds, once the slot has ended. A nowcast value (estimated) only fills a slot that has
+  // ended more than an hour before Now and holds no observed or estimated value of SWPC's: a
+  // slot SWPC has not told for an hour after its end means SWPC's documents and products are
+  // failing. 0, 1 when the value is not taken, 9999 when the day cannot be added.
+  int SetGfz(TDateTime SlotStart, int Thirds, bool Definitive, TDateTime Now);
 
   // MaxKp and MaxThirds := -1 when a slot is missing, else the largest value with the kind of
   // the slot that holds it (observed, estimated or predicted). Values are compared in thirds

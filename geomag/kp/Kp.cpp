@@ -55,6 +55,24 @@ std::string TKp::ClassText() const {
   return Name;
 }
 
+const char* TKp::SourceName() const {
+  if (!Has()) return "";
+  return Source_ == TKpSource::Swpc ? "SWPC" : "GFZ";
+}
+
+const char* TKp::StatusName() const {
+  if (!Has()) return "";
+  switch (Source_) {
+    case TKpSource::GfzDefinitive:
+      return "def";
+    case TKpSource::GfzNowcast:
+      return "pre";
+    case TKpSource::Swpc:
+      break;
+  }
+  return "";
+}
+
 const char* TKp::KindName() const {
   if (!Has()) return "";
   switch (Kind_) {

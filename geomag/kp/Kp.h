@@ -32,7 +32,13 @@ class TKp {
   // thirds byte (-1 when the document gave whole Kp only: then 3 x the whole Kp). A whole Kp
   // outside 0..9 gives no value, so nothing out of range reaches a colour or name table.
   static TKp FromTable(int KpByte, int ThirdsByte);
-  static TKp FromTable(const TKpValue& V) { return FromTable(V.Kp, V.Thirds); }
+  static TKp FromTable(const TKpValue& V) { return FromTable(V.Kp, V.Thirds).From(V.Source); }
+  // The same value from Source.
+  TKp From(TKpSource Source) const {
+    TKp k = *this;
+    k.Source_ = Source;
+    return k;
+  }
 
   bool Has() const { return Thirds_ >= 0; }
   int Thirds() const { return Thirds_; }  // 0..27; -1 without a value
@@ -52,12 +58,18 @@ class TKp {
   std::string ClassText() const;
   // "observed", "estimated", "predicted" (the JSON's words); "" without a value.
   const char* KindName() const;
+  TKpSource Source() const { return Source_; }
+  // "SWPC" or "GFZ" (the JSON's words); "" without a value.
+  const char* SourceName() const;
+  // GFZ's status of a GFZ value, "def" or "pre"; "" for SWPC's values and without a value.
+  const char* StatusName() const;
 
   friend bool operator==(const TKp&, const TKp&) = default;
 
  private:
   int Thirds_ = -1, Whole_ = -1;
   TKpKind Kind_ = TKpKind::Observed;
+  TKpSource Source_ = TKpSource::Swpc;
 };
 
 // One three-hour UTC slot: the slots 00-03 .. 21-24 of a UTC day are 0 .. 7.

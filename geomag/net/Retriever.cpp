@@ -33,6 +33,7 @@ std::string BaseOf(const std::string& Host) {
 
 std::string TRetrievalSettings::HttpBase() const { return BaseOf(HttpHost); }
 std::string TRetrievalSettings::WeatherBase() const { return BaseOf(WeatherHost); }
+std::string TRetrievalSettings::GfzBase() const { return BaseOf(GfzHost); }
 
 TRetrievalSettings TRetrievalSettings::From(const AppIni::TSettings& Settings) {
   TRetrievalSettings r;
@@ -41,6 +42,7 @@ TRetrievalSettings TRetrievalSettings::From(const AppIni::TSettings& Settings) {
   r.FtpPassword = Settings.Text(AppIni::TKey::FtpPassword);
   r.WeatherHost = Settings.Text(AppIni::TKey::WeatherHost);
   r.Clouds = Settings.Int(AppIni::TKey::WeatherClouds) == 1;
+  r.GfzHost = Settings.Text(AppIni::TKey::GfzHost);
   return r;
 }
 
@@ -143,6 +145,24 @@ TDocReport TRetriever::FetchDocument(const TRetrievalSettings& Net, TDocKind Kin
   t.Name = DocumentFileNames[static_cast<int>(Kind)];
   t.AsLines = true;
   return FetchFile(Net, t, Deadline, Cancel, StoreFailed);
+}
+
+// GFZ's answer for Index over its period at the clock's present; redirects to any host are
+// followed (the service's old host sends requests on to the new one).
+TDocReport TRetriever::FetchGfz(const TRetrievalSettings& Net, TGfzIndex Index, TDeadline Deadline,
+                                const std::atomic<bool>& Cancel) const {
+  const TDateTime At = Clock_.UTCNow();
+  TRetrievalSettings Gfz = Net;
+  Gfz.MaxDocumentBytes = GfzByteCap;
+  TFetchTarget t;
+  t.Sources.push_back({false, Net.GfzBase() + GfzRequest(Index, GfzPeriodAt(Index, At))});
+  t.Check = [Index, At](const std::string& Bytes) { return ReadGfzAt(Index, Bytes, At).Why; };
+  t.FileName = Documents_.GfzPath(Index);
+  t.StoredCap = GfzByteCap;
+  t.Name = GfzFileNames[static_cast<int>(Index)];
+  t.AsLines = false;
+  bool StoreFailed = false;
+  return FetchFile(Gfz, t, Deadline, Cancel, StoreFailed);
 }
 
 // Fetches one file from its sources in turn until one gives it whole and it checks out; stores
@@ -337,6 +357,14 @@ TRetrievalReport TRetriever::Fetch(const std::atomic<bool>& Cancel) const {
     }
     if (StoreFailed) Result = 9998;
     Report.Result = Result;
+    for (TGfzIndex Index : GfzIndexes) {
+      if (Cancel.load() || Now.GfzHost.empty()) break;
+      TDocReport& r = Report.Gfz[static_cast<int>(Index)];
+      r = FetchGfz(Now, Index, Deadline, Cancel);
+      Debug::DebugWriteln(std::string("GetInternetData ") + GfzFileNames[static_cast<int>(Index)] +
+                          ": " + OutcomeText(r.Outcome) +
+                          (r.Reason.empty() ? "" : ", " + r.Reason));
+    }
   } catch (...) {
     Report.Result = 9999;
   }

@@ -43,15 +43,20 @@ struct TRetrievalSettings {
   // The weather service's host, and whether its cloud forecast may be asked for at all.
   std::string WeatherHost = "https://api.met.no";
   bool Clouds = false;
+  // GFZ Potsdam's web service (the official Kp and Hp30); no scheme means http://; empty: GFZ
+  // is not asked (the settings' default names the service).
+  std::string GfzHost;
 
-  // Hosts and password of section "Network", the weather host and Clouds of section "Weather";
+  // Hosts and password of section "Network", the weather host and Clouds of section "Weather",
+  // the host of section "GFZ";
   // the waits as above.
   static TRetrievalSettings From(const AppIni::TSettings& Settings);
   // The scheme and host part of the HTTP URLs: HttpHost, with "http://" put before a host that
   // names no scheme.
   std::string HttpBase() const;
-  // The same for WeatherHost.
+  // The same for WeatherHost and GfzHost.
   std::string WeatherBase() const;
+  std::string GfzBase() const;
 };
 
 struct TFetchTarget;
@@ -70,6 +75,9 @@ class TRetriever {
   // A failed document reports its last attempt, except that an attempt whose every source met
   // only the end of RetrievalTimeLimitMs keeps the reason of an earlier attempt: "time limit
   // reached" stands only for a document that never failed for a reason of its own.
+  // Then, unless GfzHost is empty, GFZ's Kp and Hp30 over their periods at the clock's present
+  // (GfzPeriodAt), once each, stored whole and readable as their files; their failures are in
+  // Gfz and change no Result.
   // Cancel, checked every few milliseconds, abandons the transfer under way and stores nothing
   // more. Safe to call from a worker thread: it touches no state but the files.
   TRetrievalReport Fetch(const std::atomic<bool>& Cancel) const;
@@ -92,6 +100,9 @@ class TRetriever {
   TDocReport FetchDocument(const TRetrievalSettings& Settings, TDocKind Kind,
                            std::chrono::steady_clock::time_point Deadline,
                            const std::atomic<bool>& Cancel, bool& StoreFailed) const;
+  TDocReport FetchGfz(const TRetrievalSettings& Settings, TGfzIndex Index,
+                      std::chrono::steady_clock::time_point Deadline,
+                      const std::atomic<bool>& Cancel) const;
   TDocReport FetchFile(const TRetrievalSettings& Settings, const TFetchTarget& Target,
                        std::chrono::steady_clock::time_point Deadline,
                        const std::atomic<bool>& Cancel, bool& StoreFailed) const;

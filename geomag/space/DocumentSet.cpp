@@ -46,6 +46,7 @@ TDocumentsRead TDocumentSet::LoadBase(TDateTime Now) const {
   r.Messages = std::make_shared<const TMessagesRead>(LoadMessages(MessagesPath()));
   r.NextHour = std::make_shared<const TNextHourRead>(LoadNextHour(DataDir_));
   r.Solar = LoadSolar(DataDir_);
+  r.GfzKp = LoadGfz(TGfzIndex::Kp, GfzPath(TGfzIndex::Kp));
   return r;
 }
 
@@ -54,6 +55,9 @@ TDocumentsRead WithEstimates(const TDocumentsRead& Base, TDateTime Now) {
   r.HasEstimate = false;
   if (r.Table.UTCDateCount > 0) {
     r.Feeds.ApplyTo(r.Table, Now);
+    // After SWPC's estimates, so that a nowcast fills only what SWPC has not told.
+    for (const TGfzValue& v : r.GfzKp.Values)
+      r.Table.SetGfz(v.Start, v.Thirds, v.Status == TGfzStatus::Definitive, Now);
     // The present slot shows the running estimate unless the history already has it.
     r.HasEstimate =
         r.Feeds.Estimate(Now, r.Estimate) && r.Table.ValueAt(TView::Detailed, Now).Estimated();

@@ -6,6 +6,7 @@
 
 #include "geomag/kp/DayTable.h"
 #include "geomag/kp/Documents.h"
+#include "geomag/kp/Gfz.h"
 #include "geomag/sky/AuroraGrid.h"
 #include "geomag/space/NextHour.h"
 #include "geomag/space/NowFeed.h"
@@ -37,6 +38,9 @@ struct TDocumentsRead {
   std::shared_ptr<const TNextHourRead> NextHour;
   // The X-ray flux and NOAA's scales, when read with the products (LoadBase).
   TSolarRead Solar;
+  // GFZ Potsdam's official Kp, when read with the products (LoadBase); put into the table with
+  // the estimates (WithEstimates).
+  TGfzRead GfzKp;
   bool HasEstimate = false;  // the present slot holds the running estimate Estimate
   TKpSample Estimate;
 
@@ -45,8 +49,9 @@ struct TDocumentsRead {
   TDateTime OutlookIssued() const { return Issued[2]; }
 };
 
-// The read documents with the products' estimates put into a copy of their table as at the
-// instant Now (UTC), when the documents gave it any day: what a display shows at that instant.
+// The read documents with the products' estimates and GFZ's Kp (TDayTable::SetGfz) put into a
+// copy of their table as at the instant Now (UTC), when the documents gave it any day: what a
+// display shows at that instant.
 TDocumentsRead WithEstimates(const TDocumentsRead& Base, TDateTime Now);
 
 class TDocumentSet {
@@ -63,13 +68,16 @@ class TDocumentSet {
   // order still decides which values a slot keeps.
   TDocumentsRead Load() const;
   // Load and the stored real-time products (the solar wind as at Now), the aurora grid, the
-  // messages, the X-ray flux and NOAA's scales, without estimates in the table yet.
+  // messages, the X-ray flux, NOAA's scales and GFZ's Kp, without estimates in the table yet.
   TDocumentsRead LoadBase(TDateTime Now) const;
   std::string FeedPath(TFeedKind Kind) const;
   std::string AuroraPath() const { return DataDir_ + AuroraGridFileName; }
   std::string MessagesPath() const { return DataDir_ + MessagesFileName; }
   std::string XrayPath() const { return DataDir_ + XrayFileName; }
   std::string ScalesPath() const { return DataDir_ + ScalesFileName; }
+  std::string GfzPath(TGfzIndex Index) const {
+    return DataDir_ + GfzFileNames[static_cast<int>(Index)];
+  }
   // True when at least one of the three documents exists.
   bool AnyStored() const;
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "geomag/kp/Gfz.h"
 #include "geomag/kp/Reason.h"
 #include "geomag/space/NowFeed.h"
 #include "support/DateTime.h"
@@ -30,6 +31,9 @@ struct TRetrievalReport {
   // attempt, 9998 when storing one failed.
   int Result = 9999;
   TDocReport Doc[3];  // history, forecast, outlook
+  // GFZ's Kp and Hp30, by TGfzIndex: asked for with the documents, each on its own; a failure
+  // costs only itself and leaves Result alone.
+  TDocReport Gfz[GfzIndexCount];
 };
 // What a FetchNow did with each real-time product, in the order of FeedKinds, with the aurora
 // grid, SWPC's messages, the X-ray flux and NOAA's scales. A product that failed changes nothing

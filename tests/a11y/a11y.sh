@@ -20,7 +20,7 @@ cp "$SRC"/tests/fixtures/today/GM*.txt "$DATA/"
 printf '[{"bt": 14.1, "bz_gsm": -11.2, "time_tag": "2023-10-09T13:28:00"}]' >"$DATA/NowWindField.json"
 printf '{"WindSpeed": "612", "TimeStamp": "2023-10-09 13:28:00.000"}' >"$DATA/NowWindSpeed.json"
 # No network; the place is Edinburgh.
-printf '[Network]\nHttpHost=127.0.0.1:9\nFtpHost=\nRefreshMinutes=0\n[Location]\nLatitude=55.95\nLongitude=-3.19\n' \
+printf '[Network]\nHttpHost=127.0.0.1:9\nFtpHost=\nRefreshMinutes=0\n[GFZ]\nHost=\n[Location]\nLatitude=55.95\nLongitude=-3.19\n' \
   >"$DATA/auroscope.ini"
 start_xvfb 241 290 || { echo "FAIL: no X server"; exit 1; }
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &

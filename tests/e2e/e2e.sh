@@ -57,7 +57,7 @@ PY
 ctl "/_ctl/http?path=/text/daily-geomagnetic-indices.txt&mode=serve" "$FIX/GMHistory.txt"
 ctl "/_ctl/http?path=/text/3-day-forecast.txt&mode=serve" "$FIX/GMForecast.txt"
 ctl "/_ctl/ftp?path=/pub/weekly/27DO.txt&mode=serve" "$FIX/GMOutlook.txt"
-printf '[Network]\nHttpHost=127.0.0.1:%s\nFtpHost=127.0.0.1:%s\n' "$HTTP" "$FTP" > "$DATA/auroscope.ini"
+printf '[Network]\nHttpHost=127.0.0.1:%s\nFtpHost=127.0.0.1:%s\n[GFZ]\nHost=\n' "$HTTP" "$FTP" > "$DATA/auroscope.ini"
 
 echo "== 1: download from local servers"
 OUT=$(bash "$SRC/scripts/headless-run.sh" "$WORK/first.png" 60 \
@@ -71,7 +71,7 @@ grep -q '^\[MainUI\]' "$DATA/auroscope.ini" && grep -q '^Left=0' "$DATA/auroscop
   && echo "ok: settings written, the Network section kept" || { echo "FAIL: settings"; cat "$DATA/auroscope.ini"; FAIL=1; }
 
 echo "== 2: no network, stored documents"
-printf '[Network]\nHttpHost=127.0.0.1:9\nFtpHost=127.0.0.1:9\n' > "$DATA/auroscope.ini"
+printf '[Network]\nHttpHost=127.0.0.1:9\nFtpHost=127.0.0.1:9\n[GFZ]\nHost=\n' > "$DATA/auroscope.ini"
 OUT=$(bash "$SRC/scripts/headless-run.sh" "$WORK/second.png" 60 \
   bash "$SRC/scripts/fakeclock.sh" '2023-10-09 11:59:57' "$PROGRAM" 2>&1) || { echo "$OUT"; exit 1; }
 echo "$OUT" | grep -v XDG_RUNTIME
@@ -85,7 +85,7 @@ echo "== 3: a silent server: the stored chart at once, keys during the download,
 ctl "/_ctl/reset"
 ctl "/_ctl/http?path=/text/daily-geomagnetic-indices.txt&mode=silent"
 ctl "/_ctl/ftpmode?mode=silent"
-printf '[Network]\nHttpHost=127.0.0.1:%s\nFtpHost=127.0.0.1:%s\n' "$HTTP" "$FTP" > "$DATA/auroscope.ini"
+printf '[Network]\nHttpHost=127.0.0.1:%s\nFtpHost=127.0.0.1:%s\n[GFZ]\nHost=\n' "$HTTP" "$FTP" > "$DATA/auroscope.ini"
 count() { /usr/bin/python3 - "$HTTP" "$1" <<'PY'
 import sys, urllib.parse, urllib.request
 port, key = sys.argv[1], sys.argv[2]
@@ -133,7 +133,7 @@ cmp -s "$DATA/GMHistory.txt" <(sed 's/$/\r/' "$FIX/GMHistory.txt") && echo "ok: 
 echo "== 4: with a place set, the start's download comes by itself too"
 ctl "/_ctl/reset"
 ctl "/_ctl/http?path=/text/daily-geomagnetic-indices.txt&mode=silent"
-printf '[Network]\nHttpHost=127.0.0.1:%s\nFtpHost=127.0.0.1:%s\n[Location]\nLatitude=55.95\nLongitude=-3.19\nName=Edinburgh\n' \
+printf '[Network]\nHttpHost=127.0.0.1:%s\nFtpHost=127.0.0.1:%s\n[GFZ]\nHost=\n[Location]\nLatitude=55.95\nLongitude=-3.19\nName=Edinburgh\n' \
   "$HTTP" "$FTP" > "$DATA/auroscope.ini"
 start_xvfb 90 140
 bash "$SRC/scripts/fakeclock.sh" '2023-10-09 11:59:57' "$PROGRAM" >/dev/null 2>&1 &

@@ -127,6 +127,12 @@ int TChartView::CoordToKpData(int X, int Y, TDateTime& DT, int& Kp, QString& KpN
 }
 
 QString TChartView::KindText(const Geomag::TKp& Kp, TDateTime UTC) const {
+  // GFZ's values name their source: the official record, or its nowcast while SWPC fails.
+  if (Kp.Has() && Kp.Source() == Geomag::TKpSource::GfzDefinitive)
+    return tr("GFZ definitive", "a value of GFZ Potsdam's official, final Kp");
+  if (Kp.Has() && Kp.Source() == Geomag::TKpSource::GfzNowcast)
+    return tr("GFZ nowcast", "an estimate from GFZ Potsdam's preliminary Kp, shown while SWPC's "
+              "data are missing");
   // The present slot's bar (not a day's maximum) names its estimate's minute.
   if (Kp.Estimated() && Snapshot_ && Snapshot_->Read.HasEstimate && View_ == TView::Detailed &&
       Geomag::TSlot::Of(UTC) == Snapshot_->PresentSlot())

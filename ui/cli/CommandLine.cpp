@@ -43,13 +43,18 @@ void Out(FILE* Stream, const QString& Text) {
   std::fwrite(Bytes.constData(), 1, static_cast<size_t>(Bytes.size()), Stream);
 }
 
-// {"kp": 5, "thirds": 14, "kind": "predicted"}, or null for no value.
+// {"kp": 5, "thirds": 14, "kind": "predicted"}, or null for no value; GFZ's values add
+// "source": "GFZ" and "status": "def" or "pre".
 TJson ValueJson(const Geomag::TKp& Kp) {
   if (!Kp.Has()) return TJson();
   TJson o = TJson::Object();
   o[QStringLiteral("kp")] = Kp.Whole();
   o[QStringLiteral("thirds")] = Kp.Thirds();
   o[QStringLiteral("kind")] = QString::fromLatin1(Kp.KindName());
+  if (Kp.Source() != Geomag::TKpSource::Swpc) {
+    o[QStringLiteral("source")] = QString::fromLatin1(Kp.SourceName());
+    o[QStringLiteral("status")] = QString::fromLatin1(Kp.StatusName());
+  }
   return o;
 }
 
@@ -59,15 +64,35 @@ class TValueJsonCache {
  public:
   TJson operator()(const Geomag::TKp& Kp) {
     const int Thirds = Kp.Thirds(), Kind = static_cast<int>(Kp.Kind());
-    if (!Kp.Has() || Thirds < 0 || Thirds > 27 || Kind < 0 || Kind > 2) return ValueJson(Kp);
-    std::shared_ptr<const TJson>& v = Built_[Thirds][Kind];
+    const int Source = static_cast<int>(Kp.Source());
+    if (!Kp.Has() || Thirds < 0 || Thirds > 27 || Kind < 0 || Kind > 2 || Source < 0 || Source > 2)
+      return ValueJson(Kp);
+    std::shared_ptr<const TJson>& v = Built_[Thirds][Kind][Source];
     if (!v) v = std::make_shared<const TJson>(ValueJson(Kp));
     return TJson::Shared(v);
   }
 
  private:
-  std::shared_ptr<const TJson> Built_[28][3];  // thirds 0..27 by kind; empty until built
+  // Thirds 0..27 by kind and source; empty until built.
+  std::shared_ptr<const TJson> Built_[28][3][3];
 };
+
+// Each source of the document's data with its licence: SWPC always, GFZ Potsdam when its Kp was
+// read.
+TJson CreditsJson(const Geomag::TDocumentsRead& Read) {
+  TJson Credits = TJson::Array();
+  const auto Credit = [&Credits](const char* Source, const char* Data, const char* Licence) {
+    TJson c = TJson::Object();
+    c[QStringLiteral("source")] = QString::fromLatin1(Source);
+    c[QStringLiteral("data")] = QString::fromLatin1(Data);
+    c[QStringLiteral("licence")] = QString::fromLatin1(Licence);
+    Credits.Append(std::move(c));
+  };
+  Credit("NOAA Space Weather Prediction Center", "Kp, forecasts, real-time products, messages",
+         "public domain (U.S. Government work)");
+  if (Read.GfzKp.Why.Ok()) Credit("GFZ Potsdam", "Kp and Hp30", "CC BY 4.0");
+  return Credits;
+}
 
 // "2026-11-04" (formatted directly: the JSON writes hundreds of them).
 QString DateText(TDateTime Day) {
@@ -363,13 +388,15 @@ TJson StatusJsonValue(const Main::TSnapshot& Snapshot) {
     Day[QStringLiteral("date")] = DateText(r.UTCDate);
     TJson Slots = TJson::Array();
     for (int s = 0; s < 8; ++s)
-      Slots.Append(Values(Geomag::TKp::FromTable(r.Segment[s], r.Thirds[s])));
+      Slots.Append(Values(Geomag::TKp::FromTable(r.Segment[s], r.Thirds[s]).From(r.Source[s])));
     Day[QStringLiteral("slots")] = std::move(Slots);
-    Day[QStringLiteral("max")] = Values(Geomag::TKp::FromTable(r.MaxKp, r.MaxThirds));
+    Day[QStringLiteral("max")] =
+        Values(Geomag::TKp::FromTable(r.MaxKp, r.MaxThirds).From(r.MaxSource));
     AddDayRadioJson(Day, r);
     Days.Append(std::move(Day));
   }
   Root[QStringLiteral("days")] = std::move(Days);
+  Root[QStringLiteral("credits")] = CreditsJson(Read);
 
   // The place's nights, worked out once for every part of the document that tells of them.
   const std::vector<Geomag::TNight> PlaceNights =

@@ -30,6 +30,8 @@ TDownloadReports DownloadFirst(AppIni::TSettings& Settings, const Geomag::TDocum
   };
   Reports.Documents = Retriever.Fetch(Never);
   for (int d = 0; d < 3; ++d) Tell(Geomag::DocumentFileNames[d], Reports.Documents.Doc[d]);
+  for (int g = 0; g < Geomag::GfzIndexCount; ++g)
+    Tell(Geomag::GfzFileNames[g], Reports.Documents.Gfz[g]);
   // The real-time products too; their failures are told but do not change the exit code.
   if (Settings.Minutes(AppIni::TKey::NowMinutes) > 0) {
     Reports.HaveNow = true;

@@ -21,7 +21,8 @@ TDownloadController::TDownloadController(QObject* Parent, Geomag::TRetriever& Re
     using AppIni::TKey;
     if (Key == TKey::RefreshMinutes) SetRefreshMinutes(Settings_.Int(Key));
     // The next download goes to the new servers; one under way keeps the ones it began with.
-    if (Key == TKey::HttpHost || Key == TKey::FtpHost || Key == TKey::FtpPassword)
+    if (Key == TKey::HttpHost || Key == TKey::FtpHost || Key == TKey::FtpPassword ||
+        Key == TKey::GfzHost)
       Retriever_.SetSettings(Geomag::TRetrievalSettings::From(Settings_));
   });
 }

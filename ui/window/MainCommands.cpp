@@ -104,7 +104,9 @@ void TMainForm::AboutBox() {
   Box.setInformativeText(
       tr("The planetary Kp index from NOAA's Space Weather Prediction Center: the daily "
          "geomagnetic indices, the three-day forecast and the 27-day outlook.\n\nData folder: %1")
-          .arg(QString::fromStdString(Documents_.DataDir())));
+          .arg(QString::fromStdString(Documents_.DataDir())) +
+      QStringLiteral("\n\n") +
+      tr("Kp and Hp30: GFZ Potsdam, CC BY 4.0", "the credit the licence of GFZ's data asks for"));
   Box.exec();
 }
 

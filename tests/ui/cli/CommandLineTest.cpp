@@ -103,7 +103,7 @@ TEST_F(UiTest, DownloadsExitCodeIsTheDocumentsAlone) {
   const std::string Folder = ProgramFolder(Home, "");
   TestUtil::WriteFile(Folder + "auroscope.ini",
                       "[Network]\nHttpHost=" + Servers.HttpHost() +
-                          "\nFtpHost=\n[Weather]\nClouds=1\n"
+                          "\nFtpHost=\n[GFZ]\nHost=\n[Weather]\nClouds=1\n"
                           "Host=" +
                           Servers.HttpHost() + "\n[Location]\nLatitude=69.65\nLongitude=18.96\n");
   QString Out, Err;
@@ -190,8 +190,9 @@ TEST_F(UiTest, TheJsonOfTheStoredDocuments) {
   const TDateTime Now = DateTime::EncodeDateTime(2023, 10, 8, 13, 40, 0, 0);
   QJsonObject j = AppMain::StatusJson(::SnapshotOf(Docs, AppIni::TPlace(), Now));
   EXPECT_EQ(j.keys(),
-            QStringList({"aurora", "days", "documents", "feeds", "messages", "moon", "next_hour",
-                         "now", "place", "present", "solar", "solar_wind", "tonight", "version"}));
+            QStringList({"aurora", "credits", "days", "documents", "feeds", "messages", "moon",
+                         "next_hour", "now", "place", "present", "solar", "solar_wind", "tonight",
+                         "version"}));
   EXPECT_EQ(j["version"].toString(), QString::fromStdString(Version::VersionText(".")));
   EXPECT_TRUE(j["place"].isNull());
   const QJsonArray d = j["documents"].toArray();
