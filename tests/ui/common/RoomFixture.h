@@ -39,6 +39,9 @@ class TRoomTest : public ::testing::Test {
     QDir::setCurrent(QString::fromStdString(Dir.Dir()));
     SetClock(2023, 10, 9, 12, 0, 0, 0.0);
     Settings = std::make_unique<AppIni::TSettings>(IniFile);
+    // Tests never reach the internet: GFZ's service is asked only where a test names a host.
+    Settings->Set(AppIni::TKey::GfzHost, std::string());
+    ASSERT_EQ(Settings->Save(), 0);
   }
   void TearDown() override { QDir::setCurrent(OldCwd); }
   // The place and the theme as the user sets them, in the settings.
