@@ -140,7 +140,8 @@ TEST_F(LiveWindow, TheWindowAnswersWhileADownloadHangs) {
   std::printf("the window ended %lld ms after the close during a hanging download\n",
               static_cast<long long>(EndMs));
   EXPECT_EQ(TestUtil::ReadFile(HistoryFile), StoredHistory);
-  EXPECT_EQ(FilesInDataFolder(), 4);  // the three documents and help.txt, no temporary file
+  // The three documents, help.txt and the settings file; no temporary file.
+  EXPECT_EQ(FilesInDataFolder(), 5);
 }
 
 // The file names of the libraries mapped into this process now that are libcurl or a TLS
