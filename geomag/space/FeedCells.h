@@ -11,8 +11,6 @@
 
 namespace Geomag {
 
-// Text in ASCII lower case.
-std::string Lower(std::string s);
 // A member of an object by name in any letter case; nullptr when absent or null.
 const nlohmann::json* Member(const nlohmann::json& Object, const char* Name);
 // A number, or a string that holds one (SWPC has sent both); none for anything else, null

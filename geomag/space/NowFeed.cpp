@@ -16,11 +16,6 @@ namespace Geomag {
 
 using nlohmann::json;
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 const json* Member(const json& Object, const char* Name) { return JsonMember(Object, Name); }
 std::optional<double> Number(const json* v) { return JsonNumber(v); }
 
